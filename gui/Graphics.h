@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/Types.h"
+
+#include <QString>
+#include <vector>
+
+class Picture;
+
+// The drawing context through which the plot, its axes and its labels draw. One implementation
+// paints with QPainter (into a Picture, into a widget during a paint, into a printer); tests use
+// a recording one. The state (colour, font, size, bold, italic) is plain data that every drawing
+// call reads when it runs, so saving and restoring it is a matter of copying five fields.
+//
+// Coordinates are whole pixels, origin top left, y downwards; an integer coordinate names a pixel.
+// Pixel coverage on a Picture (no antialiasing anywhere):
+// - DrawLine(x1, y1, x2, y2): a one-pixel line that includes both end points.
+// - DrawRect(x, y, w, h): the one-pixel outline through columns x and x + w and rows y and y + h,
+//   so it covers (w + 1) x (h + 1) pixels. A negative w or h extends the rectangle left or up.
+// - FillRect(x, y, w, h): columns x .. x + w - 1 and rows y .. y + h - 1 (w x h pixels); a
+//   negative w or h extends left or up. Nothing for a zero size.
+// - FillOval(x, y, w, h): the pixels of the box x .. x + w - 1, y .. y + h - 1 whose centres lie
+//   inside or on the ellipse inscribed in that box. The set is symmetric about the box's centre,
+//   so the 5 x 5 dot FillOval(px - 2, py - 2, 5, 5) is centred on pixel (px, py).
+// - DrawOval(x, y, w, h): the pixels of FillOval's set that have a horizontal or vertical
+//   neighbour outside the set (its one-pixel rim).
+// - FillPolygon(xy): the pixels whose centres lie inside or on the boundary of the polygon through
+//   the given pixels; DrawPolygon(xy): DrawLine between consecutive points and back to the first.
+// - DrawPicture(p, dx, dy, dw, dh, sx, sy, sw, sh): the source rectangle of p scaled onto the
+//   destination rectangle; both are w x h pixels like FillRect.
+// - DrawString(text, x, baseline): the text's left end at x, its baseline on row baseline.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    Color ForeColor{0, 0, 0};
+    QString TextFont = QStringLiteral("System");
+    double TextSize = 12; // pixels: a 10-point text is 10 pixels high
+    bool Bold = false;
+    bool Italic = false;
+
+    virtual void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) = 0;
+    virtual void DrawRect(Integer x, Integer y, Integer w, Integer h) = 0;
+    virtual void FillRect(Integer x, Integer y, Integer w, Integer h) = 0;
+    virtual void DrawOval(Integer x, Integer y, Integer w, Integer h) = 0;
+    virtual void FillOval(Integer x, Integer y, Integer w, Integer h) = 0;
+    // xy holds the points as x1, y1, x2, y2, ...
+    virtual void DrawPolygon(const std::vector<Integer>& xy) = 0;
+    virtual void FillPolygon(const std::vector<Integer>& xy) = 0;
+    virtual void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
+                             Integer sx, Integer sy, Integer sw, Integer sh) = 0;
+    virtual void DrawString(const QString& text, Integer x, Integer baseline) = 0;
+    virtual double StringWidth(const QString& text) = 0;
+    virtual double TextHeight() = 0;
+};
+
+// The five text-state fields of a context, saved and put back as one value.
+struct TextState {
+    QString font;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+
+    static TextState of(const Graphics& g) { return {g.TextFont, g.TextSize, g.Bold, g.Italic}; }
+    void applyTo(Graphics& g) const
+    {
+        g.TextFont = font;
+        g.TextSize = size;
+        g.Bold = bold;
+        g.Italic = italic;
+    }
+};

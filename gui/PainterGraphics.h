@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/Graphics.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPaintDevice;
+
+// A Graphics that paints with QPainter on any paint device: a Picture's image, a widget during its
+// paint event, or a printer. Nothing is antialiased.
+class PainterGraphics : public Graphics {
+public:
+    explicit PainterGraphics(QPaintDevice* device);
+    ~PainterGraphics() override;
+
+    void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
+    void DrawRect(Integer x, Integer y, Integer w, Integer h) override;
+    void FillRect(Integer x, Integer y, Integer w, Integer h) override;
+    void DrawOval(Integer x, Integer y, Integer w, Integer h) override;
+    void FillOval(Integer x, Integer y, Integer w, Integer h) override;
+    void DrawPolygon(const std::vector<Integer>& xy) override;
+    void FillPolygon(const std::vector<Integer>& xy) override;
+    void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
+                     Integer sx, Integer sy, Integer sw, Integer sh) override;
+    void DrawString(const QString& text, Integer x, Integer baseline) override;
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+
+protected:
+    QPainter& painter() { return m_painter; }
+    QColor penColor() const;
+
+private:
+    // The QFont for the current text state, rebuilt only when that state changed.
+    const QFont& currentFont();
+    // The text as the current font shows it (Greek letters for a "Symbol" run).
+    QString shownText(const QString& text) const;
+
+    QPainter m_painter;
+    TextState m_fontState;
+    QFont m_font;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "gui/Types.h"
+
+#include <QString>
+#include <memory>
+
+class Graph;
+class SString;
+
+// One edge of a Graph's frame: the range of values shown along it, a power-of-ten scale and a
+// 1-2-5 tick spacing for that range, the mapping between values and pixels, and the drawing of
+// ticks, tick labels, grid and the line at zero. XYType names the edge: 1 X bottom, -1 X top,
+// 2 Y left, -2 Y right.
+class Axis {
+public:
+    Axis();
+    virtual ~Axis();
+
+    std::unique_ptr<SString> Label;  // the axis title, drawn by the Graph
+    Integer TPower = 0;              // decimal exponent of the scale factor, a multiple of 3
+    double TFactor = 1;              // 10^TPower; tick labels show value / TFactor
+    double VMax = 1;
+    double VMin = 0;
+    double VToPix = 0;               // pixels per value unit
+    Integer TickN = 0;               // minor step index in the 1-2-5 sequence; major is TickN + 2
+    double RTIZ = 0;                 // include-zero ratio
+    bool NoAdj = false;              // keep the range instead of widening it to major ticks
+    bool NoTix = false;
+    bool ShoGrid = false;
+    Integer MinTPix = 7;             // smallest wanted distance between minor ticks, pixels
+    bool Enabled = false;            // scale computed for the current range and frame
+    Integer CofMin = 0;              // pixel coordinate of VMin along the axis
+    double InvLog10 = 0;
+    Color GridColor{180, 180, 180};
+    bool ShoLAZ = false;             // line across the frame at value 0
+    bool Active = false;
+    Graph* Gph = nullptr;            // not owned
+    Integer CLength = 0;             // axis length in pixels
+    Integer CofAxis = 0;             // pixel coordinate, across the axis, of its frame edge
+    Integer CofOpp = 0;              // ... and of the opposite edge
+    Integer XYType = 0;
+    std::unique_ptr<SString> PLabel; // the power-of-ten label
+    Color AxisColor{0, 0, 0};
+    double VMaxF = 1.00001;          // tolerant range ends
+    double VMinF = -1e-5;
+    double LastMax = 1;              // the range last given to SetRange
+    double LastMin = 0;
+    Axis* Master = nullptr;          // the axis whose range this one copies; not owned
+    bool NoMinTix = false;
+
+    // Operations, in slot order.
+    virtual bool InitOK(Integer type, bool active, Graph* graph);
+    virtual void SetLabel(const QString& text);
+    virtual void SetNoAdj(bool on);
+    virtual void SetMinTPix(Integer pixels);
+    virtual void SetNoTix(bool on);
+    virtual void SetShoGrid(bool on);
+    virtual void Enable();
+    virtual void zDrawNX();
+    virtual Integer Coord(double value);
+    virtual void SetInclZero(double ratio);
+    virtual void SetGridColor(Color c);
+    virtual void SetShoLAZ(bool on);
+    virtual void Disable();
+    virtual void SetActive(bool on);
+    virtual bool Contains(double value) const;
+    virtual double zTickSize(Integer n) const;
+    virtual QString zTickFormat(double step) const;
+    virtual void Draw();
+    virtual void SetCoords();
+    virtual void zDrawNY();
+    virtual void Close();
+    virtual Integer TickWidth();
+    virtual void SetRange(double min, double max);
+    virtual double CToVal(Integer pixel) const;
+    virtual void SetColor(Color c);
+    virtual void SetMaster(Axis* axis);
+    virtual void SetNoMinTix(bool on);
+};

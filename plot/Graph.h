@@ -1,0 +1,124 @@
+#pragma once
+
+#include "gui/Graphics.h"
+#include "gui/Picture.h"
+#include "gui/Types.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class Axis;
+class GraphHost;
+class SString;
+class QScrollBar;
+
+// The plotting control: a framed plot with a title, up to four axes with ticks and titles, and
+// whatever data its host draws into it through the primitives below. Everything is drawn into the
+// off-screen picture GPict through GT; painting the widget only copies that picture to the screen.
+//
+// Picture coordinates: whole pixels of GPict, origin top left, y downwards. The frame rectangle
+// GLeft..GRight x GTop..GBot is where the data go; its edges carry the axes.
+class Graph : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Graph(QWidget* parent = nullptr, GraphHost* host = nullptr);
+    ~Graph() override;
+
+    void setHost(GraphHost* host) { m_host = host; }
+    GraphHost* host() const { return m_host; }
+
+    // --- State, in declaration order -------------------------------------------------------
+    std::unique_ptr<Picture> GPict; // backing picture; everything is drawn into it
+    std::unique_ptr<SString> Title; // plot title, centred above the frame
+    bool RErr = false;              // a value outside an axis range was clamped to the frame
+    std::unique_ptr<Axis> XB;       // X axis on the bottom edge
+    std::unique_ptr<Axis> XT;       // X axis on the top edge
+    std::unique_ptr<Axis> YL;       // Y axis on the left edge
+    std::unique_ptr<Axis> YR;       // Y axis on the right edge
+    Integer FHeight = 0;            // height of the area the frame is laid out in
+    Integer FWidth = 0;             // width of that area
+    Integer GTop = 0, GBot = 0, GLeft = 0, GRight = 0; // frame edges
+    Color CBlack{0, 0, 0};
+    Color CWhite{0, 0, 0};
+    Integer GHeight = 0, GWidth = 0; // frame size; GRight = GLeft + GWidth, GBot = GTop + GHeight
+    Axis* XC = nullptr;              // the axes through which plot coordinates are mapped
+    Axis* YC = nullptr;
+    bool UErr = false;               // the last layout failed or an axis cannot map
+    bool TErr = false;               // the last line or error bar was shortened to the ranges
+    Integer MDFirstX = 0, MDFirstY = 0; // mouse position of the last press (control coordinates)
+    Integer MULastT = 0;             // ticks of the last reported Click
+    Integer MDGX = 0, MDGY = 0;      // fixed corner of the selection rectangle
+    Graphics* GT = nullptr;          // the drawing context everything draws through
+    bool Printing = false;           // redrawing for the printer; no screen refresh
+    QScrollBar* SBH = nullptr;       // the host's scroll bars, or none; not owned
+    QScrollBar* SBV = nullptr;
+    Integer ScPixH = 0, ScPixV = 0;  // scroll offset: picture pixel at the inner top-left corner
+    Integer MaxHeight = 0, MaxWidth = 0; // size of the backing picture
+    double PrevCX = 0, PrevCY = 0;   // pixel position of the last curve point
+    bool CErr = false;               // the last curve point lay outside an axis range
+    double LastXCMin = 0, LastXCMax = 0, LastYCMin = 0, LastYCMax = 0; // ranges before zooming
+    bool RestoreOK = false;          // a zoom can be undone
+    bool Square = false;             // keep one unit of X and of Y the same number of pixels
+    bool MDFlag = false;             // a press, and with it a possible drag selection, is on
+    Integer CurrGX = 0, CurrGY = 0;  // moving corner of the selection rectangle
+
+    // --- Framework notifications ---------------------------------------------------------------
+    virtual void Event_MouseUp(Integer x, Integer y);
+    virtual void Event_MouseDrag(Integer x, Integer y);
+    virtual bool Event_MouseDown(Integer x, Integer y);
+    virtual void Event_Close();
+    virtual void Event_Paint(Graphics& g);
+    virtual void Event_Open();
+
+    // --- Operations, in slot order ---------------------------------------------------------------
+    virtual void zSetGRect(Integer left, Integer top, Integer width, Integer height);
+    virtual void DrawPoint(double x, double y);
+    virtual void DrawShape(double x, double y, Integer shape);
+    virtual void DrawALine(double x1, double y1, double x2, double y2);
+    virtual bool GphContains(double x, double y);
+    virtual void DrawVector(double x, double y, double dx, double dy);
+    virtual void zDrawLabels();
+    virtual void DrawXUBar(double x, double y, double plus, double minus);
+    virtual void DrawYUBar(double x, double y, double plus, double minus);
+    virtual void zDefineGRect();
+    // On GT: the font unless empty, the size unless 0, bold and italic always.
+    virtual void SetFontInfo(const QString& font, Integer size, bool bold, bool italic);
+    virtual void SetColor(Color c);
+    virtual void ClearFrame();
+    // On GT: the font unless empty, the size unless 0.
+    virtual void SetFontInfo(const QString& font, Integer size);
+    virtual void DefineGraph();
+    virtual void zDrawGRect();
+    virtual void ReDrawLabels();
+    virtual void ReDrawAll();
+    virtual void DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2);
+    virtual void GetContent();
+    virtual void UpdateScreen();
+    virtual void PrintGraph(const QString& setup);
+    virtual void zSBHAdjust();
+    virtual void zSBVAdjust();
+    virtual void HandleHScroll(Integer value);
+    virtual void HandleVScroll(Integer value);
+    virtual void HandleResize();
+    virtual void HandleClick(Integer what, Integer axis);
+    virtual void HandleNudge(const QString& key);
+    virtual void CurveStart(double x, double y);
+    virtual void CurveTo(double x, double y);
+    virtual void CantReturn();
+    virtual void RetFromZoom();
+    virtual void zSquareAdj();
+    virtual void SetSquare(bool on);
+    virtual void DrawBar(double x, double y, double w);
+    virtual void ClearGraph();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    GraphHost* m_host = nullptr;
+};
