@@ -1,0 +1,131 @@
+#include "sim/Math.h"
+
+#include "sim/OrbitHost.h"
+#include "sim/Point.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Math {
+
+namespace {
+
+OrbitHost* theHost = nullptr;
+
+// The models' formulas are written term by term as the table in Math.h gives them, so that
+// every build rounds them the same way.
+double radialAcceleration(double r)
+{
+    const double r2 = r * r;
+    const double r3 = r2 * r;
+    const double r4 = r2 * r2;
+    if (a == 0)
+        return -1 / r2 + L * L / r3 - 3 * static_cast<double>(gr) * L * L / r4;
+    return -1 / r2 + (a * a * (1 - E * E) + L * L) / r3 - 3 * (L - a * E) * (L - a * E) / r4;
+}
+
+double angularSpeed(double r)
+{
+    if (a == 0)
+        return L / (r * r);
+    return (2 * E * a / r + L - 2 * L / r) / (r * r + a * a - 2 * r);
+}
+
+// The rest of a start whose circular orbit exists: the conserved quantities, the step and
+// the start point.
+void startFromCircularSpeed()
+{
+    const double g = static_cast<double>(gr);
+    Omega = OmFrac * OmegaC;
+    const double D = rn * rn - 2 * g * rn + a * a;
+    E = D * Omega * Omega + 1 - 2 * g / rn;  // E² until the root is taken
+    if (E < 0) {
+        bad = true;  // no real energy; E keeps E² and the previous run's state stays
+    } else {
+        E = std::sqrt(E);
+        L = (D * Omega - 2 * a * E / rn) / (1 - 2 * g / rn);
+        dtau = twopi / OmegaC / static_cast<double>(tdiv);
+        phi = 0;
+        rp = rn;
+        tau = 0;
+    }
+    theHost->AppendPoint(Point(rn, 0));
+    theHost->DrawPoint(rn, 0);
+}
+
+bool turnedOnce(double phi0)
+{
+    return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi);
+}
+
+std::int64_t callLimit()
+{
+    constexpr std::int64_t turnsAllowed = 100;
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    return tdiv > largest / turnsAllowed ? largest : turnsAllowed * tdiv;
+}
+
+} // namespace
+
+void SetHost(OrbitHost* host)
+{
+    theHost = host;
+}
+
+void InitVals()
+{
+    bad = false;
+    rn = r0;
+    const double s = std::sqrt(r0);
+    const double A = 2 * s * s * s * a;
+    const double G = rn * rn * rn - 3 * static_cast<double>(gr) * rn * rn;
+    const double X = OmFrac > 0 ? G + A : G - A;  // OmFrac = 0 counts as retrograde
+    if (X > 0) {
+        OmegaC = 1 / std::sqrt(X);
+        startFromCircularSpeed();
+    } else {
+        theHost->MsgBox("Circular orbit impossible.");
+        bad = true;
+    }
+    theHost->UpdateScreen();
+}
+
+void DoOne()
+{
+    if (bad)
+        return;
+    rf = 2 * rn - rp + dtau * dtau * radialAcceleration(rn);
+    const double step = dtau * angularSpeed(0.5 * (rf + rn));
+    // A radius or azimuth that is not finite would poison every later step and point, so it
+    // ends the orbit just as reaching the centre does.
+    if (rf < 0 || !std::isfinite(rf) || !std::isfinite(step)) {
+        bad = true;
+        theHost->Beep();
+        return;
+    }
+    dphi = step;
+    phi += dphi;
+    tau += dtau;
+    rp = rn;
+    rn = rf;
+    const double x = rn * std::cos(phi);
+    const double y = rn * std::sin(phi);
+    theHost->AppendPoint(Point(x, y));
+    theHost->DrawPoint(x, y);
+}
+
+std::int64_t StepOneOrbit()
+{
+    const double phi0 = phi;
+    const std::int64_t limit = callLimit();
+    std::int64_t calls = 0;
+    while (!bad && calls < limit) {
+        DoOne();
+        ++calls;
+        if (turnedOnce(phi0))
+            break;
+    }
+    return calls;
+}
+
+} // namespace Math

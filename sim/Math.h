@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+class OrbitHost;
+
+// The one orbit simulation of the process: a test particle in the equatorial plane of a
+// central object, advanced in steps of proper time.
+//
+// Units are geometric, G = M = c = 1 ("units of GM"): radii and the spin a in GM/c², times in
+// GM/c³, angular speeds in c³/GM.
+//
+// Three models share one code path; gr (1 = relativistic terms on) and whether a is exactly 0
+// choose among them:
+//
+//   model          gr   a     radial acceleration d²r/dtau²                 angular speed dphi/dtau
+//   Newtonian      0    0     −1/r² + L²/r³                                 L/r²
+//   Schwarzschild  1    0     −1/r² + L²/r³ − 3·L²/r⁴                       L/r²
+//   Kerr           any  ≠ 0   −1/r² + (a²·(1 − E²) + L²)/r³ − 3·(L − a·E)²/r⁴
+//                                                           (2·E·a/r + L − 2·L/r) / (r² + a² − 2·r)
+//
+// The Kerr row has no gr term: the window keeps a at 0 whenever gr is 0.
+//
+// Conserved along an orbit: the energy E and the angular momentum L per unit rest mass, both
+// fixed by InitVals from a start at r0 with no radial velocity and dphi/dtau = Omega.
+//
+// Integration: the radius by an explicit second-order central difference,
+//   rf = 2·rn − rp + dtau²·(radial acceleration at rn),
+// so the radial velocity lives only in rn − rp (right after InitVals rp = rn, and the first step
+// moves by a full dtau² times the acceleration, not half of it); the azimuth by the angular
+// speed at the midpoint radius (rf + rn)/2.
+//
+// The members are written directly by the window's handlers, then InitVals() starts an orbit
+// and DoOne() advances it. Every member is zero or false until first written.
+namespace Math {
+
+// Parameters, set by the window before InitVals.
+inline double r0 = 0;          // initial radius
+inline double OmFrac = 0;      // initial angular speed as a signed fraction of the circular one; ≤ 0 retrograde or none
+inline double a = 0;           // spin of the central object; exactly 0 selects the non-Kerr formulas
+inline std::int64_t gr = 0;    // 1 = relativistic terms on, 0 = Newtonian
+inline std::int64_t tdiv = 0;  // steps per period of the circular orbit at r0
+inline double twopi = 0;       // the window sets 6.2831853, this decimal, not 2π in full precision
+
+// Initial conditions, derived by InitVals.
+inline double OmegaC = 0;      // dphi/dtau of the circular orbit at r0 in the chosen direction, > 0
+inline double Omega = 0;       // initial dphi/dtau = OmFrac·OmegaC
+inline double E = 0;           // energy per unit rest mass; holds E² (negative) when the start has no real energy
+inline double L = 0;           // angular momentum per unit rest mass
+inline double dtau = 0;        // proper-time step: the circular period twopi/OmegaC over tdiv, whatever OmFrac is
+
+// Running state.
+inline double rp = 0;          // radius one step back
+inline double rn = 0;          // current radius
+inline double rf = 0;          // radius one step ahead, as computed by the last DoOne
+inline double phi = 0;         // accumulated azimuth, never reduced modulo 2π
+inline double dphi = 0;        // azimuth increment of the last successful step
+inline double tau = 0;         // proper time since the last complete InitVals
+inline bool bad = false;       // the orbit cannot (any longer) be integrated; DoOne then does nothing
+inline bool RSFlag = false;    // a slider changed a parameter and the restart is pending; only the window uses it
+
+// Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
+// it must be installed before the first InitVals.
+void SetHost(OrbitHost* host);
+
+// Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp and
+// tau, then appends and draws the start point (rn, 0) and updates the screen.
+// With no circular orbit at r0 in the chosen direction it shows "Circular orbit impossible.",
+// sets bad and changes nothing else but rn. A start without a real energy (E² < 0) sets bad and
+// keeps L, dtau, phi, rp and tau, but its start point is still appended and drawn.
+void InitVals();
+
+// Advances the particle by one step of proper time, then appends and draws the new point; it
+// never updates the screen. A step that would reach a negative radius, or whose new radius or
+// azimuth increment is not finite (a division by a vanishing denominator near a horizon),
+// beeps once, sets bad and changes neither rn, rp, phi, dphi nor tau.
+void DoOne();
+
+// Calls DoOne until the azimuth has turned by twopi from where it was, less half the last step
+// so that a circular orbit stops after exactly tdiv steps. The turn is measured in the direction
+// of motion: a bound retrograde orbit never gains azimuth and would otherwise loop forever.
+// It also stops when a step fails, or after 100·tdiv calls, because some orbits never complete a
+// turn without failing either (an escaping particle sweeps less than half a turn).
+// Returns the number of DoOne calls made; none when bad is already set. Neither beeps nor
+// updates the screen: that is the caller's part.
+std::int64_t StepOneOrbit();
+
+} // namespace Math

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sim/OrbitHost.h"
+#include "sim/Point.h"
+
+#include <string>
+#include <vector>
+
+// Stands in for the window and its plot: keeps every call so a test can check what the
+// integrator asked of them and in what number.
+class RecordingOrbitHost : public OrbitHost {
+public:
+    void AppendPoint(const Point& point) override { appended.push_back(point); }
+    void DrawPoint(double x, double y) override { drawn.emplace_back(x, y); }
+    void UpdateScreen() override { ++screenUpdates; }
+    void MsgBox(const std::string& text) override { messages.push_back(text); }
+    void Beep() override { ++beeps; }
+
+    std::vector<Point> appended;
+    std::vector<Point> drawn;
+    int screenUpdates = 0;
+    std::vector<std::string> messages;
+    int beeps = 0;
+};

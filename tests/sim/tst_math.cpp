@@ -1,0 +1,381 @@
+#include "MathFixture.h"
+#include "RecordingOrbitHost.h"
+
+#include "sim/Math.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace MathFixture;
+
+class TestMath : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void circularOrbit_data();
+    void circularOrbit();
+    void firstStepMovesFullStepSquared();
+    void radialFallFailsOnce();
+    void spinDragsRadialFall();
+    void circularOrbitExists_data();
+    void circularOrbitExists();
+    void failedStartKeepsPreviousRun_data();
+    void failedStartKeepsPreviousRun();
+    void omegaC_data();
+    void omegaC();
+    void startWithoutRealEnergy();
+    void tinySpinSelectsKerr_data();
+    void tinySpinSelectsKerr();
+    void nonFiniteStepFromHorizonStart();
+    void nonFiniteStepFromState_data();
+    void nonFiniteStepFromState();
+    void exactZeroRadiusIsNoFailure();
+
+private:
+    void checkStepFailsCleanly();
+
+    std::unique_ptr<RecordingOrbitHost> host;
+};
+
+void TestMath::init()
+{
+    resetModule();
+    host = std::make_unique<RecordingOrbitHost>();
+    Math::SetHost(host.get());
+}
+
+void TestMath::cleanup()
+{
+    Math::SetHost(nullptr);
+}
+
+// One DoOne must fail: a beep, bad set, no point, and the running state as it was; a further
+// call does nothing at all.
+void TestMath::checkStepFailsCleanly()
+{
+    const StepState before = StepState::now();
+    const auto points = host->appended.size();
+    const int beeps = host->beeps;
+
+    Math::DoOne();
+    QVERIFY(Math::bad);
+    QCOMPARE(host->beeps, beeps + 1);
+    QCOMPARE(host->appended.size(), points);
+    QCOMPARE(host->drawn.size(), points);
+    QVERIFY(StepState::now() == before);
+
+    Math::DoOne();
+    QCOMPARE(host->beeps, beeps + 1);
+    QVERIFY(StepState::now() == before);
+}
+
+void TestMath::circularOrbit_data()
+{
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<bool>("circular");
+
+    QTest::newRow("newton prograde") << std::int64_t(0) << 0.0 << 1.0 << true;
+    QTest::newRow("newton retrograde") << std::int64_t(0) << 0.0 << -1.0 << true;
+    QTest::newRow("schwarzschild prograde") << std::int64_t(1) << 0.0 << 1.0 << true;
+    QTest::newRow("schwarzschild retrograde") << std::int64_t(1) << 0.0 << -1.0 << true;
+    QTest::newRow("kerr prograde") << std::int64_t(1) << 0.5 << 1.0 << true;
+    QTest::newRow("kerr retrograde") << std::int64_t(1) << 0.5 << -1.0 << true;
+    // Proves the tolerance can fail: a start 0.1 % below the circular speed leaves it at once.
+    QTest::newRow("nearly circular is no circle") << std::int64_t(1) << 0.0 << 0.999 << false;
+}
+
+// r0 = 15 and 100 steps per period: the radius must hold and one period must close the turn
+// at the window's 6.2831853, in the direction of OmFrac.
+void TestMath::circularOrbit()
+{
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    QFETCH(bool, circular);
+    constexpr double r0 = 15;
+    constexpr int tdiv = 100;
+    constexpr double tolerance = 1e-9;
+
+    start(r0, omFrac, a, gr, tdiv);
+    QVERIFY(!Math::bad);
+    const double turnPerStep = std::copysign(windowTwoPi / tdiv, omFrac);
+    bool radiusHeld = true;
+    for (int i = 0; i < tdiv; ++i) {
+        Math::DoOne();
+        radiusHeld = radiusHeld && relativelyClose(Math::rn, r0, tolerance);
+        if (circular)
+            QVERIFY2(relativelyClose(Math::dphi, turnPerStep, tolerance), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(radiusHeld, circular);
+    if (!circular)
+        return;
+
+    QVERIFY(relativelyClose(Math::phi, std::copysign(windowTwoPi, omFrac), tolerance));
+    QVERIFY(relativelyClose(Math::tau, tdiv * Math::dtau, tolerance));
+    QVERIFY(!Math::bad);
+    QCOMPARE(host->beeps, 0);
+    QCOMPARE(host->appended.size(), std::size_t(tdiv + 1));
+    QCOMPARE(host->drawn.size(), std::size_t(tdiv + 1));
+    QCOMPARE(host->appended.back().x, Math::rn * std::cos(Math::phi));
+    QCOMPARE(host->drawn.back().y, Math::rn * std::sin(Math::phi));
+    QCOMPARE(host->screenUpdates, 1);  // InitVals' own; steps leave the screen to the caller
+}
+
+// The radial velocity starts at zero, yet the first step moves by dtau²·acceleration, not by
+// half of it: rp = rn makes the central difference see a full step.
+void TestMath::firstStepMovesFullStepSquared()
+{
+    start(15, 0, 0, 1, 100);
+    Math::DoOne();
+    const double fullStep = Math::dtau * Math::dtau / (15.0 * 15.0);
+    QVERIFY(relativelyClose(Math::rn, 15 - fullStep, 1e-14));
+    QCOMPARE(Math::rp, 15.0);
+}
+
+void TestMath::radialFallFailsOnce()
+{
+    start(15, 0, 0, 1, 100);
+    QCOMPARE(Math::L, 0.0);
+
+    steps(19);
+    QVERIFY(!Math::bad);
+    QCOMPARE(host->appended.size(), std::size_t(20));
+    QCOMPARE(Math::phi, 0.0);  // no angular momentum: straight in
+    checkStepFailsCleanly();   // the 20th call
+    QVERIFY(Math::rf < 0);
+
+    steps(5);
+    QCOMPARE(host->beeps, 1);
+    QCOMPARE(host->appended.size(), std::size_t(20));
+}
+
+// Without angular speed at the start, a spinning centre still drags the particle round.
+void TestMath::spinDragsRadialFall()
+{
+    start(15, 0, 0.5, 1, 100);
+    QVERIFY(Math::L < 0);
+    steps(10);
+    QVERIFY(!Math::bad);
+    QVERIFY(Math::phi > 0);
+}
+
+void TestMath::circularOrbitExists_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<bool>("exists");
+
+    const std::int64_t rel = 1;
+    QTest::newRow("schwarzschild 1.5 prograde") << 1.5 << rel << 0.0 << 1.0 << false;
+    QTest::newRow("schwarzschild 1.5 half") << 1.5 << rel << 0.0 << 0.5 << false;
+    QTest::newRow("schwarzschild 1.5 none") << 1.5 << rel << 0.0 << 0.0 << false;
+    QTest::newRow("schwarzschild 1.5 retrograde") << 1.5 << rel << 0.0 << -1.0 << false;
+    QTest::newRow("newton 1.5") << 1.5 << std::int64_t(0) << 0.0 << 1.0 << true;
+    // X = 27 − 27 is exactly 0 on the photon sphere, and the test is strict.
+    QTest::newRow("photon sphere 3") << 3.0 << rel << 0.0 << 1.0 << false;
+    // At 1.5 a prograde circle needs a > 3.375/(2·1.5^1.5) ≈ 0.9186.
+    QTest::newRow("kerr 1.5 spin 0.91") << 1.5 << rel << 0.91 << 1.0 << false;
+    QTest::newRow("kerr 1.5 spin 0.92") << 1.5 << rel << 0.92 << 1.0 << true;
+    QTest::newRow("kerr 1.5 spin 0.92 none") << 1.5 << rel << 0.92 << 0.0 << false;
+}
+
+void TestMath::circularOrbitExists()
+{
+    QFETCH(double, r0);
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    QFETCH(bool, exists);
+
+    start(r0, omFrac, a, gr, 100);
+    QCOMPARE(host->screenUpdates, 1);
+    QCOMPARE(Math::rn, r0);
+    if (exists) {
+        QVERIFY(host->messages.empty());
+        QCOMPARE(host->appended.size(), std::size_t(1));
+        return;
+    }
+    QCOMPARE(host->messages.size(), std::size_t(1));
+    QCOMPARE(host->messages.front(), std::string("Circular orbit impossible."));
+    QVERIFY(Math::bad);
+    QVERIFY(host->appended.empty());
+    QVERIFY(host->drawn.empty());
+    Math::DoOne();
+    QCOMPARE(host->beeps, 0);  // a failed orbit is silent inside DoOne; the controls beep
+}
+
+void TestMath::failedStartKeepsPreviousRun_data()
+{
+    QTest::addColumn<double>("omFrac");
+    QTest::newRow("prograde") << 1.0;
+    QTest::newRow("none") << 0.0;
+    QTest::newRow("retrograde") << -0.5;
+}
+
+// The window shows the previous run's tau after a failed restart, so nothing derived may move.
+void TestMath::failedStartKeepsPreviousRun()
+{
+    QFETCH(double, omFrac);
+    start(15, 0.7, 0, 1, 100);
+    steps(10);
+    const DerivedState previous = DerivedState::now();
+    QVERIFY(previous.tau > 0);
+    QVERIFY(previous.phi > 0);
+
+    start(1.5, omFrac, 0, 1, 100);
+    QVERIFY(Math::bad);
+    QCOMPARE(Math::rn, 1.5);
+    QVERIFY(DerivedState::now() == previous);
+}
+
+void TestMath::omegaC_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("expected");
+
+    const std::int64_t rel = 1;
+    // Hand-checkable: 1.5³ = 3.375; 15³ − 3·15² = 2700; 2·0.9·5^1.5 = 9·√5.
+    QTest::newRow("newton 1.5") << 1.5 << std::int64_t(0) << 0.0 << 0.5 << 1 / std::sqrt(3.375);
+    QTest::newRow("schwarzschild 15") << 15.0 << rel << 0.0 << 1.0 << 1 / std::sqrt(2700.0);
+    QTest::newRow("kerr 5 prograde") << 5.0 << rel << 0.9 << 1.0 << 1 / std::sqrt(50 + 9 * std::sqrt(5.0));
+    QTest::newRow("kerr 5 retrograde") << 5.0 << rel << 0.9 << -1.0 << 1 / std::sqrt(50 - 9 * std::sqrt(5.0));
+    QTest::newRow("kerr 5 none is retrograde") << 5.0 << rel << 0.9 << 0.0 << 1 / std::sqrt(50 - 9 * std::sqrt(5.0));
+}
+
+void TestMath::omegaC()
+{
+    QFETCH(double, r0);
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    QFETCH(double, expected);
+
+    start(r0, omFrac, a, gr, 100);
+    QVERIFY(!Math::bad);
+    QVERIFY2(relativelyClose(Math::OmegaC, expected, 1e-14),
+             qPrintable(QString::number(Math::OmegaC, 'g', 17)));
+    QCOMPARE(Math::Omega, omFrac * Math::OmegaC);
+    QCOMPARE(Math::dtau, windowTwoPi / Math::OmegaC / 100);  // the circular period, whatever OmFrac
+}
+
+// A circle exists at 1.5 for a = 0.99, but half its speed gives no real energy.
+void TestMath::startWithoutRealEnergy()
+{
+    start(15, 0.7, 0, 1, 100);
+    steps(3);
+    const double L = Math::L, dtau = Math::dtau, phi = Math::phi, rp = Math::rp, tau = Math::tau;
+    host = std::make_unique<RecordingOrbitHost>();
+    Math::SetHost(host.get());
+
+    start(1.5, 0.5, 0.99, 1, 100);
+    QVERIFY(Math::bad);
+    QVERIFY(host->messages.empty());
+    const double D = 1.5 * 1.5 - 2 * 1.5 + 0.99 * 0.99;
+    const double eSquared = D * Math::Omega * Math::Omega + 1 - 2 / 1.5;
+    QVERIFY(eSquared < 0);
+    QCOMPARE(Math::E, eSquared);
+    QCOMPARE(Math::L, L);
+    QCOMPARE(Math::dtau, dtau);
+    QCOMPARE(Math::phi, phi);
+    QCOMPARE(Math::rp, rp);
+    QCOMPARE(Math::tau, tau);
+
+    QCOMPARE(host->appended.size(), std::size_t(1));
+    QCOMPARE(host->appended.front(), Point(1.5, 0));
+    QCOMPARE(host->drawn.size(), std::size_t(1));
+    QCOMPARE(host->drawn.front(), Point(1.5, 0));
+    QCOMPARE(host->screenUpdates, 1);
+}
+
+void TestMath::tinySpinSelectsKerr_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<bool>("kerr");
+    QTest::newRow("zero") << 0.0 << false;
+    QTest::newRow("smallest denormal") << 5e-324 << true;
+    QTest::newRow("1e-12") << 1e-12 << true;
+}
+
+// With gr = 0 the Kerr formulas still carry their relativistic −3·(L − a·E)²/r⁴ term, so a
+// Newtonian circle falls inward by about dtau²·3/r³ ≈ 0.012 in one step once a is not 0.
+void TestMath::tinySpinSelectsKerr()
+{
+    QFETCH(double, a);
+    QFETCH(bool, kerr);
+    start(15, 1, a, 0, 100);
+    Math::DoOne();
+    if (kerr)
+        QVERIFY2(Math::rn < 15 - 1e-3, qPrintable(QString::number(Math::rn, 'g', 17)));
+    else
+        QVERIFY(relativelyClose(Math::rn, 15, 1e-12));
+}
+
+// r0 = 2 on the Schwarzschild horizon, with a spin that allows a circle there: L divides by
+// 1 − 2/rn = 0 and is not a number, and so is the first new radius.
+void TestMath::nonFiniteStepFromHorizonStart()
+{
+    start(2, 1, 0.9, 1, 100);
+    QVERIFY(!Math::bad);
+    QVERIFY(!std::isfinite(Math::L));
+    checkStepFailsCleanly();
+    QVERIFY(!std::isfinite(Math::rf));
+    QCOMPARE(host->appended.size(), std::size_t(1));
+}
+
+void TestMath::nonFiniteStepFromState_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<double>("L");
+    QTest::addColumn<double>("r");
+
+    // a = 1, E = L = 1 at r = 1: no acceleration, so the midpoint sits on the extremal
+    // horizon, where rm² + a² − 2·rm = 0 and the azimuth step is infinite.
+    QTest::newRow("infinite azimuth step") << 1.0 << 1.0 << 1.0 << 1.0;
+    // L² overflows: the new radius is +inf.
+    QTest::newRow("infinite radius") << 0.0 << 1.0 << 1e200 << 1.0;
+}
+
+void TestMath::nonFiniteStepFromState()
+{
+    QFETCH(double, a);
+    QFETCH(double, E);
+    QFETCH(double, L);
+    QFETCH(double, r);
+    start(15, 0.5, 0, 1, 100);
+    steps(2);
+    Math::a = a;
+    Math::E = E;
+    Math::L = L;
+    Math::rn = Math::rp = r;
+    checkStepFailsCleanly();
+}
+
+// Only a negative radius is the centre; a step that lands on 0 itself is stored.
+void TestMath::exactZeroRadiusIsNoFailure()
+{
+    start(15, 0, 0, 1, 100);
+    Math::dtau = 0;  // no acceleration: rf = 2·rn − rp exactly
+    Math::rn = 1;
+    Math::rp = 2;
+    Math::DoOne();
+    QVERIFY(!Math::bad);
+    QCOMPARE(Math::rn, 0.0);
+    QCOMPARE(host->appended.size(), std::size_t(2));
+    QCOMPARE(host->appended.back(), Point(0, 0));
+}
+
+QTEST_APPLESS_MAIN(TestMath)
+#include "tst_math.moc"

@@ -1,0 +1,141 @@
+#include "MathFixture.h"
+#include "RecordingOrbitHost.h"
+
+#include "sim/Math.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace MathFixture;
+
+class TestOneOrbit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void circleTakesTdivSteps_data();
+    void circleTakesTdivSteps();
+    void retrogradeMirrorsPrograde();
+    void retrogradeKerrCompletesTurn();
+    void radialFallEndsWithBad();
+    void escapingOrbitStopsAtBound();
+    void failedOrbitMakesNoCall();
+
+private:
+    std::unique_ptr<RecordingOrbitHost> host;
+};
+
+void TestOneOrbit::init()
+{
+    resetModule();
+    host = std::make_unique<RecordingOrbitHost>();
+    Math::SetHost(host.get());
+}
+
+void TestOneOrbit::cleanup()
+{
+    Math::SetHost(nullptr);
+}
+
+void TestOneOrbit::circleTakesTdivSteps_data()
+{
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<std::int64_t>("tdiv");
+
+    QTest::newRow("schwarzschild") << std::int64_t(1) << 0.0 << 1.0 << std::int64_t(100);
+    QTest::newRow("newton") << std::int64_t(0) << 0.0 << 1.0 << std::int64_t(100);
+    QTest::newRow("kerr") << std::int64_t(1) << 0.5 << 1.0 << std::int64_t(100);
+    QTest::newRow("kerr retrograde") << std::int64_t(1) << 0.5 << -1.0 << std::int64_t(100);
+    QTest::newRow("fine steps") << std::int64_t(1) << 0.0 << 1.0 << std::int64_t(10000);
+}
+
+// The half-step allowance stops a circle after exactly one period of steps, and a second
+// turn starts where the first ended.
+void TestOneOrbit::circleTakesTdivSteps()
+{
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    QFETCH(std::int64_t, tdiv);
+    start(15, omFrac, a, gr, tdiv);
+
+    for (int turn = 1; turn <= 2; ++turn) {
+        QCOMPARE(Math::StepOneOrbit(), tdiv);
+        QVERIFY(relativelyClose(Math::phi, std::copysign(turn * windowTwoPi, omFrac), 1e-9));
+    }
+    QCOMPARE(host->appended.size(), std::size_t(2 * tdiv + 1));
+    QCOMPARE(host->screenUpdates, 1);  // InitVals' only
+    QCOMPARE(host->beeps, 0);
+}
+
+// With a = 0 a retrograde orbit is the mirror image of the prograde one, step for step, so it
+// must end its turn after the same number of calls.
+void TestOneOrbit::retrogradeMirrorsPrograde()
+{
+    start(15, 0.9, 0, 1, 100);
+    const std::int64_t progradeCalls = Math::StepOneOrbit();
+    const double progradePhi = Math::phi;
+
+    init();
+    start(15, -0.9, 0, 1, 100);
+    const std::int64_t retrogradeCalls = Math::StepOneOrbit();
+
+    QVERIFY(!Math::bad);
+    QVERIFY(progradeCalls < 100 * 100);
+    QCOMPARE(retrogradeCalls, progradeCalls);
+    QCOMPARE(Math::phi, -progradePhi);
+    QVERIFY(Math::phi < -(windowTwoPi - 0.5 * std::abs(Math::dphi)));
+}
+
+// Against the spin the orbit differs from the prograde one; it must still complete its turn,
+// and stop at the first step that does.
+void TestOneOrbit::retrogradeKerrCompletesTurn()
+{
+    start(15, -0.9, 0.5, 1, 100);
+    const std::int64_t calls = Math::StepOneOrbit();
+    QVERIFY(!Math::bad);
+    QVERIFY(calls < 100 * 100);
+    const double threshold = windowTwoPi - 0.5 * std::abs(Math::dphi);
+    QVERIFY(-Math::phi > threshold);
+    QVERIFY(-(Math::phi - Math::dphi) <= threshold);
+}
+
+void TestOneOrbit::radialFallEndsWithBad()
+{
+    start(15, 0, 0, 1, 100);
+    QCOMPARE(Math::StepOneOrbit(), std::int64_t(20));
+    QVERIFY(Math::bad);
+    QCOMPARE(host->beeps, 1);
+    QCOMPARE(host->appended.size(), std::size_t(20));
+}
+
+// A particle flung outward at dr/dtau = 1 (rn − rp = dtau), far beyond the escape speed,
+// sweeps less than half a turn on its way out and never fails: only the bound ends the loop.
+void TestOneOrbit::escapingOrbitStopsAtBound()
+{
+    start(15, 0.5, 0, 0, 100);
+    Math::rp = Math::rn - Math::dtau;
+    QCOMPARE(Math::StepOneOrbit(), std::int64_t(100 * 100));
+    QVERIFY(!Math::bad);
+    QVERIFY(Math::phi > 0);
+    QVERIFY(Math::phi < windowTwoPi / 2);
+    QCOMPARE(host->appended.size(), std::size_t(100 * 100 + 1));
+}
+
+void TestOneOrbit::failedOrbitMakesNoCall()
+{
+    start(1.5, 1, 0, 1, 100);
+    QVERIFY(Math::bad);
+    QCOMPARE(Math::StepOneOrbit(), std::int64_t(0));
+    QCOMPARE(host->beeps, 0);
+    QVERIFY(host->appended.empty());
+}
+
+QTEST_APPLESS_MAIN(TestOneOrbit)
+#include "tst_oneorbit.moc"
