@@ -123,8 +123,9 @@ void TestMath::circularOrbit()
     QCOMPARE(host->beeps, 0);
     QCOMPARE(host->appended.size(), std::size_t(tdiv + 1));
     QCOMPARE(host->drawn.size(), std::size_t(tdiv + 1));
-    QCOMPARE(host->appended.back().x, Math::rn * std::cos(Math::phi));
-    QCOMPARE(host->drawn.back().y, Math::rn * std::sin(Math::phi));
+    const Point last(Math::rn * std::cos(Math::phi), Math::rn * std::sin(Math::phi));
+    QVERIFY(host->appended.back() == last);
+    QVERIFY(host->drawn.back() == last);
     QCOMPARE(host->screenUpdates, 1);  // InitVals' own; steps leave the screen to the caller
 }
 
@@ -142,12 +143,12 @@ void TestMath::firstStepMovesFullStepSquared()
 void TestMath::radialFallFailsOnce()
 {
     start(15, 0, 0, 1, 100);
-    QCOMPARE(Math::L, 0.0);
+    QVERIFY(Math::L == 0);
 
     steps(19);
     QVERIFY(!Math::bad);
     QCOMPARE(host->appended.size(), std::size_t(20));
-    QCOMPARE(Math::phi, 0.0);  // no angular momentum: straight in
+    QVERIFY(Math::phi == 0);  // no angular momentum: straight in
     checkStepFailsCleanly();   // the 20th call
     QVERIFY(Math::rf < 0);
 
@@ -266,8 +267,8 @@ void TestMath::omegaC()
     QVERIFY(!Math::bad);
     QVERIFY2(relativelyClose(Math::OmegaC, expected, 1e-14),
              qPrintable(QString::number(Math::OmegaC, 'g', 17)));
-    QCOMPARE(Math::Omega, omFrac * Math::OmegaC);
-    QCOMPARE(Math::dtau, windowTwoPi / Math::OmegaC / 100);  // the circular period, whatever OmFrac
+    QVERIFY(Math::Omega == omFrac * Math::OmegaC);
+    QVERIFY(Math::dtau == windowTwoPi / Math::OmegaC / 100);  // the circular period, whatever OmFrac
 }
 
 // A circle exists at 1.5 for a = 0.99, but half its speed gives no real energy.
@@ -285,17 +286,17 @@ void TestMath::startWithoutRealEnergy()
     const double D = 1.5 * 1.5 - 2 * 1.5 + 0.99 * 0.99;
     const double eSquared = D * Math::Omega * Math::Omega + 1 - 2 / 1.5;
     QVERIFY(eSquared < 0);
-    QCOMPARE(Math::E, eSquared);
-    QCOMPARE(Math::L, L);
-    QCOMPARE(Math::dtau, dtau);
-    QCOMPARE(Math::phi, phi);
-    QCOMPARE(Math::rp, rp);
-    QCOMPARE(Math::tau, tau);
+    QVERIFY(Math::E == eSquared);
+    QVERIFY(Math::L == L);
+    QVERIFY(Math::dtau == dtau);
+    QVERIFY(Math::phi == phi);
+    QVERIFY(Math::rp == rp);
+    QVERIFY(Math::tau == tau);
 
     QCOMPARE(host->appended.size(), std::size_t(1));
-    QCOMPARE(host->appended.front(), Point(1.5, 0));
+    QVERIFY(host->appended.front() == Point(1.5, 0));
     QCOMPARE(host->drawn.size(), std::size_t(1));
-    QCOMPARE(host->drawn.front(), Point(1.5, 0));
+    QVERIFY(host->drawn.front() == Point(1.5, 0));
     QCOMPARE(host->screenUpdates, 1);
 }
 
@@ -372,9 +373,9 @@ void TestMath::exactZeroRadiusIsNoFailure()
     Math::rp = 2;
     Math::DoOne();
     QVERIFY(!Math::bad);
-    QCOMPARE(Math::rn, 0.0);
+    QVERIFY(Math::rn == 0);
     QCOMPARE(host->appended.size(), std::size_t(2));
-    QCOMPARE(host->appended.back(), Point(0, 0));
+    QVERIFY(host->appended.back() == Point(0, 0));
 }
 
 QTEST_APPLESS_MAIN(TestMath)

@@ -89,7 +89,7 @@ void TestOneOrbit::retrogradeMirrorsPrograde()
     QVERIFY(!Math::bad);
     QVERIFY(progradeCalls < 100 * 100);
     QCOMPARE(retrogradeCalls, progradeCalls);
-    QCOMPARE(Math::phi, -progradePhi);
+    QVERIFY(Math::phi == -progradePhi);
     QVERIFY(Math::phi < -(windowTwoPi - 0.5 * std::abs(Math::dphi)));
 }
 

@@ -1,0 +1,26 @@
+// quillon-trace: integrates one orbit without a window and writes the trajectory as CSV.
+
+#include "tools/TraceOptions.h"
+#include "tools/TraceRun.h"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ParsedArguments parsed = parseTraceArguments(arguments);
+    switch (parsed.outcome) {
+    case ParsedArguments::Outcome::Help:
+        std::cout << traceUsage();
+        return TraceExit::Completed;
+    case ParsedArguments::Outcome::BadUsage:
+        std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";
+        return TraceExit::BadUsage;
+    case ParsedArguments::Outcome::Run:
+        break;
+    }
+    std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
+    return runTrace(parsed.options, std::cout, std::cerr);
+}
