@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct Point;
+class Point;
 
 // The five outside operations the integrator needs. The main window supplies them in the
 // application; tests and the trace tool supply their own, so the integrator runs alone.

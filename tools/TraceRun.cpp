@@ -21,7 +21,7 @@ public:
     void AppendPoint(const Point& point) override
     {
         out << rows++;
-        for (double value : {Math::tau, Math::rn, Math::phi, point.x, point.y})
+        for (double value : {Math::tau, Math::rn, Math::phi, point.x(), point.y()})
             writeNumber(value);
         out << '\n';
     }

@@ -54,7 +54,7 @@ class RowRecorder : public OrbitHost {
 public:
     void AppendPoint(const Point& point) override
     {
-        rows.push_back({double(rows.size()), Math::tau, Math::rn, Math::phi, point.x, point.y});
+        rows.push_back({double(rows.size()), Math::tau, Math::rn, Math::phi, point.x(), point.y()});
     }
     void DrawPoint(double, double) override {}
     void UpdateScreen() override {}

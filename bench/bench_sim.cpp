@@ -1,0 +1,62 @@
+#include "sim/Math.h"
+#include "sim/OrbitHost.h"
+#include "sim/Point.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Keeps the trajectory as the window does, but draws nothing: this measures the integrator
+// and the store, not the picture.
+class StoringHost : public OrbitHost {
+public:
+    void AppendPoint(const Point& point) override { points.push_back(point); }
+    void DrawPoint(double, double) override {}
+    void UpdateScreen() override {}
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+
+    std::vector<Point> points;
+};
+
+// A precessing bound orbit: r0 = 15 at 0.9 of the circular speed, relativity on, 1000 steps
+// per period.
+void startPrecessingOrbit()
+{
+    Math::r0 = 15;
+    Math::OmFrac = 0.9;
+    Math::a = 0;
+    Math::gr = 1;
+    Math::tdiv = 1000;
+    Math::twopi = 6.2831853;
+    Math::InitVals();
+}
+
+// Nanoseconds per DoOne with its point stored. The store is reserved and its pages touched up
+// front, so the figure holds the step and the append, not the vector's regrowth nor the first
+// touch of fresh memory (a page fault per 256 points, whose price depends on the host system).
+void BM_DoOne(benchmark::State& state)
+{
+    StoringHost host;
+    host.points.assign(static_cast<std::size_t>(state.max_iterations) + 1, Point(0, 0));
+    host.points.clear();
+    Math::SetHost(&host);
+    startPrecessingOrbit();
+    for (auto _ : state) {
+        Math::DoOne();
+        if (Math::bad) {
+            state.PauseTiming();
+            startPrecessingOrbit();
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(host.points.data());
+    Math::SetHost(nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_DoOne);
