@@ -1,11 +1,11 @@
+#include "app/App.h"
+#include "app/Menu.h"
 #include "window/MainWndo.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    MainWndo window;
+    App app(argc, argv);
+    MainWndo window(std::make_unique<Menu>());
     window.show();
-    return app.exec();
+    return App::exec();
 }

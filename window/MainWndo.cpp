@@ -1,7 +1,394 @@
 #include "window/MainWndo.h"
 
-MainWndo::MainWndo(QWidget* parent) : QMainWindow(parent)
+#include "gui/NumberFormat.h"
+#include "gui/Services.h"
+#include "plot/Axis.h"
+#include "plot/Graph.h"
+#include "plot/SString.h"
+#include "sim/Math.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QString goCaption = QStringLiteral("Go Continuously");
+const QString stopCaption = QStringLiteral("Stop");
+const QString tauFormat = QStringLiteral("#0.000");
+
+constexpr int omegaSliderCentre = 100;
+constexpr double sliderScale = 100;
+
+QString axisWord(Integer axis)
 {
-    setWindowTitle(QStringLiteral("Quillon"));
-    resize(879, 694);
+    switch (axis) {
+    case 1: return QStringLiteral("X Bottom ");
+    case 2: return QStringLiteral("Y Left ");
+    case -1: return QStringLiteral("X Top ");
+    case -2: return QStringLiteral("Y Right ");
+    case 0: return {};
+    default: return QStringLiteral("illegal ");
+    }
+}
+
+QString objectWord(Integer what)
+{
+    switch (what) {
+    case 0: return QStringLiteral("elsewhere");
+    case 1: return QStringLiteral("label");
+    case 2: return QStringLiteral("axis");
+    case 3: return QStringLiteral("graph");
+    case 4: return QStringLiteral("title");
+    default: return QStringLiteral("illegal");
+    }
+}
+
+// The key as the plot's nudging expects it: the arrows as the characters 28 to 31, any other
+// key as its text (empty for keys without one).
+QString keyText(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return event.text();
+    }
+}
+
+void configureOrbitAxis(Axis& axis, const QString& label)
+{
+    axis.SetLabel(label);
+    axis.SetShoGrid(true);
+    axis.SetShoLAZ(true);
+    axis.SetMinTPix(5);
+    axis.SetRange(-16, 16); // the range of the initial radius 15
+}
+
+} // namespace
+
+MainWndo::MainWndo(std::unique_ptr<QMenuBar> menuBar)
+{
+    Layout(std::move(menuBar));
+    CreateControls();
+    // Connected only now, so that setting the initial values raised no events.
+    connectEvents();
+    m_MainGraph->Event_Open();
+    Event_Open();
+}
+
+MainWndo::~MainWndo()
+{
+    m_TMCont->stop();
+    Math::SetHost(nullptr);
+    // The plot raises Close to its host, so it closes while the host is still whole.
+    m_MainGraph->Event_Close();
+    m_MainGraph->setHost(nullptr);
+}
+
+void MainWndo::connectEvents()
+{
+    connect(m_CBGR, &QCheckBox::clicked, this, &MainWndo::CBGR_Action);
+    connect(m_PB1, &QPushButton::clicked, this, &MainWndo::PB1_Action);
+    connect(m_PB5, &QPushButton::clicked, this, &MainWndo::PB5_Action);
+    connect(m_PB20, &QPushButton::clicked, this, &MainWndo::PB20_Action);
+    connect(m_PB100, &QPushButton::clicked, this, &MainWndo::PB100_Action);
+    connect(m_PBReset, &QPushButton::clicked, this, &MainWndo::PBReset_Action);
+    connect(m_PB500, &QPushButton::clicked, this, &MainWndo::PB500_Action);
+    connect(m_PMInitR, &QComboBox::currentIndexChanged, this, &MainWndo::PMInitR_Change);
+    connect(m_SLOmVal, &QSlider::valueChanged, this, &MainWndo::SLOmVal_ValueChanged);
+    connect(m_PMTDiv, &QComboBox::currentIndexChanged, this, &MainWndo::PMTDiv_Change);
+    connect(m_SLAVal, &QSlider::valueChanged, this, &MainWndo::SLAVal_ValueChanged);
+    connect(m_PBOrbit, &QPushButton::clicked, this, &MainWndo::PBOrbit_Action);
+    connect(m_PBGo, &QPushButton::clicked, this, &MainWndo::PBGo_Action);
+    connect(m_TMCont, &QTimer::timeout, this, &MainWndo::TMCont_Action);
+    // A slider's pointer leaving is a Leave event, not a signal.
+    m_SLOmVal->installEventFilter(this);
+    m_SLAVal->installEventFilter(this);
+}
+
+// --- Plot hosting ------------------------------------------------------------------------------
+
+QScrollBar* MainWndo::MainGraph_ScBarVQuery()
+{
+    return nullptr; // no scroll bars: the picture follows the control's size
+}
+
+QScrollBar* MainWndo::MainGraph_ScBarHQuery()
+{
+    return MainGraph_ScBarVQuery();
+}
+
+void MainWndo::MainGraph_DrawContent()
+{
+    for (const Point& p : thePoints)
+        m_MainGraph->DrawPoint(p.x(), p.y());
+}
+
+void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
+{
+    m_MainGraph->HandleClick(what, axis);
+}
+
+void MainWndo::MainGraph_DoublClick(Integer what, Integer axis, Integer, Integer)
+{
+    services().MsgBox(QStringLiteral("Double Click: ") + axisWord(axis) + objectWord(what));
+}
+
+void MainWndo::MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer y2)
+{
+    m_MainGraph->DoZoomToSel(x1, y1, x2, y2);
+}
+
+void MainWndo::MainGraph_Open()
+{
+    m_MainGraph->Title->SetText(QString());
+    configureOrbitAxis(*m_MainGraph->XB, QStringLiteral("units of GM"));
+    configureOrbitAxis(*m_MainGraph->YL, QStringLiteral("units|of|GM)"));
+    m_MainGraph->SetSquare(true);
+    m_MainGraph->DefineGraph();
+}
+
+void MainWndo::Open(Graph&) { MainGraph_Open(); }
+void MainWndo::DrawContent(Graph&) { MainGraph_DrawContent(); }
+void MainWndo::Click(Graph&, Integer what, Integer axis, Integer x, Integer y) { MainGraph_Click(what, axis, x, y); }
+void MainWndo::DoublClick(Graph&, Integer what, Integer axis, Integer x, Integer y) { MainGraph_DoublClick(what, axis, x, y); }
+void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2) { MainGraph_DragSelect(x1, y1, x2, y2); }
+QScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
+QScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
+
+// --- The integrator's outside operations ----------------------------------------------------------
+
+void MainWndo::AppendPoint(const Point& point) { thePoints.push_back(point); }
+void MainWndo::DrawPoint(double x, double y) { m_MainGraph->DrawPoint(x, y); }
+void MainWndo::UpdateScreen() { m_MainGraph->UpdateScreen(); }
+void MainWndo::MsgBox(const std::string& text) { services().MsgBox(QString::fromStdString(text)); }
+void MainWndo::Beep() { services().Beep(); }
+
+// --- Simulation controls -------------------------------------------------------------------------
+
+void MainWndo::showTau(const QString& format)
+{
+    m_STTVal->setText(Format(Math::tau, format));
+}
+
+void MainWndo::restart(const QString& format)
+{
+    m_MainGraph->DefineGraph();
+    Math::InitVals();
+    showTau(format);
+}
+
+void MainWndo::steps(int count)
+{
+    if (Math::bad) {
+        services().Beep();
+        return;
+    }
+    // Once a step fails the remaining calls do nothing, so bad need not be tested between them.
+    for (int i = 0; i < count; ++i)
+        Math::DoOne();
+    m_MainGraph->UpdateScreen();
+    showTau(tauFormat);
+}
+
+void MainWndo::PB1_Action() { steps(1); }
+void MainWndo::PB5_Action() { steps(5); }
+void MainWndo::PB20_Action() { steps(20); }
+void MainWndo::PB100_Action() { steps(100); }
+void MainWndo::PB500_Action() { steps(500); }
+
+void MainWndo::PBOrbit_Action()
+{
+    if (Math::bad) {
+        services().Beep();
+        return;
+    }
+    // Bounded and measured in the direction of motion, so a retrograde orbit ends too.
+    Math::StepOneOrbit();
+    m_MainGraph->UpdateScreen();
+    showTau(tauFormat);
+}
+
+void MainWndo::PBReset_Action()
+{
+    m_MainGraph->DefineGraph();
+    Math::InitVals();
+    // The start point stays on the plot but leaves the list, so later full redraws omit it.
+    thePoints.clear();
+    m_MainGraph->UpdateScreen();
+    showTau(tauFormat);
+}
+
+void MainWndo::PMInitR_Change()
+{
+    const double halfRange = m_PMInitR->currentData().toDouble();
+    Math::r0 = Val(m_PMInitR->currentText());
+    m_MainGraph->XB->SetRange(-halfRange, halfRange);
+    m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    restart(tauFormat);
+}
+
+void MainWndo::PMTDiv_Change()
+{
+    // Row texts are whole numbers well inside the Integer range.
+    Math::tdiv = static_cast<Integer>(Val(m_PMTDiv->currentText()));
+    restart(tauFormat);
+}
+
+void MainWndo::SLOmVal_ValueChanged()
+{
+    Math::OmFrac = static_cast<double>(m_SLOmVal->value() - omegaSliderCentre) / sliderScale;
+    m_STOmVal->setText(Str(Math::OmFrac));
+    Math::RSFlag = true;
+}
+
+void MainWndo::SLAVal_ValueChanged()
+{
+    Math::a = m_SLAVal->value() / sliderScale;
+    m_STAVal->setText(Str(Math::a));
+    Math::RSFlag = true;
+}
+
+void MainWndo::SLOmVal_MouseExit() { sliderMouseExit(); }
+void MainWndo::SLAVal_MouseExit() { sliderMouseExit(); }
+
+// Dragging a slider only changes its parameter; the orbit restarts once the pointer leaves.
+void MainWndo::sliderMouseExit()
+{
+    if (!Math::RSFlag)
+        return;
+    restart(QStringLiteral("#0.000 GM"));
+    Math::RSFlag = false;
+}
+
+void MainWndo::CBGR_Action()
+{
+    if (m_CBGR->isChecked()) {
+        Math::gr = 1;
+        m_SLAVal->setEnabled(true);
+        restart(tauFormat);
+        return;
+    }
+    // Newtonian gravity has no spin: a stays 0 until the slider moves again.
+    Math::a = 0;
+    Math::gr = 0;
+    m_SLAVal->setEnabled(false);
+    m_STAVal->setText(QStringLiteral("0"));
+    restart(QStringLiteral("0.000e"));
+}
+
+// The parameter and stepping controls, in the order the continuous run locks and frees them.
+void MainWndo::setRunLocked(bool locked)
+{
+    const std::initializer_list<QWidget*> controls = {m_CBGR, m_PB1, m_PB5, m_PB20,
+                                                      m_PB100, m_PB500, m_PBOrbit, m_PMInitR,
+                                                      m_PMTDiv, m_SLAVal, m_SLOmVal};
+    for (QWidget* control : controls) {
+        const bool spinWithoutGR = control == m_SLAVal && !m_CBGR->isChecked();
+        control->setEnabled(!locked && !spinWithoutGR);
+    }
+}
+
+void MainWndo::stopRun()
+{
+    m_TMCont->stop();
+    setRunLocked(false);
+    m_PBGo->setText(goCaption);
+}
+
+void MainWndo::PBGo_Action()
+{
+    if (Math::bad) {
+        services().Beep();
+        return;
+    }
+    if (m_PBGo->text() == goCaption) {
+        m_PBGo->setText(stopCaption);
+        setRunLocked(true);
+        m_TMCont->start();
+    } else if (m_PBGo->text() == stopCaption) {
+        stopRun();
+    }
+}
+
+void MainWndo::TMCont_Action()
+{
+    if (Math::bad) {
+        // The step that failed beeped already; this tick ends the run.
+        services().Beep();
+        stopRun();
+        return;
+    }
+    Math::DoOne();
+    m_MainGraph->UpdateScreen();
+    showTau(tauFormat);
+}
+
+// --- Window events -----------------------------------------------------------------------------
+
+bool MainWndo::Event_KeyDown(const QString& key)
+{
+    m_MainGraph->HandleNudge(key);
+    return false;
+}
+
+void MainWndo::Event_Open()
+{
+    Math::a = 0;
+    Math::gr = 1;
+    Math::OmFrac = 0;
+    Math::tdiv = 100;
+    Math::twopi = 6.2831853;
+    Math::r0 = 15;
+    Math::SetHost(this);
+    Math::InitVals();
+}
+
+void MainWndo::Event_Resized()
+{
+    m_MainGraph->HandleResize();
+}
+
+void MainWndo::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Keys are watched where they enter the window, before the focused control takes them:
+    // otherwise a focused button or check box would keep the arrows from the plot's nudging.
+    windowHandle()->installEventFilter(this);
+}
+
+bool MainWndo::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == centralWidget()) {
+            m_anchoring.apply();
+            Event_Resized();
+        }
+        break;
+    case QEvent::Leave:
+        if (watched == m_SLOmVal)
+            SLOmVal_MouseExit();
+        else if (watched == m_SLAVal)
+            SLAVal_MouseExit();
+        break;
+    case QEvent::KeyPress:
+        if (watched == windowHandle()) {
+            const QString key = keyText(*static_cast<QKeyEvent*>(event));
+            if (!key.isEmpty())
+                return Event_KeyDown(key);
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,11 +1,166 @@
 #pragma once
 
-#include <QMainWindow>
+#include "plot/GraphHost.h"
+#include "sim/OrbitHost.h"
+#include "sim/Point.h"
+#include "window/Anchoring.h"
 
-// The application's one window: the simulation controls on the left, the orbit plot on the right.
-class MainWndo : public QMainWindow {
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class Graph;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+// The application's one window: the simulation controls on the left, the orbit plot on the
+// right. It hosts the plot (answering the plot's events) and the integrator (receiving its points,
+// messages and beeps), and its handlers turn the controls into integrator runs.
+//
+// Construction lays the window out, creates the controls, opens the plot (which configures and
+// defines itself through MainGraph_Open) and then runs Event_Open, which starts the default orbit.
+class MainWndo : public QMainWindow, public GraphHost, public OrbitHost {
     Q_OBJECT
 
 public:
-    explicit MainWndo(QWidget* parent = nullptr);
+    // menuBar, if given, becomes the window's menu bar.
+    explicit MainWndo(std::unique_ptr<QMenuBar> menuBar = nullptr);
+    ~MainWndo() override;
+
+    // --- Layout and controls ---------------------------------------------------------------------
+    virtual void Layout(std::unique_ptr<QMenuBar> menuBar);
+    virtual void CreateControls();
+    virtual void _CreateControls0();
+    virtual void _CreateControls1();
+
+    Graph* MainGraph() const { return m_MainGraph; }
+    QLabel* STOmVal() const { return m_STOmVal; }
+    QCheckBox* CBGR() const { return m_CBGR; }
+    QPushButton* PB1() const { return m_PB1; }
+    QPushButton* PB5() const { return m_PB5; }
+    QPushButton* PB20() const { return m_PB20; }
+    QPushButton* PB100() const { return m_PB100; }
+    QPushButton* PBReset() const { return m_PBReset; }
+    QPushButton* PB500() const { return m_PB500; }
+    QGroupBox* GBRCoord() const { return m_GBRCoord; }
+    // The thirteen static labels that share one name; null outside 0 .. 12.
+    QLabel* STLabel(int index) const;
+    QComboBox* PMInitR() const { return m_PMInitR; }
+    QGroupBox* GBAngSpeed() const { return m_GBAngSpeed; }
+    QSlider* SLOmVal() const { return m_SLOmVal; }
+    QGroupBox* GBDTau() const { return m_GBDTau; }
+    QLabel* StaticText1() const { return m_StaticText1; }
+    QComboBox* PMTDiv() const { return m_PMTDiv; }
+    QFrame* Line2() const { return m_Line2; }
+    QGroupBox* GBSpin() const { return m_GBSpin; }
+    QSlider* SLAVal() const { return m_SLAVal; }
+    QLabel* STAVal() const { return m_STAVal; }
+    QPushButton* PBOrbit() const { return m_PBOrbit; }
+    QPushButton* PBGo() const { return m_PBGo; }
+    QGroupBox* GBProper() const { return m_GBProper; }
+    QLabel* STTVal() const { return m_STTVal; }
+    QTimer* TMCont() const { return m_TMCont; }
+
+    // --- Handlers ------------------------------------------------------------------------------
+    virtual QScrollBar* MainGraph_ScBarVQuery();
+    virtual QScrollBar* MainGraph_ScBarHQuery();
+    virtual void MainGraph_DrawContent();
+    virtual void MainGraph_Click(Integer what, Integer axis, Integer x, Integer y);
+    virtual void MainGraph_DoublClick(Integer what, Integer axis, Integer x, Integer y);
+    virtual void MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer y2);
+    virtual void MainGraph_Open();
+    virtual void CBGR_Action();
+    virtual void PB1_Action();
+    virtual void PB5_Action();
+    virtual void PB20_Action();
+    virtual void PB100_Action();
+    virtual void PBReset_Action();
+    virtual void PB500_Action();
+    virtual void PMInitR_Change();
+    virtual void SLOmVal_MouseExit();
+    virtual void SLOmVal_ValueChanged();
+    virtual void PMTDiv_Change();
+    virtual void SLAVal_MouseExit();
+    virtual void SLAVal_ValueChanged();
+    virtual void PBOrbit_Action();
+    virtual void PBGo_Action();
+    virtual void TMCont_Action();
+    virtual bool Event_KeyDown(const QString& key);
+    virtual void Event_Open();
+    virtual void Event_Resized();
+
+    // The trajectory in computed order; the plot's full redraws draw it again.
+    std::vector<Point> thePoints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The plot's events, passed on to the MainGraph_ handlers.
+    void Open(Graph&) override;
+    void DrawContent(Graph&) override;
+    void Click(Graph&, Integer what, Integer axis, Integer x, Integer y) override;
+    void DoublClick(Graph&, Integer what, Integer axis, Integer x, Integer y) override;
+    void DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2) override;
+    QScrollBar* ScBarHQuery(Graph&) override;
+    QScrollBar* ScBarVQuery(Graph&) override;
+
+    // The integrator's outside operations.
+    void AppendPoint(const Point& point) override;
+    void DrawPoint(double x, double y) override;
+    void UpdateScreen() override;
+    void MsgBox(const std::string& text) override;
+    void Beep() override;
+
+    // Sets control's geometry from its content-area rectangle and anchors it.
+    template <typename Control>
+    Control* place(Control* control, const QRect& rect, Locks locks);
+
+    void steps(int count);
+    void restart(const QString& tauFormat);
+    void showTau(const QString& format);
+    void setRunLocked(bool locked);
+    void stopRun();
+    void sliderMouseExit();
+    void connectEvents();
+
+    // The controls belong to the content area (or their group box), the timer to the window.
+    Graph* m_MainGraph = nullptr;
+    QLabel* m_STOmVal = nullptr;
+    QCheckBox* m_CBGR = nullptr;
+    QPushButton* m_PB1 = nullptr;
+    QPushButton* m_PB5 = nullptr;
+    QPushButton* m_PB20 = nullptr;
+    QPushButton* m_PB100 = nullptr;
+    QPushButton* m_PBReset = nullptr;
+    QPushButton* m_PB500 = nullptr;
+    QGroupBox* m_GBRCoord = nullptr;
+    std::array<QLabel*, 13> m_STLabel{};
+    QComboBox* m_PMInitR = nullptr;
+    QGroupBox* m_GBAngSpeed = nullptr;
+    QSlider* m_SLOmVal = nullptr;
+    QGroupBox* m_GBDTau = nullptr;
+    QLabel* m_StaticText1 = nullptr;
+    QComboBox* m_PMTDiv = nullptr;
+    QFrame* m_Line2 = nullptr;
+    QGroupBox* m_GBSpin = nullptr;
+    QSlider* m_SLAVal = nullptr;
+    QLabel* m_STAVal = nullptr;
+    QPushButton* m_PBOrbit = nullptr;
+    QPushButton* m_PBGo = nullptr;
+    QGroupBox* m_GBProper = nullptr;
+    QLabel* m_STTVal = nullptr;
+    QTimer* m_TMCont = nullptr;
+
+    Anchoring m_anchoring;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+// The menu bar: File with Quit (Ctrl+Q), the only way out since the window has no close button,
+// and Edit with the standard editing items, which the program leaves to the framework. Every
+// top-level entry and item carries its name as its object name.
+class Menu : public QMenuBar {
+    Q_OBJECT
+
+public:
+    explicit Menu(QWidget* parent = nullptr);
+
+    // The top-level entries, built in this order.
+    virtual void Untitled0();
+    virtual void Untitled1();
+    virtual void Untitled2();
+    virtual void Untitled3();
+
+private:
+    QMenu* addEntry(const QString& name, const QString& caption);
+    // Appends an item to the entry of that name.
+    QAction* addItem(const QString& entry, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+};
