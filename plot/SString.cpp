@@ -1,20 +1,327 @@
 #include "plot/SString.h"
 
+#include "gui/Graphics.h"
+#include "gui/NumberFormat.h"
+#include "gui/Services.h"
 #include "plot/Graph.h"
+#include "plot/MarkupScan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr Integer maxLines = 8; // one entry of linew per line
+
+// Whole pixels of a measurement, towards zero; NaN gives 0 and values beyond Integer its nearest end.
+Integer truncated(double v)
+{
+    constexpr double limit = 9223372036854775807.0; // 2^63, the first double beyond Integer
+    if (std::isnan(v))
+        return 0;
+    if (v >= limit)
+        return std::numeric_limits<Integer>::max();
+    if (v <= -limit)
+        return std::numeric_limits<Integer>::min();
+    return static_cast<Integer>(v);
+}
+
+Integer sign(Integer v) { return (v > 0) - (v < 0); }
+
+// The context of a bound label's graph, or null after showing the message for what is missing.
+Graphics* contextOf(Graph* g, const QString& noGraph, const QString& noContext)
+{
+    if (!g) {
+        services().MsgBox(noGraph);
+        return nullptr;
+    }
+    if (!g->GT)
+        services().MsgBox(noContext);
+    return g->GT;
+}
+
+MarkupBase baseOf(const SString& label)
+{
+    return {label.bFont, label.bSize, label.bBold, label.bItal};
+}
+
+// Where the pen starts on line j of a label anchored at x, by its horizontal justification.
+Integer lineStart(const SString& label, Integer j, Integer x)
+{
+    const Integer anchor = x + label.ngx;
+    const Integer width = label.linew[static_cast<std::size_t>(j)];
+    if (label.justh > 0)
+        return anchor;
+    if (label.justh < 0)
+        return anchor - width;
+    return anchor - Round(static_cast<double>(width) / 2);
+}
+
+// Puts back the context's font state and colour when a label operation ends, however it ends: the
+// context is shared by the whole plot.
+class ContextRestorer {
+public:
+    explicit ContextRestorer(Graphics& gt)
+        : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor)
+    {
+    }
+    ~ContextRestorer()
+    {
+        m_text.applyTo(m_gt);
+        m_gt.ForeColor = m_color;
+    }
+    ContextRestorer(const ContextRestorer&) = delete;
+    ContextRestorer& operator=(const ContextRestorer&) = delete;
+
+private:
+    Graphics& m_gt;
+    TextState m_text;
+    Color m_color;
+};
+
+// Measures the lines of a text into the label: their widths, their count and the line height.
+class Measurer : public MarkupSink {
+public:
+    Measurer(SString& label, Graphics& gt) : m_label(label), m_gt(gt)
+    {
+        m_label.nLines = 1;
+        m_label.maxHeight = 0;
+    }
+
+    void run(const QString& text) override
+    {
+        m_width = truncated(static_cast<double>(m_width) + m_gt.StringWidth(text));
+    }
+    void faceSet() override
+    {
+        m_label.maxHeight = std::max(m_label.maxHeight, truncated(m_gt.TextHeight()));
+    }
+    void stepBack(Integer dx) override { m_width -= dx; }
+    void lineBreak() override
+    {
+        endLine();
+        if (m_label.nLines < maxLines)
+            ++m_label.nLines;
+        else
+            m_overflow = true; // go on to the end, so the label keeps the line height measured
+    }
+
+    void endLine()
+    {
+        m_label.linew[static_cast<std::size_t>(m_label.nLines - 1)] = m_width;
+        m_width = 0;
+    }
+    bool overflowed() const { return m_overflow; }
+
+private:
+    SString& m_label;
+    Graphics& m_gt;
+    Integer m_width = 0;
+    bool m_overflow = false;
+};
+
+// Draws the runs of a text, line by line, from the measurements the label holds.
+class Drawer : public MarkupSink {
+public:
+    Drawer(const SString& label, Graphics& gt, Integer x, Integer firstBaseline)
+        : m_label(label), m_gt(gt), m_x(x), m_pen(lineStart(label, 0, x)), m_baseline(firstBaseline)
+    {
+    }
+
+    void run(const QString& text) override
+    {
+        // A text stored without being measured may have more lines than a label can place.
+        if (m_line >= maxLines)
+            return;
+        m_gt.DrawString(text, m_pen, m_baseline);
+        m_pen = truncated(static_cast<double>(m_pen) + m_gt.StringWidth(text));
+    }
+    void baselineRises(Integer rise) override { m_baseline -= rise; }
+    void stepBack(Integer dx) override { m_pen -= dx; }
+    void lineBreak() override
+    {
+        ++m_line;
+        if (m_line < maxLines)
+            m_pen = lineStart(m_label, m_line, m_x);
+        m_baseline += m_label.maxHeight;
+    }
+
+private:
+    const SString& m_label;
+    Graphics& m_gt;
+    Integer m_x;
+    Integer m_pen;
+    Integer m_baseline;
+    Integer m_line = 0;
+};
+} // namespace
 
 SString::SString() = default;
 
-void SString::Draw(Integer, Integer) {}
-void SString::SetText(const QString& s) { text = s; }
-void SString::SetJust(Integer, Integer) {}
-void SString::SetFontInfo(const QString&, Integer, bool, bool) {}
-void SString::Draw(Integer, Integer, Integer, Integer) {}
+void SString::Draw(Integer x, Integer y)
+{
+    if (text.isEmpty())
+        return;
+    Graphics* gt = contextOf(Gph, QStringLiteral("SSTring.Draw: Graph reference is nil"),
+                             QStringLiteral("SSTring.Draw: Graphics Target reference is nil"));
+    if (!gt)
+        return;
+    const ContextRestorer restorer(*gt);
+    gt->ForeColor = bColor;
+    lastx = x;
+    lasty = y;
+
+    const Integer n = nLines;
+    const Integer h = maxHeight;
+    Integer firstBaseline;
+    if (justv > 0)
+        firstBaseline = y + ngy - (n - 1) * h; // the last baseline on the anchor
+    else if (justv < 0)
+        firstBaseline = y + ngy + h - 2;       // the top of the block just above the anchor
+    else
+        firstBaseline = y - Round(static_cast<double>((n - 2) * h) / 2) - 2 + ngy;
+    ctop = firstBaseline - h;
+    // The box reaches 0.3 of a line below the last baseline, under the descenders.
+    cbot = truncated(static_cast<double>(ctop) + static_cast<double>(h) * (static_cast<double>(n) + 0.3));
+
+    const Integer w = SSWidth();
+    if (justh > 0)
+        cleft = x + ngx - 2;
+    else if (justh < 0)
+        cleft = x + ngx - w - 2;
+    else
+        cleft = x - Round(static_cast<double>(w) / 2) - 2 + ngx;
+    cright = justh > 0 ? cleft + w + 5 : cleft + w + 3;
+
+    Drawer drawer(*this, *gt, x, firstBaseline);
+    ScanMarkup(text, baseOf(*this), *gt, drawer);
+
+    if (Selected) {
+        gt->ForeColor = Gph->CBlack;
+        gt->DrawRect(cleft, ctop, cright - cleft - 1, cbot - ctop - 1);
+    }
+}
+
+void SString::SetText(const QString& s)
+{
+    text = s;
+    Selected = false;
+    if (text.isEmpty()) {
+        linew[0] = 0;
+        nLines = 1;
+        maxHeight = 0;
+        return;
+    }
+    Graphics* gt = contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
+                             QStringLiteral("SString.SetText: Reference to graphics target is nil"));
+    if (!gt)
+        return;
+    const ContextRestorer restorer(*gt);
+    ngx = 0;
+    ngy = 0;
+
+    Measurer measurer(*this, *gt);
+    ScanMarkup(text, baseOf(*this), *gt, measurer);
+    if (measurer.overflowed()) {
+        text.clear();
+        linew[0] = 0;
+        nLines = 1;
+        services().MsgBox(QStringLiteral("SString.SetText: Number of lines > 8"));
+    } else {
+        measurer.endLine();
+    }
+}
+
+void SString::SetJust(Integer h, Integer v)
+{
+    justh = sign(h);
+    justv = sign(v);
+}
+
+void SString::SetFontInfo(const QString& font, Integer size, bool bold, bool italic)
+{
+    bFont = font;
+    bSize = size;
+    bBold = bold;
+    bItal = italic;
+    if (!text.isEmpty())
+        SetText(QString(text)); // a copy: SetText assigns to text
+}
+
+void SString::Draw(Integer x, Integer y, Integer h, Integer v)
+{
+    SetJust(h, v);
+    Draw(x, y);
+}
+
 Integer SString::SSHeight() const { return maxHeight * nLines; }
-Integer SString::SSWidth() const { return 0; }
+
+Integer SString::SSWidth() const
+{
+    if (maxHeight <= 0)
+        return 0;
+    Integer widest = 0;
+    for (Integer k = 0; k < std::min(nLines, maxLines); ++k)
+        widest = std::max(widest, linew[static_cast<std::size_t>(k)]);
+    return widest;
+}
+
 void SString::SetColor(Color c) { bColor = c; }
-void SString::Nudge(Integer, Integer, bool) {}
+
+void SString::Nudge(Integer dx, Integer dy, bool force)
+{
+    if (!Selected && !force)
+        return;
+    if (dx == 0 && dy == 0) {
+        ngx = 0;
+        ngy = 0;
+    } else {
+        ngx += dx;
+        ngy += dy;
+    }
+}
+
 void SString::SetSelect(bool on) { Selected = on; }
-bool SString::InitOK(Graph* g) { Gph = g; return g != nullptr; }
-void SString::ReDraw() {}
-bool SString::Contains(Integer, Integer) const { return false; }
-void SString::Cleared() {}
+
+bool SString::InitOK(Graph* g)
+{
+    cbot = cleft = cright = ctop = 0;
+    justh = justv = 1;
+    lastx = lasty = 0;
+    linew.fill(0);
+    maxHeight = 0;
+    ngx = ngy = 0;
+    nLines = 0;
+    Selected = false;
+    text.clear();
+    Gph = nullptr;
+    if (!g || !g->GT)
+        return false;
+    Gph = g;
+    bFont = g->GT->TextFont;
+    bSize = truncated(g->GT->TextSize);
+    bBold = g->GT->Bold;
+    bItal = g->GT->Italic;
+    bColor = g->GT->ForeColor;
+    return true;
+}
+
+void SString::ReDraw()
+{
+    Graphics* gt = contextOf(Gph, QStringLiteral("SString.Redraw: Graph reference is nil"),
+                             QStringLiteral("SString.Redraw: Target Graphics object is nil"));
+    if (!gt || cright - cleft < 1)
+        return;
+    const Color previous = gt->ForeColor;
+    Gph->SetColor(Gph->CWhite);
+    gt->FillRect(cleft, ctop, cright - cleft, cbot - ctop);
+    Gph->SetColor(previous);
+    Draw(lastx, lasty);
+}
+
+bool SString::Contains(Integer x, Integer y) const
+{
+    return cleft <= x && x <= cright && ctop <= y && y <= cbot;
+}
+
+void SString::Cleared() { cbot = cleft = cright = ctop = 0; }
