@@ -1,43 +1,270 @@
 #include "plot/Axis.h"
 
+#include "gui/NumberFormat.h"
+#include "gui/Services.h"
+#include "plot/AxisScale.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace {
+constexpr Color Black = RGB(0, 0, 0);
+} // namespace
 
 Axis::Axis() = default;
 Axis::~Axis() = default;
 
 bool Axis::InitOK(Integer type, bool active, Graph* graph)
 {
-    XYType = type;
+    XYType = std::clamp<Integer>(type, -2, 2);
     Active = active;
     Gph = graph;
-    Label = std::make_unique<SString>();
-    PLabel = std::make_unique<SString>();
-    return true;
+
+    bool ok = true;
+    // Created without throwing so that a failed allocation is reported like a failed binding.
+    Label.reset(new (std::nothrow) SString);
+    if (!Label) {
+        services().MsgBox(QStringLiteral("Axis.InitOK: Label Initialization Error"));
+        ok = false;
+    } else if (!Label->InitOK(graph)) {
+        services().MsgBox(QStringLiteral("Axis.InitOK: Label Target Error"));
+        ok = false;
+    } else {
+        Label->SetJust(0, 0);
+        Label->SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+        Label->SetColor(Black);
+    }
+
+    PLabel.reset(new (std::nothrow) SString);
+    if (!PLabel) {
+        services().MsgBox(QStringLiteral("Axis.InitOK: PLabel Initialization Error"));
+        return false;
+    }
+    if (!PLabel->InitOK(graph)) {
+        services().MsgBox(QStringLiteral("Axis.InitOK: PLabel Target Error"));
+        return false;
+    }
+    // The power label stands on the side of the tick labels: right of a right axis, else left
+    // of its anchor. Judged by the clamped type, so that any type below -2 is a right axis too.
+    PLabel->SetJust(XYType == -2 ? 1 : -1, 1);
+    PLabel->SetFontInfo(QStringLiteral("Helvetica"), 10, true, false);
+    PLabel->SetColor(Black);
+    return ok;
 }
-void Axis::SetLabel(const QString&) {}
+
+void Axis::SetLabel(const QString& text)
+{
+    if (Label)
+        Label->SetText(text);
+}
+
 void Axis::SetNoAdj(bool on) { NoAdj = on; }
-void Axis::SetMinTPix(Integer) {}
+
+void Axis::SetMinTPix(Integer pixels)
+{
+    // The most negative Integer has no positive counterpart; the largest spacing stands in.
+    const Integer magnitude = pixels == std::numeric_limits<Integer>::min()
+        ? std::numeric_limits<Integer>::max()
+        : std::abs(pixels);
+    MinTPix = magnitude < 3 ? 7 : magnitude;
+}
+
 void Axis::SetNoTix(bool on) { NoTix = on; }
 void Axis::SetShoGrid(bool on) { ShoGrid = on; }
-void Axis::Enable() {}
-void Axis::zDrawNX() {}
-Integer Axis::Coord(double) { return 0; }
-void Axis::SetInclZero(double) {}
-void Axis::SetGridColor(Color) {}
+
+void Axis::Enable()
+{
+    if (Master) {
+        if (!Master->Enabled) {
+            services().MsgBox(QStringLiteral("Axis.Enable: Can't link to Master"));
+            Enabled = false;
+            return;
+        }
+        VMax = Master->VMax;
+        VMin = Master->VMin;
+        // A slave shows its master's range as it is, without decorations of its own.
+        SetNoAdj(true);
+        SetInclZero(0);
+        SetShoLAZ(false);
+        SetShoGrid(false);
+    }
+
+    const ScaleSettings settings{VMin, VMax, CLength, MinTPix, RTIZ, NoAdj, InvLog10};
+    const auto scale = computeAxisScale(settings, [this](Integer n) { return zTickSize(n); });
+    if (!scale) {
+        Gph->UErr = true;
+        Enabled = false;
+        return;
+    }
+    VMin = scale->vMin;
+    VMax = scale->vMax;
+    TPower = scale->tPower;
+    TFactor = scale->tFactor;
+    TickN = scale->tickN;
+    VMinF = scale->vMinF;
+    VMaxF = scale->vMaxF;
+    VToPix = scale->vToPix;
+    Enabled = true;
+}
+
+Integer Axis::Coord(double value)
+{
+    if (!Enabled || !Active) {
+        Gph->UErr = true;
+        return 0;
+    }
+    // NaN counts as below the range: it has no place on the axis and must not reach Round.
+    if (value < VMinF || std::isnan(value)) {
+        Gph->RErr = true;
+        return CofMin;
+    }
+    if (value > VMaxF) {
+        Gph->RErr = true;
+        return farEnd();
+    }
+    const double offset = std::round((value - VMin) * VToPix);
+    return Round(isYAxis() ? CofMin - offset : CofMin + offset);
+}
+
+void Axis::SetInclZero(double ratio) { RTIZ = std::abs(ratio); }
+
+void Axis::SetGridColor(Color c)
+{
+    GridColor = c;
+    ShoGrid = true;
+}
+
 void Axis::SetShoLAZ(bool on) { ShoLAZ = on; }
-void Axis::Disable() {}
-void Axis::SetActive(bool on) { Active = on; }
-bool Axis::Contains(double) const { return false; }
-double Axis::zTickSize(Integer) const { return 1; }
-QString Axis::zTickFormat(double) const { return {}; }
-void Axis::Draw() {}
-void Axis::SetCoords() {}
-void Axis::zDrawNY() {}
-void Axis::Close() {}
-Integer Axis::TickWidth() { return 0; }
-void Axis::SetRange(double, double) {}
-double Axis::CToVal(Integer) const { return 0; }
-void Axis::SetColor(Color) {}
-void Axis::SetMaster(Axis*) {}
-void Axis::SetNoMinTix(bool) {}
+
+void Axis::Disable()
+{
+    Enabled = false;
+    if (Label)
+        Label->SetSelect(false);
+}
+
+void Axis::SetActive(bool on)
+{
+    Active = on;
+    if (!on && Label)
+        Label->SetSelect(false);
+}
+
+bool Axis::Contains(double value) const
+{
+    return Enabled && Active && VMinF <= value && value <= VMaxF;
+}
+
+double Axis::zTickSize(Integer n) const { return tickStep(n); }
+
+QString Axis::zTickFormat(double step) const
+{
+    struct Pattern {
+        double smallestStep;
+        const char* pattern;
+    };
+    static constexpr Pattern patterns[] = {
+        {1, "-#0"}, {0.1, "-#0.0"}, {0.01, "-#0.00"}, {0.001, "-#0.000"}};
+    for (const Pattern& p : patterns)
+        if (step >= p.smallestStep)
+            return QString::fromLatin1(p.pattern);
+    return QStringLiteral("-#0.0000");
+}
+
+void Axis::SetCoords()
+{
+    const Graph& g = *Gph;
+    const auto place = [this](Integer cofMin, Integer cofAxis, Integer cofOpp, Integer length) {
+        CofMin = cofMin;
+        CofAxis = cofAxis;
+        CofOpp = cofOpp;
+        CLength = length;
+    };
+    switch (XYType) {
+    case 1: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
+    case -1: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
+    case 2: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
+    case -2: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
+    default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
+    }
+    Enabled = false;
+}
+
+void Axis::Close()
+{
+    Label.reset();
+    PLabel.reset();
+}
+
+Integer Axis::TickWidth()
+{
+    Graphics& gt = *Gph->GT;
+    const TextState saved = TextState::of(gt);
+    Gph->SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
+
+    const double major = zTickSize(TickN + 2);
+    const QString pattern = zTickFormat(major);
+    const double firstLabel = major * std::ceil(VMin / (major * TFactor) - 0.05);
+    const double lastLabel = major * std::floor(VMax / (major * TFactor) + 0.05);
+    const auto widthOf = [&](double label) {
+        return Round(std::trunc(gt.StringWidth(Format(label, pattern))));
+    };
+    const Integer widest = std::max(widthOf(firstLabel), widthOf(lastLabel));
+
+    saved.applyTo(gt);
+    return widest;
+}
+
+void Axis::SetRange(double min, double max)
+{
+    // Written as "not above zero" so that a NaN end is refused like an empty range.
+    if (!(max - min > 0)) {
+        Gph->UErr = true;
+        return;
+    }
+    LastMax = max;
+    LastMin = min;
+    VMax = max;
+    VMin = min;
+    Enabled = false;
+}
+
+double Axis::CToVal(Integer pixel) const
+{
+    if (!Active || !Enabled)
+        return 0;
+    // In floating point: the difference of two far-apart Integers may not fit an Integer.
+    const double fromMin = static_cast<double>(pixel) - static_cast<double>(CofMin);
+    const double value = VMin + (isYAxis() ? -fromMin : fromMin) / VToPix;
+    return VMinF < value && value < VMaxF ? value : 0;
+}
+
+void Axis::SetColor(Color c)
+{
+    AxisColor = c;
+    if (Label)
+        Label->SetColor(c);
+    if (PLabel)
+        PLabel->SetColor(c);
+}
+
+void Axis::SetMaster(Axis* axis)
+{
+    if (!axis) {
+        Master = nullptr;
+        return;
+    }
+    // Only an axis of the same orientation, and never a slave: there are no chains of masters.
+    if (std::abs(axis->XYType) == std::abs(XYType) && !axis->Master)
+        Master = axis;
+}
+
+void Axis::SetNoMinTix(bool on) { NoMinTix = on; }
+
+bool Axis::isYAxis() const { return std::abs(XYType) == 2; }
+
+Integer Axis::farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }

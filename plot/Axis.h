@@ -3,6 +3,7 @@
 #include "gui/Types.h"
 
 #include <QString>
+#include <cmath>
 #include <memory>
 
 class Graph;
@@ -31,7 +32,7 @@ public:
     Integer MinTPix = 7;             // smallest wanted distance between minor ticks, pixels
     bool Enabled = false;            // scale computed for the current range and frame
     Integer CofMin = 0;              // pixel coordinate of VMin along the axis
-    double InvLog10 = 0;
+    double InvLog10 = 1 / std::log(10.0); // turns a natural logarithm into a decimal one
     Color GridColor{180, 180, 180};
     bool ShoLAZ = false;             // line across the frame at value 0
     bool Active = false;
@@ -77,4 +78,11 @@ public:
     virtual void SetColor(Color c);
     virtual void SetMaster(Axis* axis);
     virtual void SetNoMinTix(bool on);
+
+private:
+    friend class EdgeDrawing; // the drawing shared by zDrawNX and zDrawNY
+
+    bool isYAxis() const;
+    // The pixel along the axis where VMax lies: right of CofMin on an X axis, above it on a Y axis.
+    Integer farEnd() const;
 };
