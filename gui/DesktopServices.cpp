@@ -1,12 +1,13 @@
 #include "gui/DesktopServices.h"
 
-#include "gui/Graphics.h"
+#include "gui/PrinterGraphics.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
-
-DesktopServices::DesktopServices() { m_clock.start(); }
 
 void DesktopServices::MsgBox(const QString& text)
 {
@@ -16,7 +17,14 @@ void DesktopServices::MsgBox(const QString& text)
 
 void DesktopServices::Beep() { QApplication::beep(); }
 
-Integer DesktopServices::Ticks() { return m_clock.elapsed() * 60 / 1000; }
+Integer DesktopServices::Ticks()
+{
+    // The monotonic clock counts from the system's start, as a tick counter traditionally does: the
+    // first click after start-up is then never taken for the second of a double click.
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference() * 60 / 1000;
+}
 
 bool DesktopServices::ShiftKey()
 {
@@ -34,7 +42,13 @@ void DesktopServices::Quit()
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
 }
 
-std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString&, Integer, Integer)
+std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString& setup, Integer width,
+                                                             Integer height)
 {
-    return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrinterGraphics::applySetup(*printer, setup);
+    QPrintDialog dialog(printer.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<PrinterGraphics>(std::move(printer), width, height);
 }

@@ -2,13 +2,10 @@
 
 #include "gui/Services.h"
 
-#include <QElapsedTimer>
-
-// The real services: Qt's message box, beep, keyboard state, print dialog and event loop.
+// The real services: Qt's message box, beep, monotonic clock, keyboard state, print dialog and
+// event loop.
 class DesktopServices : public Services {
 public:
-    DesktopServices();
-
     void MsgBox(const QString& text) override;
     void Beep() override;
     Integer Ticks() override;
@@ -17,7 +14,4 @@ public:
     void Quit() override;
     std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
                                                 Integer height) override;
-
-private:
-    QElapsedTimer m_clock;
 };

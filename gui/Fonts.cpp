@@ -1,6 +1,7 @@
 #include "gui/Fonts.h"
 
 #include <QGuiApplication>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,38 @@ constexpr char16_t upperGreek[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u
 constexpr char16_t lowerGreek[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
                                      u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
                                      u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+
+bool hasAllGreek(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const auto has = [&raw](char16_t c) { return raw.supportsCharacter(QChar(c)); };
+    return std::all_of(std::begin(upperGreek), std::end(upperGreek), has)
+           && std::all_of(std::begin(lowerGreek), std::end(lowerGreek), has);
+}
+
+QFont systemFont() { return QGuiApplication::font(); }
+
+// A Symbol font may map the Greek glyphs to Latin codes only (the URW one does), so a Symbol
+// run is drawn as Unicode Greek in the first of these faces that has every letter of it.
+QFont greekFont()
+{
+    static const QFont face = [] {
+        for (const char* family : {"Symbol", "Times"}) {
+            const QFont candidate(QString::fromLatin1(family));
+            if (hasAllGreek(candidate))
+                return candidate;
+        }
+        return systemFont(); // Qt still finds each missing letter in some other face
+    }();
+    return face;
+}
+
+int pixelSizeOf(double size)
+{
+    if (std::isnan(size))
+        return static_cast<int>(minPixelSize);
+    return static_cast<int>(std::lround(std::clamp(size, minPixelSize, maxPixelSize)));
+}
 } // namespace
 
 bool IsSymbolFont(const QString& name)
@@ -38,13 +71,13 @@ QString SymbolToGreek(const QString& text)
 QFont ResolveFont(const QString& name, double pixelSize, bool bold, bool italic)
 {
     QFont font;
-    if (name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || name.isEmpty())
-        font = QGuiApplication::font();
+    if (IsSymbolFont(name))
+        font = greekFont();
+    else if (name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        font = systemFont();
     else
         font.setFamily(name);
-    const double size = std::isfinite(pixelSize) ? std::clamp(pixelSize, minPixelSize, maxPixelSize)
-                                                 : minPixelSize;
-    font.setPixelSize(static_cast<int>(std::lround(size)));
+    font.setPixelSize(pixelSizeOf(pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -12,23 +12,28 @@ class Picture;
 // a recording one. The state (colour, font, size, bold, italic) is plain data that every drawing
 // call reads when it runs, so saving and restoring it is a matter of copying five fields.
 //
-// Coordinates are whole pixels, origin top left, y downwards; an integer coordinate names a pixel.
+// Coordinates are whole pixels, origin top left, y downwards; an integer coordinate names a pixel
+// and lies on its centre. Any Integer is accepted: what falls outside the picture is not drawn.
 // Pixel coverage on a Picture (no antialiasing anywhere):
 // - DrawLine(x1, y1, x2, y2): a one-pixel line that includes both end points.
 // - DrawRect(x, y, w, h): the one-pixel outline through columns x and x + w and rows y and y + h,
 //   so it covers (w + 1) x (h + 1) pixels. A negative w or h extends the rectangle left or up.
 // - FillRect(x, y, w, h): columns x .. x + w - 1 and rows y .. y + h - 1 (w x h pixels); a
-//   negative w or h extends left or up. Nothing for a zero size.
-// - FillOval(x, y, w, h): the pixels of the box x .. x + w - 1, y .. y + h - 1 whose centres lie
-//   inside or on the ellipse inscribed in that box. The set is symmetric about the box's centre,
-//   so the 5 x 5 dot FillOval(px - 2, py - 2, 5, 5) is centred on pixel (px, py).
+//   negative w or h extends left or up (columns x + w .. x - 1). Nothing for a zero size.
+// - FillOval(x, y, w, h): the pixels of FillRect's box whose centres lie inside or on the ellipse
+//   inscribed in that box (the box reaches half a pixel beyond its outer centres). The set is
+//   symmetric about the box's centre, so the 5 x 5 dot FillOval(px - 2, py - 2, 5, 5) is centred
+//   on pixel (px, py), with rows of 3, 5, 5, 5 and 3 pixels.
 // - DrawOval(x, y, w, h): the pixels of FillOval's set that have a horizontal or vertical
 //   neighbour outside the set (its one-pixel rim).
-// - FillPolygon(xy): the pixels whose centres lie inside or on the boundary of the polygon through
-//   the given pixels; DrawPolygon(xy): DrawLine between consecutive points and back to the first.
+// - FillPolygon(xy): the pixels whose centres lie inside (even-odd rule) or on the boundary of the
+//   polygon through the given pixels; DrawPolygon(xy): DrawLine between consecutive points and
+//   back to the first.
 // - DrawPicture(p, dx, dy, dw, dh, sx, sy, sw, sh): the source rectangle of p scaled onto the
-//   destination rectangle; both are w x h pixels like FillRect.
-// - DrawString(text, x, baseline): the text's left end at x, its baseline on row baseline.
+//   destination rectangle (nearest pixel); both are w x h pixels like FillRect.
+// - DrawString(text, x, baseline): the text's left end at x, its baseline on row baseline; text
+//   is antialiased, for readability.
+// Widgets and printers paint the same shapes with QPainter's own ovals and polygons.
 class Graphics {
 public:
     virtual ~Graphics() = default;

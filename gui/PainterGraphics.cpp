@@ -2,86 +2,121 @@
 
 #include "gui/Fonts.h"
 #include "gui/Picture.h"
+#include "gui/PixelCoverage.h"
 
 #include <QFontMetricsF>
 #include <QPolygon>
 #include <algorithm>
 
 namespace {
-// QPainter works in int; anything beyond this lies far outside every device, and clamping keeps
-// the conversion defined.
-constexpr Integer coordLimit = 1 << 24;
+// QPainter works in int. Anything beyond the square that lines are cut to lies far outside every
+// device, and QPainter's rasterizer is exact well within it; clamping keeps conversions defined.
+constexpr Integer coordLimit = lineLimit;
 
-int px(Integer v) { return static_cast<int>(std::clamp<Integer>(v, -coordLimit, coordLimit)); }
+int device(WideInt v) { return static_cast<int>(std::clamp<WideInt>(v, -coordLimit, coordLimit)); }
 
-QRect normalised(Integer x, Integer y, Integer w, Integer h)
+// The pixel box of a FillRect call as a QRect; empty boxes give a null rectangle.
+QRect deviceRect(const Box& box)
 {
-    const Integer left = w < 0 ? x + w : x;
-    const Integer top = h < 0 ? y + h : y;
-    return QRect(px(left), px(top), px(w < 0 ? -w : w), px(h < 0 ? -h : h));
+    if (box.isEmpty())
+        return {};
+    return QRect(QPoint(device(box.left), device(box.top)),
+                 QPoint(device(box.right()), device(box.bottom())));
 }
 
 QPolygon polygonOf(const std::vector<Integer>& xy)
 {
     QPolygon polygon;
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
-        polygon << QPoint(px(xy[i]), px(xy[i + 1]));
+        polygon << QPoint(device(xy[i]), device(xy[i + 1]));
     return polygon;
 }
 } // namespace
 
-PainterGraphics::PainterGraphics(QPaintDevice* device) : m_painter(device)
+PainterGraphics::PainterGraphics(QPaintDevice* device) { begin(device); }
+
+PainterGraphics::PainterGraphics() = default;
+
+PainterGraphics::~PainterGraphics() = default;
+
+void PainterGraphics::begin(QPaintDevice* device)
 {
+    m_painter.begin(device);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-PainterGraphics::~PainterGraphics() = default;
+QColor PainterGraphics::penColor() const
+{
+    return QColor(std::clamp(ForeColor.r, 0, 255), std::clamp(ForeColor.g, 0, 255),
+                  std::clamp(ForeColor.b, 0, 255));
+}
 
-QColor PainterGraphics::penColor() const { return QColor(ForeColor.r, ForeColor.g, ForeColor.b); }
+QPen PainterGraphics::linePen() const
+{
+    return QPen(penColor(), m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
 
 void PainterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
 {
-    m_painter.setPen(QPen(penColor(), 0, Qt::SolidLine, Qt::SquareCap));
-    m_painter.drawLine(px(x1), px(y1), px(x2), px(y2));
+    const std::optional<LineEnds> line = LineWithinLimit({x1, y1, x2, y2});
+    if (!line)
+        return;
+    m_painter.setPen(linePen());
+    m_painter.drawLine(device(line->x1), device(line->y1), device(line->x2), device(line->y2));
 }
 
 void PainterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)
 {
-    m_painter.setPen(QPen(penColor(), 0));
+    const Box box = Box::outlineOf(x, y, w, h);
+    m_painter.setPen(linePen());
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRect(normalised(x, y, w, h));
+    // QPainter's outline of a w x h QRect runs through columns left and left + w.
+    const int left = device(box.left), top = device(box.top);
+    m_painter.drawRect(QRect(left, top, device(box.right()) - left, device(box.bottom()) - top));
 }
 
 void PainterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
 {
-    m_painter.fillRect(normalised(x, y, w, h), penColor());
+    const QRect rect = deviceRect(Box::of(x, y, w, h));
+    if (!rect.isNull())
+        m_painter.fillRect(rect, penColor());
 }
 
 void PainterGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
 {
-    m_painter.setPen(QPen(penColor(), 0));
+    const QRect box = deviceRect(Box::of(x, y, w, h));
+    if (box.isNull())
+        return;
+    m_painter.setPen(linePen());
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawEllipse(normalised(x, y, w - 1, h - 1));
+    // The line runs through the centres of the box's outer pixels.
+    m_painter.drawEllipse(QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1));
 }
 
 void PainterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
 {
-    m_painter.setPen(QPen(penColor(), 0));
+    const QRect box = deviceRect(Box::of(x, y, w, h));
+    if (box.isNull())
+        return;
+    m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(penColor());
-    m_painter.drawEllipse(normalised(x, y, w - 1, h - 1));
+    // Pixel (x, y) is centred on (x, y): the box reaches half a pixel beyond its outer centres.
+    m_painter.drawEllipse(QRectF(box.left() - 0.5, box.top() - 0.5, box.width(), box.height()));
 }
 
 void PainterGraphics::DrawPolygon(const std::vector<Integer>& xy)
 {
-    m_painter.setPen(QPen(penColor(), 0));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawPolygon(polygonOf(xy));
+    const std::size_t n = xy.size() / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        DrawLine(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1]);
+    }
 }
 
 void PainterGraphics::FillPolygon(const std::vector<Integer>& xy)
 {
-    m_painter.setPen(QPen(penColor(), 0));
+    m_painter.setPen(linePen());
     m_painter.setBrush(penColor());
     m_painter.drawPolygon(polygonOf(xy));
 }
@@ -89,7 +124,10 @@ void PainterGraphics::FillPolygon(const std::vector<Integer>& xy)
 void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw,
                                   Integer dh, Integer sx, Integer sy, Integer sw, Integer sh)
 {
-    m_painter.drawImage(normalised(dx, dy, dw, dh), picture.image(), normalised(sx, sy, sw, sh));
+    const QRect target = deviceRect(Box::of(dx, dy, dw, dh));
+    const QRect source = deviceRect(Box::of(sx, sy, sw, sh));
+    if (!target.isNull() && !source.isNull())
+        m_painter.drawImage(target, picture.image(), source);
 }
 
 const QFont& PainterGraphics::currentFont()
@@ -112,7 +150,7 @@ void PainterGraphics::DrawString(const QString& text, Integer x, Integer baselin
 {
     m_painter.setFont(currentFont());
     m_painter.setPen(penColor());
-    m_painter.drawText(px(x), px(baseline), shownText(text));
+    m_painter.drawText(QPoint(device(x), device(baseline)), shownText(text));
 }
 
 double PainterGraphics::StringWidth(const QString& text)

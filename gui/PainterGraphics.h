@@ -7,8 +7,9 @@
 
 class QPaintDevice;
 
-// A Graphics that paints with QPainter on any paint device: a Picture's image, a widget during its
-// paint event, or a printer. Nothing is antialiased.
+// A Graphics that paints with QPainter on any paint device: a widget during its paint event, a
+// printer, or (through PictureGraphics) a Picture's image. Shapes are not antialiased; text is,
+// for readability.
 class PainterGraphics : public Graphics {
 public:
     explicit PainterGraphics(QPaintDevice* device);
@@ -28,16 +29,24 @@ public:
     double TextHeight() override;
 
 protected:
+    // For a context that must make its device first: it calls begin() once the device exists.
+    PainterGraphics();
+    void begin(QPaintDevice* device);
+
     QPainter& painter() { return m_painter; }
     QColor penColor() const;
+    // The width of lines in the context's units; 0, the default, is one device pixel.
+    void setLineWidth(double width) { m_lineWidth = width; }
 
 private:
+    QPen linePen() const;
     // The QFont for the current text state, rebuilt only when that state changed.
     const QFont& currentFont();
     // The text as the current font shows it (Greek letters for a "Symbol" run).
     QString shownText(const QString& text) const;
 
     QPainter m_painter;
+    double m_lineWidth = 0;
     TextState m_fontState;
     QFont m_font;
 };

@@ -1,6 +1,6 @@
 #include "gui/Picture.h"
 
-#include "gui/PainterGraphics.h"
+#include "gui/PictureGraphics.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ Picture::Picture(Integer width, Integer height)
     if (m_image.isNull())
         return;
     m_image.fill(Qt::white);
-    m_graphics = std::make_unique<PainterGraphics>(&m_image);
+    m_graphics = std::make_unique<PictureGraphics>(m_image);
 }
 
 Picture::~Picture() = default;

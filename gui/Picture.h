@@ -6,7 +6,7 @@
 #include <memory>
 
 class Graphics;
-class PainterGraphics;
+class PictureGraphics;
 
 // An off-screen picture with its own drawing context, white when made.
 class Picture {
@@ -27,5 +27,5 @@ public:
 
 private:
     QImage m_image;
-    std::unique_ptr<PainterGraphics> m_graphics;
+    std::unique_ptr<PictureGraphics> m_graphics;
 };

@@ -21,9 +21,11 @@ public:
     virtual Integer Ticks() = 0;
     virtual bool ShiftKey() = 0;
     virtual bool AltKey() = 0;
-    // Ends the application once control returns to the event loop.
+    // Ends the application once control returns to the event loop. The system quits this way only
+    // after a fatal error, so the desktop implementation ends with exit status 1.
     virtual void Quit() = 0;
-    // Shows the print dialog for a printer set up from setup (empty: the default setup). Returns
+    // Shows the print dialog for a printer set up from setup: the name of a printer, or the path
+    // of a PDF file to print into when it ends in ".pdf"; empty for the default setup. Returns
     // the printer's drawing context, or null when the user cancelled. Its units are chosen so that
     // an area of width x height units fits the printable page with its aspect ratio kept; the page
     // is printed when the context is destroyed.

@@ -1,0 +1,105 @@
+#include "gui/PictureGraphics.h"
+
+#include <algorithm>
+
+PictureGraphics::PictureGraphics(QImage& image)
+    : PainterGraphics(&image),
+      m_bits(image.bits()),
+      m_bytesPerLine(image.bytesPerLine()),
+      m_width(image.width()),
+      m_height(image.height())
+{
+}
+
+int PictureGraphics::firstRow(WideInt top) const
+{
+    return static_cast<int>(std::clamp<WideInt>(top, 0, m_height));
+}
+
+int PictureGraphics::lastRow(WideInt bottom) const
+{
+    return static_cast<int>(std::clamp<WideInt>(bottom, -1, m_height - 1));
+}
+
+void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
+{
+    const WideInt left = std::max<WideInt>(span.left, 0);
+    const WideInt right = std::min<WideInt>(span.right, m_width - 1);
+    if (left > right)
+        return;
+    auto* row = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
+    std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
+}
+
+void PictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
+{
+    const std::optional<LineEnds> ends = LineWithinLimit({x1, y1, x2, y2});
+    if (!ends)
+        return;
+    const LineCoverage line(*ends);
+    const QRgb color = pixelColor();
+    const int last = lastRow(line.bottom());
+    for (int row = firstRow(line.top()); row <= last; ++row)
+        fillSpan(row, line.row(row), color);
+}
+
+void PictureGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)
+{
+    const Box box = Box::outlineOf(x, y, w, h);
+    const QRgb color = pixelColor();
+    const int last = lastRow(box.bottom());
+    for (int row = firstRow(box.top); row <= last; ++row) {
+        if (row == box.top || row == box.bottom()) {
+            fillSpan(row, {box.left, box.right()}, color);
+        } else {
+            fillSpan(row, {box.left, box.left}, color);
+            fillSpan(row, {box.right(), box.right()}, color);
+        }
+    }
+}
+
+void PictureGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
+{
+    const Box box = Box::of(x, y, w, h);
+    if (box.isEmpty())
+        return;
+    const QRgb color = pixelColor();
+    const int last = lastRow(box.bottom());
+    for (int row = firstRow(box.top); row <= last; ++row)
+        fillSpan(row, {box.left, box.right()}, color);
+}
+
+void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
+{
+    const OvalCoverage oval(Box::of(x, y, w, h));
+    if (oval.box().isEmpty())
+        return;
+    const QRgb color = pixelColor();
+    const int last = lastRow(oval.box().bottom());
+    for (int row = firstRow(oval.box().top); row <= last; ++row)
+        fillSpan(row, oval.row(row), color);
+}
+
+void PictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
+{
+    const OvalCoverage oval(Box::of(x, y, w, h));
+    if (oval.box().isEmpty())
+        return;
+    const QRgb color = pixelColor();
+    const int last = lastRow(oval.box().bottom());
+    for (int row = firstRow(oval.box().top); row <= last; ++row)
+        for (const Span& span : oval.rim(row))
+            fillSpan(row, span, color);
+}
+
+void PictureGraphics::FillPolygon(const std::vector<Integer>& xy)
+{
+    const PolygonCoverage polygon(xy);
+    if (polygon.isEmpty())
+        return;
+    const QRgb color = pixelColor();
+    const int last = lastRow(polygon.bottom());
+    for (int row = firstRow(polygon.top()); row <= last; ++row)
+        for (const Span& span : polygon.row(row))
+            fillSpan(row, span, color);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/PainterGraphics.h"
+#include "gui/PixelCoverage.h"
+
+#include <QImage>
+
+// The drawing context of a Picture. Every shape covers exactly the pixels that Graphics.h defines:
+// they are computed here (PixelCoverage) and written straight into the image, which is also what
+// makes the plot's million 5 x 5 dots per redraw cheap. Picture copies and text go through
+// QPainter, into the same pixels.
+class PictureGraphics : public PainterGraphics {
+public:
+    // image must be a Format_RGB32 image that outlives this context.
+    explicit PictureGraphics(QImage& image);
+
+    void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
+    void DrawRect(Integer x, Integer y, Integer w, Integer h) override;
+    void FillRect(Integer x, Integer y, Integer w, Integer h) override;
+    void DrawOval(Integer x, Integer y, Integer w, Integer h) override;
+    void FillOval(Integer x, Integer y, Integer w, Integer h) override;
+    void FillPolygon(const std::vector<Integer>& xy) override;
+
+private:
+    // Paints the part of span that lies in picture row y, which must be a row of the picture.
+    void fillSpan(int y, const Span& span, QRgb color);
+    QRgb pixelColor() const { return penColor().rgb(); }
+    // The rows first .. last of the picture, where last < first when none is.
+    int firstRow(WideInt top) const;
+    int lastRow(WideInt bottom) const;
+
+    // The pixels QPainter paints into: taken once the painter is active, so that both write to
+    // the same buffer.
+    uchar* m_bits;
+    qsizetype m_bytesPerLine;
+    int m_width;
+    int m_height;
+};

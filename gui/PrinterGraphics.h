@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gui/PainterGraphics.h"
+
+#include <memory>
+
+class QPrinter;
+
+// The drawing context of a printed page, vector output. Its units are chosen so that an area of
+// width x height units fills as much of the printable page as it can with its aspect ratio kept,
+// from the page's top left corner; a line is one unit wide, as a picture's line is one pixel.
+// The page is finished and the job sent when the context is destroyed.
+class PrinterGraphics : public PainterGraphics {
+public:
+    PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer width, Integer height);
+    ~PrinterGraphics() override;
+
+    // A context that prints straight into the PDF file at path, without a dialog.
+    static std::unique_ptr<PrinterGraphics> toPdf(const QString& path, Integer width, Integer height);
+
+    // Sets a printer up from a setup text: the name of the printer to print on, or, when the text
+    // ends in ".pdf", the path of a PDF file to print into. An empty text keeps the default.
+    static void applySetup(QPrinter& printer, const QString& setup);
+
+    // False when the printer could not be opened; the context then draws nothing.
+    bool isActive();
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};
