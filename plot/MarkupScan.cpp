@@ -110,8 +110,9 @@ private:
             endShift();
             return;
         }
-        const Integer offset = Round(shiftOffsetRatio * static_cast<double>(m_base.size));
-        m_gt.TextSize = static_cast<double>(Round(shiftedSizeRatio * static_cast<double>(m_base.size)));
+        const double base = static_cast<double>(m_base.size);
+        const Integer offset = Round(shiftOffsetRatio * base);
+        m_gt.TextSize = static_cast<double>(Round(shiftedSizeRatio * base));
         m_shift = subscript ? -offset : offset;
         m_sink.baselineRises(m_shift);
         if (subscript && m_italic)

@@ -13,7 +13,7 @@
 namespace {
 constexpr Integer maxLines = 8; // one entry of linew per line
 
-// Whole pixels of a measurement, towards zero; NaN gives 0 and values beyond Integer its nearest end.
+// Whole pixels of a measurement, towards zero; NaN gives 0, values beyond Integer its nearest end.
 Integer truncated(double v)
 {
     constexpr double limit = 9223372036854775807.0; // 2^63, the first double beyond Integer
@@ -55,6 +55,40 @@ Integer lineStart(const SString& label, Integer j, Integer x)
     if (label.justh < 0)
         return anchor - width;
     return anchor - Round(static_cast<double>(width) / 2);
+}
+
+// The baseline of the first line of a label anchored at y, by its vertical justification.
+Integer firstBaseline(const SString& label, Integer y)
+{
+    const Integer n = label.nLines;
+    const Integer h = label.maxHeight;
+    const Integer anchor = y + label.ngy;
+    if (label.justv > 0)
+        return anchor - (n - 1) * h; // the last baseline on the anchor
+    if (label.justv < 0)
+        return anchor + h - 2; // the top of the block just above the anchor
+    return anchor - Round(static_cast<double>((n - 2) * h) / 2) - 2;
+}
+
+// The box of a drawing: 2 px left of the text and 3 px right of the widest line (1 px when the
+// lines end at or around the anchor), from a line above the first baseline to 0.3 line below the
+// last, under the descenders.
+void placeBox(SString& label, Integer x, Integer firstBaseline)
+{
+    const double lines = static_cast<double>(label.nLines) + 0.3;
+    label.ctop = firstBaseline - label.maxHeight;
+    label.cbot = truncated(static_cast<double>(label.ctop)
+                           + static_cast<double>(label.maxHeight) * lines);
+
+    const Integer w = label.SSWidth();
+    const Integer anchor = x + label.ngx;
+    if (label.justh > 0)
+        label.cleft = anchor - 2;
+    else if (label.justh < 0)
+        label.cleft = anchor - w - 2;
+    else
+        label.cleft = anchor - Round(static_cast<double>(w) / 2) - 2;
+    label.cright = label.cleft + w + (label.justh > 0 ? 5 : 3);
 }
 
 // Puts back the context's font state and colour when a label operation ends, however it ends: the
@@ -171,29 +205,9 @@ void SString::Draw(Integer x, Integer y)
     lastx = x;
     lasty = y;
 
-    const Integer n = nLines;
-    const Integer h = maxHeight;
-    Integer firstBaseline;
-    if (justv > 0)
-        firstBaseline = y + ngy - (n - 1) * h; // the last baseline on the anchor
-    else if (justv < 0)
-        firstBaseline = y + ngy + h - 2;       // the top of the block just above the anchor
-    else
-        firstBaseline = y - Round(static_cast<double>((n - 2) * h) / 2) - 2 + ngy;
-    ctop = firstBaseline - h;
-    // The box reaches 0.3 of a line below the last baseline, under the descenders.
-    cbot = truncated(static_cast<double>(ctop) + static_cast<double>(h) * (static_cast<double>(n) + 0.3));
-
-    const Integer w = SSWidth();
-    if (justh > 0)
-        cleft = x + ngx - 2;
-    else if (justh < 0)
-        cleft = x + ngx - w - 2;
-    else
-        cleft = x - Round(static_cast<double>(w) / 2) - 2 + ngx;
-    cright = justh > 0 ? cleft + w + 5 : cleft + w + 3;
-
-    Drawer drawer(*this, *gt, x, firstBaseline);
+    const Integer baseline = firstBaseline(*this, y);
+    placeBox(*this, x, baseline);
+    Drawer drawer(*this, *gt, x, baseline);
     ScanMarkup(text, baseOf(*this), *gt, drawer);
 
     if (Selected) {
@@ -212,8 +226,9 @@ void SString::SetText(const QString& s)
         maxHeight = 0;
         return;
     }
-    Graphics* gt = contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
-                             QStringLiteral("SString.SetText: Reference to graphics target is nil"));
+    Graphics* gt =
+        contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
+                  QStringLiteral("SString.SetText: Reference to graphics target is nil"));
     if (!gt)
         return;
     const ContextRestorer restorer(*gt);
