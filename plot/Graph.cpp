@@ -1,8 +1,26 @@
 #include "plot/Graph.h"
 
+#include "gui/PainterGraphics.h"
+#include "gui/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
+
+#include <QMouseEvent>
+#include <new>
+
+namespace {
+constexpr Integer pictureWidth = 928;
+constexpr Integer pictureHeight = 768;
+constexpr Color selectionGrey{128, 128, 128};
+
+// Axis and title creation may fail without throwing, so that opening can report it.
+template <typename T>
+std::unique_ptr<T> tryCreate()
+{
+    return std::unique_ptr<T>(new (std::nothrow) T);
+}
+} // namespace
 
 Graph::Graph(QWidget* parent, GraphHost* host) : QWidget(parent), m_host(host) {}
 
@@ -25,47 +43,150 @@ void Graph::SetFontInfo(const QString& font, Integer size)
 
 void Graph::SetColor(Color c) { GT->ForeColor = c; }
 
-void Graph::Event_MouseUp(Integer, Integer) {}
-void Graph::Event_MouseDrag(Integer, Integer) {}
-bool Graph::Event_MouseDown(Integer, Integer) { return true; }
-void Graph::Event_Close() {}
-void Graph::Event_Paint(Graphics&) {}
-void Graph::Event_Open() {}
-void Graph::zSetGRect(Integer, Integer, Integer, Integer) {}
-void Graph::DrawPoint(double, double) {}
-void Graph::DrawShape(double, double, Integer) {}
-void Graph::DrawALine(double, double, double, double) {}
-bool Graph::GphContains(double, double) { return false; }
-void Graph::DrawVector(double, double, double, double) {}
-void Graph::zDrawLabels() {}
-void Graph::DrawXUBar(double, double, double, double) {}
-void Graph::DrawYUBar(double, double, double, double) {}
-void Graph::zDefineGRect() {}
-void Graph::ClearFrame() {}
-void Graph::DefineGraph() {}
-void Graph::zDrawGRect() {}
-void Graph::ReDrawLabels() {}
-void Graph::ReDrawAll() {}
-void Graph::DoZoomToSel(Integer, Integer, Integer, Integer) {}
-void Graph::GetContent() {}
-void Graph::UpdateScreen() {}
-void Graph::PrintGraph(const QString&) {}
-void Graph::zSBHAdjust() {}
-void Graph::zSBVAdjust() {}
-void Graph::HandleHScroll(Integer) {}
-void Graph::HandleVScroll(Integer) {}
-void Graph::HandleResize() {}
-void Graph::HandleClick(Integer, Integer) {}
-void Graph::HandleNudge(const QString&) {}
-void Graph::CurveStart(double, double) {}
-void Graph::CurveTo(double, double) {}
-void Graph::CantReturn() {}
-void Graph::RetFromZoom() {}
-void Graph::zSquareAdj() {}
-void Graph::SetSquare(bool) {}
-void Graph::DrawBar(double, double, double) {}
-void Graph::ClearGraph() {}
-void Graph::paintEvent(QPaintEvent*) {}
-void Graph::mousePressEvent(QMouseEvent*) {}
-void Graph::mouseMoveEvent(QMouseEvent*) {}
-void Graph::mouseReleaseEvent(QMouseEvent*) {}
+void Graph::Event_Open()
+{
+    MaxHeight = pictureHeight;
+    MaxWidth = pictureWidth;
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight);
+    if (!GPict->isValid()) {
+        services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
+        services().Quit();
+        return;
+    }
+    GT = GPict->graphics();
+    if (!GT) {
+        services().MsgBox(QStringLiteral("Graph.Open: GT Initialization Error"));
+        services().Quit();
+        return;
+    }
+
+    SBV = m_host ? m_host->ScBarVQuery(*this) : nullptr;
+    SBH = m_host ? m_host->ScBarHQuery(*this) : nullptr;
+    FHeight = SBV ? MaxHeight : height();
+    FWidth = SBH ? MaxWidth : width();
+    fitPictureToFrameArea();
+    GLeft = GRight = GTop = GBot = GHeight = GWidth = 0;
+    ScPixH = ScPixV = 0;
+    zSBVAdjust();
+    zSBHAdjust();
+
+    CBlack = RGB(0, 0, 0);
+    CWhite = RGB(255, 255, 255);
+    CErr = RErr = UErr = TErr = Printing = RestoreOK = Square = false;
+    MULastT = 0;
+    PrevCX = PrevCY = LastXCMin = LastXCMax = LastYCMin = LastYCMax = 0;
+    SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    SetColor(CBlack);
+
+    bool axesOK = true;
+    auto makeAxis = [&](Integer type, bool active) {
+        std::unique_ptr<Axis> axis = tryCreate<Axis>();
+        if (!axis) {
+            services().MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
+            axesOK = false;
+        } else if (!axis->InitOK(type, active, this)) {
+            axesOK = false; // the axis has shown its own message
+        }
+        return axis;
+    };
+    XB = makeAxis(1, true);
+    XT = makeAxis(-1, false);
+    YL = makeAxis(2, true);
+    YR = makeAxis(-2, false);
+    XC = XB.get();
+    YC = YL.get();
+    if (!axesOK) {
+        services().Quit();
+        return;
+    }
+
+    Title = tryCreate<SString>();
+    if (!Title) {
+        services().MsgBox(QStringLiteral("Graph.Open: Title Initialization Error"));
+        services().Quit();
+        return;
+    }
+    if (!Title->InitOK(this)) {
+        services().MsgBox(QStringLiteral("Graph.Open: Title Target Error"));
+        services().Quit();
+        return;
+    }
+    Title->SetJust(0, 0);
+    Title->SetFontInfo(QStringLiteral("Helvetica"), 12, true, false);
+    Title->SetColor(RGB(0, 0, 0));
+
+    ClearFrame();
+    GT->DrawRect(0, 0, width() - 1, height() - 1);
+    if (m_host)
+        m_host->Open(*this);
+    UpdateScreen();
+}
+
+void Graph::Event_Close()
+{
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        if (axis)
+            axis->Close();
+    GT = nullptr;
+    XC = YC = nullptr;
+    XB.reset();
+    XT.reset();
+    YL.reset();
+    YR.reset();
+    Title.reset();
+    GPict.reset();
+    if (m_host)
+        m_host->Close(*this);
+}
+
+void Graph::Event_Paint(Graphics& g)
+{
+    const Integer w = width();
+    const Integer h = height();
+    if (GPict)
+        g.DrawPicture(*GPict, 1, 1, w - 2, h - 2, ScPixH, ScPixV, w - 2, h - 2);
+    g.ForeColor = frameColor();
+    g.DrawRect(0, 0, w - 1, h - 1);
+    if (MDFlag) {
+        g.ForeColor = selectionGrey;
+        g.DrawRect(MDGX, MDGY, CurrGX - MDGX, CurrGY - MDGY);
+    }
+}
+
+Color Graph::frameColor() const
+{
+    const QColor c = palette().color(QPalette::Dark);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+void Graph::paintEvent(QPaintEvent*)
+{
+    PainterGraphics g(this);
+    Event_Paint(g);
+}
+
+// Only the left button selects and clicks; the others belong to the desktop (context menus).
+void Graph::mousePressEvent(QMouseEvent* event)
+{
+    if (!isOpen() || event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    if (Event_MouseDown(p.x(), p.y()))
+        event->accept();
+}
+
+void Graph::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isOpen() || !MDFlag)
+        return QWidget::mouseMoveEvent(event);
+    const QPoint p = event->position().toPoint();
+    Event_MouseDrag(p.x(), p.y());
+}
+
+void Graph::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!isOpen() || !MDFlag || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const QPoint p = event->position().toPoint();
+    Event_MouseUp(p.x(), p.y());
+}

@@ -19,6 +19,14 @@ class QScrollBar;
 //
 // Picture coordinates: whole pixels of GPict, origin top left, y downwards. The frame rectangle
 // GLeft..GRight x GTop..GBot is where the data go; its edges carry the axes.
+//
+// Qt has no open or close notification for a widget, so the owner calls Event_Open once the
+// widget has its size, and Event_Close while the host still exists. The destructor releases what
+// the graph owns without raising Close, because by then the host may already be destroyed.
+//
+// The backing picture is at least 928 x 768 and grows to the laid-out area whenever that becomes
+// larger (a control without scroll bars that grows beyond it), so a large window shows the whole
+// plot; with both scroll bars the laid-out area is the picture itself and nothing grows.
 class Graph : public QWidget {
     Q_OBJECT
 
@@ -120,5 +128,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What a click hit: kind 0 elsewhere, 1 an axis title, 2 an axis, 3 the plot area, 4 the
+    // title; axis is the XYType of the axis concerned, 0 for none.
+    struct Hit {
+        Integer kind = 0;
+        Integer axis = 0;
+    };
+
+    // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
+    bool isOpen() const { return GPict != nullptr; }
+
+    // Layout and redraw (GraphLayout.cpp).
+    void layOutAndDraw();
+    void enableInMasterOrder(Axis& leader, Axis& other);
+    void fitPictureToFrameArea();
+
+    // Drawing primitives (GraphPrimitives.cpp).
+    bool mapPoint(double x, double y, Integer& px, Integer& py);
+
+    // Interaction (GraphInteraction.cpp).
+    Integer clampX(Integer x) const;
+    Integer clampY(Integer y) const;
+    Hit hitTest(Integer px, Integer py) const;
+    Axis* axisOfCode(Integer code) const;
+    void adjustScrollBar(QScrollBar* bar, Integer extent, Integer visible, Integer& offset);
+
+    Color frameColor() const;
+
     GraphHost* m_host = nullptr;
 };

@@ -1,0 +1,247 @@
+// Mouse and keyboard: drag selection, clicks and double clicks with hit testing, title selection
+// and nudging, zooming and its undo, scrolling.
+#include "plot/Graph.h"
+
+#include "gui/Services.h"
+#include "plot/Axis.h"
+#include "plot/GraphHost.h"
+#include "plot/SString.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr Integer doubleClickTicks = 30;
+constexpr Integer clickSlop = 3;  // a press and release closer than this is a click
+constexpr Integer axisBand = 8;   // the strip beside a frame edge that counts as the axis
+
+// Neighbouring pixels of a range must differ by this many units in the last place of its
+// magnitude; below that the axis's rounding and mapping are no longer exact to a pixel.
+constexpr double resolvableUlpsPerPixel = 1024;
+
+// True when lo .. hi, spread over the given number of pixels, is still resolved by a double.
+bool rangeResolves(double lo, double hi, Integer pixels)
+{
+    const double span = hi - lo;
+    if (!(span > 0) || !std::isfinite(span) || pixels < 1)
+        return false;
+    const double magnitude = std::max(std::abs(lo), std::abs(hi));
+    const double perPixel = span / static_cast<double>(pixels);
+    return std::isfinite(static_cast<double>(pixels) / span)
+           && perPixel >= resolvableUlpsPerPixel * std::numeric_limits<double>::epsilon() * magnitude;
+}
+
+int toInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
+} // namespace
+
+Integer Graph::clampX(Integer x) const { return std::clamp(x, GLeft - ScPixH, GRight - ScPixH); }
+
+Integer Graph::clampY(Integer y) const { return std::clamp(y, GTop - ScPixV, GBot - ScPixV); }
+
+bool Graph::Event_MouseDown(Integer x, Integer y)
+{
+    MDFirstX = x;
+    MDFirstY = y;
+    MDGX = clampX(x);
+    MDGY = clampY(y);
+    MDFlag = true;
+    return true; // always accepted, so that the drag and the release arrive
+}
+
+void Graph::Event_MouseDrag(Integer x, Integer y)
+{
+    CurrGX = clampX(x);
+    CurrGY = clampY(y);
+    if (CurrGX != MDGX && CurrGY != MDGY)
+        update();
+}
+
+void Graph::Event_MouseUp(Integer x, Integer y)
+{
+    MDFlag = false;
+    const Integer px = x + ScPixH;
+    const Integer py = y + ScPixV;
+    if (std::abs(MDFirstX - x) >= clickSlop || std::abs(MDFirstY - y) >= clickSlop) {
+        const Integer xr = clampX(x);
+        const Integer yr = clampY(y);
+        if (m_host)
+            m_host->DragSelect(*this, std::min(MDGX, xr) + ScPixH, std::min(MDGY, yr) + ScPixV,
+                               std::max(MDGX, xr) + ScPixH, std::max(MDGY, yr) + ScPixV);
+        update(); // removes the selection rectangle
+        return;
+    }
+    const Hit hit = hitTest(px, py);
+    const Integer now = services().Ticks();
+    if (now - MULastT > doubleClickTicks) {
+        MULastT = now;
+        if (m_host)
+            m_host->Click(*this, hit.kind, hit.axis, px, py);
+    } else if (m_host) {
+        m_host->DoublClick(*this, hit.kind, hit.axis, px, py);
+    }
+}
+
+// Titles first, so a title over the plot area is found; frame edges themselves hit nothing.
+Graph::Hit Graph::hitTest(Integer px, Integer py) const
+{
+    for (const Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        if (axis->Label->Contains(px, py))
+            return {1, axis->XYType};
+    if (Title->Contains(px, py))
+        return {4, 0};
+    if (GTop < py && py < GBot) {
+        if (GLeft - axisBand < px && px < GLeft)
+            return {2, YL->XYType};
+        if (GRight < px && px < GRight + axisBand)
+            return {2, YR->XYType};
+        if (GLeft < px && px < GRight)
+            return {3, 0};
+        return {};
+    }
+    if (GLeft < px && px < GRight) {
+        if (GTop - axisBand < py && py < GTop)
+            return {2, XT->XYType};
+        if (GBot < py && py < GBot + axisBand)
+            return {2, XB->XYType};
+    }
+    return {};
+}
+
+Axis* Graph::axisOfCode(Integer code) const
+{
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        if (axis->XYType == code)
+            return axis;
+    return nullptr;
+}
+
+void Graph::HandleClick(Integer what, Integer axis)
+{
+    SString* clicked = nullptr;
+    if (what == 1) {
+        if (Axis* a = axisOfCode(axis))
+            clicked = a->Label.get();
+    } else if (what == 4) {
+        clicked = Title.get();
+    }
+    const bool was = clicked && clicked->Selected;
+    if (!services().ShiftKey()) {
+        for (Axis* a : {XB.get(), YL.get(), XT.get(), YR.get()})
+            a->Label->SetSelect(false);
+        Title->SetSelect(false);
+    }
+    if (what == 3) {
+        RetFromZoom();
+        return;
+    }
+    if (clicked)
+        clicked->SetSelect(!was);
+    ReDrawLabels();
+}
+
+void Graph::HandleNudge(const QString& key)
+{
+    const Integer step = services().AltKey() ? 10 : 1;
+    Integer dx = 0;
+    Integer dy = 0;
+    switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
+    case 28:
+        dx = -step;
+        break;
+    case 29:
+        dx = step;
+        break;
+    case 30:
+        dy = -step;
+        break;
+    case 31:
+        dy = step;
+        break;
+    default:
+        return;
+    }
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        axis->Label->Nudge(dx, dy, false);
+    Title->Nudge(dx, dy, false);
+    ReDrawLabels();
+}
+
+void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)
+{
+    UErr = false;
+    if (!XC || !YC || !(XC->Active && XC->Enabled && YC->Active && YC->Enabled)) {
+        UErr = true;
+        return;
+    }
+    const double vx1 = XC->CToVal(x1);
+    const double vx2 = XC->CToVal(x2);
+    const double vy1 = YC->CToVal(y1);
+    const double vy2 = YC->CToVal(y2);
+    const bool zoomX = x1 != x2;
+    const bool zoomY = y1 != y2;
+    // A range too narrow for a double to resolve would wreck the axes; the plot stays as it is.
+    if ((zoomX && !rangeResolves(std::min(vx1, vx2), std::max(vx1, vx2), XC->CLength))
+        || (zoomY && !rangeResolves(std::min(vy1, vy2), std::max(vy1, vy2), YC->CLength))) {
+        UErr = true;
+        return;
+    }
+    if (!RestoreOK) {
+        LastXCMin = XC->LastMin;
+        LastXCMax = XC->LastMax;
+        LastYCMin = YC->LastMin;
+        LastYCMax = YC->LastMax;
+        RestoreOK = true;
+    }
+    if (zoomX)
+        XC->SetRange(std::min(vx1, vx2), std::max(vx1, vx2));
+    if (zoomY)
+        YC->SetRange(std::min(vy1, vy2), std::max(vy1, vy2));
+    ReDrawAll();
+}
+
+void Graph::RetFromZoom()
+{
+    if (!RestoreOK)
+        return;
+    XC->SetRange(LastXCMin, LastXCMax);
+    YC->SetRange(LastYCMin, LastYCMax);
+    ReDrawAll();
+    RestoreOK = false;
+}
+
+void Graph::CantReturn() { RestoreOK = false; }
+
+void Graph::zSBHAdjust() { adjustScrollBar(SBH, FWidth, width(), ScPixH); }
+
+void Graph::zSBVAdjust() { adjustScrollBar(SBV, FHeight, height(), ScPixV); }
+
+void Graph::adjustScrollBar(QScrollBar* bar, Integer extent, Integer visible, Integer& offset)
+{
+    if (!bar)
+        return;
+    bar->setMinimum(0);
+    bar->setSingleStep(10);
+    bar->setPageStep(50);
+    if (extent - visible < 1) {
+        bar->setEnabled(false);
+        offset = 0;
+    } else {
+        bar->setEnabled(true);
+        bar->setMaximum(toInt(extent - visible));
+    }
+}
+
+void Graph::HandleHScroll(Integer value)
+{
+    ScPixH = value;
+    UpdateScreen();
+}
+
+void Graph::HandleVScroll(Integer value)
+{
+    ScPixV = value;
+    UpdateScreen();
+}

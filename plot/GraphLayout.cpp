@@ -1,0 +1,342 @@
+// Frame layout, titles, square aspect, resizing and the redraw cycle.
+#include "plot/Graph.h"
+
+#include "gui/NumberFormat.h"
+#include "gui/Services.h"
+#include "plot/Axis.h"
+#include "plot/GraphHost.h"
+#include "plot/SString.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr Integer gap = 8;
+constexpr Integer tickAllowance = 14;
+constexpr Integer minFrameSide = 100;
+
+// The margin of one side: what the side needs, plus the gap, or a bare 16 when it needs nothing.
+Integer finishMargin(Integer needed) { return needed > 0 ? needed + gap : 2 * gap; }
+} // namespace
+
+void Graph::zSetGRect(Integer left, Integer top, Integer width, Integer height)
+{
+    UErr = false;
+    if (left < 0 || top < 0 || width < minFrameSide || height < minFrameSide
+        || FWidth < left + width || FHeight < top + height) {
+        UErr = true;
+        return;
+    }
+    GLeft = left;
+    GTop = top;
+    GRight = left + width;
+    GBot = top + height;
+    GWidth = width;
+    GHeight = height;
+    XT->SetCoords();
+    XB->SetCoords();
+    YR->SetCoords();
+    YL->SetCoords();
+}
+
+void Graph::zDefineGRect()
+{
+    Integer top = Title->SSHeight();
+    if (top > 0)
+        top += gap;
+    if (XT->Active) {
+        const Integer label = XT->Label->SSHeight();
+        if (label > 0)
+            top += label + gap;
+        if (!XT->NoTix)
+            top += tickAllowance;
+    }
+    top = finishMargin(top);
+
+    Integer bottom = 0;
+    if (XB->Active) {
+        bottom = XB->Label->SSHeight();
+        if (bottom > 0)
+            bottom += gap;
+        if (!XB->NoTix)
+            bottom += tickAllowance;
+    }
+    bottom = finishMargin(bottom);
+
+    const Integer plotHeight = FHeight - top - bottom;
+    UErr = plotHeight < minFrameSide;
+    if (UErr) {
+        services().MsgBox(QStringLiteral("Graph.DefineGRect: Graph is not tall enough."));
+        return;
+    }
+    YL->CLength = plotHeight;
+    YR->CLength = plotHeight;
+    if (YL->Active)
+        YL->Enable();
+    if (YR->Active)
+        YR->Enable();
+    if (UErr) {
+        services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
+        return;
+    }
+
+    auto sideMargin = [](Axis& axis) {
+        Integer needed = 0;
+        if (axis.Active) {
+            needed = axis.Label->SSWidth();
+            if (!axis.NoTix)
+                needed += axis.TickWidth() + gap;
+            if (needed > 0)
+                needed += gap;
+        }
+        return finishMargin(needed);
+    };
+    const Integer left = sideMargin(*YL);
+    const Integer right = sideMargin(*YR);
+    zSetGRect(left, top, FWidth - left - right, FHeight - top - bottom);
+}
+
+void Graph::DefineGraph() { layOutAndDraw(); }
+
+// Layout, enabling, square adjustment, clearing and drawing; every step that fails (UErr) ends
+// it, leaving the picture as it was.
+void Graph::layOutAndDraw()
+{
+    UErr = false;
+    zDefineGRect();
+    if (UErr)
+        return;
+    enableInMasterOrder(*XB, *XT);
+    enableInMasterOrder(*YL, *YR);
+    if (UErr)
+        return;
+    if (Square) {
+        zSquareAdj();
+        if (UErr)
+            return;
+    }
+    XC = XB.get();
+    YC = YL.get();
+    ClearFrame();
+    zDrawGRect();
+    zDrawLabels();
+    XB->Draw();
+    YL->Draw();
+    XT->Draw();
+    YR->Draw();
+}
+
+// A slave copies its master's range, so the master is enabled first.
+void Graph::enableInMasterOrder(Axis& leader, Axis& other)
+{
+    if (leader.Master) {
+        other.Enable();
+        leader.Enable();
+    } else {
+        leader.Enable();
+        other.Enable();
+    }
+}
+
+void Graph::ReDrawAll()
+{
+    DefineGraph();
+    GetContent();
+}
+
+void Graph::GetContent()
+{
+    if (m_host)
+        m_host->DrawContent(*this);
+    UpdateScreen();
+}
+
+void Graph::UpdateScreen()
+{
+    if (!Printing)
+        update();
+}
+
+void Graph::ReDrawLabels()
+{
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        if (axis->Active && axis->Enabled)
+            axis->Label->ReDraw();
+    Title->ReDraw();
+    UpdateScreen();
+}
+
+void Graph::ClearFrame()
+{
+    if (FHeight <= 0 || FWidth <= 0)
+        return;
+    const Color previous = GT->ForeColor;
+    SetColor(CWhite);
+    GT->FillRect(0, 0, GPict->Width(), GPict->Height());
+    SetColor(previous);
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        axis->Label->Cleared();
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
+        axis->PLabel->Cleared();
+    Title->Cleared();
+}
+
+void Graph::ClearGraph()
+{
+    if (GHeight <= 0 || GWidth <= 0)
+        return;
+    const Color previous = GT->ForeColor;
+    SetColor(CWhite);
+    GT->FillRect(GLeft, GTop, GWidth, GHeight);
+    SetColor(CBlack);
+    GT->DrawRect(GLeft, GTop, GWidth, GHeight);
+    SetColor(previous);
+}
+
+void Graph::zDrawGRect()
+{
+    if (GWidth <= 0)
+        return;
+    const Color previous = GT->ForeColor;
+    SetColor(CBlack);
+    GT->DrawRect(GLeft, GTop, GWidth, GHeight);
+    SetColor(previous);
+}
+
+void Graph::zDrawLabels()
+{
+    auto drawAt = [](SString& label, Integer x, Integer y) {
+        label.SetSelect(false);
+        label.Draw(x, y);
+    };
+    auto shown = [](const Axis& axis) { return axis.Enabled && axis.Active; };
+    const Integer xc = GLeft + GWidth / 2;
+    const Integer yc = (GTop + GBot) / 2;
+
+    Integer y = GTop - gap;
+    if (shown(*XT)) {
+        if (!XT->NoTix)
+            y = GTop - gap - tickAllowance;
+        const Integer half = XT->Label->SSHeight() / 2;
+        if (half > 0) {
+            drawAt(*XT->Label, xc, y - half);
+            y -= 2 * half + gap;
+        }
+    }
+    drawAt(*Title, xc, y - Title->SSHeight() / 2);
+
+    if (shown(*XB)) {
+        const Integer below = GBot + gap + (XB->NoTix ? 0 : tickAllowance);
+        drawAt(*XB->Label, xc, below + XB->Label->SSHeight() / 2);
+    }
+    if (shown(*YL)) {
+        const Integer x = YL->NoTix ? GLeft - gap : GLeft - YL->TickWidth() - 2 * gap;
+        drawAt(*YL->Label, x - YL->Label->SSWidth() / 2, yc);
+    }
+    if (shown(*YR)) {
+        const Integer x = YR->NoTix ? GRight + gap : GRight + YR->TickWidth() + 2 * gap;
+        drawAt(*YR->Label, x + YR->Label->SSWidth() / 2, yc);
+    }
+}
+
+void Graph::SetSquare(bool on) { Square = on; }
+
+// Widens the range of the axis with more pixels per unit until both scales agree, then narrows
+// the frame in that direction to the length the range needs at the common scale.
+void Graph::zSquareAdj()
+{
+    Axis* px = XB->Master ? XT.get() : XB.get();
+    Axis* sx = XB->Master ? XB.get() : XT.get();
+    Axis* py = YL->Master ? YR.get() : YL.get();
+    Axis* sy = YL->Master ? YL.get() : YR.get();
+    const bool adjustX = px->VToPix > py->VToPix;
+    Axis& a = adjustX ? *px : *py;
+    Axis& r = adjustX ? *py : *px;
+
+    const double widen = (a.VMax - a.VMin) * (a.VToPix / r.VToPix - 1) / 2;
+    if (!std::isfinite(widen)) {
+        UErr = true;
+        return;
+    }
+    a.VMax += widen;
+    a.VMin -= widen;
+    a.Enable();
+    if (a.NoAdj && a.RTIZ == 0)
+        return;
+
+    double hi = a.VMax;
+    double lo = a.VMin;
+    // Each pass takes 3 % off both ends until the range, as Enable rounds it, fits at the
+    // reference scale. A range that stops shrinking (below what a double resolves) or that the
+    // axis refuses ends the adjustment as a failed layout instead of looping for ever.
+    while (a.Enabled && !(a.VToPix >= r.VToPix)) {
+        const double newHi = hi - 0.03 * (hi - lo);
+        const double newLo = lo + 0.03 * (newHi - lo);
+        if (!(newLo < newHi) || (newHi == hi && newLo == lo)) {
+            UErr = true;
+            return;
+        }
+        hi = newHi;
+        lo = newLo;
+        a.VMax = hi;
+        a.VMin = lo;
+        a.Enable();
+    }
+    if (!a.Enabled)
+        return; // Enable has set UErr
+
+    const double needed = std::trunc((a.VMax - a.VMin) * r.VToPix);
+    const Integer length = Round(needed);
+    const Integer offset = Round(0.5 * (static_cast<double>(a.CLength) - needed));
+    if (adjustX)
+        zSetGRect(GLeft + offset, GTop, length, GHeight);
+    else
+        zSetGRect(GLeft, GTop + offset, GWidth, length);
+    // The adjusted axis keeps the reference scale exactly instead of being enabled again.
+    a.VToPix = r.VToPix;
+    a.Enabled = true;
+    for (Axis* axis : {adjustX ? sx : sy, adjustX ? py : px, adjustX ? sy : sx})
+        axis->Enable();
+}
+
+void Graph::HandleResize()
+{
+    if (SBH)
+        zSBHAdjust();
+    else
+        FWidth = width();
+    if (SBV)
+        zSBVAdjust();
+    else
+        FHeight = height();
+    if (SBH && SBV)
+        return;
+    fitPictureToFrameArea();
+    layOutAndDraw();
+    if (m_host)
+        m_host->DrawContent(*this);
+}
+
+// A control larger than the picture would otherwise lose everything drawn beyond its edges.
+void Graph::fitPictureToFrameArea()
+{
+    const Integer wanted = std::max(FWidth, GPict->Width());
+    const Integer wantedHeight = std::max(FHeight, GPict->Height());
+    if (wanted == GPict->Width() && wantedHeight == GPict->Height())
+        return;
+    auto larger = std::make_unique<Picture>(wanted, wantedHeight);
+    if (!larger->isValid())
+        return; // beyond what can be allocated: keep drawing into the picture there is
+    Graphics& g = *larger->graphics();
+    // A layout that fails afterwards leaves the previous contents in place, as it would have.
+    g.DrawPicture(*GPict, 0, 0, GPict->Width(), GPict->Height(), 0, 0, GPict->Width(),
+                  GPict->Height());
+    if (GT == GPict->graphics()) {
+        g.ForeColor = GT->ForeColor;
+        TextState::of(*GT).applyTo(g);
+        GT = &g;
+    }
+    GPict = std::move(larger);
+    MaxWidth = GPict->Width();
+    MaxHeight = GPict->Height();
+}
