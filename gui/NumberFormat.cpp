@@ -11,10 +11,8 @@ QString fixed(double number, int decimals)
     const double scale = std::pow(10.0, decimals);
     const double scaled = number * scale;
     const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : number;
-    QString text = QString::number(rounded, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && text.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0)
-        text.remove(0, 1); // no "-0.000"
-    return text;
+    // A negative number that rounds to zero shows as "0.000", not "-0.000".
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }
 
 int decimalsOf(const QString& pattern)
@@ -52,7 +50,10 @@ double Val(const QString& text)
     static const QRegularExpression leadingNumber(
         QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
     const QRegularExpressionMatch match = leadingNumber.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0;
+    if (!match.hasMatch())
+        return 0;
+    const double number = match.captured(0).trimmed().toDouble();
+    return std::isfinite(number) ? number : 0; // beyond the Double range
 }
 
 Integer Round(double number)

@@ -13,10 +13,14 @@
 // The value is rounded to the last decimal shown, halves away from zero.
 QString Format(double number, const QString& pattern);
 
-// A plain decimal without trailing zeros: 0.37 -> "0.37", -1 -> "-1", 0 -> "0".
+// A plain decimal without trailing zeros: 0.37 -> "0.37", -1 -> "-1", 0 -> "0". Up to 15
+// significant digits, so that 0.1 + 0.2 shows as 0.3; magnitudes from 10^15 up and below 10^-4
+// take an exponent (1e+15, 1e-05).
 QString Str(double number);
 
-// Reads a decimal number from the start of text; 0 when there is none.
+// Reads the decimal number at the start of text, after any spaces: an optional sign, digits with
+// an optional point, an optional exponent ("3.5abc" -> 3.5, "1e3" -> 1000). Text that does not
+// start with one ("abc", "nan", "inf") and numbers beyond the Double range give 0.
 double Val(const QString& text);
 
 // Rounds to the nearest whole number, halves away from zero. NaN gives 0; values beyond the
