@@ -1,0 +1,86 @@
+#pragma once
+
+#include "RecordingGraphics.h"
+#include "RecordingServices.h"
+#include "sim/Math.h"
+#include "sim/MathFixture.h"
+#include "window/MainWndo.h"
+
+#include "plot/Graph.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+// A fresh window for one test: recording services installed before it opens (so its messages
+// and beeps are recorded and nothing blocks) and a clean integrator, since the Math module is one
+// state per process. The window is shown on the offscreen screen, as the user would see it.
+class WindowFixture {
+public:
+    WindowFixture()
+    {
+        MathFixture::resetModule();
+        window = std::make_unique<MainWndo>();
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
+
+    MainWndo& w() const { return *window; }
+    Graph& graph() const { return *window->MainGraph(); }
+
+    // Resizes the window so that its content area gets this size, and waits until it has.
+    bool resizeContent(const QSize& content) const
+    {
+        const QSize frame = window->size() - window->centralWidget()->size();
+        window->resize(content + frame);
+        return QTest::qWaitFor([&] { return window->centralWidget()->size() == content; }, 2000);
+    }
+
+    // The pointer leaving a slider, as the window system reports it.
+    static void leave(QWidget* control)
+    {
+        QEvent leaving(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leaving);
+    }
+
+    // A key pressed while the window is active, entering where real keys enter.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    ScopedRecordingServices services; // first in, last out: outlives the window
+    std::unique_ptr<MainWndo> window;
+    bool exposed = false;
+};
+
+// Draws the plot into a recorder while it lives, so a test sees every dot drawn; the plot's own
+// picture is put back afterwards.
+class PlotRecorder {
+public:
+    explicit PlotRecorder(Graph& graph) : m_graph(graph), m_saved(graph.GT)
+    {
+        m_graph.GT = &recorder;
+    }
+    ~PlotRecorder() { m_graph.GT = m_saved; }
+    PlotRecorder(const PlotRecorder&) = delete;
+    PlotRecorder& operator=(const PlotRecorder&) = delete;
+
+    // The centres of the 5-pixel dots drawn, in order.
+    QList<QPoint> dots() const
+    {
+        QList<QPoint> centres;
+        for (const RecordingGraphics::Call& call : recorder.callsOf(QStringLiteral("FillOval")))
+            if (call.args.size() == 4 && call.args[2] == 5 && call.args[3] == 5)
+                centres << QPoint(int(call.args[0] + 2), int(call.args[1] + 2));
+        return centres;
+    }
+
+    RecordingGraphics recorder;
+
+private:
+    Graph& m_graph;
+    Graphics* m_saved;
+};

@@ -1,0 +1,139 @@
+// The menu bar: its entries and items in order, Ctrl+Q quitting, Edit items that change nothing.
+#include "WindowFixture.h"
+
+#include "app/Menu.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct Item {
+    QString name;
+    QString caption;
+    QKeySequence shortcut;
+    bool separator = false;
+};
+
+QList<Item> itemsOf(const QMenu* menu)
+{
+    QList<Item> items;
+    for (const QAction* action : menu->actions())
+        items.append({action->objectName(), action->text(), action->shortcut(), action->isSeparator()});
+    return items;
+}
+
+} // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        MathFixture::resetModule();
+        m_window = std::make_unique<MainWndo>(std::make_unique<Menu>());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void topLevelEntries();
+    void fileMenu();
+    void editMenu();
+    void editItemsChangeNothing();
+    void contentKeepsItsSizeUnderTheMenuBar();
+    void ctrlQQuits();
+
+private:
+    QMenuBar* bar() const { return m_window->menuBar(); }
+    QMenu* entry(const char* name) const
+    {
+        return bar()->findChild<QMenu*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+    ScopedRecordingServices m_services;
+    std::unique_ptr<MainWndo> m_window;
+};
+
+void TestMenu::topLevelEntries()
+{
+    QVERIFY(qobject_cast<Menu*>(bar()));
+    QStringList names, captions;
+    for (const QAction* action : bar()->actions()) {
+        names << action->objectName();
+        captions << action->text();
+    }
+    QCOMPARE(names, QStringList({"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4"}));
+    QCOMPARE(captions, QStringList({"", "File", "Edit", ""}));
+    // Entries without a caption have nothing to offer and are not shown.
+    QVERIFY(!bar()->actions()[0]->isVisible());
+    QVERIFY(bar()->actions()[1]->isVisible());
+    QVERIFY(bar()->actions()[2]->isVisible());
+    QVERIFY(!bar()->actions()[3]->isVisible());
+    QVERIFY(entry("UntitledMenu3")->actions().isEmpty());
+    QVERIFY(entry("UntitledMenu4")->actions().isEmpty());
+}
+
+void TestMenu::fileMenu()
+{
+    const QList<Item> items = itemsOf(entry("UntitledMenu2"));
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0].name, QStringLiteral("FileQuit"));
+    QCOMPARE(items[0].caption, QStringLiteral("Quit"));
+    QCOMPARE(items[0].shortcut, QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(items[1].name, QStringLiteral("UntitledMenu7"));
+    QCOMPARE(items[1].caption, QString());
+    QCOMPARE(items[1].shortcut, QKeySequence());
+}
+
+void TestMenu::editMenu()
+{
+    const QList<Item> items = itemsOf(entry("UntitledMenu0"));
+    const QStringList names = {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                               "EditClear", "UntitledMenu6", "UntitledMenu5"};
+    const QStringList captions = {"Undo", "-", "Cut", "Copy", "Paste", "Clear", "", ""};
+    const QStringList shortcuts = {"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", ""};
+    QCOMPARE(items.size(), names.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i].name, names[i]);
+        QCOMPARE(items[i].caption, captions[i]);
+        QCOMPARE(items[i].shortcut, QKeySequence(shortcuts[i]));
+        QCOMPARE(items[i].separator, i == 1);
+    }
+}
+
+void TestMenu::editItemsChangeNothing()
+{
+    m_window->PB5_Action();
+    const auto points = m_window->thePoints.size();
+    const double tau = Math::tau;
+    for (QAction* action : entry("UntitledMenu0")->actions())
+        action->trigger();
+    QCOMPARE(m_window->thePoints.size(), points);
+    QCOMPARE(Math::tau, tau);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestMenu::contentKeepsItsSizeUnderTheMenuBar()
+{
+    QCOMPARE(m_window->centralWidget()->size(), QSize(879, 694));
+    QVERIFY(m_window->centralWidget()->y() >= bar()->height());
+}
+
+void TestMenu::ctrlQQuits()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // Focus on a control: the shortcut works from anywhere in the window.
+    m_window->PBGo()->setFocus();
+    QTimer::singleShot(0, m_window.get(), [this] {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTimer::singleShot(5000, m_window.get(), [] { QCoreApplication::exit(2); }); // did not quit
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

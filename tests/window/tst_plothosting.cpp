@@ -1,0 +1,229 @@
+// The window as the plot's host: how it configures the plot, redraws the trajectory, and answers
+// clicks, double clicks and drags made with the mouse on the plot.
+#include "WindowFixture.h"
+
+#include "plot/Axis.h"
+#include "plot/SString.h"
+
+#include <QComboBox>
+#include <QSlider>
+
+namespace {
+
+// Where the plot draws a trajectory point now.
+QPoint pixelOf(const Graph& graph, const Point& p)
+{
+    return {int(graph.XC->Coord(p.x())), int(graph.YC->Coord(p.y()))};
+}
+
+QList<QPoint> pixelsOf(const Graph& graph, const std::vector<Point>& points)
+{
+    QList<QPoint> pixels;
+    for (const Point& p : points)
+        pixels << pixelOf(graph, p);
+    return pixels;
+}
+
+} // namespace
+
+class TestPlotHosting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<WindowFixture>(); QVERIFY(m_fixture->exposed); }
+    void cleanup() { m_fixture.reset(); }
+
+    void openingConfiguresThePlot();
+    void startPointIsDrawnOnTheDefinedPlot();
+    void resizeAfterResetRedrawsOnlyTheNewSteps();
+    void resizeAfterARestartRedrawsEveryTrajectory();
+    void dragZoomsAndRedraws();
+    void clickInThePlotReturnsFromTheZoom();
+    void clickOnAnAxisTitleSelectsIt();
+    void doubleClickTexts_data();
+    void doubleClickTexts();
+    void doubleClickWithTheMouse_data();
+    void doubleClickWithTheMouse();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    Graph& graph() const { return m_fixture->graph(); }
+    RecordingServices& rec() const { return *m_fixture->services; }
+
+    // A click at time ticks (1/60 s) at a control position of the plot.
+    void clickPlot(QPoint at, Integer ticks) const
+    {
+        rec().ticks = ticks;
+        QTest::mouseClick(&graph(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void startBoundOrbit() const
+    {
+        w().SLOmVal()->setValue(190); // 0.9 of the circular speed: a precessing bound orbit
+        WindowFixture::leave(w().SLOmVal());
+    }
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestPlotHosting::openingConfiguresThePlot()
+{
+    QCOMPARE(graph().Title->text, QString());
+    const std::pair<Axis*, QString> axes[] = {{graph().XB.get(), QStringLiteral("units of GM")},
+                                              {graph().YL.get(), QStringLiteral("units|of|GM)")}};
+    for (const auto& [axis, label] : axes) {
+        QCOMPARE(axis->Label->text, label);
+        QVERIFY(axis->ShoGrid);
+        QVERIFY(axis->ShoLAZ);
+        QCOMPARE(axis->MinTPix, Integer(5));
+        QCOMPARE(axis->LastMin, -16.0);
+        QCOMPARE(axis->LastMax, 16.0);
+        QVERIFY(axis->Active);
+        QVERIFY(axis->Enabled);
+        QVERIFY(axis->VMin <= -16 && axis->VMax >= 16);
+    }
+    QCOMPARE(graph().YL->Label->nLines, Integer(3));
+    QVERIFY(!graph().XT->Active);
+    QVERIFY(!graph().YR->Active);
+    QVERIFY(graph().Square);
+    QCOMPARE(graph().XB->VToPix, graph().YL->VToPix);
+    QCOMPARE(graph().SBH, nullptr);
+    QCOMPARE(graph().SBV, nullptr);
+    QVERIFY(!graph().UErr);
+    QVERIFY(rec().messages.isEmpty());
+}
+
+void TestPlotHosting::startPointIsDrawnOnTheDefinedPlot()
+{
+    // Had the window started its orbit before the plot was defined, the frame's wiping would
+    // have taken the start point with it.
+    // Dot pixels off the centre, which lies on the line at zero.
+    const QImage& picture = graph().GPict->image();
+    const QPoint offCentre(1, 1);
+    QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(15, 0)) + offCentre), QColor(Qt::black));
+    QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(-15, 0)) + offCentre), QColor(Qt::white));
+}
+
+void TestPlotHosting::resizeAfterResetRedrawsOnlyTheNewSteps()
+{
+    startBoundOrbit();
+    w().PBReset_Action();
+    w().PB100_Action();
+    w().PB100_Action();
+    QCOMPARE(w().thePoints.size(), std::size_t(200));
+
+    PlotRecorder plot(graph());
+    QVERIFY(m_fixture->resizeContent({879 + 60, 694 + 60}));
+    const QList<QPoint> dots = plot.dots();
+    QCOMPARE(dots, pixelsOf(graph(), w().thePoints));
+    QVERIFY(!dots.contains(pixelOf(graph(), Point(15, 0))));
+}
+
+void TestPlotHosting::resizeAfterARestartRedrawsEveryTrajectory()
+{
+    startBoundOrbit();
+    w().PB100_Action();
+    w().PMTDiv()->setCurrentIndex(1); // a restart keeps the old trajectory listed
+    w().PB20_Action();
+    QCOMPARE(w().thePoints.size(), std::size_t(2 + 100 + 1 + 20));
+
+    PlotRecorder plot(graph());
+    QVERIFY(m_fixture->resizeContent({879 - 100, 694 - 50}));
+    QCOMPARE(plot.dots(), pixelsOf(graph(), w().thePoints));
+}
+
+void TestPlotHosting::dragZoomsAndRedraws()
+{
+    startBoundOrbit();
+    w().PB100_Action();
+    const double spanBefore = graph().XB->VMax - graph().XB->VMin;
+    const QPoint from(int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 4));
+    const QPoint to(int(graph().GRight - 10), int(graph().GTop + 3 * graph().GHeight / 4));
+
+    PlotRecorder plot(graph());
+    QTest::mousePress(&graph(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&graph(), (from + to) / 2);
+    QTest::mouseMove(&graph(), to);
+    QTest::mouseRelease(&graph(), Qt::LeftButton, Qt::NoModifier, to);
+
+    QVERIFY(graph().RestoreOK);
+    QVERIFY(graph().XB->VMax - graph().XB->VMin < spanBefore);
+    QVERIFY(graph().XB->VMin >= 0); // the right half was chosen
+    // Every listed point was drawn again at the new scale, outside ones not at all.
+    QList<QPoint> inside;
+    for (const Point& p : w().thePoints)
+        if (graph().XC->Contains(p.x()) && graph().YC->Contains(p.y()))
+            inside << pixelOf(graph(), p);
+    QVERIFY(!inside.isEmpty());
+    QCOMPARE(plot.dots(), inside);
+    QVERIFY(rec().messages.isEmpty());
+}
+
+void TestPlotHosting::clickInThePlotReturnsFromTheZoom()
+{
+    w().MainGraph_DragSelect(graph().GLeft + 10, graph().GTop + 10, graph().GLeft + 100,
+                             graph().GTop + 100);
+    QVERIFY(graph().RestoreOK);
+    clickPlot({int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 2)}, 100);
+    QVERIFY(!graph().RestoreOK);
+    QCOMPARE(graph().XB->LastMin, -16.0);
+    QCOMPARE(graph().YL->LastMax, 16.0);
+    QVERIFY(rec().messages.isEmpty());
+}
+
+void TestPlotHosting::clickOnAnAxisTitleSelectsIt()
+{
+    const SString& label = *graph().XB->Label;
+    const QPoint centre(int(label.cleft + label.cright) / 2, int(label.ctop + label.cbot) / 2);
+    clickPlot(centre, 100);
+    QVERIFY(label.Selected);
+    QVERIFY(rec().messages.isEmpty());
+    clickPlot(centre, 200);
+    QVERIFY(!label.Selected);
+}
+
+void TestPlotHosting::doubleClickTexts_data()
+{
+    QTest::addColumn<Integer>("what");
+    QTest::addColumn<Integer>("axis");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plot area") << Integer(3) << Integer(0) << "Double Click: graph";
+    QTest::newRow("top axis") << Integer(2) << Integer(-1) << "Double Click: X Top axis";
+    QTest::newRow("bottom axis") << Integer(2) << Integer(1) << "Double Click: X Bottom axis";
+    QTest::newRow("left label") << Integer(1) << Integer(2) << "Double Click: Y Left label";
+    QTest::newRow("right axis") << Integer(2) << Integer(-2) << "Double Click: Y Right axis";
+    QTest::newRow("title") << Integer(4) << Integer(0) << "Double Click: title";
+    QTest::newRow("elsewhere") << Integer(0) << Integer(0) << "Double Click: elsewhere";
+    QTest::newRow("illegal codes") << Integer(7) << Integer(5) << "Double Click: illegal illegal";
+}
+
+void TestPlotHosting::doubleClickTexts()
+{
+    QFETCH(Integer, what);
+    QFETCH(Integer, axis);
+    QFETCH(QString, text);
+    w().MainGraph_DoublClick(what, axis, 0, 0);
+    QCOMPARE(rec().messages, QStringList{text});
+}
+
+void TestPlotHosting::doubleClickWithTheMouse_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plot area") << "plot" << "Double Click: graph";
+    QTest::newRow("above the frame") << "top" << "Double Click: X Top axis";
+}
+
+void TestPlotHosting::doubleClickWithTheMouse()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    const int x = int(graph().GLeft + graph().GWidth / 2);
+    const int y = where == QLatin1String("plot") ? int(graph().GTop + graph().GHeight / 2)
+                                                 : int(graph().GTop - 4);
+    clickPlot({x, y}, 100);
+    clickPlot({x, y}, 130); // within 30 ticks
+    QCOMPARE(rec().messages, QStringList{text});
+}
+
+QTEST_MAIN(TestPlotHosting)
+#include "tst_plothosting.moc"
