@@ -138,8 +138,8 @@ private:
             m_gt.DrawLine(along1, across1, along2, across2);
     }
 
-    // The (x, y) of a text placed relative to the tick at p; summed in floating point because a
-    // tick clamped far off the frame may lie near the end of the Integer range.
+    // The (x, y) of a text placed relative to the tick at p; summed in floating point because on
+    // a range the graph has changed since Enable, p may lie anywhere in the Integer range.
     std::pair<Integer, Integer> place(const Placement& at, Integer p, double w) const
     {
         const Integer along = Round(static_cast<double>(p) + static_cast<double>(at.along)
