@@ -1,6 +1,7 @@
 // Drawing in plot coordinates: points, markers, clipped lines, arrows, error bars, bars, curves.
-// A value that is not finite, or whose arithmetic overflows, is never handed to an axis: the
-// primitive draws nothing and reports it as a range error (RErr).
+// A value that is not finite has no place on any axis: the primitive draws nothing and reports it
+// as a range error (RErr). Finite values beyond a range are clamped by the axis as usual, so a
+// line out to 1e308 is cut at the frame edge, and a point there is not drawn.
 #include "plot/Graph.h"
 
 #include "gui/NumberFormat.h"
@@ -155,9 +156,7 @@ void Graph::DrawALine(double x1, double y1, double x2, double y2)
         return;
     const Segment s = x2 == x1 ? clipVertical(x1, y1, y2, YC->VMin, YC->VMax)
                                : clipSloped(x1, y1, x2, y2, XC->VMin, XC->VMax, YC->VMin, YC->VMax);
-    RErr = !allFinite({s.xa, s.ya, s.xb, s.yb});
-    if (RErr)
-        return;
+    RErr = false;
     const Integer pxa = XC->Coord(s.xa);
     const Integer pya = YC->Coord(s.ya);
     const Integer pxb = XC->Coord(s.xb);
@@ -173,13 +172,13 @@ bool Graph::GphContains(double x, double y) { return XC->Contains(x) && YC->Cont
 void Graph::DrawVector(double x, double y, double dx, double dy)
 {
     RErr = false;
-    const double gx = XC->VToPix * dx;
-    const double gy = YC->VToPix * dy; // counts upwards
-    const double length = std::hypot(gx, gy);
-    if (!allFinite({x, y, dx, dy, x + dx, y + dy, length})) {
+    if (!allFinite({x, y, dx, dy})) {
         RErr = true;
         return;
     }
+    const double gx = XC->VToPix * dx;
+    const double gy = YC->VToPix * dy; // counts upwards
+    const double length = std::hypot(gx, gy);
     // The head is 10 pixels long on long arrows and half the arrow on short ones.
     const double h = length > 20 ? 10 / length : 0.5;
     if (length > 2)
@@ -201,7 +200,7 @@ void Graph::DrawVector(double x, double y, double dx, double dy)
 void Graph::DrawXUBar(double x, double y, double plus, double minus)
 {
     RErr = UErr = TErr = false;
-    if (!allFinite({x, y, plus, minus, x - minus, x + plus})) {
+    if (!allFinite({x, y, plus, minus})) {
         RErr = true;
         return;
     }
@@ -230,7 +229,7 @@ void Graph::DrawXUBar(double x, double y, double plus, double minus)
 void Graph::DrawYUBar(double x, double y, double plus, double minus)
 {
     RErr = UErr = TErr = false;
-    if (!allFinite({x, y, plus, minus, y - minus, y + plus})) {
+    if (!allFinite({x, y, plus, minus})) {
         RErr = true;
         return;
     }
@@ -259,7 +258,7 @@ void Graph::DrawYUBar(double x, double y, double plus, double minus)
 void Graph::DrawBar(double x, double y, double w)
 {
     RErr = UErr = false;
-    if (!allFinite({x, y, w, x - w / 2, x + w / 2})) {
+    if (!allFinite({x, y, w})) {
         RErr = true;
         return;
     }
