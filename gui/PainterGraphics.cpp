@@ -46,11 +46,7 @@ void PainterGraphics::begin(QPaintDevice* device)
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-QColor PainterGraphics::penColor() const
-{
-    return QColor(std::clamp(ForeColor.r, 0, 255), std::clamp(ForeColor.g, 0, 255),
-                  std::clamp(ForeColor.b, 0, 255));
-}
+QColor PainterGraphics::penColor() const { return QColor::fromRgb(RgbOf(ForeColor)); }
 
 QPen PainterGraphics::linePen() const
 {

@@ -4,8 +4,15 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 
 class QPaintDevice;
+
+// A colour as Qt's 32-bit pixel value; components beyond 0 .. 255 are clamped.
+inline QRgb RgbOf(const Color& c)
+{
+    return qRgb(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+}
 
 // A Graphics that paints with QPainter on any paint device: a widget during its paint event, a
 // printer, or (through PictureGraphics) a Picture's image. Shapes are not antialiased; text is,

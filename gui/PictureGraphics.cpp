@@ -27,8 +27,25 @@ void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
     const WideInt right = std::min<WideInt>(span.right, m_width - 1);
     if (left > right)
         return;
-    auto* row = reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine);
+    QRgb* row = pixelRow(y);
     std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
+}
+
+bool PictureGraphics::fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h)
+{
+    constexpr Integer side = OvalCoverage::tableSide;
+    if (w < 1 || w > side || h < 1 || h > side || x < 0 || y < 0 || x > m_width - w
+        || y > m_height - h)
+        return false;
+    const int width = static_cast<int>(w);
+    const int height = static_cast<int>(h);
+    const unsigned char* insets = OvalCoverage::tableInsets(width, height);
+    const QRgb color = pixelColor();
+    for (int row = 0; row < height; ++row) {
+        QRgb* pixels = pixelRow(static_cast<int>(y) + row) + x;
+        std::fill(pixels + insets[row], pixels + width - insets[row], color);
+    }
+    return true;
 }
 
 void PictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
@@ -71,6 +88,8 @@ void PictureGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
 
 void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
 {
+    if (fillSmallOvalInside(x, y, w, h))
+        return;
     const OvalCoverage oval(Box::of(x, y, w, h));
     if (oval.box().isEmpty())
         return;

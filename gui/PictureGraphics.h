@@ -24,7 +24,11 @@ public:
 private:
     // Paints the part of span that lies in picture row y, which must be a row of the picture.
     void fillSpan(int y, const Span& span, QRgb color);
-    QRgb pixelColor() const { return penColor().rgb(); }
+    // The plot's dots: small ovals wholly inside the picture, straight from the table. False,
+    // and nothing drawn, for any other oval.
+    bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
+    QRgb pixelColor() const { return RgbOf(ForeColor); }
+    QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
     // The rows first .. last of the picture, where last < first when none is.
     int firstRow(WideInt top) const;
     int lastRow(WideInt bottom) const;

@@ -131,8 +131,12 @@ WideInt OvalRowInset(WideInt width, WideInt height, WideInt row)
 OvalCoverage::OvalCoverage(const Box& box) : m_box(box)
 {
     if (!box.isEmpty() && box.width <= tableSide && box.height <= tableSide)
-        m_table = smallOvalInsets().data()
-                  + tableIndex(static_cast<int>(box.width), static_cast<int>(box.height));
+        m_table = tableInsets(static_cast<int>(box.width), static_cast<int>(box.height));
+}
+
+const unsigned char* OvalCoverage::tableInsets(int w, int h)
+{
+    return smallOvalInsets().data() + tableIndex(w, h);
 }
 
 WideInt OvalCoverage::inset(WideInt row) const

@@ -50,6 +50,9 @@ public:
 
     explicit OvalCoverage(const Box& box);
 
+    // The insets of a small box's rows, top to bottom (see OvalRowInset); 1 <= w, h <= tableSide.
+    static const unsigned char* tableInsets(int w, int h);
+
     const Box& box() const { return m_box; }
     // The pixels of picture row y that FillOval covers.
     Span row(WideInt y) const;
