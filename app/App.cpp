@@ -1,7 +1,16 @@
 #include "app/App.h"
 
+#include "gui/Fonts.h"
+
+namespace {
+// The window was laid out for a narrow sans-serif system face at 12 pixels; the desktop's own
+// default is often wider and would push texts over their neighbours.
+constexpr double systemTextPixels = 12;
+} // namespace
+
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillon"));
     setApplicationVersion(QStringLiteral("1.2.5"));
+    setFont(ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false));
 }

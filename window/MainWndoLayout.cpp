@@ -65,11 +65,9 @@ QLabel* label(QWidget* parent, const QString& text, FontSpec font,
 {
     auto* control = new QLabel(text, parent);
     applyFont(control, font);
-    // Static text starts at the top of its box, and is opaque so that a label standing on a
-    // group box's title line hides the frame behind it.
+    // Static text starts at the top of its box, whatever the box's height.
     control->setAlignment(horizontal | Qt::AlignTop);
     control->setWordWrap(lines == Lines::Multi);
-    control->setAutoFillBackground(true);
     return control;
 }
 
