@@ -1,5 +1,6 @@
 // The scale arithmetic of an axis, checked from tables without a window.
 
+#include "plot/Axis.h"
 #include "plot/AxisScale.h"
 
 #include <QTest>
@@ -35,8 +36,9 @@ void TestAxisScale::tickStepFollowsOneTwoFive()
 {
     QFETCH(Integer, n);
     QFETCH(double, step);
-    // Exact: the label patterns compare steps with 0.1, 0.01 and 0.001 themselves.
-    QCOMPARE(tickStep(n), step);
+    // Exactly equal, not merely close: the label patterns compare steps with 0.1, 0.01 and 0.001.
+    QVERIFY2(tickStep(n) == step, qPrintable(QString::number(tickStep(n), 'g', 17)));
+    QVERIFY(Axis().zTickSize(n) == step);
 }
 
 void TestAxisScale::scaleOfUsableSettings_data()
