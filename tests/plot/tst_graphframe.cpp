@@ -72,6 +72,7 @@ private slots:
     void squareAdjustment_data();
     void squareAdjustment();
     void squareAdjustmentWithEqualScalesKeepsRanges();
+    void squareAdjustmentEndsWhenTheAxisNeverFits();
     void clearingAndBorderNeedAFrame();
     void clearGraphWipesOnlyTheFrame();
     void reDrawLabelsRedrawsShownTitlesOnly();
@@ -463,6 +464,40 @@ void TestGraphFrame::squareAdjustmentWithEqualScalesKeepsRanges()
     QCOMPARE(g->XB->VMax, 16.0);
     QCOMPARE(g->YL->VMin, -16.0);
     QCOMPARE(g->YL->VMax, 16.0);
+}
+
+// An axis that, once widened, accepts every range but never reaches the reference scale: the
+// adjustment must end by itself, whatever the axis makes of the shrinking ranges.
+class NeverFittingAxis : public Axis {
+public:
+    void Enable() override
+    {
+        if (enabledOnce) {
+            Enabled = true;
+            VToPix = 1e-3;
+            return;
+        }
+        Axis::Enable();
+        enabledOnce = true;
+    }
+    bool enabledOnce = false;
+};
+
+void TestGraphFrame::squareAdjustmentEndsWhenTheAxisNeverFits()
+{
+    ScopedRecordingServices services;
+    GraphTestHost host;
+    auto g = openGraph(host, 600, 300);
+    auto axis = std::make_unique<NeverFittingAxis>();
+    QVERIFY(axis->InitOK(1, true, g.get()));
+    g->XB = std::move(axis);
+    g->XC = g->XB.get();
+    plainRanges(*g);
+    g->SetSquare(true);
+
+    g->DefineGraph(); // must return
+    QVERIFY(g->UErr);
+    QVERIFY(services->messages.isEmpty());
 }
 
 void TestGraphFrame::clearingAndBorderNeedAFrame()
