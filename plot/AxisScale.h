@@ -13,8 +13,8 @@
 // shows minor ticks at step TickN and labelled major ticks at step TickN + 2, both in units of
 // TFactor = 10^TPower.
 
-// 10^e, exact for |e| <= 22; dividing for negative exponents keeps 10^-3 the nearest double
-// to 0.001, so that patterns and labels chosen by comparing steps with 0.001 come out right.
+// 10^e as the nearest double for |e| <= 22: a negative exponent divides, so that 10^-3 is the
+// double nearest 0.001, as a literal 0.001 compared with it would be.
 double powerOfTen(Integer e);
 
 // The n-th step of the 1-2-5 sequence: -1 -> 0.5, 0 -> 1, 3 -> 10.
