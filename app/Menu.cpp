@@ -54,15 +54,24 @@ void Menu::Untitled2()
 {
     const QString edit = QStringLiteral("UntitledMenu0");
     addEntry(edit, QStringLiteral("Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    addItem(edit, QStringLiteral("UntitledMenu1"), QStringLiteral("-"));
-    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cut"), QKeySequence(QStringLiteral("Ctrl+X")));
-    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
-    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
-    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("Clear"));
-    addItem(edit, QStringLiteral("UntitledMenu6"), QString());
-    QAction* applicationItem = addItem(edit, QStringLiteral("UntitledMenu5"), QString());
-    applicationItem->setMenuRole(QAction::ApplicationSpecificRole);
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        QAction::MenuRole role = QAction::TextHeuristicRole;
+    };
+    const Row rows[] = {
+        {"EditUndo", "Undo", "Ctrl+Z"},   {"UntitledMenu1", "-", ""},
+        {"EditCut", "Cut", "Ctrl+X"},     {"EditCopy", "Copy", "Ctrl+C"},
+        {"EditPaste", "Paste", "Ctrl+V"}, {"EditClear", "Clear", ""},
+        {"UntitledMenu6", "", ""},
+        {"UntitledMenu5", "", "", QAction::ApplicationSpecificRole},
+    };
+    for (const Row& row : rows) {
+        QAction* item = addItem(edit, QLatin1String(row.name), QLatin1String(row.caption),
+                                QKeySequence(QLatin1String(row.shortcut)));
+        item->setMenuRole(row.role);
+    }
 }
 
 void Menu::Untitled3()

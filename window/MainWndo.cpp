@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -158,13 +157,25 @@ void MainWndo::MainGraph_Open()
 
 void MainWndo::Open(Graph&) { MainGraph_Open(); }
 void MainWndo::DrawContent(Graph&) { MainGraph_DrawContent(); }
-void MainWndo::Click(Graph&, Integer what, Integer axis, Integer x, Integer y) { MainGraph_Click(what, axis, x, y); }
-void MainWndo::DoublClick(Graph&, Integer what, Integer axis, Integer x, Integer y) { MainGraph_DoublClick(what, axis, x, y); }
-void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2) { MainGraph_DragSelect(x1, y1, x2, y2); }
 QScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
 QScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
 
-// --- The integrator's outside operations ----------------------------------------------------------
+void MainWndo::Click(Graph&, Integer what, Integer axis, Integer x, Integer y)
+{
+    MainGraph_Click(what, axis, x, y);
+}
+
+void MainWndo::DoublClick(Graph&, Integer what, Integer axis, Integer x, Integer y)
+{
+    MainGraph_DoublClick(what, axis, x, y);
+}
+
+void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2)
+{
+    MainGraph_DragSelect(x1, y1, x2, y2);
+}
+
+// --- The integrator's outside operations ---------------------------------------------------
 
 void MainWndo::AppendPoint(const Point& point) { thePoints.push_back(point); }
 void MainWndo::DrawPoint(double x, double y) { m_MainGraph->DrawPoint(x, y); }

@@ -28,6 +28,7 @@ private slots:
     void initialValues();
     void staticLabelArray();
     void tabOrder();
+    void creationOrder();
     void extremeSizes_data();
     void extremeSizes();
 
@@ -320,6 +321,27 @@ void TestLayout::tabOrder()
             chain << next;
     }
     QCOMPARE(chain, expected);
+}
+
+// Later controls lie above earlier ones: the labels that overlap their neighbours ("τ" over the
+// numerator, "GM" beside the values) must come after them.
+void TestLayout::creationOrder()
+{
+    const QStringList table = {
+        "MainGraph", "STOmVal",  "CBGR",     "PB1",       "PB5",      "PB20",       "PB100",
+        "PBReset",   "PB500",    "GBRCoord", "STLabel0",  "PMInitR",  "GBAngSpeed", "SLOmVal",
+        "STLabel2",  "STLabel3", "STLabel1", "GBDTau",    "StaticText1", "PMTDiv",  "Line2",
+        "STLabel4",  "STLabel10", "STLabel9", "GBSpin",   "SLAVal",   "STLabel6",   "STLabel7",
+        "STAVal",    "STLabel8", "STLabel5", "PBOrbit",   "PBGo",     "GBProper",   "STLabel11",
+        "STTVal",    "STLabel12"};
+    QHash<QWidget*, qsizetype> lastIndex; // per parent, the stacking index of the last control seen
+    for (const QString& name : table) {
+        QWidget* control = controlNamed(w(), name);
+        QVERIFY2(control, qPrintable(name));
+        const qsizetype index = control->parentWidget()->children().indexOf(control);
+        QVERIFY2(index > lastIndex.value(control->parentWidget(), -1), qPrintable(name));
+        lastIndex[control->parentWidget()] = index;
+    }
 }
 
 void TestLayout::extremeSizes_data()
