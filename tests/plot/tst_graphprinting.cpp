@@ -1,0 +1,177 @@
+// Printing a Graph: the plot is drawn again through the printer's context, to a real PDF file or
+// to a recording, and the graph is as before afterwards.
+#include "GraphTestHost.h"
+#include "RecordingGraphics.h"
+#include "RecordingServices.h"
+
+#include "gui/Picture.h"
+#include "gui/PrinterGraphics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+// A recording that hands its calls to the test when the graph releases it, as a printer would
+// send its page.
+class ReleasedRecording : public RecordingGraphics {
+public:
+    explicit ReleasedRecording(std::vector<Call>& kept) : m_kept(kept) {}
+    ~ReleasedRecording() override { m_kept = calls; }
+
+private:
+    std::vector<Call>& m_kept;
+};
+
+// A trajectory-like ring of points.
+void drawRing(Graph& g)
+{
+    for (int i = 0; i < 200; ++i)
+        g.DrawPoint(12 * std::cos(i * 0.0314), 12 * std::sin(i * 0.0314));
+}
+} // namespace
+
+class TestGraphPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void printsThePlotToAPdfFile();
+    void printsThroughThePrinterContextInBlackHelvetica();
+    void setupIsHandedToTheDialog_data();
+    void setupIsHandedToTheDialog();
+    void cancelledDialogChangesNothing();
+
+private:
+    std::unique_ptr<ScopedRecordingServices> services;
+    std::unique_ptr<GraphTestHost> host;
+    std::unique_ptr<Graph> graph;
+};
+
+void TestGraphPrinting::init()
+{
+    services = std::make_unique<ScopedRecordingServices>();
+    host = std::make_unique<GraphTestHost>();
+    host->onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.Title->SetText("Orbit");
+        g.DefineGraph();
+    };
+    host->onDrawContent = drawRing;
+    graph = openGraph(*host, 500, 420);
+    QVERIFY(!graph->UErr);
+    host->events.clear();
+}
+
+void TestGraphPrinting::cleanup()
+{
+    QVERIFY((*services)->messages.isEmpty());
+    graph.reset();
+    host.reset();
+    services.reset();
+}
+
+void TestGraphPrinting::printsThePlotToAPdfFile()
+{
+    // Kept with the test pictures, for a reader to look at.
+    QTemporaryDir fallback;
+    const QString path =
+        QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT", fallback.path())).filePath("graph_printed.pdf");
+    QFile::remove(path);
+    (*services)->printerDialog = [&](const QString&, Integer width, Integer height) {
+        return std::unique_ptr<Graphics>(PrinterGraphics::toPdf(path, width, height));
+    };
+    Graphics* screen = graph->GT;
+    const QImage before = graph->GPict->image().copy();
+
+    graph->PrintGraph(QString());
+    QCOMPARE(host->events, QStringList{"DrawContent(printing)"});
+    QCOMPARE(graph->GT, screen);
+    QVERIFY(!graph->Printing);
+    QCOMPARE(graph->GPict->image(), before);
+
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(4) == "%PDF");
+    // Frame, ticks, labels with their embedded fonts and 200 dots: far more than an empty page.
+    QVERIFY2(pdf.size() > 8000, qPrintable(QString::number(pdf.size())));
+}
+
+void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
+{
+    std::vector<RecordingGraphics::Call> printed;
+    (*services)->printerDialog = [&](const QString&, Integer, Integer) {
+        auto printer = std::make_unique<ReleasedRecording>(printed);
+        printer->TextFont = "Times";
+        printer->ForeColor = RGB(0, 0, 255);
+        return std::unique_ptr<Graphics>(std::move(printer));
+    };
+    graph->SetColor(RGB(255, 0, 0)); // the screen's colour stays the screen's
+
+    graph->PrintGraph(QString());
+    QVERIFY(!printed.empty());
+    QCOMPARE(printed.front().op, QStringLiteral("FillRect"));
+    QCOMPARE(printed.front().color, graph->CWhite);
+    // The same layout as on screen, in the same units.
+    const std::vector<Integer> frame{graph->GLeft, graph->GTop, graph->GWidth, graph->GHeight};
+    QVERIFY(std::any_of(printed.begin(), printed.end(),
+                        [&](const auto& c) { return c.op == "DrawRect" && c.args == frame; }));
+    int dots = 0;
+    for (const auto& c : printed)
+        if (c.op == "FillOval") {
+            ++dots;
+            QCOMPARE(c.color, graph->CBlack);
+            QCOMPARE(c.textState.font, QStringLiteral("Helvetica"));
+        }
+    QCOMPARE(dots, 200);
+    QCOMPARE(graph->GT->ForeColor, RGB(255, 0, 0));
+}
+
+void TestGraphPrinting::setupIsHandedToTheDialog_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("empty: the default setup") << QString();
+    QTest::newRow("a printer's setup") << QStringLiteral("Office laser");
+}
+
+void TestGraphPrinting::setupIsHandedToTheDialog()
+{
+    QFETCH(QString, setup);
+    QString asked = QStringLiteral("(not asked)");
+    Integer askedWidth = 0, askedHeight = 0;
+    (*services)->printerDialog = [&](const QString& s, Integer width, Integer height) {
+        asked = s;
+        askedWidth = width;
+        askedHeight = height;
+        return std::unique_ptr<Graphics>();
+    };
+    graph->PrintGraph(setup);
+    QCOMPARE(asked, setup);
+    QCOMPARE(askedWidth, graph->FWidth);
+    QCOMPARE(askedHeight, graph->FHeight);
+}
+
+void TestGraphPrinting::cancelledDialogChangesNothing()
+{
+    (*services)->printerDialog = [](const QString&, Integer, Integer) {
+        return std::unique_ptr<Graphics>();
+    };
+    Graphics* screen = graph->GT;
+    const QImage before = graph->GPict->image().copy();
+    const Integer left = graph->GLeft;
+
+    graph->PrintGraph(QString());
+    QCOMPARE(graph->GT, screen);
+    QVERIFY(!graph->Printing);
+    QCOMPARE(graph->GPict->image(), before);
+    QCOMPARE(graph->GLeft, left);
+    QVERIFY(host->events.isEmpty());
+}
+
+QTEST_MAIN(TestGraphPrinting)
+#include "tst_graphprinting.moc"
