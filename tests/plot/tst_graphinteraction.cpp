@@ -104,10 +104,12 @@ void TestGraphInteraction::init()
 
 void TestGraphInteraction::cleanup()
 {
-    QVERIFY((*services)->messages.isEmpty());
+    // Released before checking, so that a failed check leaves nothing installed behind.
+    const QStringList messages = (*services)->messages;
     graph.reset();
     host.reset();
     services.reset();
+    QCOMPARE(messages, QStringList{});
 }
 
 void TestGraphInteraction::openShown(int width, int height)

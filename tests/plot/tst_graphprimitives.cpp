@@ -87,9 +87,11 @@ void TestGraphPrimitives::init()
 
 void TestGraphPrimitives::cleanup()
 {
-    QVERIFY((*services)->messages.isEmpty());
+    // Released before checking, so that a failed check leaves nothing installed behind.
+    const QStringList messages = (*services)->messages;
     graph.reset();
     services.reset();
+    QCOMPARE(messages, QStringList{});
 }
 
 void TestGraphPrimitives::point_data()

@@ -70,10 +70,12 @@ void TestGraphPrinting::init()
 
 void TestGraphPrinting::cleanup()
 {
-    QVERIFY((*services)->messages.isEmpty());
+    // Released before checking, so that a failed check leaves nothing installed behind.
+    const QStringList messages = (*services)->messages;
     graph.reset();
     host.reset();
     services.reset();
+    QCOMPARE(messages, QStringList{});
 }
 
 void TestGraphPrinting::printsThePlotToAPdfFile()
