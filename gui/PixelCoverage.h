@@ -2,6 +2,7 @@
 
 #include "gui/Types.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
