@@ -139,7 +139,6 @@ private:
     bool isOpen() const { return GPict != nullptr; }
 
     // Layout and redraw (GraphLayout.cpp).
-    void layOutAndDraw();
     void enableInMasterOrder(Axis& leader, Axis& other);
     void fitPictureToFrameArea();
 

@@ -17,13 +17,57 @@ constexpr Integer minFrameSide = 100;
 
 // The margin of one side: what the side needs, plus the gap, or a bare 16 when it needs nothing.
 Integer finishMargin(Integer needed) { return needed > 0 ? needed + gap : 2 * gap; }
+
+Integer topMargin(const SString& title, const Axis& top)
+{
+    Integer needed = title.SSHeight();
+    if (needed > 0)
+        needed += gap;
+    if (top.Active) {
+        const Integer label = top.Label->SSHeight();
+        if (label > 0)
+            needed += label + gap;
+        if (!top.NoTix)
+            needed += tickAllowance;
+    }
+    return finishMargin(needed);
+}
+
+Integer bottomMargin(const Axis& bottom)
+{
+    Integer needed = 0;
+    if (bottom.Active) {
+        needed = bottom.Label->SSHeight();
+        if (needed > 0)
+            needed += gap;
+        if (!bottom.NoTix)
+            needed += tickAllowance;
+    }
+    return finishMargin(needed);
+}
+
+// The left or right margin: the axis title, and the tick labels as wide as the axis measures
+// them, which needs the axis enabled.
+Integer sideMargin(Axis& side)
+{
+    Integer needed = 0;
+    if (side.Active) {
+        needed = side.Label->SSWidth();
+        if (!side.NoTix)
+            needed += side.TickWidth() + gap;
+        if (needed > 0)
+            needed += gap;
+    }
+    return finishMargin(needed);
+}
 } // namespace
 
 void Graph::zSetGRect(Integer left, Integer top, Integer width, Integer height)
 {
     UErr = false;
+    // Written as differences, which cannot overflow once the sizes are known to be positive.
     if (left < 0 || top < 0 || width < minFrameSide || height < minFrameSide
-        || FWidth < left + width || FHeight < top + height) {
+        || left > FWidth - width || top > FHeight - height) {
         UErr = true;
         return;
     }
@@ -41,28 +85,8 @@ void Graph::zSetGRect(Integer left, Integer top, Integer width, Integer height)
 
 void Graph::zDefineGRect()
 {
-    Integer top = Title->SSHeight();
-    if (top > 0)
-        top += gap;
-    if (XT->Active) {
-        const Integer label = XT->Label->SSHeight();
-        if (label > 0)
-            top += label + gap;
-        if (!XT->NoTix)
-            top += tickAllowance;
-    }
-    top = finishMargin(top);
-
-    Integer bottom = 0;
-    if (XB->Active) {
-        bottom = XB->Label->SSHeight();
-        if (bottom > 0)
-            bottom += gap;
-        if (!XB->NoTix)
-            bottom += tickAllowance;
-    }
-    bottom = finishMargin(bottom);
-
+    const Integer top = topMargin(*Title, *XT);
+    const Integer bottom = bottomMargin(*XB);
     const Integer plotHeight = FHeight - top - bottom;
     UErr = plotHeight < minFrameSide;
     if (UErr) {
@@ -79,28 +103,14 @@ void Graph::zDefineGRect()
         services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
         return;
     }
-
-    auto sideMargin = [](Axis& axis) {
-        Integer needed = 0;
-        if (axis.Active) {
-            needed = axis.Label->SSWidth();
-            if (!axis.NoTix)
-                needed += axis.TickWidth() + gap;
-            if (needed > 0)
-                needed += gap;
-        }
-        return finishMargin(needed);
-    };
     const Integer left = sideMargin(*YL);
     const Integer right = sideMargin(*YR);
-    zSetGRect(left, top, FWidth - left - right, FHeight - top - bottom);
+    zSetGRect(left, top, FWidth - left - right, plotHeight);
 }
-
-void Graph::DefineGraph() { layOutAndDraw(); }
 
 // Layout, enabling, square adjustment, clearing and drawing; every step that fails (UErr) ends
 // it, leaving the picture as it was.
-void Graph::layOutAndDraw()
+void Graph::DefineGraph()
 {
     UErr = false;
     zDefineGRect();
@@ -312,7 +322,7 @@ void Graph::HandleResize()
     if (SBH && SBV)
         return;
     fitPictureToFrameArea();
-    layOutAndDraw();
+    DefineGraph();
     if (m_host)
         m_host->DrawContent(*this);
 }

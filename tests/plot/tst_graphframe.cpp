@@ -73,6 +73,7 @@ private slots:
     void squareAdjustment();
     void squareAdjustmentWithEqualScalesKeepsRanges();
     void squareAdjustmentEndsWhenTheAxisNeverFits();
+    void squareAdjustmentBeyondADoubleKeepsTheRanges();
     void clearingAndBorderNeedAFrame();
     void clearGraphWipesOnlyTheFrame();
     void reDrawLabelsRedrawsShownTitlesOnly();
@@ -498,6 +499,26 @@ void TestGraphFrame::squareAdjustmentEndsWhenTheAxisNeverFits()
     g->DefineGraph(); // must return
     QVERIFY(g->UErr);
     QVERIFY(services->messages.isEmpty());
+}
+
+// 4e300 pixels per unit against 4e-10: the ratio of the scales is beyond a double, and widening
+// by it would leave an infinite range in the axis.
+void TestGraphFrame::squareAdjustmentBeyondADoubleKeepsTheRanges()
+{
+    ScopedRecordingServices services;
+    GraphTestHost host;
+    host.onOpen = [](Graph& g) {
+        plainRanges(g);
+        g.XB->SetRange(0, 1e12);
+        g.YL->SetRange(0, 1e-298);
+        g.SetSquare(true);
+        g.DefineGraph();
+    };
+    auto g = openGraph(host, 432, 438);
+    QVERIFY(g->UErr);
+    QCOMPARE(g->YL->VMin, 0.0);
+    QCOMPARE(g->YL->VMax, 1e-298);
+    QCOMPARE(g->XB->VMax, 1e12);
 }
 
 void TestGraphFrame::clearingAndBorderNeedAFrame()
