@@ -45,21 +45,10 @@ void Graph::SetColor(Color c) { GT->ForeColor = c; }
 
 void Graph::Event_Open()
 {
-    MaxHeight = pictureHeight;
-    MaxWidth = pictureWidth;
-    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight);
-    if (!GPict->isValid()) {
-        services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
+    if (!createPicture()) {
         services().Quit();
         return;
     }
-    GT = GPict->graphics();
-    if (!GT) {
-        services().MsgBox(QStringLiteral("Graph.Open: GT Initialization Error"));
-        services().Quit();
-        return;
-    }
-
     SBV = m_host ? m_host->ScBarVQuery(*this) : nullptr;
     SBH = m_host ? m_host->ScBarHQuery(*this) : nullptr;
     FHeight = SBV ? MaxHeight : height();
@@ -78,14 +67,45 @@ void Graph::Event_Open()
     SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
     SetColor(CBlack);
 
-    bool axesOK = true;
+    if (!createAxes() || !createTitle()) {
+        services().Quit();
+        return;
+    }
+    ClearFrame();
+    GT->DrawRect(0, 0, width() - 1, height() - 1);
+    if (m_host)
+        m_host->Open(*this);
+    UpdateScreen();
+}
+
+bool Graph::createPicture()
+{
+    MaxHeight = pictureHeight;
+    MaxWidth = pictureWidth;
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight);
+    if (!GPict->isValid()) {
+        services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
+        return false;
+    }
+    GT = GPict->graphics();
+    if (!GT) {
+        services().MsgBox(QStringLiteral("Graph.Open: GT Initialization Error"));
+        return false;
+    }
+    return true;
+}
+
+// Every axis is tried, so that each failure is reported before the opening gives up.
+bool Graph::createAxes()
+{
+    bool ok = true;
     auto makeAxis = [&](Integer type, bool active) {
         std::unique_ptr<Axis> axis = tryCreate<Axis>();
         if (!axis) {
             services().MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
-            axesOK = false;
+            ok = false;
         } else if (!axis->InitOK(type, active, this)) {
-            axesOK = false; // the axis has shown its own message
+            ok = false; // the axis has shown its own message
         }
         return axis;
     };
@@ -95,31 +115,24 @@ void Graph::Event_Open()
     YR = makeAxis(-2, false);
     XC = XB.get();
     YC = YL.get();
-    if (!axesOK) {
-        services().Quit();
-        return;
-    }
+    return ok;
+}
 
+bool Graph::createTitle()
+{
     Title = tryCreate<SString>();
     if (!Title) {
         services().MsgBox(QStringLiteral("Graph.Open: Title Initialization Error"));
-        services().Quit();
-        return;
+        return false;
     }
     if (!Title->InitOK(this)) {
         services().MsgBox(QStringLiteral("Graph.Open: Title Target Error"));
-        services().Quit();
-        return;
+        return false;
     }
     Title->SetJust(0, 0);
     Title->SetFontInfo(QStringLiteral("Helvetica"), 12, true, false);
     Title->SetColor(RGB(0, 0, 0));
-
-    ClearFrame();
-    GT->DrawRect(0, 0, width() - 1, height() - 1);
-    if (m_host)
-        m_host->Open(*this);
-    UpdateScreen();
+    return true;
 }
 
 void Graph::Event_Close()

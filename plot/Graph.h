@@ -138,6 +138,11 @@ private:
     // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
     bool isOpen() const { return GPict != nullptr; }
 
+    // Opening (Graph.cpp): each shows its message and answers false when it failed.
+    bool createPicture();
+    bool createAxes();
+    bool createTitle();
+
     // Layout and redraw (GraphLayout.cpp).
     void enableInMasterOrder(Axis& leader, Axis& other);
     void fitPictureToFrameArea();
