@@ -84,8 +84,10 @@ void InitVals()
         OmegaC = 1 / std::sqrt(X);
         startFromCircularSpeed();
     } else {
-        theHost->MsgBox("Circular orbit impossible.");
+        // Failed before the message box opens: its event loop may deliver a timer tick, which
+        // must not step from a half-initialised orbit.
         bad = true;
+        theHost->MsgBox("Circular orbit impossible.");
     }
     theHost->UpdateScreen();
 }

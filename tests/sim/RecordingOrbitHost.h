@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 
@@ -13,12 +14,17 @@ public:
     void AppendPoint(const Point& point) override { appended.push_back(point); }
     void DrawPoint(double x, double y) override { drawn.emplace_back(x, y); }
     void UpdateScreen() override { ++screenUpdates; }
-    void MsgBox(const std::string& text) override { messages.push_back(text); }
+    void MsgBox(const std::string& text) override
+    {
+        messages.push_back(text);
+        badDuringMessage = Math::bad;
+    }
     void Beep() override { ++beeps; }
 
     std::vector<Point> appended;
     std::vector<Point> drawn;
     int screenUpdates = 0;
     std::vector<std::string> messages;
+    bool badDuringMessage = false; // the orbit was already failed while the last message showed
     int beeps = 0;
 };

@@ -208,6 +208,8 @@ void TestMath::circularOrbitExists()
     QCOMPARE(host->messages.size(), std::size_t(1));
     QCOMPARE(host->messages.front(), std::string("Circular orbit impossible."));
     QVERIFY(Math::bad);
+    // The message box runs an event loop: a timer tick inside it must find the orbit failed.
+    QVERIFY(host->badDuringMessage);
     QVERIFY(host->appended.empty());
     QVERIFY(host->drawn.empty());
     Math::DoOne();
