@@ -199,59 +199,49 @@ void Graph::DrawVector(double x, double y, double dx, double dy)
 
 void Graph::DrawXUBar(double x, double y, double plus, double minus)
 {
-    RErr = UErr = TErr = false;
-    if (!allFinite({x, y, plus, minus})) {
-        RErr = true;
-        return;
-    }
-    XC->Coord(x); // only to learn whether the axis can map (UErr)
-    RErr = false;
-    const Integer py = YC->Coord(y);
-    if (RErr || UErr)
-        return;
-    const Integer xl = XC->Coord(x - minus);
-    const bool leftClamped = RErr;
-    if (!leftClamped)
-        GT->DrawLine(xl, py + 3, xl, py - 3);
-    RErr = false;
-    const Integer xr = XC->Coord(x + plus);
-    const bool rightClamped = RErr;
-    if (!rightClamped)
-        GT->DrawLine(xr, py + 3, xr, py - 3);
-    if (leftClamped && rightClamped && xl == xr) {
-        RErr = TErr = true; // wholly beyond one edge
-        return;
-    }
-    GT->DrawLine(xl, py, xr, py);
-    TErr = leftClamped || rightClamped;
+    drawErrorBar(*XC, *YC, ErrorBar::Horizontal, x, y, plus, minus);
 }
 
 void Graph::DrawYUBar(double x, double y, double plus, double minus)
 {
+    drawErrorBar(*YC, *XC, ErrorBar::Vertical, y, x, plus, minus);
+}
+
+// One routine for both orientations: `along` maps the bar's values, `across` the position the
+// bar stands at; a bar coordinate pair (a, c) is turned into picture pixels by the orientation.
+void Graph::drawErrorBar(Axis& along, Axis& across, ErrorBar orientation, double value,
+                         double at, double plus, double minus)
+{
     RErr = UErr = TErr = false;
-    if (!allFinite({x, y, plus, minus})) {
+    if (!allFinite({value, at, plus, minus})) {
         RErr = true;
         return;
     }
-    YC->Coord(y); // only to learn whether the axis can map (UErr)
+    auto line = [&](Integer a1, Integer c1, Integer a2, Integer c2) {
+        if (orientation == ErrorBar::Horizontal)
+            GT->DrawLine(a1, c1, a2, c2);
+        else
+            GT->DrawLine(c1, a1, c2, a2);
+    };
+    along.Coord(value); // only to learn whether the axis can map (UErr)
     RErr = false;
-    const Integer px = XC->Coord(x);
+    const Integer c = across.Coord(at);
     if (RErr || UErr)
         return;
-    const Integer yl = YC->Coord(y - minus);
+    const Integer low = along.Coord(value - minus);
     const bool lowClamped = RErr;
     if (!lowClamped)
-        GT->DrawLine(px + 3, yl, px - 3, yl);
+        line(low, c + 3, low, c - 3);
     RErr = false;
-    const Integer yu = YC->Coord(y + plus);
+    const Integer high = along.Coord(value + plus);
     const bool highClamped = RErr;
     if (!highClamped)
-        GT->DrawLine(px + 3, yu, px - 3, yu);
-    if (lowClamped && highClamped && yl == yu) {
+        line(high, c + 3, high, c - 3);
+    if (lowClamped && highClamped && low == high) {
         RErr = TErr = true; // wholly beyond one edge
         return;
     }
-    GT->DrawLine(px, yl, px, yu);
+    line(low, c, high, c);
     TErr = lowClamped || highClamped;
 }
 
