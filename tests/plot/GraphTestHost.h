@@ -5,7 +5,9 @@
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
 
+#include <QEvent>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -94,3 +96,18 @@ inline void configureOrbitPlot(Graph& g)
     g.YL->SetLabel(QStringLiteral("units|of|GM)"));
     g.SetSquare(true);
 }
+
+// Counts the paint events a widget receives: a repaint request shows up as one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};

@@ -36,20 +36,6 @@ char* toString(const Frame& f)
     return QTest::toString(QStringLiteral("(%1,%2 %3x%4)").arg(f.left).arg(f.top).arg(f.width).arg(f.height));
 }
 
-// How many times the widget was painted while events were processed.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 } // namespace
 
 class TestGraphFrame : public QObject {

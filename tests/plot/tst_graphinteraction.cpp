@@ -37,20 +37,6 @@ QString describe(const Ranges& r)
 
 char* toString(const Ranges& r) { return QTest::toString(describe(r)); }
 
-// How many times the widget was painted while events were processed.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 } // namespace
 
 class TestGraphInteraction : public QObject {
