@@ -1,7 +1,7 @@
+#include "BenchApplication.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,21 +9,10 @@
 
 namespace {
 
-// Graph is a widget and needs the application object; the offscreen platform needs no display.
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "quillon-bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The main window's plot: -16 .. 16 on both axes, equal scales, laid out on a 928 x 768 control.
 std::unique_ptr<Graph> orbitPlot()
 {
-    application();
+    benchApplication();
     auto g = std::make_unique<Graph>();
     g->resize(928, 768);
     g->Event_Open();

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
-#include <vector>
 
 class Graph;
 class QCheckBox;
@@ -98,8 +98,11 @@ public:
     virtual void Event_Open();
     virtual void Event_Resized();
 
-    // The trajectory in computed order; the plot's full redraws draw it again.
-    std::vector<Point> thePoints;
+    // The trajectory in computed order; the plot's full redraws draw it again. Chunked rather
+    // than contiguous: a million points then cost about their own 16 bytes each, where a doubling
+    // array would hold up to twice that, and three times while it moves to a larger block.
+    using Trajectory = std::deque<Point>;
+    Trajectory thePoints;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -77,7 +77,7 @@ void TestControls::openingStartsTheDefaultOrbit()
     QCOMPARE(Math::tdiv, Integer(100));
     QCOMPARE(Math::twopi, windowTwoPi);
     QVERIFY(!Math::bad);
-    QCOMPARE(w().thePoints, std::vector<Point>{Point(15, 0)});
+    QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
     QVERIFY(rec().messages.isEmpty());
 }
 

@@ -16,7 +16,7 @@ QPoint pixelOf(const Graph& graph, const Point& p)
     return {int(graph.XC->Coord(p.x())), int(graph.YC->Coord(p.y()))};
 }
 
-QList<QPoint> pixelsOf(const Graph& graph, const std::vector<Point>& points)
+QList<QPoint> pixelsOf(const Graph& graph, const MainWndo::Trajectory& points)
 {
     QList<QPoint> pixels;
     for (const Point& p : points)
