@@ -83,6 +83,7 @@ class TestSoak : public QObject {
 
 private slots:
     void randomUseKeepsTheWindowSound();
+    void cleanup() { m_fixture.reset(); }
 
 private:
     struct Action {
@@ -249,7 +250,8 @@ void TestSoak::resize()
 // Mostly far apart, now and then close enough for the plot to take two clicks as a double one.
 void TestSoak::advanceClock()
 {
-    rec().ticks += chance(15) ? below(int(doubleClickTicks) + 1) : doubleClickTicks + 1 + below(200);
+    const bool close = chance(15);
+    rec().ticks += close ? below(int(doubleClickTicks) + 1) : doubleClickTicks + 1 + below(200);
 }
 
 QString TestSoak::unsoundControls() const
@@ -288,7 +290,10 @@ QString TestSoak::unsoundNumbers()
     for (; m_pointsChecked < points.size(); ++m_pointsChecked) {
         const Point& p = points[m_pointsChecked];
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-            return QStringLiteral("point %1 is (%2, %3)").arg(m_pointsChecked).arg(p.x()).arg(p.y());
+            return QStringLiteral("point %1 is (%2, %3)")
+                .arg(m_pointsChecked)
+                .arg(p.x())
+                .arg(p.y());
     }
     return {};
 }
@@ -313,7 +318,8 @@ void TestSoak::randomUseKeepsTheWindowSound()
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     // What it was: the plot's opening sets black, Helvetica 10, neither bold nor italic.
     m_drawingState = {graph().CBlack, {QStringLiteral("Helvetica"), 10, false, false}};
-    QVERIFY2(DrawingState::of(*graph().GT) == m_drawingState, "the opening left another drawing state");
+    QVERIFY2(DrawingState::of(*graph().GT) == m_drawingState,
+             "the opening left another drawing state");
     const QList<Action> all = actions();
     const Action& reset = *std::find_if(all.begin(), all.end(), [](const Action& a) {
         return a.name == QLatin1String("Reset");
@@ -323,12 +329,12 @@ void TestSoak::randomUseKeepsTheWindowSound()
         const Action& action = w().thePoints.size() > trajectoryCap ? reset : pick(all);
         advanceClock();
         action.run();
-        const QString where = QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action.name);
+        const QString where =
+            QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action.name);
         QVERIFY2(!QTest::currentTestFailed(), qPrintable(where));
         const QString problem = unsoundness();
         QVERIFY2(problem.isEmpty(), qPrintable(where + QStringLiteral(": ") + problem));
     }
-    m_fixture.reset();
 }
 
 QTEST_MAIN(TestSoak)
