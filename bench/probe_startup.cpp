@@ -27,12 +27,13 @@ long long nowNs()
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
+// By its own name rather than /proc/self/exe, which under valgrind is valgrind's tool.
 [[noreturn]] void execSelfWithLaunchTime(char* program)
 {
     std::string launch = std::to_string(nowNs());
     char* argv[] = {program, launch.data(), nullptr};
-    execv("/proc/self/exe", argv);
-    std::perror("execv");
+    execvp(program, argv);
+    std::perror("execvp");
     std::exit(2);
 }
 
