@@ -22,7 +22,9 @@ class QScrollBar;
 //
 // Qt has no open or close notification for a widget, so the owner calls Event_Open once the
 // widget has its size, and Event_Close while the host still exists. The destructor releases what
-// the graph owns without raising Close, because by then the host may already be destroyed.
+// the graph owns without raising Close, because by then the host may already be destroyed. The
+// axes exist only between the two, and so do the drawing primitives' meaning: they map through
+// XC and YC and must not be called on a graph that is not open.
 //
 // The backing picture is at least 928 x 768 and grows to the laid-out area whenever that becomes
 // larger (a control without scroll bars that grows beyond it), so a large window shows the whole
