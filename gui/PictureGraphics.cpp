@@ -54,10 +54,7 @@ void PictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
     if (!ends)
         return;
     const LineCoverage line(*ends);
-    const QRgb color = pixelColor();
-    const int last = lastRow(line.bottom());
-    for (int row = firstRow(line.top()); row <= last; ++row)
-        fillSpan(row, line.row(row), color);
+    paintRows(line.top(), line.bottom(), [&](int row) { return line.row(row); });
 }
 
 void PictureGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)
@@ -80,10 +77,7 @@ void PictureGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
     const Box box = Box::of(x, y, w, h);
     if (box.isEmpty())
         return;
-    const QRgb color = pixelColor();
-    const int last = lastRow(box.bottom());
-    for (int row = firstRow(box.top); row <= last; ++row)
-        fillSpan(row, {box.left, box.right()}, color);
+    paintRows(box.top, box.bottom(), [&](int) { return Span{box.left, box.right()}; });
 }
 
 void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
@@ -93,10 +87,7 @@ void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
     const OvalCoverage oval(Box::of(x, y, w, h));
     if (oval.box().isEmpty())
         return;
-    const QRgb color = pixelColor();
-    const int last = lastRow(oval.box().bottom());
-    for (int row = firstRow(oval.box().top); row <= last; ++row)
-        fillSpan(row, oval.row(row), color);
+    paintRows(oval.box().top, oval.box().bottom(), [&](int row) { return oval.row(row); });
 }
 
 void PictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
@@ -104,11 +95,7 @@ void PictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
     const OvalCoverage oval(Box::of(x, y, w, h));
     if (oval.box().isEmpty())
         return;
-    const QRgb color = pixelColor();
-    const int last = lastRow(oval.box().bottom());
-    for (int row = firstRow(oval.box().top); row <= last; ++row)
-        for (const Span& span : oval.rim(row))
-            fillSpan(row, span, color);
+    paintRows(oval.box().top, oval.box().bottom(), [&](int row) { return oval.rim(row); });
 }
 
 void PictureGraphics::FillPolygon(const std::vector<Integer>& xy)
@@ -116,9 +103,5 @@ void PictureGraphics::FillPolygon(const std::vector<Integer>& xy)
     const PolygonCoverage polygon(xy);
     if (polygon.isEmpty())
         return;
-    const QRgb color = pixelColor();
-    const int last = lastRow(polygon.bottom());
-    for (int row = firstRow(polygon.top()); row <= last; ++row)
-        for (const Span& span : polygon.row(row))
-            fillSpan(row, span, color);
+    paintRows(polygon.top(), polygon.bottom(), [&](int row) { return polygon.row(row); });
 }

@@ -4,6 +4,7 @@
 #include "gui/PixelCoverage.h"
 
 #include <QImage>
+#include <type_traits>
 
 // The drawing context of a Picture. Every shape covers exactly the pixels that Graphics.h defines:
 // they are computed here (PixelCoverage) and written straight into the image, which is also what
@@ -24,6 +25,22 @@ public:
 private:
     // Paints the part of span that lies in picture row y, which must be a row of the picture.
     void fillSpan(int y, const Span& span, QRgb color);
+    // Paints, in the current colour, what spansAt(row) gives (one Span or a list of them) for
+    // every picture row from top to bottom; rows beyond the picture are skipped.
+    template <typename SpansAt>
+    void paintRows(WideInt top, WideInt bottom, SpansAt spansAt)
+    {
+        const QRgb color = pixelColor();
+        const int last = lastRow(bottom);
+        for (int row = firstRow(top); row <= last; ++row) {
+            const auto spans = spansAt(row);
+            if constexpr (std::is_same_v<decltype(spans), const Span>)
+                fillSpan(row, spans, color);
+            else
+                for (const Span& span : spans)
+                    fillSpan(row, span, color);
+        }
+    }
     // The plot's dots: small ovals wholly inside the picture, straight from the table. False,
     // and nothing drawn, for any other oval.
     bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
