@@ -6,6 +6,7 @@
 #include "plot/SString.h"
 
 #include <QEvent>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -109,5 +110,16 @@ protected:
         if (e->type() == QEvent::Paint)
             ++paints;
         return false;
+    }
+};
+
+// A host that supplies both scroll bars, so the picture keeps its size and the bars pan it.
+struct HostWithScrollBars : GraphTestHost {
+    QScrollBar h{Qt::Horizontal};
+    QScrollBar v{Qt::Vertical};
+    HostWithScrollBars()
+    {
+        hBar = &h;
+        vBar = &v;
     }
 };

@@ -115,21 +115,18 @@ void TestGraphFrame::openingWithoutScrollBars()
 void TestGraphFrame::openingWithBothScrollBars()
 {
     ScopedRecordingServices services;
-    QScrollBar h(Qt::Horizontal), v(Qt::Vertical);
-    GraphTestHost host;
-    host.hBar = &h;
-    host.vBar = &v;
+    HostWithScrollBars host;
     auto g = openGraph(host, 400, 300);
 
     QCOMPARE(g->FWidth, 928);
     QCOMPARE(g->FHeight, 768);
-    QCOMPARE(h.minimum(), 0);
-    QCOMPARE(h.maximum(), 528);
-    QCOMPARE(h.singleStep(), 10);
-    QCOMPARE(h.pageStep(), 50);
-    QVERIFY(h.isEnabled());
-    QCOMPARE(v.maximum(), 468);
-    QVERIFY(v.isEnabled());
+    QCOMPARE(host.h.minimum(), 0);
+    QCOMPARE(host.h.maximum(), 528);
+    QCOMPARE(host.h.singleStep(), 10);
+    QCOMPARE(host.h.pageStep(), 50);
+    QVERIFY(host.h.isEnabled());
+    QCOMPARE(host.v.maximum(), 468);
+    QVERIFY(host.v.isEnabled());
 }
 
 void TestGraphFrame::disabledScrollBarWhenPictureFits()
@@ -621,10 +618,7 @@ void TestGraphFrame::resizeLaysOutAgainAndAsksForContent()
 void TestGraphFrame::resizeWithBothScrollBarsChangesNothing()
 {
     ScopedRecordingServices services;
-    QScrollBar h(Qt::Horizontal), v(Qt::Vertical);
-    GraphTestHost host;
-    host.hBar = &h;
-    host.vBar = &v;
+    HostWithScrollBars host;
     host.onOpen = [](Graph& g) {
         configureOrbitPlot(g);
         g.DefineGraph();
@@ -637,8 +631,8 @@ void TestGraphFrame::resizeWithBothScrollBarsChangesNothing()
     g->HandleResize();
     QCOMPARE(frameOf(*g), before);
     QVERIFY(host.events.isEmpty());
-    QVERIFY(!h.isEnabled());
-    QVERIFY(!v.isEnabled());
+    QVERIFY(!host.h.isEnabled());
+    QVERIFY(!host.v.isEnabled());
     QCOMPARE(g->GPict->Width(), 928);
     QCOMPARE(g->GPict->Height(), 768);
 }
@@ -687,10 +681,7 @@ void TestGraphFrame::pictureGrowsWithTheControl()
 void TestGraphFrame::pictureKeepsItsSizeWithScrollBars()
 {
     ScopedRecordingServices services;
-    QScrollBar h(Qt::Horizontal), v(Qt::Vertical);
-    GraphTestHost host;
-    host.hBar = &h;
-    host.vBar = &v;
+    HostWithScrollBars host;
     auto g = openGraph(host, 1200, 1000);
     QCOMPARE(g->GPict->Width(), 928);
     QCOMPARE(g->GPict->Height(), 768);
@@ -700,10 +691,7 @@ void TestGraphFrame::pictureKeepsItsSizeWithScrollBars()
 void TestGraphFrame::paintCopiesPictureInsideBorder()
 {
     ScopedRecordingServices services;
-    QScrollBar h(Qt::Horizontal), v(Qt::Vertical);
-    GraphTestHost host;
-    host.hBar = &h;
-    host.vBar = &v;
+    HostWithScrollBars host;
     auto g = openGraph(host, 300, 200);
     g->HandleHScroll(40);
     g->HandleVScroll(30);
