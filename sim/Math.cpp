@@ -41,6 +41,7 @@ void startFromCircularSpeed()
     E = D * Omega * Omega + 1 - 2 * g / rn;  // E² until the root is taken
     if (E < 0) {
         bad = true;  // no real energy; E keeps E² and the previous run's state stays
+        ended = OrbitEnd::NoRealEnergy;
     } else {
         E = std::sqrt(E);
         L = (D * Omega - 2 * a * E / rn) / (1 - 2 * g / rn);
@@ -51,6 +52,14 @@ void startFromCircularSpeed()
     }
     theHost->AppendPoint(Point(rn, 0));
     theHost->DrawPoint(rn, 0);
+}
+
+// Ends the orbit from a step: the caller has changed nothing yet.
+void fail(OrbitEnd why)
+{
+    bad = true;
+    ended = why;
+    theHost->Beep();
 }
 
 bool turnedOnce(double phi0)
@@ -75,6 +84,7 @@ void SetHost(OrbitHost* host)
 void InitVals()
 {
     bad = false;
+    ended = OrbitEnd::None;
     rn = r0;
     const double s = std::sqrt(r0);
     const double A = 2 * s * s * s * a;
@@ -87,6 +97,7 @@ void InitVals()
         // Failed before the message box opens: its event loop may deliver a timer tick, which
         // must not step from a half-initialised orbit.
         bad = true;
+        ended = OrbitEnd::NoCircularOrbit;
         theHost->MsgBox("Circular orbit impossible.");
     }
     theHost->UpdateScreen();
@@ -100,9 +111,12 @@ void DoOne()
     const double step = dtau * angularSpeed(0.5 * (rf + rn));
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.
-    if (rf < 0 || !std::isfinite(rf) || !std::isfinite(step)) {
-        bad = true;
-        theHost->Beep();
+    if (!std::isfinite(rf) || !std::isfinite(step)) {
+        fail(OrbitEnd::NotFinite);
+        return;
+    }
+    if (rf < 0) {
+        fail(OrbitEnd::FellToCentre);
         return;
     }
     dphi = step;

@@ -34,6 +34,17 @@ class OrbitHost;
 // and DoOne() advances it. Every member is zero or false until first written.
 namespace Math {
 
+// Why the orbit ended: set together with bad, so that a caller can say what happened instead
+// of only that something did.
+enum class OrbitEnd {
+    None,             // running, or never started
+    FellToCentre,     // a step would have reached a negative radius
+    CrossedHorizon,   // a Kerr step reached the outer horizon
+    NoCircularOrbit,  // InitVals found no circular orbit at r0 in the chosen direction
+    NoRealEnergy,     // InitVals found E² < 0
+    NotFinite,        // a step's new radius or azimuth increment was not a finite number
+};
+
 // Parameters, set by the window before InitVals.
 inline double r0 = 0;          // initial radius
 inline double OmFrac = 0;      // initial angular speed as a signed fraction of the circular one; ≤ 0 retrograde or none
@@ -57,6 +68,7 @@ inline double phi = 0;         // accumulated azimuth, never reduced modulo 2π
 inline double dphi = 0;        // azimuth increment of the last successful step
 inline double tau = 0;         // proper time since the last complete InitVals
 inline bool bad = false;       // the orbit cannot (any longer) be integrated; DoOne then does nothing
+inline OrbitEnd ended = OrbitEnd::None;  // why bad was set; None while bad is false
 inline bool RSFlag = false;    // a slider changed a parameter and the restart is pending; only the window uses it
 
 // Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
@@ -64,16 +76,19 @@ inline bool RSFlag = false;    // a slider changed a parameter and the restart i
 void SetHost(OrbitHost* host);
 
 // Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp and
-// tau, then appends and draws the start point (rn, 0) and updates the screen.
+// tau, clears bad and ended, then appends and draws the start point (rn, 0) and updates the
+// screen.
 // With no circular orbit at r0 in the chosen direction it shows "Circular orbit impossible.",
-// sets bad and changes nothing else but rn. A start without a real energy (E² < 0) sets bad and
-// keeps L, dtau, phi, rp and tau, but its start point is still appended and drawn.
+// sets bad (ended = NoCircularOrbit, both before the message shows) and changes nothing else but
+// rn. A start without a real energy (E² < 0) sets bad (ended = NoRealEnergy) and keeps L, dtau,
+// phi, rp and tau, but its start point is still appended and drawn.
 void InitVals();
 
 // Advances the particle by one step of proper time, then appends and draws the new point; it
-// never updates the screen. A step that would reach a negative radius, or whose new radius or
-// azimuth increment is not finite (a division by a vanishing denominator near a horizon),
-// beeps once, sets bad and changes neither rn, rp, phi, dphi nor tau.
+// never updates the screen. A step that would reach a negative radius (ended = FellToCentre),
+// or whose new radius or azimuth increment is not finite (ended = NotFinite: a division by a
+// vanishing denominator near a horizon, or an overflow), beeps once, sets bad and changes
+// neither rn, rp, phi, dphi nor tau.
 void DoOne();
 
 // Calls DoOne until the azimuth has turned by twopi from where it was, less half the last step

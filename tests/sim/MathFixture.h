@@ -19,6 +19,7 @@ inline void resetModule()
     Math::OmegaC = Math::Omega = Math::E = Math::L = Math::dtau = 0;
     Math::rp = Math::rn = Math::rf = Math::phi = Math::dphi = Math::tau = 0;
     Math::bad = Math::RSFlag = false;
+    Math::ended = Math::OrbitEnd::None;
 }
 
 // Stores the parameters as the window does and starts the orbit.

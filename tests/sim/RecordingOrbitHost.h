@@ -18,6 +18,7 @@ public:
     {
         messages.push_back(text);
         badDuringMessage = Math::bad;
+        endedDuringMessage = Math::ended;
     }
     void Beep() override { ++beeps; }
 
@@ -26,5 +27,6 @@ public:
     int screenUpdates = 0;
     std::vector<std::string> messages;
     bool badDuringMessage = false; // the orbit was already failed while the last message showed
+    Math::OrbitEnd endedDuringMessage = Math::OrbitEnd::None; // and why, as it stood then
     int beeps = 0;
 };

@@ -10,6 +10,8 @@
 
 using namespace MathFixture;
 
+Q_DECLARE_METATYPE(Math::OrbitEnd)
+
 class TestMath : public QObject {
     Q_OBJECT
 
@@ -35,9 +37,11 @@ private slots:
     void nonFiniteStepFromState_data();
     void nonFiniteStepFromState();
     void exactZeroRadiusIsNoFailure();
+    void restartClearsEnd_data();
+    void restartClearsEnd();
 
 private:
-    void checkStepFailsCleanly();
+    void checkStepFailsCleanly(Math::OrbitEnd why);
 
     std::unique_ptr<RecordingOrbitHost> host;
 };
@@ -56,14 +60,16 @@ void TestMath::cleanup()
 
 // One DoOne must fail: a beep, bad set, no point, and the running state as it was; a further
 // call does nothing at all.
-void TestMath::checkStepFailsCleanly()
+void TestMath::checkStepFailsCleanly(Math::OrbitEnd why)
 {
     const StepState before = StepState::now();
     const auto points = host->appended.size();
     const int beeps = host->beeps;
 
+    QVERIFY(Math::ended == Math::OrbitEnd::None);
     Math::DoOne();
     QVERIFY(Math::bad);
+    QCOMPARE(Math::ended, why);
     QCOMPARE(host->beeps, beeps + 1);
     QCOMPARE(host->appended.size(), points);
     QCOMPARE(host->drawn.size(), points);
@@ -71,6 +77,7 @@ void TestMath::checkStepFailsCleanly()
 
     Math::DoOne();
     QCOMPARE(host->beeps, beeps + 1);
+    QCOMPARE(Math::ended, why);
     QVERIFY(StepState::now() == before);
 }
 
@@ -149,7 +156,7 @@ void TestMath::radialFallFailsOnce()
     QVERIFY(!Math::bad);
     QCOMPARE(host->appended.size(), std::size_t(20));
     QVERIFY(Math::phi == 0);  // no angular momentum: straight in
-    checkStepFailsCleanly();   // the 20th call
+    checkStepFailsCleanly(Math::OrbitEnd::FellToCentre);   // the 20th call
     QVERIFY(Math::rf < 0);
 
     steps(5);
@@ -208,8 +215,11 @@ void TestMath::circularOrbitExists()
     QCOMPARE(host->messages.size(), std::size_t(1));
     QCOMPARE(host->messages.front(), std::string("Circular orbit impossible."));
     QVERIFY(Math::bad);
-    // The message box runs an event loop: a timer tick inside it must find the orbit failed.
+    QCOMPARE(Math::ended, Math::OrbitEnd::NoCircularOrbit);
+    // The message box runs an event loop: a timer tick inside it must find the orbit failed,
+    // and a status line drawn then must find why.
     QVERIFY(host->badDuringMessage);
+    QCOMPARE(host->endedDuringMessage, Math::OrbitEnd::NoCircularOrbit);
     QVERIFY(host->appended.empty());
     QVERIFY(host->drawn.empty());
     Math::DoOne();
@@ -284,6 +294,7 @@ void TestMath::startWithoutRealEnergy()
 
     start(1.5, 0.5, 0.99, 1, 100);
     QVERIFY(Math::bad);
+    QCOMPARE(Math::ended, Math::OrbitEnd::NoRealEnergy);
     QVERIFY(host->messages.empty());
     const double D = 1.5 * 1.5 - 2 * 1.5 + 0.99 * 0.99;
     const double eSquared = D * Math::Omega * Math::Omega + 1 - 2 / 1.5;
@@ -332,7 +343,7 @@ void TestMath::nonFiniteStepFromHorizonStart()
     start(2, 1, 0.9, 1, 100);
     QVERIFY(!Math::bad);
     QVERIFY(!std::isfinite(Math::L));
-    checkStepFailsCleanly();
+    checkStepFailsCleanly(Math::OrbitEnd::NotFinite);
     QVERIFY(!std::isfinite(Math::rf));
     QCOMPARE(host->appended.size(), std::size_t(1));
 }
@@ -363,7 +374,7 @@ void TestMath::nonFiniteStepFromState()
     Math::E = E;
     Math::L = L;
     Math::rn = Math::rp = r;
-    checkStepFailsCleanly();
+    checkStepFailsCleanly(Math::OrbitEnd::NotFinite);
 }
 
 // Only a negative radius is the centre; a step that lands on 0 itself is stored.
@@ -378,6 +389,39 @@ void TestMath::exactZeroRadiusIsNoFailure()
     QVERIFY(Math::rn == 0);
     QCOMPARE(host->appended.size(), std::size_t(2));
     QVERIFY(host->appended.back() == Point(0, 0));
+}
+
+void TestMath::restartClearsEnd_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<Math::OrbitEnd>("why");
+
+    QTest::newRow("fell to centre") << 15.0 << 0.0 << 0.0 << 20 << Math::OrbitEnd::FellToCentre;
+    QTest::newRow("no circular orbit") << 1.5 << 1.0 << 0.0 << 0 << Math::OrbitEnd::NoCircularOrbit;
+    QTest::newRow("no real energy") << 1.5 << 0.5 << 0.99 << 0 << Math::OrbitEnd::NoRealEnergy;
+    QTest::newRow("not finite") << 2.0 << 1.0 << 0.9 << 1 << Math::OrbitEnd::NotFinite;
+}
+
+// Each way of failing leaves its own reason, and the next good start forgets it.
+void TestMath::restartClearsEnd()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(int, steps);
+    QFETCH(Math::OrbitEnd, why);
+
+    start(r0, omFrac, a, 1, 100);
+    MathFixture::steps(steps);
+    QVERIFY(Math::bad);
+    QCOMPARE(Math::ended, why);
+
+    start(15, 1, 0, 1, 100);
+    QVERIFY(!Math::bad);
+    QCOMPARE(Math::ended, Math::OrbitEnd::None);
 }
 
 QTEST_APPLESS_MAIN(TestMath)
