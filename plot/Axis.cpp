@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -113,21 +114,19 @@ void Axis::Enable()
 
 Integer Axis::Coord(double value)
 {
-    if (!Enabled || !Active) {
+    const Mapped m = map(value);
+    if (m.unusable)
         Gph->UErr = true;
-        return 0;
-    }
-    // NaN counts as below the range: it has no place on the axis and must not reach Round.
-    if (value < VMinF || std::isnan(value)) {
+    if (m.clamped)
         Gph->RErr = true;
-        return CofMin;
-    }
-    if (value > VMaxF) {
-        Gph->RErr = true;
-        return farEnd();
-    }
+    return m.px;
+}
+
+Integer Axis::pixelOf(double value) const
+{
     const double offset = std::round((value - VMin) * VToPix);
-    return Round(isYAxis() ? CofMin - offset : CofMin + offset);
+    return Round(isYAxis() ? static_cast<double>(CofMin) - offset
+                           : static_cast<double>(CofMin) + offset);
 }
 
 void Axis::SetInclZero(double ratio) { RTIZ = std::abs(ratio); }
@@ -168,11 +167,11 @@ QString Axis::zTickFormat(double step) const
         const char* pattern;
     };
     static constexpr Pattern patterns[] = {
-        {1, "-#0"}, {0.1, "-#0.0"}, {0.01, "-#0.00"}, {0.001, "-#0.000"}};
-    for (const Pattern& p : patterns)
-        if (step >= p.smallestStep)
-            return QString::fromLatin1(p.pattern);
-    return QStringLiteral("-#0.0000");
+        {1, "-#0"}, {0.1, "-#0.0"}, {0.01, "-#0.00"}, {0.001, "-#0.000"}, {0, "-#0.0000"}};
+    // The last pattern takes every smaller step, and a NaN step too.
+    const auto fits = [step](const Pattern& p) { return step >= p.smallestStep; };
+    const Pattern* found = std::find_if(std::begin(patterns), std::end(patterns) - 1, fits);
+    return QString::fromLatin1(found->pattern);
 }
 
 void Axis::SetCoords()
@@ -264,7 +263,3 @@ void Axis::SetMaster(Axis* axis)
 }
 
 void Axis::SetNoMinTix(bool on) { NoMinTix = on; }
-
-bool Axis::isYAxis() const { return std::abs(XYType) == 2; }
-
-Integer Axis::farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }

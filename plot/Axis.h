@@ -9,6 +9,14 @@
 class Graph;
 class SString;
 
+// Where a value lands along an axis, and whether it could be placed there: the outcome of a
+// mapping as a value, so that a caller sees it where it maps instead of in flags set elsewhere.
+struct Mapped {
+    Integer px = 0;        // pixel coordinate along the axis
+    bool clamped = false;  // the value lay outside the range: px is the nearer frame edge
+    bool unusable = false; // the axis cannot map (disabled or inactive): px is 0
+};
+
 // One edge of a Graph's frame: the range of values shown along it, a power-of-ten scale and a
 // 1-2-5 tick spacing for that range, the mapping between values and pixels, and the drawing of
 // ticks, tick labels, grid and the line at zero. XYType names the edge: 1 X bottom, -1 X top,
@@ -79,10 +87,28 @@ public:
     virtual void SetMaster(Axis* axis);
     virtual void SetNoMinTix(bool on);
 
+    // Coord without side effects: the pixel of value and what happened on the way. Coord is this
+    // plus the graph's flags. Inline because a full redraw maps two values per trajectory point.
+    bool canMap() const { return Enabled && Active; }
+    Mapped map(double value) const
+    {
+        if (!canMap())
+            return {0, false, true};
+        // NaN counts as below the range: it has no place on the axis.
+        if (value < VMinF || std::isnan(value))
+            return {CofMin, true, false};
+        if (value > VMaxF)
+            return {farEnd(), true, false};
+        return {pixelOf(value), false, false};
+    }
+
 private:
     friend class EdgeDrawing; // the drawing shared by zDrawNX and zDrawNY
 
-    bool isYAxis() const;
+    bool isYAxis() const { return std::abs(XYType) == 2; }
     // The pixel along the axis where VMax lies: right of CofMin on an X axis, above it on a Y axis.
-    Integer farEnd() const;
+    Integer farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }
+    // The pixel of a value inside the tolerant range: CofMin plus or minus the offset rounded to
+    // the nearest pixel, halves away from zero, the sum formed in floating point.
+    Integer pixelOf(double value) const;
 };

@@ -150,10 +150,9 @@ private:
     void fitPictureToFrameArea();
 
     // Drawing primitives (GraphPrimitives.cpp).
-    bool mapPoint(double x, double y, Integer& px, Integer& py);
     enum class ErrorBar { Horizontal, Vertical };
-    void drawErrorBar(Axis& along, Axis& across, ErrorBar orientation, double value, double at,
-                      double plus, double minus);
+    void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value,
+                      double at, double plus, double minus);
 
     // Interaction (GraphInteraction.cpp).
     Integer clampX(Integer x) const;

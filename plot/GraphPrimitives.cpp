@@ -75,34 +75,47 @@ Segment clipSloped(double x1, double y1, double x2, double y2, double xmin, doub
     }
     return s;
 }
-} // namespace
 
-bool Graph::mapPoint(double x, double y, Integer& px, Integer& py)
+// A point through both axes. A value that is not finite has no place on any axis: the point is
+// then clamped (a range error) without asking the axes, so it is never reported unusable.
+struct PointMapping {
+    Integer px = 0;
+    Integer py = 0;
+    bool clamped = false;
+    bool unusable = false;
+    bool finite = true;
+
+    bool drawable() const { return !clamped && !unusable; }
+};
+
+PointMapping mapPoint(const Axis& xAxis, const Axis& yAxis, double x, double y)
 {
-    RErr = false;
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        RErr = true;
-        return false;
-    }
-    px = XC->Coord(x);
-    py = YC->Coord(y);
-    return !RErr && !UErr;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return {0, 0, true, false, false};
+    const Mapped mx = xAxis.map(x);
+    const Mapped my = yAxis.map(y);
+    return {mx.px, my.px, mx.clamped || my.clamped, mx.unusable || my.unusable, true};
 }
+} // namespace
 
 void Graph::DrawPoint(double x, double y)
 {
-    UErr = false;
-    Integer px, py;
-    if (mapPoint(x, y, px, py))
-        GT->FillOval(px - 2, py - 2, 5, 5);
+    const PointMapping p = mapPoint(*XC, *YC, x, y);
+    RErr = p.clamped;
+    UErr = p.unusable;
+    if (p.drawable())
+        GT->FillOval(p.px - 2, p.py - 2, 5, 5);
 }
 
 void Graph::DrawShape(double x, double y, Integer shape)
 {
-    UErr = false;
-    Integer px, py;
-    if (!mapPoint(x, y, px, py))
+    const PointMapping p = mapPoint(*XC, *YC, x, y);
+    RErr = p.clamped;
+    UErr = p.unusable;
+    if (!p.drawable())
         return;
+    const Integer px = p.px;
+    const Integer py = p.py;
     auto diagonalCross = [&] {
         GT->DrawLine(px - 2, py - 2, px + 2, py + 2);
         GT->DrawLine(px - 2, py + 2, px + 2, py - 2);
@@ -148,7 +161,7 @@ void Graph::DrawShape(double x, double y, Integer shape)
 
 void Graph::DrawALine(double x1, double y1, double x2, double y2)
 {
-    UErr = !(XC->Active && XC->Enabled && YC->Active && YC->Enabled);
+    UErr = !XC->canMap() || !YC->canMap();
     if (UErr)
         return;
     RErr = !allFinite({x1, y1, x2, y2});
@@ -156,14 +169,13 @@ void Graph::DrawALine(double x1, double y1, double x2, double y2)
         return;
     const Segment s = x2 == x1 ? clipVertical(x1, y1, y2, YC->VMin, YC->VMax)
                                : clipSloped(x1, y1, x2, y2, XC->VMin, XC->VMax, YC->VMin, YC->VMax);
-    RErr = false;
-    const Integer pxa = XC->Coord(s.xa);
-    const Integer pya = YC->Coord(s.ya);
-    const Integer pxb = XC->Coord(s.xb);
-    const Integer pyb = YC->Coord(s.yb);
-    if (RErr || UErr)
+    // Both axes can map (checked above), so only a range error can stop the line.
+    const PointMapping a = mapPoint(*XC, *YC, s.xa, s.ya);
+    const PointMapping b = mapPoint(*XC, *YC, s.xb, s.yb);
+    RErr = a.clamped || b.clamped;
+    if (RErr)
         return; // the segment misses the frame
-    GT->DrawLine(pxa, pya, pxb, pyb);
+    GT->DrawLine(a.px, a.py, b.px, b.py);
     TErr = s.clipped;
 }
 
@@ -185,16 +197,18 @@ void Graph::DrawVector(double x, double y, double dx, double dy)
         DrawALine(x, y, x + dx, y + dy);
     if (UErr)
         return;
-    const bool shaftRErr = RErr;
-    RErr = false;
-    const Integer tx = XC->Coord(x + dx);
-    const Integer ty = YC->Coord(y + dy);
-    if (length > 10 && !RErr) {
-        const Integer x2 = tx + Round(-h * gx - 0.5 * h * gy);
-        const Integer y2 = ty - Round(-h * gy + 0.5 * h * gx);
-        GT->FillPolygon({tx, ty, x2, y2, x2 + Round(h * gy), y2 + Round(h * gx)});
+    // RErr keeps what the shaft reported; the tip only decides whether there is a head.
+    const Mapped tx = XC->map(x + dx);
+    const Mapped ty = YC->map(y + dy);
+    if (tx.unusable || ty.unusable) { // a shaft too short to draw has not checked the axes
+        UErr = true;
+        return;
     }
-    RErr = shaftRErr;
+    if (length > 10 && !tx.clamped && !ty.clamped) {
+        const Integer x2 = tx.px + Round(-h * gx - 0.5 * h * gy);
+        const Integer y2 = ty.px - Round(-h * gy + 0.5 * h * gx);
+        GT->FillPolygon({tx.px, ty.px, x2, y2, x2 + Round(h * gy), y2 + Round(h * gx)});
+    }
 }
 
 void Graph::DrawXUBar(double x, double y, double plus, double minus)
@@ -209,8 +223,8 @@ void Graph::DrawYUBar(double x, double y, double plus, double minus)
 
 // One routine for both orientations: `along` maps the bar's values, `across` the position the
 // bar stands at; a bar coordinate pair (a, c) is turned into picture pixels by the orientation.
-void Graph::drawErrorBar(Axis& along, Axis& across, ErrorBar orientation, double value,
-                         double at, double plus, double minus)
+void Graph::drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation,
+                         double value, double at, double plus, double minus)
 {
     RErr = UErr = TErr = false;
     if (!allFinite({value, at, plus, minus})) {
@@ -223,26 +237,25 @@ void Graph::drawErrorBar(Axis& along, Axis& across, ErrorBar orientation, double
         else
             GT->DrawLine(c1, a1, c2, a2);
     };
-    along.Coord(value); // only to learn whether the axis can map (UErr)
-    RErr = false;
-    const Integer c = across.Coord(at);
+    const Mapped c = across.map(at);
+    UErr = !along.canMap() || c.unusable;
+    RErr = c.clamped;
     if (RErr || UErr)
         return;
-    const Integer low = along.Coord(value - minus);
-    const bool lowClamped = RErr;
-    if (!lowClamped)
-        line(low, c + 3, low, c - 3);
-    RErr = false;
-    const Integer high = along.Coord(value + plus);
-    const bool highClamped = RErr;
-    if (!highClamped)
-        line(high, c + 3, high, c - 3);
-    if (lowClamped && highClamped && low == high) {
+    const Mapped low = along.map(value - minus);
+    if (!low.clamped)
+        line(low.px, c.px + 3, low.px, c.px - 3);
+    const Mapped high = along.map(value + plus);
+    if (!high.clamped)
+        line(high.px, c.px + 3, high.px, c.px - 3);
+    // RErr tells of the far end only, as each end's range error is cleared before the next.
+    RErr = high.clamped;
+    if (low.clamped && high.clamped && low.px == high.px) {
         RErr = TErr = true; // wholly beyond one edge
         return;
     }
-    line(low, c, high, c);
-    TErr = lowClamped || highClamped;
+    line(low.px, c.px, high.px, c.px);
+    TErr = low.clamped || high.clamped;
 }
 
 void Graph::DrawBar(double x, double y, double w)
@@ -252,11 +265,14 @@ void Graph::DrawBar(double x, double y, double w)
         RErr = true;
         return;
     }
-    // Range errors are not consulted: clamping cuts a bar off at the frame edge.
-    const Integer xl = XC->Coord(x - w / 2);
-    const Integer xr = XC->Coord(x + w / 2);
-    const Integer y0 = YC->Coord(0);
-    const Integer y1 = YC->Coord(y);
+    // Clamping cuts a bar off at the frame edge: a range error is reported but does not stop it.
+    const Mapped left = XC->map(x - w / 2);
+    const Mapped right = XC->map(x + w / 2);
+    const Mapped base = YC->map(0);
+    const Mapped top = YC->map(y);
+    RErr = left.clamped || right.clamped || base.clamped || top.clamped;
+    UErr = left.unusable || base.unusable;
+    const Integer xl = left.px, xr = right.px, y0 = base.px, y1 = top.px;
     if (UErr || xl == xr || y0 == y1)
         return;
     if (GT->ForeColor == CBlack) {
@@ -272,11 +288,13 @@ void Graph::DrawBar(double x, double y, double w)
 
 void Graph::CurveStart(double x, double y)
 {
-    RErr = !allFinite({x, y});
-    if (!RErr) {
-        PrevCX = static_cast<double>(XC->Coord(x));
-        PrevCY = static_cast<double>(YC->Coord(y));
+    const PointMapping p = mapPoint(*XC, *YC, x, y);
+    RErr = p.clamped;
+    if (p.finite) {
+        PrevCX = static_cast<double>(p.px);
+        PrevCY = static_cast<double>(p.py);
     }
+    UErr = UErr || p.unusable;
     CErr = RErr;
 }
 
@@ -284,16 +302,16 @@ void Graph::CurveStart(double x, double y)
 // the curve until two consecutive points are inside again.
 void Graph::CurveTo(double x, double y)
 {
-    RErr = !allFinite({x, y});
-    if (RErr) {
+    const PointMapping p = mapPoint(*XC, *YC, x, y);
+    RErr = p.clamped;
+    if (!p.finite) {
         CErr = true;
         return;
     }
-    const Integer px = XC->Coord(x);
-    const Integer py = YC->Coord(y);
+    UErr = UErr || p.unusable;
     if (!RErr && !CErr)
-        GT->DrawLine(Round(PrevCX), Round(PrevCY), px, py);
+        GT->DrawLine(Round(PrevCX), Round(PrevCY), p.px, p.py);
     CErr = RErr;
-    PrevCX = static_cast<double>(px);
-    PrevCY = static_cast<double>(py);
+    PrevCX = static_cast<double>(p.px);
+    PrevCY = static_cast<double>(p.py);
 }
