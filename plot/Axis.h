@@ -51,7 +51,7 @@ public:
     Integer XYType = 0;
     std::unique_ptr<SString> PLabel; // the power-of-ten label
     Color AxisColor{0, 0, 0};
-    double VMaxF = 1.00001;          // tolerant range ends
+    double VMaxF = 1.00001;          // tolerant range ends: 1e-5 of the span beyond the range
     double VMinF = -1e-5;
     double LastMax = 1;              // the range last given to SetRange
     double LastMin = 0;
@@ -109,6 +109,9 @@ private:
     // The pixel along the axis where VMax lies: right of CofMin on an X axis, above it on a Y axis.
     Integer farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }
     // The pixel of a value inside the tolerant range: CofMin plus or minus the offset rounded to
-    // the nearest pixel, halves away from zero, the sum formed in floating point.
+    // the nearest pixel, halves away from zero, and never beyond the frame's edges. A value within
+    // the tolerance lies a hair beyond the range, and after the square adjustment a range end
+    // may lie up to a pixel beyond the frame (the frame is the whole pixels the range needs):
+    // both still belong on the edge pixel, not on the tick labels.
     Integer pixelOf(double value) const;
 };

@@ -100,8 +100,12 @@ std::optional<AxisScale> computeAxisScale(const ScaleSettings& settings,
         roundToMajor(vMin, vMax, major, scale.tFactor);
     scale.vMin = vMin;
     scale.vMax = vMax;
-    scale.vMinF = vMin - std::abs(1e-5 * vMin);
-    scale.vMaxF = vMax + std::abs(1e-5 * vMax);
+    // The tolerance is a share of the span, so that it stays far below a pixel however deep the
+    // zoom: a share of the values themselves reaches pixels beyond the frame once the span is
+    // small beside them (1e-5 of 15 is 5 pixels on 400 pixels for 14.994 .. 15.006).
+    const double tolerance = toleranceShare * (vMax - vMin);
+    scale.vMinF = vMin - tolerance;
+    scale.vMaxF = vMax + tolerance;
     scale.vToPix = static_cast<double>(settings.cLength) / (vMax - vMin);
     if (!usable(scale) || !tickIndices(vMin, vMax, tickSize(scale.tickN), major, scale.tFactor))
         return std::nullopt;

@@ -34,6 +34,11 @@ struct ScaleSettings {
     double invLog10 = 1 / std::log(10.0);
 };
 
+// Values up to this share of the span beyond either end still count as inside the range, so that
+// an end computed with a rounding error is not lost. On an axis of up to 50000 pixels that is
+// less than half a pixel, so such a value lands on the frame's edge pixel.
+constexpr double toleranceShare = 1e-5;
+
 struct AxisScale {
     double vMin = 0;      // the range after including zero and rounding to major ticks
     double vMax = 1;

@@ -49,6 +49,9 @@ private slots:
     void cToValOfUnusableAxisIsZero();
     void containsTheTolerantRange_data();
     void containsTheTolerantRange();
+    void deepZoomKeepsValuesOnTheFrame_data();
+    void deepZoomKeepsValuesOnTheFrame();
+    void rangeEndsBeyondTheFrameMapOntoItsEdge();
 
     void setMasterRefusals();
     void slaveTakesMasterRangeAndDropsDecorations();
@@ -278,7 +281,8 @@ void TestAxis::enableAppliesInclZeroAndNoAdj()
     QCOMPARE(axis.VMax, 10.0);
     QCOMPARE(axis.TickN, -2);
     QCOMPARE(axis.VToPix, 30.0);
-    QCOMPARE(axis.VMinF, 0.0);
+    // The tolerance is 1e-5 of the span, also at an end on zero.
+    QCOMPARE(axis.VMinF, -0.0001);
     QCOMPARE(axis.VMaxF, 10.0001);
 
     axis.SetInclZero(0);
@@ -409,7 +413,7 @@ void TestAxis::containsTheTolerantRange_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("inside");
-    // The ends stretch by 1e-5 of their size: 16.00016.
+    // The ends stretch by 1e-5 of the span: 16.00032.
     QTest::newRow("16") << 16.0 << true;
     QTest::newRow("16.0001") << 16.0001 << true;
     QTest::newRow("16.001") << 16.001 << false;
@@ -428,6 +432,66 @@ void TestAxis::containsTheTolerantRange()
     axis->SetActive(true);
     axis->Disable();
     QCOMPARE(axis->Contains(0), false);
+}
+
+void TestAxis::deepZoomKeepsValuesOnTheFrame_data()
+{
+    QTest::addColumn<Integer>("type");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("pixelsBeyond"); // beyond the nearer end, in pixels of the scale
+    QTest::addColumn<Integer>("pixel");
+    QTest::addColumn<bool>("clamped");
+
+    // 14.9945 .. 15.0055 on 400 pixels becomes 14.994 .. 15.006 at 33333 pixels per unit: a
+    // tolerance of 1e-5 of the value (1.5e-4) would reach 5 pixels beyond the frame.
+    QTest::newRow("3 px right of a deep zoom: clamped") << Integer(1) << 14.9945 << 15.0055 << 3.0
+                                                       << Integer(450) << true;
+    QTest::newRow("3 px left of a deep zoom: clamped") << Integer(1) << 14.9945 << 15.0055 << -3.0
+                                                      << Integer(50) << true;
+    // The tolerance is 1e-5 of the span: 0.004 pixels on 400.
+    QTest::newRow("0.002 px right: on the edge") << Integer(1) << 14.9945 << 15.0055 << 0.002
+                                                << Integer(450) << false;
+    QTest::newRow("0.3 px right: clamped") << Integer(1) << 14.9945 << 15.0055 << 0.3
+                                          << Integer(450) << true;
+    QTest::newRow("3 px above, left axis: clamped") << Integer(2) << 14.9945 << 15.0055 << 3.0
+                                                   << Integer(50) << true;
+    QTest::newRow("3 px below, negative range") << Integer(2) << -15.0055 << -14.9945 << -3.0
+                                               << Integer(450) << true;
+    QTest::newRow("far from zero: 1e6 .. 1e6 + 0.01") << Integer(1) << 1e6 << 1e6 + 0.01 << 2.0
+                                                      << Integer(450) << true;
+    QTest::newRow("ordinary range: -16 .. 16") << Integer(1) << -16.0 << 16.0 << 2.0
+                                               << Integer(450) << true;
+}
+
+void TestAxis::deepZoomKeepsValuesOnTheFrame()
+{
+    QFETCH(Integer, type);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, pixelsBeyond);
+    QFETCH(bool, clamped);
+    auto axis = m_frame->axis(type, min, max, 5);
+    QVERIFY(axis->Enabled);
+    const double end = pixelsBeyond > 0 ? axis->VMax : axis->VMin;
+    const double value = end + pixelsBeyond / axis->VToPix;
+    QTEST(axis->Coord(value), "pixel");
+    QTEST(m_frame->graph.RErr, "clamped");
+    QCOMPARE(axis->Contains(value), !clamped);
+}
+
+void TestAxis::rangeEndsBeyondTheFrameMapOntoItsEdge()
+{
+    // What the square adjustment leaves: a frame of the whole pixels the range needs at the
+    // reference scale, 400 of the 400.96 that -16 .. 16 takes at 12.53 pixels per unit.
+    for (Integer type : {Integer(1), Integer(2)}) {
+        auto axis = m_frame->axis(type, -16, 16, 5);
+        axis->VToPix = 12.53;
+        const Integer edge = type == 1 ? 450 : 50;
+        QCOMPARE(axis->Coord(16), edge);
+        QCOMPARE(axis->Coord(15.99), edge);
+        QCOMPARE(m_frame->graph.RErr, false);
+    }
 }
 
 void TestAxis::setMasterRefusals()

@@ -134,8 +134,10 @@ void TestAxisScale::scaleOfUsableSettings()
     QTEST(scale->vMin, "scaledMin");
     QTEST(scale->vMax, "scaledMax");
     QTEST(scale->vToPix, "vToPix");
-    QCOMPARE(scale->vMinF, scale->vMin - std::abs(1e-5 * scale->vMin));
-    QCOMPARE(scale->vMaxF, scale->vMax + std::abs(1e-5 * scale->vMax));
+    // Tolerant by 1e-5 of the span, a hundred-thousandth of the axis length in pixels.
+    const double tolerance = 1e-5 * static_cast<double>(cLength) / scale->vToPix;
+    QCOMPARE(scale->vMinF, scale->vMin - tolerance);
+    QCOMPARE(scale->vMaxF, scale->vMax + tolerance);
 }
 
 void TestAxisScale::unusableSettingsGiveNoScale_data()
