@@ -1,7 +1,9 @@
 #include "sim/Math.h"
 
 #include "sim/OrbitHost.h"
+#include "sim/OrbitStart.h"
 #include "sim/Point.h"
+#include "sim/SpecialRadii.h"
 
 #include <cmath>
 #include <limits>
@@ -33,18 +35,16 @@ double angularSpeed(double r)
 
 // The rest of a start whose circular orbit exists: the conserved quantities, the step and
 // the start point.
-void startFromCircularSpeed()
+void startFromCircularSpeed(const StartValues& values)
 {
-    const double g = static_cast<double>(gr);
-    Omega = OmFrac * OmegaC;
-    const double D = rn * rn - 2 * g * rn + a * a;
-    E = D * Omega * Omega + 1 - 2 * g / rn;  // E² until the root is taken
-    if (E < 0) {
-        bad = true;  // no real energy; E keeps E² and the previous run's state stays
+    Omega = values.Omega;
+    if (values.E2 < 0) {
+        E = values.E2;  // no real energy; E keeps E² and the previous run's state stays
+        bad = true;
         ended = OrbitEnd::NoRealEnergy;
     } else {
-        E = std::sqrt(E);
-        L = (D * Omega - 2 * a * E / rn) / (1 - 2 * g / rn);
+        E = std::sqrt(values.E2);
+        L = values.L;
         dtau = twopi / OmegaC / static_cast<double>(tdiv);
         phi = 0;
         rp = rn;
@@ -60,11 +60,6 @@ void fail(OrbitEnd why)
     bad = true;
     ended = why;
     theHost->Beep();
-}
-
-bool turnedOnce(double phi0)
-{
-    return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi);
 }
 
 std::int64_t callLimit()
@@ -86,13 +81,10 @@ void InitVals()
     bad = false;
     ended = OrbitEnd::None;
     rn = r0;
-    const double s = std::sqrt(r0);
-    const double A = 2 * s * s * s * a;
-    const double G = rn * rn * rn - 3 * static_cast<double>(gr) * rn * rn;
-    const double X = OmFrac > 0 ? G + A : G - A;  // OmFrac = 0 counts as retrograde
-    if (X > 0) {
-        OmegaC = 1 / std::sqrt(X);
-        startFromCircularSpeed();
+    const StartValues values = startValues(r0, OmFrac, a, gr);  // OmFrac = 0 counts as retrograde
+    if (values.circular) {
+        OmegaC = values.OmegaC;
+        startFromCircularSpeed(values);
     } else {
         // Failed before the message box opens: its event loop may deliver a timer tick, which
         // must not step from a half-initialised orbit.
@@ -111,7 +103,17 @@ void DoOne()
     const double step = dtau * angularSpeed(0.5 * (rf + rn));
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.
-    if (!std::isfinite(rf) || !std::isfinite(step)) {
+    if (!std::isfinite(rf)) {
+        fail(OrbitEnd::NotFinite);
+        return;
+    }
+    // In these coordinates the Kerr azimuth diverges at the horizon and runs backwards inside
+    // it; the particle has left the part of the plane that the picture can show.
+    if (a != 0 && rf <= SpecialRadii::horizon(a)) {
+        fail(OrbitEnd::CrossedHorizon);
+        return;
+    }
+    if (!std::isfinite(step)) {
         fail(OrbitEnd::NotFinite);
         return;
     }
@@ -130,6 +132,11 @@ void DoOne()
     theHost->DrawPoint(x, y);
 }
 
+bool HasTurnedSince(double phi0)
+{
+    return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi);
+}
+
 std::int64_t StepOneOrbit()
 {
     const double phi0 = phi;
@@ -138,7 +145,7 @@ std::int64_t StepOneOrbit()
     while (!bad && calls < limit) {
         DoOne();
         ++calls;
-        if (turnedOnce(phi0))
+        if (HasTurnedSince(phi0))
             break;
     }
     return calls;

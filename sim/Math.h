@@ -86,9 +86,10 @@ void InitVals();
 
 // Advances the particle by one step of proper time, then appends and draws the new point; it
 // never updates the screen. A step that would reach a negative radius (ended = FellToCentre),
-// or whose new radius or azimuth increment is not finite (ended = NotFinite: a division by a
-// vanishing denominator near a horizon, or an overflow), beeps once, sets bad and changes
-// neither rn, rp, phi, dphi nor tau.
+// with a spin a ≠ 0 one that would reach the outer horizon r ≤ 1 + √(1 − a²) (ended =
+// CrossedHorizon), or one whose new radius or azimuth increment is not finite (ended =
+// NotFinite: a division by a vanishing denominator near a horizon, or an overflow), beeps
+// once, sets bad and changes neither rn, rp, phi, dphi nor tau.
 void DoOne();
 
 // Calls DoOne until the azimuth has turned by twopi from where it was, less half the last step
@@ -99,5 +100,10 @@ void DoOne();
 // Returns the number of DoOne calls made; none when bad is already set. Neither beeps nor
 // updates the screen: that is the caller's part.
 std::int64_t StepOneOrbit();
+
+// Whether the azimuth has turned once from phi0 as StepOneOrbit counts a turn: by twopi less
+// half the last step, in the direction of motion. After StepOneOrbit returns with bad unset,
+// false means it stopped at its 100·tdiv calls without completing the turn.
+bool HasTurnedSince(double phi0);
 
 } // namespace Math

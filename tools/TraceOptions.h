@@ -1,26 +1,24 @@
 #pragma once
 
+#include "sim/OrbitStart.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What one run of the trace tool integrates: the parameters the window's controls would set,
-// and how far to go.
+// What one run of the trace tool integrates: the start the window's controls would set, and
+// how far to go.
 struct TraceOptions {
-    double r0 = 15;
-    double omFrac = 0;
-    double spin = 0;
-    bool newton = false;
-    std::int64_t tdiv = 100;
+    OrbitStart start;
     std::int64_t steps = 100;            // calls of DoOne, unless orbits is set
     std::optional<std::int64_t> orbits;  // whole turns instead of steps
+    bool summary = false;                // one JSON object instead of the CSV
 };
 
 // Limits that keep a run's output within reason: 10^8 steps already make about 10 GB of CSV,
 // and one turn may take up to 100·tdiv steps.
-constexpr std::int64_t maxTdiv = 10'000'000;
 constexpr std::int64_t maxSteps = 100'000'000;
 constexpr std::int64_t maxOrbits = 1'000;
 
@@ -32,8 +30,9 @@ struct ParsedArguments {
     std::string error;  // one line naming the offending option, for BadUsage
 };
 
-// Reads the command line after the program name. Values must be finite and in range; a value
-// that is missing, not a number, NaN or infinite is bad usage, as is an unknown option.
+// Reads the command line after the program name: the shared start options and the tool's own.
+// Values must be finite and in range; a value that is missing, not a number, NaN or infinite
+// is bad usage, as is an unknown option.
 ParsedArguments parseTraceArguments(const std::vector<std::string_view>& arguments);
 
 std::string traceUsage();

@@ -2,9 +2,14 @@
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
+#include "sim/OrbitStart.h"
 #include "sim/Point.h"
+#include "tools/TraceNumber.h"
+#include "tools/TraceSummary.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 
@@ -12,96 +17,134 @@ namespace {
 
 constexpr double windowTwoPi = 6.2831853;
 
-// Writes each appended point as a CSV row; the module's state at that moment gives its step's
-// tau, r and phi. Nothing is drawn and there is no screen.
-class CsvHost : public OrbitHost {
+// Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
+// module's state at that moment gives its step's tau, r and phi. Nothing is drawn and there is
+// no screen.
+class TraceHost : public OrbitHost {
 public:
-    CsvHost(std::ostream& out, std::ostream& err) : out(out), err(err) {}
+    explicit TraceHost(std::ostream* csv) : csv(csv) {}
 
     void AppendPoint(const Point& point) override
     {
-        out << rows++;
-        for (double value : {Math::tau, Math::rn, Math::phi, point.x(), point.y()})
-            writeNumber(value);
-        out << '\n';
+        if (rows > 0)  // the start point comes before the observer's restart
+            observer.addPoint(Math::rn, Math::phi);
+        if (csv) {
+            *csv << rows;
+            for (double value : {Math::tau, Math::rn, Math::phi, point.x(), point.y()})
+                *csv << ',' << TraceNumber(value);
+            *csv << '\n';
+        }
+        ++rows;
     }
     void DrawPoint(double, double) override {}
     void UpdateScreen() override {}
-    void MsgBox(const std::string& text) override { err << "quillon-trace: " << text << '\n'; }
+    // checkStart's message says the same, and which radii would do.
+    void MsgBox(const std::string&) override {}
     // Rows count the start as step 0, so the step that failed is the next row's number.
     void Beep() override { failedStep = rows; }
 
-    std::int64_t rowsWritten() const { return rows; }
     std::int64_t stepThatFailed() const { return failedStep; }
 
-private:
-    void writeNumber(double value)
-    {
-        char text[32];
-        const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
-        out << ',';
-        out.write(text, result.ptr - text);
-    }
+    OrbitObserver observer;
 
-    std::ostream& out;
-    std::ostream& err;
+private:
+    std::ostream* csv;
     std::int64_t rows = 0;
     std::int64_t failedStep = 0;
 };
 
-void storeParameters(const TraceOptions& options)
+void storeParameters(const OrbitStart& start)
 {
-    Math::r0 = options.r0;
-    Math::OmFrac = options.omFrac;
-    Math::a = options.spin;
-    Math::gr = options.newton ? 0 : 1;
-    Math::tdiv = options.tdiv;
+    Math::r0 = start.r0;
+    Math::OmFrac = start.omFrac;
+    Math::a = start.spin;
+    Math::gr = start.newton ? 0 : 1;
+    Math::tdiv = start.tdiv;
     Math::twopi = windowTwoPi;
 }
 
-void advance(const TraceOptions& options)
+// Runs the steps or turns asked for, stopping early at a failed step or a failed write.
+// Returns the number of the turn that reached StepOneOrbit's cap, or 0.
+std::int64_t advance(const TraceOptions& options, const std::ostream& out)
 {
     if (options.orbits) {
-        for (std::int64_t turn = 0; turn < *options.orbits && !Math::bad; ++turn)
+        for (std::int64_t turn = 1; turn <= *options.orbits && !Math::bad && out; ++turn) {
+            const double phi0 = Math::phi;
             Math::StepOneOrbit();
-        return;
+            if (!Math::bad && !Math::HasTurnedSince(phi0))
+                return turn;
+        }
+        return 0;
     }
-    for (std::int64_t step = 0; step < options.steps && !Math::bad; ++step)
+    for (std::int64_t step = 0; step < options.steps && !Math::bad && out; ++step)
         Math::DoOne();
+    return 0;
 }
 
-void reportFailedStep(const CsvHost& host, std::ostream& err)
+void reportFailedStep(std::int64_t step, std::ostream& err)
 {
     err << "quillon-trace: ";
-    if (Math::rf < 0)
-        err << "the particle reached the centre at step " << host.stepThatFailed() << '\n';
+    switch (Math::ended) {
+    case Math::OrbitEnd::CrossedHorizon:
+        err << "the particle crossed the horizon at step " << step << '\n';
+        return;
+    case Math::OrbitEnd::FellToCentre:
+        err << "the particle reached the centre at step " << step << '\n';
+        return;
+    default:
+        break;
+    }
+    if (!std::isfinite(Math::rf))
+        err << "step " << step << " is not finite: its radius overflowed\n";
     else
-        err << "step " << host.stepThatFailed() << " is not finite (a division by zero near a horizon)\n";
+        err << "step " << step << " is not finite: its azimuth increment divided by zero\n";
+}
+
+void reportCap(std::int64_t turn, std::ostream& err)
+{
+    err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * Math::tdiv
+        << " steps (the particle escapes, or winds without turning); stopped\n";
 }
 
 } // namespace
 
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err)
 {
-    CsvHost host(out, err);
+    TraceHost host(options.summary ? nullptr : &out);
     Math::SetHost(&host);
-    storeParameters(options);
-    out << "step,tau,r,phi,x,y\n";
+    storeParameters(options.start);
+    if (!options.summary)
+        out << "step,tau,r,phi,x,y\n";
+
+    const StartCheck check = checkStart(options.start);
+    Math::InitVals();
+    std::int64_t cappedTurn = 0;
+    if (check.ok()) {
+        host.observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+        cappedTurn = advance(options, out);
+    }
+    if (options.summary)
+        writeSummary(out, check, host.observer);
 
     int status = TraceExit::Completed;
-    Math::InitVals();
-    if (Math::bad) {
-        // With a start point the circle existed but the energy did not; without one the
-        // message has already said why.
-        if (host.rowsWritten() == 1)
-            err << "quillon-trace: the start has no real energy (E² < 0)\n";
+    if (!check.ok()) {
+        err << "quillon-trace: " << check.message << '\n';
         status = TraceExit::CannotStart;
-    } else {
-        advance(options);
-        if (Math::bad)
-            reportFailedStep(host, err);
+    } else if (cappedTurn > 0) {
+        reportCap(cappedTurn, err);
+        status = TraceExit::TurnCapped;
+    } else if (Math::bad) {
+        reportFailedStep(host.stepThatFailed(), err);
     }
-    out.flush();
     Math::SetHost(nullptr);
-    return status;
+    return finishOutput(out, err, status);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err, int status)
+{
+    out.flush();
+    if (out)
+        return status;
+    err << "quillon-trace: the output could not be written in full\n";
+    return TraceExit::WriteFailed;
 }

@@ -6,13 +6,19 @@
 
 // Exit statuses of the trace tool.
 namespace TraceExit {
-constexpr int Completed = 0;    // the run went as far as asked, or ended at the centre
-constexpr int CannotStart = 1;  // no circular orbit at r0, or a start without a real energy
+constexpr int Completed = 0;    // the run went as far as asked, or ended at the centre or horizon
+constexpr int CannotStart = 1;  // no circular orbit at r0, no real energy, or E or L not finite
 constexpr int BadUsage = 2;
+constexpr int TurnCapped = 3;   // --orbits: a turn took 100·tdiv steps without completing
+constexpr int WriteFailed = 4;  // the output could not be written in full
 }
 
-// Integrates the orbit the options describe with the window's constant twopi = 6.2831853,
-// writes the CSV header and one row per point to out (17 significant digits, so every number
-// reads back to the same double), and notes why a run stopped early to err. Returns the exit
-// status.
+// Integrates the orbit the options describe with the window's constant twopi = 6.2831853 and
+// writes it to out: as CSV, a header and one row per point (17 significant digits, so every
+// number reads back to the same double), or with summary as one JSON object. Notes why a run
+// stopped early on err. Returns the exit status.
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err);
+
+// Flushes out; if any write to it failed, says so on err and returns WriteFailed, otherwise
+// status.
+int finishOutput(std::ostream& out, std::ostream& err, int status);

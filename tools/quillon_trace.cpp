@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     switch (parsed.outcome) {
     case ParsedArguments::Outcome::Help:
         std::cout << traceUsage();
-        return TraceExit::Completed;
+        return finishOutput(std::cout, std::cerr, TraceExit::Completed);
     case ParsedArguments::Outcome::BadUsage:
         std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";
         return TraceExit::BadUsage;

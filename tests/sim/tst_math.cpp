@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -39,6 +40,9 @@ private slots:
     void exactZeroRadiusIsNoFailure();
     void restartClearsEnd_data();
     void restartClearsEnd();
+    void plungeEnds_data();
+    void plungeEnds();
+    void oneOrbitStopsAtHorizon();
 
 private:
     void checkStepFailsCleanly(Math::OrbitEnd why);
@@ -354,12 +358,16 @@ void TestMath::nonFiniteStepFromState_data()
     QTest::addColumn<double>("E");
     QTest::addColumn<double>("L");
     QTest::addColumn<double>("r");
+    QTest::addColumn<Math::OrbitEnd>("why");
 
     // a = 1, E = L = 1 at r = 1: no acceleration, so the midpoint sits on the extremal
-    // horizon, where rm² + a² − 2·rm = 0 and the azimuth step is infinite.
-    QTest::newRow("infinite azimuth step") << 1.0 << 1.0 << 1.0 << 1.0;
+    // horizon, where rm² + a² − 2·rm = 0 and the azimuth step is infinite. The step reaches
+    // the horizon, and that is what ends it.
+    QTest::newRow("infinite azimuth step on the horizon") << 1.0 << 1.0 << 1.0 << 1.0 << Math::OrbitEnd::CrossedHorizon;
     // L² overflows: the new radius is +inf.
-    QTest::newRow("infinite radius") << 0.0 << 1.0 << 1e200 << 1.0;
+    QTest::newRow("infinite radius") << 0.0 << 1.0 << 1e200 << 1.0 << Math::OrbitEnd::NotFinite;
+    // The same overflow with a spin: an infinite radius is no horizon crossing.
+    QTest::newRow("infinite radius with spin") << 0.5 << 1.0 << 1e200 << 1.0 << Math::OrbitEnd::NotFinite;
 }
 
 void TestMath::nonFiniteStepFromState()
@@ -368,13 +376,14 @@ void TestMath::nonFiniteStepFromState()
     QFETCH(double, E);
     QFETCH(double, L);
     QFETCH(double, r);
+    QFETCH(Math::OrbitEnd, why);
     start(15, 0.5, 0, 1, 100);
     steps(2);
     Math::a = a;
     Math::E = E;
     Math::L = L;
     Math::rn = Math::rp = r;
-    checkStepFailsCleanly(Math::OrbitEnd::NotFinite);
+    checkStepFailsCleanly(why);
 }
 
 // Only a negative radius is the centre; a step that lands on 0 itself is stored.
@@ -422,6 +431,61 @@ void TestMath::restartClearsEnd()
     start(15, 1, 0, 1, 100);
     QVERIFY(!Math::bad);
     QCOMPARE(Math::ended, Math::OrbitEnd::None);
+}
+
+void TestMath::plungeEnds_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<Math::OrbitEnd>("why");
+    QTest::addColumn<bool>("storedInside");  // some stored radius lies inside r = 2
+
+    QTest::newRow("kerr from rest") << 0.9 << 0.0 << Math::OrbitEnd::CrossedHorizon << false;
+    QTest::newRow("kerr prograde") << 0.5 << 0.3 << Math::OrbitEnd::CrossedHorizon << false;
+    QTest::newRow("kerr retrograde") << 0.99 << -0.3 << Math::OrbitEnd::CrossedHorizon << false;
+    // Schwarzschild's azimuth is regular at r = 2: the fall goes on to the centre.
+    QTest::newRow("schwarzschild") << 0.0 << 0.3 << Math::OrbitEnd::FellToCentre << true;
+}
+
+// A plunge from r = 10 with 10000 steps per period. In Kerr the azimuth step diverges at the
+// horizon and then runs backwards, so the orbit must end on reaching it: one beep, nothing
+// stored inside, the state of the last good step kept.
+void TestMath::plungeEnds()
+{
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    QFETCH(Math::OrbitEnd, why);
+    QFETCH(bool, storedInside);
+    start(10, omFrac, a, 1, 10000);
+    StepState before = StepState::now();
+    for (int i = 0; i < 1'000'000 && !Math::bad; ++i) {
+        before = StepState::now();
+        Math::DoOne();
+    }
+    QVERIFY(Math::bad);
+    QCOMPARE(Math::ended, why);
+    QCOMPARE(host->beeps, 1);
+    QVERIFY(StepState::now() == before);
+    QCOMPARE(host->appended.size(), host->drawn.size());
+    const double horizon = 1 + std::sqrt(1 - a * a);
+    const auto inside = std::count_if(host->appended.begin(), host->appended.end(), [horizon](const Point& p) {
+        return std::hypot(p.x(), p.y()) <= horizon;
+    });
+    QCOMPARE(inside > 0, storedInside);
+    if (why == Math::OrbitEnd::CrossedHorizon)
+        QVERIFY(Math::rf <= horizon && Math::rn > horizon);
+}
+
+// One Orbit on a Kerr plunge: the backward-running azimuth inside the horizon once made it
+// count a turn; now the step at the horizon ends the orbit.
+void TestMath::oneOrbitStopsAtHorizon()
+{
+    start(10, 0, 0.9, 1, 10000);
+    const std::int64_t calls = Math::StepOneOrbit();
+    QVERIFY(Math::bad);
+    QCOMPARE(Math::ended, Math::OrbitEnd::CrossedHorizon);
+    QCOMPARE(std::size_t(calls), host->appended.size());  // the failed call stored nothing
+    QVERIFY(std::abs(Math::phi) < Math::twopi);
 }
 
 QTEST_APPLESS_MAIN(TestMath)

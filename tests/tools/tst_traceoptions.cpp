@@ -49,7 +49,8 @@ void TestTraceOptions::accepted_data()
                                 << 15.0 << 1.0 << 1.0 << false << 10000000ll << 100000000ll << -1ll;
     QTest::newRow("lower ends") << QStringList{"--omfrac", "-1", "--spin", "0", "--tdiv", "1", "--steps", "0"}
                                 << 15.0 << -1.0 << 0.0 << false << 1ll << 0ll << -1ll;
-    QTest::newRow("tiny radius") << QStringList{"--r0", "1e-300"} << 1e-300 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
+    QTest::newRow("smallest radius") << QStringList{"--r0", "1e-75"} << 1e-75 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
+    QTest::newRow("largest radius") << QStringList{"--r0", "1e75"} << 1e75 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
     QTest::newRow("orbits") << QStringList{"--orbits", "1000"} << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << 1000ll;
     QTest::newRow("newton without spin") << QStringList{"--newton", "--spin", "0"} << 15.0 << 0.0 << 0.0 << true << 100ll << 100ll << -1ll;
     QTest::newRow("later value wins") << QStringList{"--r0", "5", "--r0", "1.5e1"} << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
@@ -62,11 +63,11 @@ void TestTraceOptions::accepted()
     QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
     QVERIFY(parsed.error.empty());
     const TraceOptions& options = parsed.options;
-    QTEST(options.r0, "r0");
-    QTEST(options.omFrac, "omFrac");
-    QTEST(options.spin, "spin");
-    QTEST(options.newton, "newton");
-    QTEST(qint64(options.tdiv), "tdiv");
+    QTEST(options.start.r0, "r0");
+    QTEST(options.start.omFrac, "omFrac");
+    QTEST(options.start.spin, "spin");
+    QTEST(options.start.newton, "newton");
+    QTEST(qint64(options.start.tdiv), "tdiv");
     QTEST(qint64(options.steps), "steps");
     QTEST(qint64(options.orbits.value_or(-1)), "orbits");
 }
@@ -83,6 +84,9 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("trailing text") << QStringList{"--r0", "5x"} << "--r0";
     QTest::newRow("negative infinity") << QStringList{"--r0", "-inf"} << "--r0";
     QTest::newRow("overflowing") << QStringList{"--r0", "1e400"} << "--r0";
+    // r0³ would overflow, or underflow into digits lost, inside the start.
+    QTest::newRow("cube overflows") << QStringList{"--r0", "1e200"} << "from 1e-75 to 1e75";
+    QTest::newRow("cube underflows") << QStringList{"--r0", "1e-200"} << "from 1e-75 to 1e75";
     QTest::newRow("omfrac above 1") << QStringList{"--omfrac", "1.0000001"} << "--omfrac";
     QTest::newRow("omfrac nan") << QStringList{"--omfrac", "nan"} << "--omfrac";
     QTest::newRow("negative spin") << QStringList{"--spin", "-0.01"} << "--spin";

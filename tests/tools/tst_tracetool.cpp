@@ -1,7 +1,12 @@
 #include "sim/Math.h"
+#include "tools/TraceOptions.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -20,10 +25,8 @@ struct TraceResult {
     QByteArray err;
 };
 
-TraceResult trace(const QStringList& arguments)
+TraceResult finished(QProcess& process)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
     TraceResult result;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -31,6 +34,21 @@ TraceResult trace(const QStringList& arguments)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+TraceResult trace(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    return finished(process);
+}
+
+// The run as a JSON object, or an empty one if the output is no object.
+QJsonObject summaryOf(const TraceResult& result)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
 // The data rows below the header, each as its six numbers.
@@ -64,6 +82,22 @@ public:
     std::vector<std::vector<double>> rows;
 };
 
+// The same relativistic run in this process, as the reference for the tool's output.
+void runInProcess(RowRecorder& recorder, double r0, double omFrac, double spin, std::int64_t tdiv, int steps)
+{
+    Math::SetHost(&recorder);
+    Math::r0 = r0;
+    Math::OmFrac = omFrac;
+    Math::a = spin;
+    Math::gr = 1;
+    Math::tdiv = tdiv;
+    Math::twopi = windowTwoPi;
+    Math::InitVals();
+    for (int i = 0; i < steps; ++i)
+        Math::DoOne();
+    Math::SetHost(nullptr);
+}
+
 } // namespace
 
 class TestTraceTool : public QObject {
@@ -75,6 +109,17 @@ private slots:
     void circleClosesItsTurns_data();
     void circleClosesItsTurns();
     void rowsReadBackExactly();
+    void failedWrite_data();
+    void failedWrite();
+    void closedStdout();
+    void turnCap();
+    void fallsNameNoHorizon_data();
+    void fallsNameNoHorizon();
+    void summaryKeys_data();
+    void summaryKeys();
+    void summaryNumbersReadBackExactly();
+    void summaryPrecession_data();
+    void summaryPrecession();
 };
 
 void TestTraceTool::exitStatus_data()
@@ -90,9 +135,18 @@ void TestTraceTool::exitStatus_data()
     QTest::newRow("two orbits") << QStringList{"--omfrac", "1", "--orbits", "2"} << 0 << 201 << "";
     QTest::newRow("fall") << QStringList{"--steps", "500"} << 0 << 20 << "step 20";
     QTest::newRow("no steps") << QStringList{"--steps", "0"} << 0 << 1 << "";
-    QTest::newRow("no circle at 1.5") << QStringList{"--r0", "1.5"} << 1 << 0 << "Circular orbit impossible.";
+    // The ends of the radius range still step: no power of r0 a step takes under- or overflows.
+    QTest::newRow("smallest radius") << QStringList{"--newton", "--r0", "1e-75", "--omfrac", "1"} << 0 << 101 << "";
+    QTest::newRow("largest radius") << QStringList{"--r0", "1e75", "--omfrac", "1"} << 0 << 101 << "";
+    QTest::newRow("no circle at 1.5") << QStringList{"--r0", "1.5"} << 1 << 0
+                                      << "No circular orbit at r = 1.5: r > 3 for a retrograde Schwarzschild orbit.";
     QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1 << 1 << "energy";
-    QTest::newRow("horizon start") << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 0 << 1 << "step 1";
+    // 1 − 2/r0 vanishes at r0 = 2 and L divides by it: the start has no finite L, so no run.
+    QTest::newRow("static limit start") << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 1 << 1 << "not finite";
+    QTest::newRow("extremal static limit start") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << 1 << "not finite";
+    // From rest at r = 15 the particle reaches r+ = 1.436 at the 197th step.
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0 << 197
+                                 << "crossed the horizon at step 197";
 
     const int badUsage = 2;
     QTest::newRow("unknown option") << QStringList{"--speed", "1"} << badUsage << -1 << "--speed";
@@ -102,6 +156,8 @@ void TestTraceTool::exitStatus_data()
     QTest::newRow("inf") << QStringList{"--r0", "inf"} << badUsage << -1 << "--r0";
     QTest::newRow("r0 zero") << QStringList{"--r0", "0"} << badUsage << -1 << "--r0";
     QTest::newRow("r0 negative") << QStringList{"--r0", "-1"} << badUsage << -1 << "--r0";
+    QTest::newRow("r0 cube overflows") << QStringList{"--r0", "1e200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
+    QTest::newRow("r0 cube underflows") << QStringList{"--r0", "1e-200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
     QTest::newRow("tdiv zero") << QStringList{"--tdiv", "0"} << badUsage << -1 << "--tdiv";
     QTest::newRow("tdiv fraction") << QStringList{"--tdiv", "1.5"} << badUsage << -1 << "--tdiv";
     QTest::newRow("spin 2") << QStringList{"--spin", "2"} << badUsage << -1 << "--spin";
@@ -162,22 +218,182 @@ void TestTraceTool::rowsReadBackExactly()
     QCOMPARE(result.exitCode, 0);
 
     RowRecorder recorder;
-    Math::SetHost(&recorder);
-    Math::r0 = 5;
-    Math::OmFrac = 0.9;
-    Math::a = 0.3;
-    Math::gr = 1;
-    Math::tdiv = 200;
-    Math::twopi = windowTwoPi;
-    Math::InitVals();
-    for (int i = 0; i < 50; ++i)
-        Math::DoOne();
-    Math::SetHost(nullptr);
+    runInProcess(recorder, 5, 0.9, 0.3, 200, 50);
 
     const auto printed = rowsOf(result.out);
     QCOMPARE(printed.size(), recorder.rows.size());
     for (std::size_t i = 0; i < printed.size(); ++i)
         QVERIFY2(printed[i] == recorder.rows[i], qPrintable(QStringLiteral("row %1").arg(i)));
+}
+
+void TestTraceTool::failedWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("short csv") << QStringList{"--steps", "3"};
+    QTest::newRow("long csv") << QStringList{"--omfrac", "1", "--steps", "100000"};
+    QTest::newRow("orbits") << QStringList{"--omfrac", "0.9", "--orbits", "3"};
+    QTest::newRow("summary") << QStringList{"--summary"};
+    QTest::newRow("help") << QStringList{"--help"};
+    // A start that cannot run still writes its header: the write failure comes first.
+    QTest::newRow("cannot start") << QStringList{"--r0", "1.5"};
+}
+
+// A full disk must not pass for success.
+void TestTraceTool::failedWrite()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists("/dev/full"))
+        QSKIP("this system has no /dev/full to fail the writes");
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
+}
+
+void TestTraceTool::closedStdout()
+{
+    QProcess process;
+    process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(QUILLON_TRACE_PATH), "--steps", "5"});
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
+}
+
+// Five steps a period fling the particle out past periapsis: it never completes a turn, and a
+// turn may take 100·tdiv steps, so --orbits must stop at the cap with its own status.
+void TestTraceTool::turnCap()
+{
+    const TraceResult result = trace({"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"});
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.contains("turn 1 did not complete within 100*tdiv = 500 steps"), result.err.constData());
+    QCOMPARE(result.err.count('\n'), 1);
+    QCOMPARE(int(rowsOf(result.out).size()), 501);
+    QVERIFY(QString::fromStdString(traceUsage()).contains("3 a turn of\n--orbits did not complete"));
+}
+
+void TestTraceTool::fallsNameNoHorizon_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("newton") << QStringList{"--newton", "--steps", "500"};
+    QTest::newRow("schwarzschild") << QStringList{"--steps", "500"};
+}
+
+// Only a spinning centre's horizon ends a run at a horizon; the others fall to the centre.
+void TestTraceTool::fallsNameNoHorizon()
+{
+    QFETCH(QStringList, arguments);
+    const TraceResult result = trace(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!result.err.contains("horizon"), result.err.constData());
+    QVERIFY2(result.err.contains("reached the centre"), result.err.constData());
+}
+
+void TestTraceTool::summaryKeys_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("ended");
+    QTest::addColumn<bool>("bound");  // turning points and exact precession given
+
+    QTest::newRow("newton ellipse") << QStringList{"--newton", "--omfrac", "0.9", "--orbits", "2"} << 0 << "newton" << "completed" << true;
+    QTest::newRow("schwarzschild fall") << QStringList{"--steps", "50"} << 0 << "schwarzschild" << "fell to the centre" << false;
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0 << "kerr"
+                                 << "crossed the horizon" << false;
+    QTest::newRow("no circle") << QStringList{"--r0", "1.5"} << 1 << "schwarzschild" << "no circular orbit" << false;
+    QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1 << "kerr"
+                                    << "no real energy" << false;
+    QTest::newRow("not finite") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << "kerr" << "not finite" << false;
+}
+
+void TestTraceTool::summaryKeys()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, model);
+    QFETCH(QString, ended);
+    QFETCH(bool, bound);
+    const TraceResult result = trace(arguments << "--summary");
+    QCOMPARE(result.exitCode, exitCode);
+    const QJsonObject summary = summaryOf(result);
+    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "turning_points",
+                        "precession_exact_deg", "precession_measured_deg", "steps", "tau", "t", "r", "phi",
+                        "energy_drift", "ended"};
+    keys.sort();
+    QCOMPARE(summary.keys(), keys);
+    QCOMPARE(summary["model"].toString(), model);
+    QCOMPARE(summary["ended"].toString(), ended);
+    QCOMPARE(summary["turning_points"].isArray(), bound);
+    QCOMPARE(summary["precession_exact_deg"].isDouble(), bound);
+
+    const bool newton = model == "newton";
+    QCOMPARE(summary["horizon"].isNull(), newton);
+    QCOMPARE(summary["isco"].isNull(), newton);
+    QCOMPARE(summary["photon_orbit"].isNull(), newton);
+    if (!newton) {
+        QCOMPARE(summary["isco"].toObject().keys(), QStringList({"prograde", "retrograde"}));
+        QCOMPARE(summary["photon_orbit"].toObject().keys(), QStringList({"prograde", "retrograde"}));
+    }
+    const bool started = exitCode == 0;
+    QCOMPARE(summary["E"].isDouble(), started);
+    QCOMPARE(summary["energy_drift"].isDouble(), started);
+    QVERIFY(summary["r"].isDouble());
+    QVERIFY(summary["steps"].isDouble());
+}
+
+// Every number reads back to the double the integrator and the radii hold, and the start's
+// constants are those of the module itself.
+void TestTraceTool::summaryNumbersReadBackExactly()
+{
+    const TraceResult result = trace({"--r0", "5", "--omfrac", "0.95", "--spin", "0.9", "--tdiv", "200", "--steps", "321", "--summary"});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject summary = summaryOf(result);
+
+    RowRecorder recorder;
+    runInProcess(recorder, 5, 0.95, 0.9, 200, 321);
+
+    QVERIFY(summary["E"].toDouble() == Math::E);
+    QVERIFY(summary["L"].toDouble() == Math::L);
+    QVERIFY(summary["dtau"].toDouble() == Math::dtau);
+    QVERIFY(summary["tau"].toDouble() == Math::tau);
+    QVERIFY(summary["r"].toDouble() == Math::rn);
+    QVERIFY(summary["phi"].toDouble() == Math::phi);
+    QCOMPARE(summary["steps"].toInt(), 321);
+    QVERIFY(summary["t"].toDouble() > Math::tau);
+    QVERIFY(std::abs(summary["energy_drift"].toDouble()) < 1e-3);
+    QVERIFY(std::abs(summary["isco"]["prograde"].toDouble() - 2.3209) < 5e-5);
+    QVERIFY(std::abs(summary["isco"]["retrograde"].toDouble() - 8.7174) < 5e-5);
+    QVERIFY(std::abs(summary["photon_orbit"]["prograde"].toDouble() - 1.5579) < 5e-5);
+    QVERIFY(std::abs(summary["photon_orbit"]["retrograde"].toDouble() - 3.9103) < 5e-5);
+    QVERIFY(std::abs(summary["horizon"].toDouble() - (1 + std::sqrt(1 - 0.81))) < 1e-15);
+    // 17 significant digits: the text of E is exactly what %.17g makes of it.
+    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', 17) + ","), result.out.constData());
+}
+
+void TestTraceTool::summaryPrecession_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("newton") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "2000", "--orbits", "3"};
+    QTest::newRow("schwarzschild") << QStringList{"--omfrac", "0.9", "--tdiv", "2000", "--orbits", "3"};
+    QTest::newRow("kerr") << QStringList{"--r0", "12", "--omfrac", "0.9", "--spin", "0.5", "--tdiv", "2000", "--orbits", "3"};
+}
+
+// The run's own periapses agree with the quadrature (at 2000 steps a period the measured advance
+// is off by about 0.0015° for Newton, less for the others), and the turning points are ordered.
+void TestTraceTool::summaryPrecession()
+{
+    QFETCH(QStringList, arguments);
+    constexpr double tolerance = 0.005;
+    const QJsonObject summary = summaryOf(trace(arguments << "--summary"));
+    const double exact = summary["precession_exact_deg"].toDouble(-1);
+    const double measured = summary["precession_measured_deg"].toDouble(-1);
+    QVERIFY2(std::abs(measured - exact) < tolerance, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(exact)));
+    const QJsonArray turns = summary["turning_points"].toArray();
+    QCOMPARE(turns.size(), 2);
+    QVERIFY(turns[0].toDouble() < turns[1].toDouble());
+    QCOMPARE(summary["ended"].toString(), QString("completed"));
 }
 
 QTEST_GUILESS_MAIN(TestTraceTool)

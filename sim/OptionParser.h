@@ -1,0 +1,91 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <type_traits>
+#include <string_view>
+#include <vector>
+
+// A small command-line reader that several programs build up from shared pieces: each program
+// registers the options it knows (the start options come from StartOptions.h), then reads its
+// arguments once. Every option is "--name" or "--name VALUE"; nothing else is accepted.
+class OptionParser {
+public:
+    // Stores an option's value; false when the text is not an acceptable value.
+    using Assign = std::function<bool(std::string_view text)>;
+    // Checks the options together once all are read; returns an error line, or "" when fine.
+    using Check = std::function<std::string()>;
+
+    // "--name PLACEHOLDER": wants says what a good value is, for the error message ("a number
+    // from -1 to 1"); help is the option's line in the usage text, may hold '\n' for more lines.
+    void addValue(std::string name, std::string placeholder, std::string wants, std::string help,
+                  Assign assign);
+    // "--name" alone; set runs when it is given.
+    void addFlag(std::string name, std::string help, std::function<void()> set);
+    // "--name" alone that ends the reading (--help, --version): what follows is not looked at,
+    // the checks do not run, and parse reports which one it was.
+    void addStop(std::string name, std::string help);
+    void addCheck(Check check);
+
+    struct Result {
+        std::string error;    // one line naming the offending option; "" when all went well
+        std::string stopped;  // the stop option that ended the reading, if any
+        bool ok() const { return error.empty(); }
+    };
+    // Reads the arguments after the program name, left to right; a later value of an option
+    // replaces an earlier one. The first bad argument ends the reading with its error.
+    Result parse(const std::vector<std::string_view>& arguments) const;
+
+    // The registered options' lines for a usage text, in the order they were added.
+    std::string help() const;
+
+private:
+    enum class Kind { Value, Flag, Stop };
+    struct Option {
+        Kind kind;
+        std::string name;
+        std::string placeholder;
+        std::string wants;
+        std::string help;
+        Assign assign;
+        std::function<void()> set;
+    };
+
+    const Option* find(std::string_view name) const;
+
+    std::vector<Option> options;
+    std::vector<Check> checks;
+};
+
+// The whole text as one number in the C locale's plain form (no leading '+', no hex), finite
+// for floating-point types; nothing otherwise.
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value))
+            return std::nullopt;
+    }
+    return value;
+}
+
+// An Assign that stores a number from low to high, both included, into target.
+template <typename Number>
+OptionParser::Assign numberIn(Number& target, Number low, Number high)
+{
+    return [&target, low, high](std::string_view text) {
+        const std::optional<Number> value = parseNumber<Number>(text);
+        if (!value || *value < low || *value > high)
+            return false;
+        target = *value;
+        return true;
+    };
+}

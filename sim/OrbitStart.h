@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A start of an orbit as a user chooses it, in the units of Math.h (G = M = c = 1): what the
+// window's controls, its start options and the trace tool's options all describe.
+struct OrbitStart {
+    double r0 = 15;           // initial radius
+    double omFrac = 0;        // initial angular speed as a signed fraction of the circular one
+    double spin = 0;          // a of the central object; must be 0 for Newtonian gravity
+    bool newton = false;      // Newtonian gravity instead of general relativity
+    std::int64_t tdiv = 100;  // steps per period of the circular orbit at r0
+};
+
+// The accepted ranges, both ends included. A radius is kept where its fourth power, the highest
+// that a step takes (the start takes the cube), is an ordinary double: neither overflowing nor
+// underflowing, which turns a step's terms into inf or 0/0.
+namespace StartLimits {
+constexpr double minR0 = 1e-75;
+constexpr double maxR0 = 1e75;
+constexpr double minOmFrac = -1;
+constexpr double maxOmFrac = 1;
+constexpr double minSpin = 0;
+constexpr double maxSpin = 1;
+constexpr std::int64_t minTdiv = 1;
+constexpr std::int64_t maxTdiv = 10'000'000;  // one turn may take 100·tdiv steps
+}
+
+// What InitVals derives from a start, computed exactly as it does (same operations, same
+// rounding), with gr = 1 for general relativity and 0 for Newton:
+//   circular orbit exists   X = r0³ − 3·gr·r0² ± 2·a·r0^(3/2) > 0   (+ prograde, OmFrac > 0)
+//   OmegaC = 1/√X,  Omega = OmFrac·OmegaC,  D = r0² − 2·gr·r0 + a²
+//   E² = D·Omega² + 1 − 2·gr/r0,  L = (D·Omega − 2·a·E/r0) / (1 − 2·gr/r0)
+// OmegaC, Omega, E2 and L are meaningful only as far as the earlier ones exist: nothing when
+// there is no circle, L only when E2 ≥ 0.
+struct StartValues {
+    bool circular = false;
+    double OmegaC = 0;
+    double Omega = 0;
+    double E2 = 0;
+    double L = 0;
+};
+StartValues startValues(double r0, double omFrac, double a, std::int64_t gr);
+
+// Why a start cannot run, or None.
+enum class StartProblem {
+    None,
+    OutOfRange,       // a value outside StartLimits
+    SpinWithNewton,   // Newtonian gravity knows no spin
+    NoCircularOrbit,  // r0 is inside the photon orbit of the chosen direction
+    NoRealEnergy,     // E² < 0: too slow a start so close in
+    NotFinite,        // E or L is not a finite number (r0 = 2 with a spinning centre)
+};
+
+struct StartCheck {
+    StartProblem problem = StartProblem::None;
+    std::string message;  // one sentence for the user; "" when the start can run
+    bool ok() const { return problem == StartProblem::None; }
+};
+
+// Says whether the start can run, and if not, why, with the valid radii where the radius is
+// at fault. Agrees with InitVals exactly: a start passes if and only if InitVals neither fails
+// nor gives a non-finite E or L. Usage: if (auto c = checkStart(s); !c.ok()) show(c.message);
+StartCheck checkStart(const OrbitStart& start);
+
+// The radii at which the start's model, spin and direction have a circular orbit, for a form
+// to show beside its radius field: "r > 3 for a prograde Schwarzschild orbit", "r > 1.5579 for
+// a prograde Kerr orbit with a = 0.9", "any r > 0 for a Newtonian orbit". OmFrac ≤ 0 counts as
+// retrograde, as in InitVals. The bound is rounded up to five significant digits.
+std::string validRadii(const OrbitStart& start);

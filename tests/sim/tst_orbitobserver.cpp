@@ -1,0 +1,169 @@
+#include "BoundStarts.h"
+#include "MathFixture.h"
+#include "RecordingOrbitHost.h"
+
+#include "sim/Math.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Runs the module from a start and feeds every stored point to an observer, as the window does.
+class Run {
+public:
+    Run(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
+    {
+        MathFixture::resetModule();
+        Math::SetHost(&host);
+        MathFixture::start(r0, omFrac, a, gr, tdiv);
+        observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+    }
+    ~Run() { Math::SetHost(nullptr); }
+
+    // Steps until the observer has seen the given number of periapses; false if it never does.
+    bool untilPeriapses(std::int64_t wanted)
+    {
+        for (std::int64_t i = 0; i < 100 * Math::tdiv && observer.periapses() < wanted; ++i) {
+            if (!step())
+                return false;
+        }
+        return observer.periapses() >= wanted;
+    }
+
+    bool step()
+    {
+        Math::DoOne();
+        if (Math::bad)
+            return false;
+        observer.addPoint(Math::rn, Math::phi);
+        largestDrift = std::max(largestDrift, std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn,
+                                                                                   Math::rp, Math::dtau)));
+        return true;
+    }
+
+    OrbitObserver observer;
+    double largestDrift = 0;
+
+private:
+    class Quiet : public OrbitHost {
+        void AppendPoint(const Point&) override {}
+        void DrawPoint(double, double) override {}
+        void UpdateScreen() override {}
+        void MsgBox(const std::string&) override {}
+        void Beep() override {}
+    } host;
+};
+
+QString text(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+class TestOrbitObserver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondOrder_data();
+    void secondOrder();
+    void coordinateTime_data();
+    void coordinateTime();
+    void circleHasNoPeriapsis();
+    void restartForgets();
+};
+
+void TestOrbitObserver::secondOrder_data()
+{
+    addBoundStartRows();
+}
+
+// Halving the step must quarter both the error of the measured advance against the exact one
+// and the largest energy drift over the first radial periods.
+void TestOrbitObserver::secondOrder()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(std::int64_t, gr);
+
+    double advanceError[3];
+    double drift[3];
+    for (int i = 0; i < 3; ++i) {
+        Run run(r0, omFrac, a, gr, 500 << i);
+        const auto exact = OrbitPhysics::exactAdvance(OrbitPhysics::currentOrbit());
+        QVERIFY(exact);
+        QVERIFY(run.untilPeriapses(3));
+        advanceError[i] = *run.observer.measuredAdvance() - *exact;
+        drift[i] = run.largestDrift;
+        qInfo("tdiv %d: advance %s, error %.3g, drift %.3g", 500 << i, qPrintable(text(*exact)), advanceError[i], drift[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const double advanceRatio = advanceError[i] / advanceError[i + 1];
+        QVERIFY2(advanceRatio > 3.5 && advanceRatio < 4.5, qPrintable(text(advanceRatio)));
+        const double driftRatio = drift[i] / drift[i + 1];
+        QVERIFY2(driftRatio > 3.5 && driftRatio < 4.5, qPrintable(text(driftRatio)));
+    }
+}
+
+void TestOrbitObserver::coordinateTime_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("omFrac");
+    QTest::newRow("newton ellipse") << 0.0 << std::int64_t(0) << 0.7;
+    QTest::newRow("schwarzschild circle") << 0.0 << std::int64_t(1) << 1.0;
+    QTest::newRow("kerr circle") << 0.9 << std::int64_t(1) << -1.0;
+}
+
+// t = tau for Newton, to the bit; on a circle dt/dtau is constant, so t = tau·dt/dtau(r0).
+void TestOrbitObserver::coordinateTime()
+{
+    QFETCH(double, a);
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, omFrac);
+    Run run(10, omFrac, a, gr, 100);
+    for (int i = 0; i < 250; ++i)
+        QVERIFY(run.step());
+    QCOMPARE(run.observer.steps(), std::int64_t(250));
+    if (gr == 0) {
+        QCOMPARE(run.observer.t(), Math::tau);
+        return;
+    }
+    const double expected = Math::tau * OrbitPhysics::timeDilation(OrbitPhysics::currentOrbit(), 10);
+    QVERIFY2(std::abs(run.observer.t() - expected) <= 1e-12 * expected, qPrintable(text(run.observer.t())));
+    QVERIFY(run.observer.t() > 1.05 * Math::tau);
+}
+
+// Rounding ripples a circle's radius; those ripples are no periapses.
+void TestOrbitObserver::circleHasNoPeriapsis()
+{
+    Run run(15, 1, 0, 1, 100);
+    for (int i = 0; i < 1000; ++i)
+        QVERIFY(run.step());
+    QCOMPARE(run.observer.periapses(), std::int64_t(0));
+    QVERIFY(!run.observer.measuredAdvance());
+}
+
+void TestOrbitObserver::restartForgets()
+{
+    Run run(15, 0.9, 0, 1, 200);
+    QVERIFY(run.untilPeriapses(2));
+    QVERIFY(run.observer.measuredAdvance());
+    QVERIFY(run.observer.t() > 0);
+
+    run.observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+    QCOMPARE(run.observer.t(), 0.0);
+    QCOMPARE(run.observer.steps(), std::int64_t(0));
+    QCOMPARE(run.observer.periapses(), std::int64_t(0));
+    QVERIFY(!run.observer.measuredAdvance());
+}
+
+QTEST_APPLESS_MAIN(TestOrbitObserver)
+#include "tst_orbitobserver.moc"

@@ -1,0 +1,257 @@
+#include "BoundStarts.h"
+#include "MathFixture.h"
+#include "RecordingOrbitHost.h"
+
+#include "sim/Math.h"
+#include "sim/OrbitPhysics.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace OrbitPhysics;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// A bound Schwarzschild geodesic from its shape: r_min = p/(1 + e), r_max = p/(1 − e), with
+// L² = p²/(p − 3 − e²) and E² = ((p − 2)² − 4e²)/(p·(p − 3 − e²)).
+Orbit schwarzschild(double p, double e, bool atPeriapsis)
+{
+    const double L = p / std::sqrt(p - 3 - e * e);
+    const double E = std::sqrt(((p - 2) * (p - 2) - 4 * e * e) / (p * (p - 3 - e * e)));
+    return {Model::Schwarzschild, 0, E, L, atPeriapsis ? p / (1 + e) : p / (1 - e)};
+}
+
+// The orbit InitVals starts from these parameters.
+Orbit started(double r0, double omFrac, double a, std::int64_t gr)
+{
+    MathFixture::resetModule();
+    RecordingOrbitHost host;
+    Math::SetHost(&host);
+    MathFixture::start(r0, omFrac, a, gr, 100);
+    Math::SetHost(nullptr);
+    return currentOrbit();
+}
+
+QString text(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+bool relativelyClose(double value, double expected, double tolerance)
+{
+    return std::abs(value - expected) <= tolerance * std::abs(expected);
+}
+
+} // namespace
+
+class TestOrbitPhysics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ellipticK_data();
+    void ellipticK();
+    void schwarzschildAgainstClosedForm_data();
+    void schwarzschildAgainstClosedForm();
+    void circularAgainstEpicyclicFrequency_data();
+    void circularAgainstEpicyclicFrequency();
+    void newtonTurningPoints_data();
+    void newtonTurningPoints();
+    void unbound_data();
+    void unbound();
+    void potentialFitsTheStart_data();
+    void potentialFitsTheStart();
+    void circularTimeDilation_data();
+    void circularTimeDilation();
+};
+
+void TestOrbitPhysics::ellipticK_data()
+{
+    QTest::addColumn<double>("m");
+    QTest::addColumn<double>("K");
+    // K(0) = pi/2; K(1/2) = Gamma(1/4)²/(4·sqrt(pi)); Abramowitz & Stegun table 17.1.
+    QTest::newRow("0") << 0.0 << pi / 2;
+    QTest::newRow("1/2") << 0.5 << 1.8540746773013719;
+    QTest::newRow("0.9") << 0.9 << 2.5780921133481733;
+    QTest::newRow("negative") << -1.0 << 1.3110287771460600;
+}
+
+void TestOrbitPhysics::ellipticK()
+{
+    QFETCH(double, m);
+    QFETCH(double, K);
+    QVERIFY2(relativelyClose(OrbitPhysics::ellipticK(m), K, 1e-15), qPrintable(text(OrbitPhysics::ellipticK(m))));
+}
+
+void TestOrbitPhysics::schwarzschildAgainstClosedForm_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<bool>("atPeriapsis");
+
+    QTest::newRow("p 10 e 0.5 from apoapsis") << 10.0 << 0.5 << false;
+    QTest::newRow("p 10 e 0.5 from periapsis") << 10.0 << 0.5 << true;
+    QTest::newRow("nearly circular") << 20.0 << 1e-4 << false;
+    QTest::newRow("near the separatrix") << 7.0 << 0.4 << false;  // p − 6 − 2e = 0.2: a zoom-whirl
+    QTest::newRow("very eccentric") << 100.0 << 0.9 << true;
+    QTest::newRow("weak field") << 1000.0 << 0.2 << false;        // advance ≈ 6pi/p, 3e-3 of a turn
+}
+
+// The turning points are the orbit's own and the advance matches Darwin's closed form to 1e-9.
+void TestOrbitPhysics::schwarzschildAgainstClosedForm()
+{
+    QFETCH(double, p);
+    QFETCH(double, e);
+    QFETCH(bool, atPeriapsis);
+    const Orbit orbit = schwarzschild(p, e, atPeriapsis);
+
+    const auto turns = turningPoints(orbit);
+    QVERIFY(turns);
+    QVERIFY2(relativelyClose(turns->periapsis, p / (1 + e), 1e-12), qPrintable(text(turns->periapsis)));
+    QVERIFY2(relativelyClose(turns->apoapsis, p / (1 - e), 1e-12), qPrintable(text(turns->apoapsis)));
+
+    const auto advance = exactAdvance(orbit);
+    QVERIFY(advance);
+    const double expected = schwarzschildAdvance(p, e);
+    QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
+}
+
+void TestOrbitPhysics::circularAgainstEpicyclicFrequency_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+
+    QTest::newRow("schwarzschild 15") << 15.0 << 0.0 << 1.0;
+    QTest::newRow("schwarzschild 7") << 7.0 << 0.0 << -1.0;
+    QTest::newRow("kerr 10 prograde") << 10.0 << 0.5 << 1.0;
+    QTest::newRow("kerr 10 retrograde") << 10.0 << 0.5 << -1.0;
+    QTest::newRow("kerr 3 prograde near the isco") << 3.0 << 0.9 << 1.0;
+}
+
+// A circle's advance is the limit of small eccentricity, 2pi·(Omega_phi/Omega_r − 1), with
+// (Omega_r/Omega_phi)² = 1 − 6/r ± 8a/r^(3/2) − 3a²/r² (+ prograde; Okazaki, Kato & Fukue 1987).
+void TestOrbitPhysics::circularAgainstEpicyclicFrequency()
+{
+    QFETCH(double, r0);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    const Orbit orbit = started(r0, omFrac, a, 1);
+    const auto turns = turningPoints(orbit);
+    QVERIFY(turns);
+    QVERIFY(relativelyClose(turns->periapsis, r0, 1e-6));
+    QVERIFY(relativelyClose(turns->apoapsis, r0, 1e-6));
+
+    const double sa = omFrac > 0 ? a : -a;
+    const double ratio2 = 1 - 6 / r0 + 8 * sa / std::pow(r0, 1.5) - 3 * a * a / (r0 * r0);
+    const double expected = 2 * pi * (1 / std::sqrt(ratio2) - 1);
+    const auto advance = exactAdvance(orbit);
+    QVERIFY(advance);
+    QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
+}
+
+void TestOrbitPhysics::newtonTurningPoints_data()
+{
+    QTest::addColumn<double>("omFrac");
+    QTest::newRow("0.9") << 0.9;
+    QTest::newRow("retrograde 0.5") << -0.5;
+    QTest::newRow("0.1") << 0.1;
+}
+
+// A Newtonian start at rest radially is the apoapsis; L = f·√r0 puts the periapsis at
+// r0·f²/(2 − f²), and the ellipse closes.
+void TestOrbitPhysics::newtonTurningPoints()
+{
+    QFETCH(double, omFrac);
+    const Orbit orbit = started(15, omFrac, 0, 0);
+    const auto turns = turningPoints(orbit);
+    QVERIFY(turns);
+    const double f2 = omFrac * omFrac;
+    QVERIFY2(relativelyClose(turns->periapsis, 15 * f2 / (2 - f2), 1e-13), qPrintable(text(turns->periapsis)));
+    QCOMPARE(turns->apoapsis, 15.0);
+    QCOMPARE(exactAdvance(orbit), std::optional(0.0));
+}
+
+void TestOrbitPhysics::unbound_data()
+{
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+
+    const std::int64_t newton = 0, rel = 1;
+    QTest::newRow("newton radial fall") << newton << 15.0 << 0.0 << 0.0;
+    QTest::newRow("schwarzschild radial plunge") << rel << 15.0 << 0.0 << 0.0;
+    // Inside the isco a circle is unstable: a little slower and the particle plunges.
+    QTest::newRow("schwarzschild plunge inside the isco") << rel << 5.0 << 0.99 << 0.0;
+    QTest::newRow("kerr plunge from rest") << rel << 10.0 << 0.0 << 0.9;
+    QTest::newRow("kerr slow retrograde") << rel << 10.0 << -0.5 << 0.9;
+}
+
+void TestOrbitPhysics::unbound()
+{
+    QFETCH(std::int64_t, gr);
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    const Orbit orbit = started(r0, omFrac, a, gr);
+    QVERIFY(!turningPoints(orbit));
+    QVERIFY(!exactAdvance(orbit));
+}
+
+void TestOrbitPhysics::potentialFitsTheStart_data()
+{
+    addBoundStartRows();
+}
+
+// At the start r0 is a turning point: the effective potential there is the orbit's energy,
+// V(r0) = (E² − 1)/2 for the relativistic models, and the drift of the start state is 0.
+void TestOrbitPhysics::potentialFitsTheStart()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(std::int64_t, gr);
+    const Orbit orbit = started(r0, omFrac, a, gr);
+    const double energy = orbitEnergy(orbit);
+    QVERIFY2(relativelyClose(effectivePotential(orbit.model, a, orbit.L, r0), energy, 1e-14),
+             qPrintable(text(effectivePotential(orbit.model, a, orbit.L, r0)) + " vs " + text(energy)));
+    if (gr != 0)
+        QVERIFY(std::abs(potential(orbit, r0) - (orbit.E * orbit.E - 1) / 2) < 1e-15);
+    QVERIFY(std::abs(energyDrift(orbit, r0, r0, Math::dtau)) < 1e-14);
+    // The turning points bracket the start and r0 is one of them.
+    const auto turns = turningPoints(orbit);
+    QVERIFY(turns);
+    QVERIFY(turns->periapsis == r0 || turns->apoapsis == r0);
+    QVERIFY(effectivePotential(orbit.model, a, orbit.L, (turns->periapsis + turns->apoapsis) / 2) < energy);
+}
+
+void TestOrbitPhysics::circularTimeDilation_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::newRow("schwarzschild") << 10.0 << 0.0 << 1.0;
+    QTest::newRow("kerr prograde") << 4.0 << 0.9 << 1.0;
+    QTest::newRow("kerr retrograde") << 10.0 << 0.9 << -1.0;
+}
+
+// dt/dtau on a circle: (r^(3/2) ± a) / (r^(3/4)·√(r^(3/2) − 3·r^(1/2) ± 2a)) (Bardeen, Press
+// & Teukolsky 1972, eq. 2.12, + prograde).
+void TestOrbitPhysics::circularTimeDilation()
+{
+    QFETCH(double, r0);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    const Orbit orbit = started(r0, omFrac, a, 1);
+    const double sa = omFrac > 0 ? a : -a;
+    const double expected = (std::pow(r0, 1.5) + sa) / (std::pow(r0, 0.75) * std::sqrt(std::pow(r0, 1.5) - 3 * std::sqrt(r0) + 2 * sa));
+    QVERIFY2(relativelyClose(timeDilation(orbit, r0), expected, 1e-13), qPrintable(text(timeDilation(orbit, r0))));
+    QCOMPARE(timeDilation({Model::Newton, 0, 1, 1, 15}, 15), 1.0);
+}
+
+QTEST_APPLESS_MAIN(TestOrbitPhysics)
+#include "tst_orbitphysics.moc"

@@ -1,0 +1,122 @@
+#include "tools/TraceSummary.h"
+
+#include "sim/Math.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
+#include "sim/OrbitStart.h"
+#include "sim/SpecialRadii.h"
+#include "tools/TraceNumber.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
+
+struct Json {
+    std::optional<double> value;
+};
+
+std::ostream& operator<<(std::ostream& out, Json number)
+{
+    if (!number.value || !std::isfinite(*number.value))
+        return out << "null";
+    return out << TraceNumber(*number.value);
+}
+
+const char* modelName(Model model)
+{
+    switch (model) {
+    case Model::Newton:
+        return "newton";
+    case Model::Schwarzschild:
+        return "schwarzschild";
+    case Model::Kerr:
+        break;
+    }
+    return "kerr";
+}
+
+const char* endName(const StartCheck& check)
+{
+    switch (check.problem) {
+    case StartProblem::NoCircularOrbit:
+        return "no circular orbit";
+    case StartProblem::NoRealEnergy:
+        return "no real energy";
+    case StartProblem::NotFinite:
+        return "not finite";
+    default:
+        break;
+    }
+    switch (Math::ended) {
+    case Math::OrbitEnd::FellToCentre:
+        return "fell to the centre";
+    case Math::OrbitEnd::CrossedHorizon:
+        return "crossed the horizon";
+    case Math::OrbitEnd::NotFinite:
+        return "not finite";
+    default:
+        break;
+    }
+    return "completed";
+}
+
+std::optional<double> inDegrees(std::optional<double> radians)
+{
+    if (radians)
+        return *radians * degreesPerRadian;
+    return std::nullopt;
+}
+
+// {"prograde": r, "retrograde": r} or null, for a radius that depends on the direction.
+template <typename Radius>
+void writeDirections(std::ostream& out, Model model, Radius radius)
+{
+    if (model == Model::Newton) {
+        out << "null";
+        return;
+    }
+    out << "{\"prograde\": " << Json{radius(Direction::Prograde)} << ", \"retrograde\": "
+        << Json{radius(Direction::Retrograde)} << '}';
+}
+
+} // namespace
+
+void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer)
+{
+    const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
+    const bool started = check.ok();
+    const auto known = [started](double value) { return started ? Json{value} : Json{}; };
+    const double a = Math::a;
+    const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;
+
+    out << "{\n  \"model\": \"" << modelName(orbit.model) << "\",\n"
+        << "  \"E\": " << known(Math::E) << ",\n"
+        << "  \"L\": " << known(Math::L) << ",\n"
+        << "  \"dtau\": " << known(Math::dtau) << ",\n"
+        << "  \"horizon\": " << Json{SpecialRadii::horizon(orbit.model, a)} << ",\n"
+        << "  \"isco\": ";
+    writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
+    out << ",\n  \"photon_orbit\": ";
+    writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::photonOrbit(a, d); });
+    out << ",\n  \"turning_points\": ";
+    if (turns)
+        out << '[' << Json{turns->periapsis} << ", " << Json{turns->apoapsis} << ']';
+    else
+        out << "null";
+    out << ",\n  \"precession_exact_deg\": "
+        << Json{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
+        << "  \"precession_measured_deg\": " << Json{inDegrees(observer.measuredAdvance())} << ",\n"
+        << "  \"steps\": " << observer.steps() << ",\n"
+        << "  \"tau\": " << known(Math::tau) << ",\n"
+        << "  \"t\": " << known(observer.t()) << ",\n"
+        << "  \"r\": " << Json{Math::rn} << ",\n"
+        << "  \"phi\": " << known(Math::phi) << ",\n"
+        << "  \"energy_drift\": "
+        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::rp, Math::dtau)) << ",\n"
+        << "  \"ended\": \"" << endName(check) << "\"\n}\n";
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+
+class OrbitObserver;
+struct StartCheck;
+
+// Writes the run that the module Math has just made as one JSON object, its keys in this order:
+//   model            "newton", "schwarzschild" or "kerr"
+//   E, L, dtau       the start's conserved quantities and step (null when the start failed)
+//   horizon          r₊, or null for Newton
+//   isco             {"prograde": r, "retrograde": r}, or null for Newton
+//   photon_orbit     the same for the circular photon orbits
+//   turning_points   [r_min, r_max] of the start's radial motion, or null when not bound
+//   precession_exact_deg     the exact periapsis advance per radial period, null when not bound
+//   precession_measured_deg  the advance between the run's last two periapses, null before two
+//   steps, tau, t    steps stored, proper and coordinate time at the end
+//   r, phi           radius and accumulated azimuth at the end
+//   energy_drift     relative drift of the energy from the last two radii
+//   ended            "completed", "fell to the centre", "crossed the horizon", "no circular
+//                    orbit", "no real energy" or "not finite"
+// Numbers carry 17 significant digits; a number that is not finite is written null.
+void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer);
