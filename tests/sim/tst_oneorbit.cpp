@@ -66,7 +66,9 @@ void TestOneOrbit::circleTakesTdivSteps()
     start(15, omFrac, a, gr, tdiv);
 
     for (int turn = 1; turn <= 2; ++turn) {
+        const double phi0 = Math::phi;
         QCOMPARE(Math::StepOneOrbit(), tdiv);
+        QVERIFY(Math::HasTurnedSince(phi0));
         QVERIFY(relativelyClose(Math::phi, std::copysign(turn * windowTwoPi, omFrac), 1e-9));
     }
     QCOMPARE(host->appended.size(), std::size_t(2 * tdiv + 1));
@@ -123,6 +125,7 @@ void TestOneOrbit::escapingOrbitStopsAtBound()
     Math::rp = Math::rn - Math::dtau;
     QCOMPARE(Math::StepOneOrbit(), std::int64_t(100 * 100));
     QVERIFY(!Math::bad);
+    QVERIFY(!Math::HasTurnedSince(0));  // how a caller tells the bound from a completed turn
     QVERIFY(Math::phi > 0);
     QVERIFY(Math::phi < windowTwoPi / 2);
     QCOMPARE(host->appended.size(), std::size_t(100 * 100 + 1));
