@@ -1,0 +1,88 @@
+#include "sim/Math.h"
+#include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
+#include "sim/Point.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class QuietHost : public OrbitHost {
+public:
+    void AppendPoint(const Point&) override {}
+    void DrawPoint(double, double) override {}
+    void UpdateScreen() override {}
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+};
+
+// A precessing Kerr orbit, where dt/dtau costs the most: r0 = 12 at 0.9 of the circular speed,
+// a = 0.5, 1000 steps per period.
+void startKerrOrbit()
+{
+    Math::r0 = 12;
+    Math::OmFrac = 0.9;
+    Math::a = 0.5;
+    Math::gr = 1;
+    Math::tdiv = 1000;
+    Math::twopi = 6.2831853;
+    Math::InitVals();
+}
+
+// Nanoseconds per point fed to the observer, which the Orbit Data window adds to every stored
+// step: the radii and azimuths of a run are recorded first, so only the feeding is timed.
+void BM_ObserverAddPoint(benchmark::State& state)
+{
+    QuietHost host;
+    Math::SetHost(&host);
+    startKerrOrbit();
+    std::vector<double> radii;
+    std::vector<double> azimuths;
+    for (int i = 0; i < 100'000 && !Math::bad; ++i) {
+        Math::DoOne();
+        radii.push_back(Math::rn);
+        azimuths.push_back(Math::phi);
+    }
+    OrbitObserver observer;
+    const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
+    observer.restart(orbit, Math::dtau);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        observer.addPoint(radii[i], azimuths[i]);
+        if (++i == radii.size()) {
+            i = 0;
+            observer.restart(orbit, Math::dtau);
+        }
+    }
+    benchmark::DoNotOptimize(observer.t());
+    Math::SetHost(nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A bound Schwarzschild orbit of semi-latus rectum p and eccentricity e, started at apoapsis.
+OrbitPhysics::Orbit schwarzschildOrbit(double p, double e)
+{
+    const double L = p / std::sqrt(p - 3 - e * e);
+    const double E = std::sqrt(((p - 2) * (p - 2) - 4 * e * e) / (p * (p - 3 - e * e)));
+    return {Model::Schwarzschild, 0, E, L, p / (1 - e)};
+}
+
+// The exact periapsis advance by quadrature, computed once per start: an ordinary eccentric
+// orbit (p = 10), and one a thousandth above the separatrix p = 6 + 2e (a zoom-whirl), where
+// the integrand is nearly singular and the quadrature needs the most points.
+void BM_ExactAdvance(benchmark::State& state)
+{
+    const double e = 0.5;
+    const OrbitPhysics::Orbit orbit = schwarzschildOrbit(state.range(0) == 0 ? 10 : 6 + 2 * e + 1e-3, e);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrbitPhysics::exactAdvance(orbit));
+}
+
+} // namespace
+
+BENCHMARK(BM_ObserverAddPoint);
+BENCHMARK(BM_ExactAdvance)->Arg(0)->Arg(1);
