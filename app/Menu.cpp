@@ -1,5 +1,7 @@
 #include "app/Menu.h"
 
+#include "window/OrbitCommands.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -9,6 +11,14 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent)
     Untitled1();
     Untitled2();
     Untitled3();
+    addEntry(QLatin1String(OrbitEntry), tr("Orbit"));
+    addEntry(QLatin1String(ViewEntry), tr("View"));
+}
+
+void Menu::attach(MainWndo& window)
+{
+    auto* orbit = findChild<QMenu*>(QLatin1String(OrbitEntry), Qt::FindDirectChildrenOnly);
+    new OrbitCommands(window, *orbit);
 }
 
 QMenu* Menu::addEntry(const QString& name, const QString& caption)

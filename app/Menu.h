@@ -2,12 +2,14 @@
 
 #include <QMenuBar>
 
+class MainWndo;
 class QAction;
 class QMenu;
 
 // The menu bar: File with Quit (Ctrl+Q), the only way out since the window has no close button,
 // and Edit with the standard editing items, which the program leaves to the framework. Every
-// top-level entry and item carries its name as its object name.
+// top-level entry and item carries its name as its object name. After those four come the Orbit
+// and View menus, whose commands act on the window and are added once it exists (attach).
 class Menu : public QMenuBar {
     Q_OBJECT
 
@@ -19,6 +21,12 @@ public:
     virtual void Untitled1();
     virtual void Untitled2();
     virtual void Untitled3();
+
+    // Adds the window's commands to the Orbit and View menus.
+    void attach(MainWndo& window);
+
+    static constexpr const char* OrbitEntry = "OrbitMenu";
+    static constexpr const char* ViewEntry = "ViewMenu";
 
 private:
     QMenu* addEntry(const QString& name, const QString& caption);

@@ -5,7 +5,10 @@
 int main(int argc, char* argv[])
 {
     App app(argc, argv);
-    MainWndo window(std::make_unique<Menu>());
+    auto menu = std::make_unique<Menu>();
+    Menu& bar = *menu;
+    MainWndo window(std::move(menu));
+    bar.attach(window);
     window.show();
     return App::exec();
 }

@@ -30,6 +30,15 @@ public:
         QApplication::processEvents();
     }
 
+    // Presses "500 Steps" until the trajectory holds a million points; false if the orbit failed.
+    bool growToAMillion()
+    {
+        constexpr int presses = 2000;
+        for (int i = 0; i < presses && !Math::bad; ++i)
+            window.PB500_Action();
+        return !Math::bad && window.thePoints.size() >= presses * 500u;
+    }
+
     MainWndo window;
 };
 
@@ -60,17 +69,36 @@ void BM_Redraw1M(benchmark::State& state)
 {
     benchApplication();
     OrbitWindow orbit;
-    constexpr int presses = 2000; // of 500 steps each
-    for (int i = 0; i < presses && !Math::bad; ++i)
-        orbit.window.PB500_Action();
-    if (Math::bad || orbit.window.thePoints.size() != presses * 500u) {
+    if (!orbit.growToAMillion()) {
         state.SkipWithError("the orbit failed before a million points");
         return;
     }
     for (auto _ : state)
         orbit.window.MainGraph()->HandleResize();
-    state.SetItemsProcessed(state.iterations() * presses * 500);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(orbit.window.thePoints.size()));
 }
 BENCHMARK(BM_Redraw1M)->Unit(benchmark::kMillisecond);
+
+// One tick of the continuous run at its fastest speed, 1000 steps, with a million points already
+// in the trajectory: the steps, their dots, one screen update request and the τ readout. It has
+// to stay well inside the tick's 50 ms. Between ticks the window repaints, untimed.
+void BM_Tick1000With1M(benchmark::State& state)
+{
+    benchApplication();
+    OrbitWindow orbit;
+    if (!orbit.growToAMillion()) {
+        state.SkipWithError("the orbit failed before a million points");
+        return;
+    }
+    orbit.window.runSpeed().setStepsPerTick(1000);
+    for (auto _ : state) {
+        orbit.window.TMCont_Action();
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Tick1000With1M)->Unit(benchmark::kMillisecond);
 
 } // namespace

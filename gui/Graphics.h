@@ -78,3 +78,25 @@ struct TextState {
         g.Italic = italic;
     }
 };
+
+// Puts back a context's text state and colour when a drawing operation ends, however it ends:
+// the plot shares one context among everything it draws.
+class ContextRestorer {
+public:
+    explicit ContextRestorer(Graphics& gt)
+        : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor)
+    {
+    }
+    ~ContextRestorer()
+    {
+        m_text.applyTo(m_gt);
+        m_gt.ForeColor = m_color;
+    }
+    ContextRestorer(const ContextRestorer&) = delete;
+    ContextRestorer& operator=(const ContextRestorer&) = delete;
+
+private:
+    Graphics& m_gt;
+    TextState m_text;
+    Color m_color;
+};

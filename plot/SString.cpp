@@ -91,28 +91,6 @@ void placeBox(SString& label, Integer x, Integer firstBaseline)
     label.cright = label.cleft + w + (label.justh > 0 ? 5 : 3);
 }
 
-// Puts back the context's font state and colour when a label operation ends, however it ends: the
-// context is shared by the whole plot.
-class ContextRestorer {
-public:
-    explicit ContextRestorer(Graphics& gt)
-        : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor)
-    {
-    }
-    ~ContextRestorer()
-    {
-        m_text.applyTo(m_gt);
-        m_gt.ForeColor = m_color;
-    }
-    ContextRestorer(const ContextRestorer&) = delete;
-    ContextRestorer& operator=(const ContextRestorer&) = delete;
-
-private:
-    Graphics& m_gt;
-    TextState m_text;
-    Color m_color;
-};
-
 // Measures the lines of a text into the label: their widths, their count and the line height.
 class Measurer : public MarkupSink {
 public:

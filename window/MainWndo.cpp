@@ -127,8 +127,10 @@ QScrollBar* MainWndo::MainGraph_ScBarHQuery()
 
 void MainWndo::MainGraph_DrawContent()
 {
+    m_keptOrbits.drawOrbits(*m_MainGraph);
     for (const Point& p : thePoints)
         m_MainGraph->DrawPoint(p.x(), p.y());
+    m_keptOrbits.drawLegend(*m_MainGraph);
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -190,9 +192,17 @@ void MainWndo::showTau(const QString& format)
     m_STTVal->setText(Format(Math::tau, format));
 }
 
-void MainWndo::restart(const QString& format)
+void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
+    // Kept orbits stay on the plot through restarts; without any, this adds nothing.
+    m_keptOrbits.drawOrbits(*m_MainGraph);
+    m_keptOrbits.drawLegend(*m_MainGraph);
+}
+
+void MainWndo::restart(const QString& format)
+{
+    clearPlot();
     Math::InitVals();
     showTau(format);
 }
@@ -230,7 +240,7 @@ void MainWndo::PBOrbit_Action()
 
 void MainWndo::PBReset_Action()
 {
-    m_MainGraph->DefineGraph();
+    clearPlot();
     Math::InitVals();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     thePoints.clear();
@@ -338,7 +348,9 @@ void MainWndo::TMCont_Action()
         stopRun();
         return;
     }
-    Math::DoOne();
+    // A step that fails ends the tick's batch; the next tick ends the run, as at one step a tick.
+    for (int i = 0; i < m_runSpeed.stepsPerTick() && !Math::bad; ++i)
+        Math::DoOne();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }

@@ -4,6 +4,8 @@
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 #include "window/Anchoring.h"
+#include "window/KeptOrbits.h"
+#include "window/RunSpeed.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -104,6 +106,15 @@ public:
     using Trajectory = std::deque<Point>;
     Trajectory thePoints;
 
+    // Steps per tick of the continuous run (Orbit > Run Speed).
+    RunSpeed& runSpeed() { return m_runSpeed; }
+    // Trajectories kept for comparison, drawn under the current one in every full redraw and
+    // after every restart.
+    KeptOrbits& keptOrbits() { return m_keptOrbits; }
+    // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
+    void keepForComparison();
+    void clearKeptOrbits();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -130,6 +141,7 @@ private:
     Control* place(Control* control, const QRect& rect, Locks locks);
 
     void steps(int count);
+    void clearPlot();
     void restart(const QString& tauFormat);
     void showTau(const QString& format);
     void setRunLocked(bool locked);
@@ -166,4 +178,6 @@ private:
     QTimer* m_TMCont = nullptr;
 
     Anchoring m_anchoring;
+    RunSpeed m_runSpeed;
+    KeptOrbits m_keptOrbits;
 };

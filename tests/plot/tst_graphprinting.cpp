@@ -15,16 +15,6 @@
 #include <cmath>
 
 namespace {
-// A recording that hands its calls to the test when the graph releases it, as a printer would
-// send its page.
-class ReleasedRecording : public RecordingGraphics {
-public:
-    explicit ReleasedRecording(std::vector<Call>& kept) : m_kept(kept) {}
-    ~ReleasedRecording() override { m_kept = calls; }
-
-private:
-    std::vector<Call>& m_kept;
-};
 
 // A trajectory-like ring of points.
 void drawRing(Graph& g)

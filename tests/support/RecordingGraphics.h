@@ -49,3 +49,14 @@ public:
 private:
     void record(const QString& op, std::vector<Integer> args, const QString& text = {});
 };
+
+// A recording that hands its calls to the test when the graph releases it, as a printer would
+// send its page.
+class ReleasedRecording : public RecordingGraphics {
+public:
+    explicit ReleasedRecording(std::vector<Call>& kept) : m_kept(kept) {}
+    ~ReleasedRecording() override { m_kept = calls; }
+
+private:
+    std::vector<Call>& m_kept;
+};

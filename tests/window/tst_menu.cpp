@@ -33,7 +33,10 @@ private slots:
     void init()
     {
         MathFixture::resetModule();
-        m_window = std::make_unique<MainWndo>(std::make_unique<Menu>());
+        auto menu = std::make_unique<Menu>();
+        Menu& bar = *menu;
+        m_window = std::make_unique<MainWndo>(std::move(menu));
+        bar.attach(*m_window);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -45,6 +48,7 @@ private slots:
     void editItemsChangeNothing();
     void contentKeepsItsSizeUnderTheMenuBar();
     void ctrlQQuits();
+    void orbitShortcutsWorkFromAnywhere();
 
 private:
     QMenuBar* bar() const { return m_window->menuBar(); }
@@ -65,13 +69,16 @@ void TestMenu::topLevelEntries()
         names << action->objectName();
         captions << action->text();
     }
-    QCOMPARE(names, QStringList({"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4"}));
-    QCOMPARE(captions, QStringList({"", "File", "Edit", ""}));
+    QCOMPARE(names, QStringList({"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4",
+                                 "OrbitMenu", "ViewMenu"}));
+    QCOMPARE(captions, QStringList({"", "File", "Edit", "", "Orbit", "View"}));
     // Entries without a caption have nothing to offer and are not shown.
     QVERIFY(!bar()->actions()[0]->isVisible());
     QVERIFY(bar()->actions()[1]->isVisible());
     QVERIFY(bar()->actions()[2]->isVisible());
     QVERIFY(!bar()->actions()[3]->isVisible());
+    QVERIFY(bar()->actions()[4]->isVisible());
+    QVERIFY(bar()->actions()[5]->isVisible());
     QVERIFY(entry("UntitledMenu3")->actions().isEmpty());
     QVERIFY(entry("UntitledMenu4")->actions().isEmpty());
 }
@@ -133,6 +140,18 @@ void TestMenu::ctrlQQuits()
     });
     QTimer::singleShot(5000, m_window.get(), [] { QCoreApplication::exit(2); }); // did not quit
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMenu::orbitShortcutsWorkFromAnywhere()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->PBGo()->setFocus();
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
+    QCOMPARE(m_window->runSpeed().stepsPerTick(), 100);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketLeft, Qt::ControlModifier);
+    QCOMPARE(m_window->runSpeed().stepsPerTick(), 10);
 }
 
 QTEST_MAIN(TestMenu)

@@ -1,0 +1,218 @@
+// Orbits kept for comparison: moved out of the trajectory, drawn in their own colours under the
+// current orbit in every full redraw, listed in a legend, and at most six of them.
+#include "OrbitMenuFixture.h"
+
+#include "gui/Picture.h"
+#include "plot/Axis.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+namespace {
+const QRgb black = qRgb(0, 0, 0);
+const QRgb white = qRgb(255, 255, 255);
+
+QRgb rgb(const Color& c) { return qRgb(c.r, c.g, c.b); }
+} // namespace
+
+class TestKeptOrbits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<OrbitMenuFixture>();
+        QVERIFY(m_fixture->exposed);
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void legendText_data();
+    void legendText();
+    void keepingMovesTheTrajectory();
+    void nothingToKeepBeeps();
+    void sixAtMostTheOldestGivesWay();
+    void keptOrbitIsColouredCurrentStaysBlack();
+    void survivesResetResizeAndZoom();
+    void printedToo();
+    void clearForgetsThem();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    Graph& graph() const { return m_fixture->graph(); }
+    void trigger(const char* name) const { m_fixture->trigger(QLatin1String(name)); }
+    // The precessing ellipse, 300 steps after a Reset.
+    void runEllipse() const
+    {
+        m_fixture->startEllipse();
+        for (int i = 0; i < 3; ++i)
+            w().PB100()->click();
+    }
+    QRgb pixelAt(const Point& p) const
+    {
+        const QPoint at(int(graph().XB->Coord(p.x())), int(graph().YL->Coord(p.y())));
+        return graph().GPict->image().pixel(at);
+    }
+    int pixelsOf(QRgb colour) const
+    {
+        const QImage& image = graph().GPict->image();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == colour;
+        return count;
+    }
+    void checkColours(const Point& kept, const Point& current) const
+    {
+        QCOMPARE(pixelAt(kept), rgb(KeptOrbits::Palette[0]));
+        QCOMPARE(pixelAt(current), black);
+    }
+
+    std::unique_ptr<OrbitMenuFixture> m_fixture;
+};
+
+void TestKeptOrbits::legendText_data()
+{
+    QTest::addColumn<bool>("gr");
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<qint64>("tdiv");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("precessing") << true << 15.0 << 0.9 << 0.0 << qint64(1000)
+                                << "GR, r 15, ω 0.90, a 0.00, 1000 steps/period";
+    QTest::newRow("newton") << false << 15.0 << 0.9 << 0.0 << qint64(100)
+                            << "Newton, r 15, ω 0.90, a 0.00, 100 steps/period";
+    QTest::newRow("three decimals") << true << 6.5 << -0.955 << 0.125 << qint64(10000000)
+                                    << "GR, r 6.5, ω -0.955, a 0.125, 10000000 steps/period";
+    QTest::newRow("at rest") << true << 2.3209 << 0.0 << 0.9 << qint64(2000)
+                             << "GR, r 2.3209, ω 0.00, a 0.90, 2000 steps/period";
+}
+
+void TestKeptOrbits::legendText()
+{
+    QFETCH(bool, gr);
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(qint64, tdiv);
+    QFETCH(QString, text);
+    QCOMPARE(describe({gr, r0, omFrac, a, tdiv}), text);
+}
+
+void TestKeptOrbits::keepingMovesTheTrajectory()
+{
+    runEllipse();
+    const MainWndo::Trajectory before = w().thePoints;
+    const Point* firstStored = &w().thePoints.front();
+    trigger("KeepForComparison");
+
+    QVERIFY(w().thePoints.empty());
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    const KeptOrbits::Orbit& kept = w().keptOrbits().orbits().front();
+    QCOMPARE(kept.points, before);
+    // The very same storage: the points were moved, not copied.
+    QCOMPARE(&kept.points.front(), firstStored);
+    QCOMPARE(kept.legend, QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period"));
+
+    // The orbit goes on from where it was, in the now empty current trajectory.
+    w().PB5()->click();
+    QCOMPARE(w().thePoints.size(), std::size_t(5));
+    QCOMPARE(m_fixture->services->beeps, 0);
+}
+
+void TestKeptOrbits::nothingToKeepBeeps()
+{
+    w().PBReset()->click(); // the start point is on the plot but not in the trajectory
+    trigger("KeepForComparison");
+    QCOMPARE(m_fixture->services->beeps, 1);
+    QVERIFY(w().keptOrbits().orbits().empty());
+}
+
+void TestKeptOrbits::sixAtMostTheOldestGivesWay()
+{
+    for (int i = 0; i < 7; ++i) {
+        w().PB1()->click();
+        trigger("KeepForComparison");
+    }
+    const auto& orbits = w().keptOrbits().orbits();
+    QCOMPARE(orbits.size(), KeptOrbits::Capacity);
+    // The first one went; the seventh took its colour, so all six still differ.
+    QCOMPARE(orbits.back().colour, KeptOrbits::Palette[0]);
+    for (std::size_t i = 0; i + 1 < orbits.size(); ++i)
+        QCOMPARE(orbits[i].colour, KeptOrbits::Palette[i + 1]);
+}
+
+void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
+{
+    runEllipse();
+    const Point kept = w().thePoints[150]; // the far side of the ellipse
+    trigger("KeepForComparison");
+    // Newtonian gravity from the same start: the ellipse does not turn, so it leaves the kept one.
+    w().CBGR()->click();
+    for (int i = 0; i < 3; ++i)
+        w().PB100()->click();
+    const Point current = w().thePoints[200];
+    checkColours(kept, current);
+
+    // The legend: a framed white box in the frame's top-left corner with the orbit's swatch.
+    const QImage& image = graph().GPict->image();
+    const QPoint corner(int(graph().GLeft + 6), int(graph().GTop + 6));
+    QCOMPARE(image.pixel(corner), black);
+    QCOMPARE(image.pixel(corner + QPoint(2, 2)), white);
+    QCOMPARE(image.pixel(corner + QPoint(4 + 3, 4 + 5)), rgb(KeptOrbits::Palette[0]));
+    image.save(QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT")).filePath("kept_orbits.png"));
+}
+
+void TestKeptOrbits::survivesResetResizeAndZoom()
+{
+    runEllipse();
+    const Point kept = w().thePoints[150];
+    trigger("KeepForComparison");
+    w().PBReset()->click();
+    w().PB100()->click();
+    const Point current = w().thePoints[50];
+    // A restart clears the plot but draws the kept orbits again at once.
+    checkColours(kept, current);
+
+    QVERIFY(m_fixture->resizeContent({700, 600}));
+    checkColours(kept, current);
+
+    // Zoom onto the left half: the full redraw at the new scale keeps the colours.
+    const Integer middle = (graph().GTop + graph().GBot) / 2;
+    graph().DoZoomToSel(graph().GLeft + 1, graph().GTop + 1, (graph().GLeft + graph().GRight) / 2,
+                        middle + (graph().GBot - graph().GTop) / 4);
+    checkColours(kept, current);
+}
+
+void TestKeptOrbits::printedToo()
+{
+    runEllipse();
+    trigger("KeepForComparison");
+    std::vector<RecordingGraphics::Call> printed;
+    m_fixture->services->printerDialog = [&](const QString&, Integer, Integer) {
+        return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
+    };
+    graph().PrintGraph(QString());
+    int colouredDots = 0;
+    bool legend = false;
+    for (const RecordingGraphics::Call& call : printed) {
+        colouredDots += call.op == "FillOval" && call.color == KeptOrbits::Palette[0];
+        legend = legend || (call.op == "DrawString" && call.text.startsWith("GR, r 15"));
+    }
+    QCOMPARE(colouredDots, 300); // the steps after the Reset
+    QVERIFY(legend);
+}
+
+void TestKeptOrbits::clearForgetsThem()
+{
+    runEllipse();
+    trigger("KeepForComparison");
+    QVERIFY(pixelsOf(rgb(KeptOrbits::Palette[0])) > 0);
+    trigger("ClearKeptOrbits");
+    QVERIFY(w().keptOrbits().orbits().empty());
+    QCOMPARE(pixelsOf(rgb(KeptOrbits::Palette[0])), 0);
+    QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
+}
+
+QTEST_MAIN(TestKeptOrbits)
+#include "tst_keptorbits.moc"

@@ -1,0 +1,176 @@
+// Run speed: how many steps a tick of the continuous run makes, chosen from the Orbit menu.
+#include "OrbitMenuFixture.h"
+
+#include "gui/NumberFormat.h"
+
+#include <QLabel>
+#include <QTimer>
+
+class TestRunSpeed : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<OrbitMenuFixture>();
+        QVERIFY(m_fixture->exposed);
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void choicesStopAtTheirEnds_data();
+    void choicesStopAtTheirEnds();
+    void onlyTheOfferedChoicesAreTaken();
+    void menuChoosesAndTicksTheSpeed();
+    void aTickMakesItsSteps_data();
+    void aTickMakesItsSteps();
+    void aBigTickIsManySmallOnes();
+    void aFailureEndsTheRunOneTickLater();
+    void speedChangesWhileRunning();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    RecordingServices& rec() const { return *m_fixture->services; }
+    QAction* command(const QString& name) const { return m_fixture->command(name); }
+    void startEllipse() const { m_fixture->startEllipse(); }
+    QStringList checkedChoices() const
+    {
+        QStringList names;
+        for (const QAction* action : m_fixture->menu.findChildren<QAction*>())
+            if (action->isChecked())
+                names << action->objectName();
+        return names;
+    }
+
+    std::unique_ptr<OrbitMenuFixture> m_fixture;
+};
+
+void TestRunSpeed::choicesStopAtTheirEnds_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("faster");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<int>("result");
+    QTest::newRow("1 faster") << 1 << true << true << 10;
+    QTest::newRow("100 faster") << 100 << true << true << 1000;
+    QTest::newRow("1000 faster stays") << 1000 << true << false << 1000;
+    QTest::newRow("1000 slower") << 1000 << false << true << 100;
+    QTest::newRow("10 slower") << 10 << false << true << 1;
+    QTest::newRow("1 slower stays") << 1 << false << false << 1;
+}
+
+void TestRunSpeed::choicesStopAtTheirEnds()
+{
+    QFETCH(int, start);
+    QFETCH(bool, faster);
+    QFETCH(bool, moved);
+    QFETCH(int, result);
+    RunSpeed speed;
+    QVERIFY(speed.setStepsPerTick(start));
+    QCOMPARE(faster ? speed.faster() : speed.slower(), moved);
+    QCOMPARE(speed.stepsPerTick(), result);
+}
+
+void TestRunSpeed::onlyTheOfferedChoicesAreTaken()
+{
+    RunSpeed speed;
+    QCOMPARE(speed.stepsPerTick(), 1); // the original pace
+    QVERIFY(speed.setStepsPerTick(100));
+    for (int refused : {0, -1, 2, 999, 1001, 10000})
+        QVERIFY(!speed.setStepsPerTick(refused));
+    QCOMPARE(speed.stepsPerTick(), 100);
+}
+
+void TestRunSpeed::menuChoosesAndTicksTheSpeed()
+{
+    QCOMPARE(checkedChoices(), QStringList{"RunSpeed1"});
+    command("RunSpeed100")->trigger();
+    QCOMPARE(w().runSpeed().stepsPerTick(), 100);
+    QCOMPARE(checkedChoices(), QStringList{"RunSpeed100"});
+    command("RunFaster")->trigger();
+    command("RunFaster")->trigger(); // already the fastest
+    QCOMPARE(w().runSpeed().stepsPerTick(), 1000);
+    QCOMPARE(checkedChoices(), QStringList{"RunSpeed1000"});
+    command("RunSlower")->trigger();
+    QCOMPARE(checkedChoices(), QStringList{"RunSpeed100"});
+
+    for (const char* name : {"RunSpeed1", "RunSpeed10", "RunSpeed100", "RunSpeed1000",
+                             "RunFaster", "RunSlower"}) {
+        QVERIFY2(!command(name)->shortcut().isEmpty(), name);
+        QVERIFY2(!command(name)->statusTip().isEmpty(), name);
+    }
+    QCOMPARE(command("RunFaster")->shortcut(), QKeySequence(QStringLiteral("Ctrl+]")));
+    QCOMPARE(command("RunSlower")->shortcut(), QKeySequence(QStringLiteral("Ctrl+[")));
+}
+
+void TestRunSpeed::aTickMakesItsSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    for (int steps : RunSpeed::Choices)
+        QTest::addRow("%d", steps) << steps;
+}
+
+void TestRunSpeed::aTickMakesItsSteps()
+{
+    QFETCH(int, steps);
+    startEllipse();
+    QVERIFY(w().runSpeed().setStepsPerTick(steps));
+    w().PBGo()->click();
+    QVERIFY(w().TMCont()->isActive());
+    QCOMPARE(w().TMCont()->interval(), 50); // the pace of the screen does not change
+    // A real tick, from the event loop.
+    QVERIFY(QTest::qWaitFor([&] { return !w().thePoints.empty(); }, 2000));
+    QCOMPARE(w().thePoints.size(), std::size_t(steps));
+    QCOMPARE(Math::tau, steps * Math::dtau);
+    QCOMPARE(w().STTVal()->text(), Format(Math::tau, QStringLiteral("#0.000")));
+    QCOMPARE(rec().beeps, 0);
+}
+
+void TestRunSpeed::aBigTickIsManySmallOnes()
+{
+    startEllipse();
+    w().PBGo()->click();
+    for (int tick = 0; tick < 100; ++tick)
+        w().TMCont_Action();
+    const MainWndo::Trajectory small = w().thePoints;
+    const double smallTau = Math::tau;
+
+    startEllipse();
+    w().runSpeed().setStepsPerTick(100);
+    w().TMCont_Action();
+    QCOMPARE(w().thePoints, small);
+    QCOMPARE(Math::tau, smallTau);
+}
+
+void TestRunSpeed::aFailureEndsTheRunOneTickLater()
+{
+    // The opening orbit falls straight in; its 20th step fails, inside the first tick.
+    w().runSpeed().setStepsPerTick(1000);
+    w().PBGo()->click();
+    w().TMCont_Action();
+    QCOMPARE(rec().beeps, 1);
+    QVERIFY(Math::bad);
+    QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
+    QCOMPARE(w().STTVal()->text(), Format(19 * Math::dtau, QStringLiteral("#0.000")));
+    QVERIFY(w().TMCont()->isActive());
+
+    w().TMCont_Action();
+    QCOMPARE(rec().beeps, 2);
+    QVERIFY(!w().TMCont()->isActive());
+    QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
+    QVERIFY(w().PB1()->isEnabled());
+    QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
+}
+
+void TestRunSpeed::speedChangesWhileRunning()
+{
+    startEllipse();
+    w().PBGo()->click();
+    w().TMCont_Action();
+    command("RunSpeed1000")->trigger();
+    w().TMCont_Action();
+    QCOMPARE(w().thePoints.size(), std::size_t(1 + 1000));
+    QVERIFY(w().TMCont()->isActive());
+}
+
+QTEST_MAIN(TestRunSpeed)
+#include "tst_runspeed.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gui/Types.h"
+#include "sim/Point.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <deque>
+
+class Graph;
+
+// The start an orbit was run from, as the window's controls set it.
+struct StartLabel {
+    bool gr = true;
+    double r0 = 15;
+    double omFrac = 0;
+    double a = 0;
+    std::int64_t tdiv = 100;
+};
+
+// Its one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
+QString describe(const StartLabel& start);
+
+// Trajectories kept for comparison, each drawn in its own colour under the current orbit (which
+// stays black) and listed in a legend inside the plot frame. A kept trajectory is moved, not
+// copied, so it costs the memory it had as the current one. At most Capacity are kept: keeping
+// one more lets the oldest go.
+class KeptOrbits {
+public:
+    // Okabe and Ito's colour-blind-safe palette, without its yellow, which is lost on white.
+    static constexpr std::array<Color, 6> Palette{RGB(230, 159, 0),  RGB(86, 180, 233),
+                                                  RGB(0, 158, 115),  RGB(213, 94, 0),
+                                                  RGB(0, 114, 178),  RGB(204, 121, 167)};
+    static constexpr std::size_t Capacity = Palette.size();
+
+    struct Orbit {
+        std::deque<Point> points;
+        QString legend;
+        Color colour;
+    };
+
+    // Takes points over, leaving them empty; nothing is kept from an empty trajectory.
+    void keep(std::deque<Point>& points, const StartLabel& start);
+    void clear() { m_orbits.clear(); }
+    const std::deque<Orbit>& orbits() const { return m_orbits; }
+
+    // Every kept orbit's dots in its colour, oldest first; call before the current orbit's.
+    void drawOrbits(Graph& graph) const;
+    // The legend in the frame's top-left corner, if there is anything to list and room for it.
+    void drawLegend(Graph& graph) const;
+
+private:
+    Color freeColour() const;
+
+    std::deque<Orbit> m_orbits;
+};

@@ -1,0 +1,90 @@
+#include "window/OrbitCommands.h"
+
+#include "window/MainWndo.h"
+#include "window/MenuCommand.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+constexpr int tickMs = 50;
+constexpr int msPerSecond = 1000;
+} // namespace
+
+OrbitCommands::OrbitCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_window(window)
+{
+    addKeeping(menu);
+    menu.addSeparator();
+    addRunSpeed(menu);
+}
+
+void OrbitCommands::addKeeping(QMenu& menu)
+{
+    QAction* keepIt = addCommand(
+        menu, QStringLiteral("KeepForComparison"), tr("Keep for Comparison"),
+        QKeySequence(Qt::CTRL | Qt::Key_K),
+        tr("Keep the trajectory so far in its own colour under the orbits that follow "
+           "(six at most: the oldest gives way)"));
+    connect(keepIt, &QAction::triggered, &m_window, &MainWndo::keepForComparison);
+    QAction* clear = addCommand(menu, QStringLiteral("ClearKeptOrbits"), tr("Clear Kept Orbits"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                tr("Forget the kept orbits and their legend"));
+    connect(clear, &QAction::triggered, &m_window, &MainWndo::clearKeptOrbits);
+}
+
+void OrbitCommands::addRunSpeed(QMenu& menu)
+{
+    QMenu* speeds = menu.addMenu(tr("Run Speed"));
+    speeds->setObjectName(QStringLiteral("RunSpeedMenu"));
+    m_speedChoices = new QActionGroup(speeds);
+    for (std::size_t i = 0; i < RunSpeed::Choices.size(); ++i) {
+        const int steps = RunSpeed::Choices[i];
+        const QString caption = steps == 1 ? tr("1 Step per Tick") : tr("%1 Steps per Tick").arg(steps);
+        const QString tip = tr("Go Continuously makes %1 a tick of %2 ms: %3 steps a second")
+                                .arg(steps == 1 ? tr("1 step") : tr("%1 steps").arg(steps))
+                                .arg(tickMs)
+                                .arg(steps * msPerSecond / tickMs);
+        QAction* choice = addCommand(*speeds, QStringLiteral("RunSpeed%1").arg(steps), caption,
+                                     QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))), tip);
+        choice->setCheckable(true);
+        m_speedChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, steps] {
+            m_window.runSpeed().setStepsPerTick(steps);
+            showSpeed();
+        });
+    }
+    speeds->addSeparator();
+    addSpeedSteps(*speeds);
+    showSpeed();
+}
+
+// Faster and slower, one choice at a time.
+void OrbitCommands::addSpeedSteps(QMenu& speeds)
+{
+    struct Step {
+        const char* name;
+        QString caption;
+        Qt::Key key;
+        QString tip;
+        bool (RunSpeed::*change)();
+    };
+    const Step steps[] = {
+        {"RunFaster", tr("Faster"), Qt::Key_BracketRight, tr("Ten times as many steps a tick, up to 1000"), &RunSpeed::faster},
+        {"RunSlower", tr("Slower"), Qt::Key_BracketLeft, tr("A tenth as many steps a tick, down to 1"), &RunSpeed::slower},
+    };
+    for (const Step& step : steps) {
+        QAction* action = addCommand(speeds, QLatin1String(step.name), step.caption,
+                                     QKeySequence(Qt::CTRL | step.key), step.tip);
+        connect(action, &QAction::triggered, this, [this, change = step.change] {
+            (m_window.runSpeed().*change)();
+            showSpeed();
+        });
+    }
+}
+
+void OrbitCommands::showSpeed()
+{
+    const int steps = m_window.runSpeed().stepsPerTick();
+    for (QAction* choice : m_speedChoices->actions())
+        choice->setChecked(choice->objectName() == QStringLiteral("RunSpeed%1").arg(steps));
+}
