@@ -26,15 +26,15 @@ constexpr Integer legendTextSize = 11;
 
 } // namespace
 
-QString describe(const StartLabel& start)
+QString describe(const OrbitStart& start)
 {
     return QStringLiteral("%1, r %2, ω %3, a %4, %5 steps/period")
-        .arg(start.gr ? QStringLiteral("GR") : QStringLiteral("Newton"), Str(start.r0),
-             fraction(start.omFrac), fraction(start.a))
+        .arg(start.newton ? QStringLiteral("Newton") : QStringLiteral("GR"), Str(start.r0),
+             fraction(start.omFrac), fraction(start.spin))
         .arg(start.tdiv);
 }
 
-void KeptOrbits::keep(std::deque<Point>& points, const StartLabel& start)
+void KeptOrbits::keep(std::deque<Point>& points, const OrbitStart& start)
 {
     if (points.empty())
         return;

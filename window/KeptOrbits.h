@@ -1,26 +1,17 @@
 #pragma once
 
 #include "gui/Types.h"
+#include "sim/OrbitStart.h"
 #include "sim/Point.h"
 
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <deque>
 
 class Graph;
 
-// The start an orbit was run from, as the window's controls set it.
-struct StartLabel {
-    bool gr = true;
-    double r0 = 15;
-    double omFrac = 0;
-    double a = 0;
-    std::int64_t tdiv = 100;
-};
-
-// Its one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
-QString describe(const StartLabel& start);
+// A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
+QString describe(const OrbitStart& start);
 
 // Trajectories kept for comparison, each drawn in its own colour under the current orbit (which
 // stays black) and listed in a legend inside the plot frame. A kept trajectory is moved, not
@@ -41,7 +32,7 @@ public:
     };
 
     // Takes points over, leaving them empty; nothing is kept from an empty trajectory.
-    void keep(std::deque<Point>& points, const StartLabel& start);
+    void keep(std::deque<Point>& points, const OrbitStart& start);
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
 

@@ -2,6 +2,7 @@
 
 #include "plot/GraphHost.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "window/Anchoring.h"
 #include "window/KeptOrbits.h"
@@ -111,6 +112,12 @@ public:
     // Trajectories kept for comparison, drawn under the current one in every full redraw and
     // after every restart.
     KeptOrbits& keptOrbits() { return m_keptOrbits; }
+    // The start the controls describe, and the one way to set them all to another and restart:
+    // the controls show its values (pop-ups gain a row for a value they do not list, sliders
+    // take the nearest position, their labels the exact value), the plot range holds the orbit,
+    // and the orbit restarts as after a change of the radius pop-up.
+    OrbitStart currentStart() const;
+    void applyStart(const OrbitStart& start);
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
     void keepForComparison();
     void clearKeptOrbits();
@@ -142,6 +149,7 @@ private:
 
     void steps(int count);
     void clearPlot();
+    double halfRangeFor(double r0) const;
     void restart(const QString& tauFormat);
     void showTau(const QString& format);
     void setRunLocked(bool locked);

@@ -1,9 +1,106 @@
-// The window's side of the Orbit menu: the orbits kept for comparison.
+// The window's side of the Orbit menu. Applying a whole start at once is the one path by which
+// the start dialog, the examples and the command-line options set the window: the controls are
+// set quietly (their handlers would each restart the orbit) and then show exactly what runs; the
+// orbit then restarts once, as after a change of the radius pop-up.
 #include "window/MainWndo.h"
 
+#include "gui/NumberFormat.h"
 #include "gui/Services.h"
+#include "gui/Services.h"
+#include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+constexpr int addedRowRole = Qt::UserRole + 1; // marks the row added for an unlisted value
+constexpr double sliderScale = 100;
+constexpr int omegaSliderCentre = 100;
+
+// Removes the row an earlier start added, then selects the row that reads value, adding one
+// in order if there is none.
+void selectValue(QComboBox& menu, double value, const QString& text, const QVariant& data = {})
+{
+    const QSignalBlocker quiet(&menu);
+    for (int row = 0; row < menu.count(); ++row)
+        if (menu.itemData(row, addedRowRole).toBool() && Val(menu.itemText(row)) != value)
+            menu.removeItem(row--);
+    int row = 0;
+    while (row < menu.count() && Val(menu.itemText(row)) < value)
+        ++row;
+    if (row == menu.count() || Val(menu.itemText(row)) != value) {
+        menu.insertItem(row, text, data);
+        menu.setItemData(row, true, addedRowRole);
+    }
+    menu.setCurrentIndex(row);
+}
+
+void setSlider(QSlider& slider, double position)
+{
+    const QSignalBlocker quiet(&slider);
+    slider.setValue(static_cast<int>(std::lround(position)));
+}
+
+} // namespace
+
+double MainWndo::halfRangeFor(double r0) const
+{
+    // The radius pop-up's own rows keep their ranges; otherwise the next of 1, 1.2, 1.5, 2, 2.5,
+    // 3, 4, 5, 6, 8 times a power of ten that leaves the start a little inside the frame. Any
+    // start the window takes moves inwards first (its speed is at most the circular one), so
+    // the start radius is the largest the orbit reaches.
+    for (int row = 0; row < m_PMInitR->count(); ++row)
+        if (!m_PMInitR->itemData(row, addedRowRole).toBool() && Val(m_PMInitR->itemText(row)) == r0)
+            return m_PMInitR->itemData(row).toDouble();
+    const double wanted = 1.07 * r0;
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (double step : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (step * decade >= wanted)
+            return step * decade;
+    return 10 * decade;
+}
+
+OrbitStart MainWndo::currentStart() const
+{
+    return {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
+}
+
+void MainWndo::applyStart(const OrbitStart& start)
+{
+    const double spin = start.newton ? 0 : start.spin;
+    const double halfRange = halfRangeFor(start.r0);
+    selectValue(*m_PMInitR, start.r0, Str(start.r0), halfRange);
+    selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
+    setSlider(*m_SLOmVal, omegaSliderCentre + start.omFrac * sliderScale);
+    m_STOmVal->setText(Str(start.omFrac));
+    setSlider(*m_SLAVal, spin * sliderScale);
+    m_STAVal->setText(start.newton ? QStringLiteral("0") : Str(spin));
+    {
+        const QSignalBlocker quiet(m_CBGR);
+        m_CBGR->setChecked(!start.newton);
+    }
+    // While a run goes on the controls stay locked; it carries on from the new start.
+    m_SLAVal->setEnabled(!start.newton && !m_TMCont->isActive());
+
+    Math::r0 = start.r0;
+    Math::OmFrac = start.omFrac;
+    Math::a = spin;
+    Math::gr = start.newton ? 0 : 1;
+    Math::tdiv = start.tdiv;
+    Math::RSFlag = false; // a slider's pending restart is overtaken by this one
+    m_MainGraph->CantReturn();
+    m_MainGraph->XB->SetRange(-halfRange, halfRange);
+    m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    restart(QStringLiteral("#0.000"));
+}
 
 void MainWndo::keepForComparison()
 {
@@ -11,7 +108,7 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, {Math::gr == 1, Math::r0, Math::OmFrac, Math::a, Math::tdiv});
+    m_keptOrbits.keep(thePoints, currentStart());
     m_MainGraph->ReDrawAll();
 }
 

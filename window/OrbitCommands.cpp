@@ -1,7 +1,9 @@
 #include "window/OrbitCommands.h"
 
+#include "window/Examples.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
+#include "window/StartDialog.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -13,9 +15,46 @@ constexpr int msPerSecond = 1000;
 
 OrbitCommands::OrbitCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_window(window)
 {
+    addStarts(menu);
+    menu.addSeparator();
     addKeeping(menu);
     menu.addSeparator();
     addRunSpeed(menu);
+}
+
+void OrbitCommands::addStarts(QMenu& menu)
+{
+    QAction* setStart = addCommand(menu, QStringLiteral("SetStart"), tr("Set Start..."),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E),
+                                   tr("Type any start: radius, angular speed, spin, steps per period, "
+                                      "relativity on or off"));
+    connect(setStart, &QAction::triggered, this, &OrbitCommands::openStartDialog);
+    QMenu* named = menu.addMenu(tr("Examples"));
+    named->setObjectName(QStringLiteral("ExamplesMenu"));
+    int key = Qt::Key_1;
+    for (const Example& example : examples()) {
+        QAction* item = addCommand(*named, QLatin1String(example.name), tr(example.caption),
+                                   QKeySequence(Qt::ALT | key++), tr(example.tip));
+        connect(item, &QAction::triggered, this, [this, &example] { runExample(m_window, example); });
+    }
+}
+
+// Window-modal and not waited for: the window's own event handling, the continuous run's ticks
+// among it, goes on while the dialog is open, and OK applies the start whenever it comes.
+void OrbitCommands::openStartDialog()
+{
+    if (m_startDialog) {
+        m_startDialog->raise();
+        m_startDialog->activateWindow();
+        return;
+    }
+    m_startDialog = new StartDialog(m_window.currentStart(), &m_window);
+    m_startDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_startDialog, &QDialog::accepted, this, [this] {
+        if (const std::optional<OrbitStart> start = m_startDialog->start())
+            m_window.applyStart(*start);
+    });
+    m_startDialog->open();
 }
 
 void OrbitCommands::addKeeping(QMenu& menu)

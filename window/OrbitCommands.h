@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class MainWndo;
+class StartDialog;
 class QActionGroup;
 class QMenu;
 
@@ -15,6 +17,8 @@ public:
     OrbitCommands(MainWndo& window, QMenu& menu);
 
 private:
+    void addStarts(QMenu& menu);
+    void openStartDialog();
     void addKeeping(QMenu& menu);
     void addRunSpeed(QMenu& menu);
     void addSpeedSteps(QMenu& speeds);
@@ -23,4 +27,5 @@ private:
 
     MainWndo& m_window;
     QActionGroup* m_speedChoices = nullptr;
+    QPointer<StartDialog> m_startDialog; // the open one, if any
 };

@@ -96,7 +96,7 @@ void TestKeptOrbits::legendText()
     QFETCH(double, a);
     QFETCH(qint64, tdiv);
     QFETCH(QString, text);
-    QCOMPARE(describe({gr, r0, omFrac, a, tdiv}), text);
+    QCOMPARE(describe({r0, omFrac, a, !gr, tdiv}), text);
 }
 
 void TestKeptOrbits::keepingMovesTheTrajectory()

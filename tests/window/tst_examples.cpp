@@ -1,0 +1,116 @@
+// The examples of the Orbit menu: each sets every control to its start and restarts into it on a
+// clean plot.
+#include "OrbitMenuFixture.h"
+
+#include "gui/NumberFormat.h"
+#include "window/Examples.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <cmath>
+
+class TestExamples : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<OrbitMenuFixture>();
+        QVERIFY(m_fixture->exposed);
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void restartsIntoItsStart_data();
+    void restartsIntoItsStart();
+    void newtonIsKeptBesideSchwarzschild();
+    void frameDraggingKeepsOneAndDropsTheOther();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    std::unique_ptr<OrbitMenuFixture> m_fixture;
+};
+
+void TestExamples::restartsIntoItsStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<qint64>("gr");
+    QTest::addColumn<qint64>("tdiv");
+    QTest::newRow("circular") << "ExampleCircular" << 15.0 << 1.0 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("ellipse") << "ExampleEllipse" << 15.0 << 0.9 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("newton vs schwarzschild") << "ExampleNewtonVsSchwarzschild" << 15.0 << 0.9 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("plunge") << "ExamplePlunge" << 15.0 << 0.0 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("isco") << "ExampleIsco" << 6.0 << 1.0 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("zoom-whirl") << "ExampleZoomWhirl" << 15.0 << 0.839 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("prograde") << "ExampleFrameDraggingPrograde" << 10.0 << 0.9 << 0.9 << 1ll << 1000ll;
+    QTest::newRow("retrograde") << "ExampleFrameDraggingRetrograde" << 10.0 << -0.9 << 0.9 << 1ll << 1000ll;
+}
+
+void TestExamples::restartsIntoItsStart()
+{
+    QFETCH(QString, name);
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(qint64, gr);
+    QFETCH(qint64, tdiv);
+    // From somewhere else entirely: Newtonian, another radius, a trajectory on the plot.
+    w().CBGR()->click();
+    w().PMInitR()->setCurrentIndex(4);
+    w().PB100()->click();
+
+    QAction* item = m_fixture->command(name);
+    QVERIFY(item);
+    QVERIFY(!item->statusTip().isEmpty());
+    QVERIFY(!item->shortcut().isEmpty());
+    item->trigger();
+
+    QCOMPARE(Math::r0, r0);
+    QCOMPARE(Math::OmFrac, omFrac);
+    QCOMPARE(Math::a, a);
+    QCOMPARE(Math::gr, gr);
+    QCOMPARE(Math::tdiv, tdiv);
+    QVERIFY(!Math::bad);
+    QCOMPARE(Math::tau, 0.0);
+    // A clean plot: the trajectory holds the new start point only.
+    QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(r0, 0)});
+    // The controls say the same.
+    QCOMPARE(w().PMInitR()->currentText(), Str(r0));
+    QCOMPARE(w().PMTDiv()->currentText(), QString::number(tdiv));
+    QCOMPARE(w().STOmVal()->text(), Str(omFrac));
+    QCOMPARE(w().STAVal()->text(), Str(a));
+    QCOMPARE(w().CBGR()->isChecked(), gr == 1);
+    QVERIFY(m_fixture->services->messages.isEmpty());
+}
+
+void TestExamples::newtonIsKeptBesideSchwarzschild()
+{
+    m_fixture->trigger(QStringLiteral("ExampleNewtonVsSchwarzschild"));
+    const auto& kept = w().keptOrbits().orbits();
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept.front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 1000 steps/period"));
+    // One whole Newtonian turn, from its start point on: the ellipse closes on its start.
+    QCOMPARE(kept.front().points.front(), Point(15, 0));
+    QVERIFY(kept.front().points.size() > 500);
+    const Point& last = kept.front().points.back();
+    QVERIFY(std::hypot(last.x() - 15, last.y()) < 0.1);
+}
+
+void TestExamples::frameDraggingKeepsOneAndDropsTheOther()
+{
+    // The lesson the two examples teach, checked on the orbits they start.
+    m_fixture->trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
+    for (int i = 0; i < 20 && !Math::bad; ++i)
+        w().PB500()->click();
+    QVERIFY(!Math::bad);
+    m_fixture->trigger(QStringLiteral("ExampleFrameDraggingRetrograde"));
+    for (int i = 0; i < 20 && !Math::bad; ++i)
+        w().PB500()->click();
+    QVERIFY(Math::bad);
+}
+
+QTEST_MAIN(TestExamples)
+#include "tst_examples.moc"

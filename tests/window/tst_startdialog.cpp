@@ -1,0 +1,320 @@
+// The start dialog: every field checked as it is typed, OK only for a start that can run, and the
+// window set to exactly that start on OK, also while the continuous run goes on.
+#include "OrbitMenuFixture.h"
+
+#include "gui/NumberFormat.h"
+#include "plot/Axis.h"
+#include "window/StartDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+QPushButton* okButton(const StartDialog& dialog)
+{
+    return dialog.buttons()->button(QDialogButtonBox::Ok);
+}
+
+void type(StartDialog& dialog, const QString& radius, const QString& fraction, const QString& spin,
+          const QString& steps, bool gr)
+{
+    dialog.relativityBox()->setChecked(gr);
+    dialog.radiusField()->setText(radius);
+    dialog.fractionField()->setText(fraction);
+    dialog.spinField()->setText(spin);
+    dialog.stepsField()->setText(steps);
+}
+} // namespace
+
+class TestStartDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<OrbitMenuFixture>();
+        QVERIFY(m_fixture->exposed);
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void validation_data();
+    void validation();
+    void rangeFollowsModelAndDirection_data();
+    void rangeFollowsModelAndDirection();
+    void opensWithTheWindowsStart();
+    void okShowsTheStartInTheControls();
+    void cancelChangesNothing();
+    void listedRadiusSelectsItsRow();
+    void anAddedRowGivesWayToTheNext();
+    void addedRowCanBeChosenAgain();
+    void oneDialogAtATime();
+    void runGoesOnWhileOpenAndFromTheNewStart();
+    void runThatFailsWhileOpen();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    // Opens the dialog as the menu does and answers it once it is open.
+    StartDialog* openDialog() const
+    {
+        m_fixture->trigger(QStringLiteral("SetStart"));
+        return w().findChild<StartDialog*>();
+    }
+    std::unique_ptr<OrbitMenuFixture> m_fixture;
+};
+
+void TestStartDialog::validation_data()
+{
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("gr");
+    QTest::addColumn<QString>("message"); // empty: the start can run
+
+    QTest::newRow("precessing ellipse") << "15" << "0.9" << "0" << "1000" << true << "";
+    QTest::newRow("isco") << "6" << "1" << "0" << "100" << true << "";
+    QTest::newRow("three decimals") << "10" << "-0.955" << "0.125" << "10000000" << true << "";
+    QTest::newRow("newton close in") << "0.5" << "1" << "0" << "100" << false << "";
+    QTest::newRow("spin ignored without relativity") << "15" << "0.9" << "7" << "100" << false << "";
+    QTest::newRow("inside the photon orbit")
+        << "2" << "0.5" << "0" << "1000" << true << "r > 3 for a prograde Schwarzschild orbit";
+    QTest::newRow("retrograde kerr inside")
+        << "3" << "-0.5" << "0.9" << "1000" << true << "retrograde Kerr orbit with a = 0.9";
+    QTest::newRow("no real energy") << "1.5" << "0.5" << "0.99" << "1000" << true << "No real energy";
+    QTest::newRow("radius not a number") << "abc" << "0.9" << "0" << "1000" << true << "initial r";
+    QTest::newRow("radius zero") << "0" << "0.9" << "0" << "1000" << true << "greater than 0";
+    QTest::newRow("radius negative") << "-15" << "0.9" << "0" << "1000" << true << "greater than 0";
+    QTest::newRow("radius empty") << "" << "0.9" << "0" << "1000" << true << "initial r";
+    QTest::newRow("radius huge") << "1e200" << "0.9" << "0" << "1000" << true << "from 1e-75 to 1e75";
+    QTest::newRow("fraction above 1") << "15" << "1.2" << "0" << "1000" << true << "angular-speed fraction";
+    QTest::newRow("fraction below -1") << "15" << "-1.001" << "0" << "1000" << true << "angular-speed fraction";
+    QTest::newRow("fraction four decimals") << "15" << "0.9001" << "0" << "1000" << true << "three decimals";
+    QTest::newRow("fraction exponent") << "15" << "9e-1" << "0" << "1000" << true << "three decimals";
+    QTest::newRow("spin above 1") << "15" << "0.9" << "1.5" << "1000" << true << "spin";
+    QTest::newRow("spin negative") << "15" << "0.9" << "-0.1" << "1000" << true << "spin";
+    QTest::newRow("steps too few") << "15" << "0.9" << "0" << "99" << true << "from 100 to 10000000";
+    QTest::newRow("steps too many") << "15" << "0.9" << "0" << "10000001" << true << "from 100 to 10000000";
+    QTest::newRow("steps not whole") << "15" << "0.9" << "0" << "1000.5" << true << "whole number";
+    QTest::newRow("first fault speaks") << "-1" << "2" << "0" << "1" << true << "initial r";
+}
+
+void TestStartDialog::validation()
+{
+    QFETCH(QString, radius);
+    QFETCH(QString, fraction);
+    QFETCH(QString, spin);
+    QFETCH(QString, steps);
+    QFETCH(bool, gr);
+    QFETCH(QString, message);
+    StartDialog dialog(OrbitStart{});
+    type(dialog, radius, fraction, spin, steps, gr);
+    QCOMPARE(okButton(dialog)->isEnabled(), message.isEmpty());
+    QCOMPARE(dialog.start().has_value(), message.isEmpty());
+    QCOMPARE(dialog.spinField()->isEnabled(), gr);
+    if (message.isEmpty()) {
+        QVERIFY(dialog.messageLabel()->text().isEmpty());
+        QCOMPARE(dialog.start()->r0, radius.toDouble());
+        QCOMPARE(dialog.start()->omFrac, fraction.toDouble());
+        QCOMPARE(dialog.start()->spin, gr ? spin.toDouble() : 0.0);
+        QCOMPARE(dialog.start()->tdiv, steps.toLongLong());
+        QCOMPARE(dialog.start()->newton, !gr);
+    } else {
+        QVERIFY2(dialog.messageLabel()->text().contains(message), qPrintable(dialog.messageLabel()->text()));
+    }
+}
+
+void TestStartDialog::rangeFollowsModelAndDirection_data()
+{
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<bool>("gr");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("prograde schwarzschild") << "0.5" << "0" << true << "r > 3 for a prograde Schwarzschild orbit";
+    QTest::newRow("at rest counts as retrograde") << "0" << "0" << true << "r > 3 for a retrograde Schwarzschild orbit";
+    QTest::newRow("prograde kerr") << "0.5" << "0.9" << true << "r > 1.5579 for a prograde Kerr orbit with a = 0.9";
+    QTest::newRow("retrograde kerr") << "-0.5" << "0.9" << true << "r > 3.9103 for a retrograde Kerr orbit with a = 0.9";
+    QTest::newRow("newton") << "0.5" << "0.9" << false << "any r > 0 for a Newtonian orbit";
+}
+
+void TestStartDialog::rangeFollowsModelAndDirection()
+{
+    QFETCH(QString, fraction);
+    QFETCH(QString, spin);
+    QFETCH(bool, gr);
+    QFETCH(QString, range);
+    StartDialog dialog(OrbitStart{});
+    type(dialog, QStringLiteral("15"), fraction, spin, QStringLiteral("1000"), gr);
+    QVERIFY2(dialog.rangeLabel()->text().contains(range), qPrintable(dialog.rangeLabel()->text()));
+}
+
+void TestStartDialog::opensWithTheWindowsStart()
+{
+    w().SLOmVal()->setValue(190);
+    WindowFixture::leave(w().SLOmVal());
+    w().PMTDiv()->setCurrentIndex(3); // 1000
+    StartDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->radiusField()->text(), QStringLiteral("15"));
+    QCOMPARE(dialog->fractionField()->text(), QStringLiteral("0.9"));
+    QCOMPARE(dialog->spinField()->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->stepsField()->text(), QStringLiteral("1000"));
+    QVERIFY(dialog->relativityBox()->isChecked());
+    QVERIFY(okButton(*dialog)->isEnabled());
+    QCOMPARE(m_fixture->command(QStringLiteral("SetStart"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+}
+
+void TestStartDialog::okShowsTheStartInTheControls()
+{
+    w().PB100()->click();
+    const auto before = w().thePoints.size();
+    StartDialog* dialog = openDialog();
+    type(*dialog, "6.5", "0.955", "0.123", "2500", true);
+    okButton(*dialog)->click();
+
+    QCOMPARE(Math::r0, 6.5);
+    QCOMPARE(Math::OmFrac, 0.955);
+    QCOMPARE(Math::a, 0.123);
+    QCOMPARE(Math::gr, Integer(1));
+    QCOMPARE(Math::tdiv, Integer(2500));
+    QVERIFY(!Math::bad);
+    QCOMPARE(Math::tau, 0.0);
+    // The pop-ups gained rows for the values they did not list, in order.
+    QCOMPARE(w().PMInitR()->currentText(), QStringLiteral("6.5"));
+    QCOMPARE(w().PMInitR()->currentIndex(), 2);
+    QCOMPARE(w().PMTDiv()->currentText(), QStringLiteral("2500"));
+    QCOMPARE(w().PMTDiv()->currentIndex(), 5);
+    // The sliders at the nearest position, their labels exact.
+    QCOMPARE(w().SLOmVal()->value(), 196);
+    QCOMPARE(w().STOmVal()->text(), QStringLiteral("0.955"));
+    QCOMPARE(w().SLAVal()->value(), 12);
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.123"));
+    QVERIFY(w().CBGR()->isChecked());
+    QVERIFY(w().SLAVal()->isEnabled());
+    // A range that holds the orbit, which never goes beyond its start radius.
+    QCOMPARE(m_fixture->graph().XB->LastMin, -8.0);
+    QCOMPARE(m_fixture->graph().XB->LastMax, 8.0);
+    QCOMPARE(m_fixture->graph().YL->LastMax, 8.0);
+    // Restarted as a pop-up change does: the earlier trajectory stays, the new start follows.
+    QCOMPARE(w().thePoints.size(), before + 1);
+    QCOMPARE(w().thePoints.back(), Point(6.5, 0));
+    QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(!Math::RSFlag);
+}
+
+void TestStartDialog::cancelChangesNothing()
+{
+    StartDialog* dialog = openDialog();
+    type(*dialog, "6.5", "0.955", "0.123", "2500", false);
+    dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(Math::r0, 15.0);
+    QCOMPARE(Math::gr, Integer(1));
+    QCOMPARE(w().PMInitR()->count(), 5);
+    QCOMPARE(w().thePoints.size(), std::size_t(1));
+}
+
+void TestStartDialog::listedRadiusSelectsItsRow()
+{
+    StartDialog* dialog = openDialog();
+    type(*dialog, "50", "-1", "0", "200", false);
+    okButton(*dialog)->click();
+    QCOMPARE(w().PMInitR()->count(), 5);
+    QCOMPARE(w().PMInitR()->currentText(), QStringLiteral("50"));
+    QCOMPARE(m_fixture->graph().XB->LastMax, 60.0); // the row's own range
+    QCOMPARE(w().PMTDiv()->currentText(), QStringLiteral("200"));
+    QCOMPARE(w().PMTDiv()->count(), 7);
+    QVERIFY(!w().CBGR()->isChecked());
+    QVERIFY(!w().SLAVal()->isEnabled());
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0"));
+    QCOMPARE(Math::gr, Integer(0));
+    QCOMPARE(Math::a, 0.0);
+    QCOMPARE(w().SLOmVal()->value(), 0);
+}
+
+void TestStartDialog::anAddedRowGivesWayToTheNext()
+{
+    for (const char* radius : {"6.5", "200", "7"}) {
+        StartDialog* dialog = openDialog();
+        type(*dialog, radius, "1", "0", "1000", true);
+        okButton(*dialog)->click();
+        QCOMPARE(w().PMInitR()->count(), 6);
+        QCOMPARE(w().PMInitR()->currentText(), QLatin1String(radius));
+    }
+    QStringList rows;
+    for (int i = 0; i < w().PMInitR()->count(); ++i)
+        rows << w().PMInitR()->itemText(i);
+    QCOMPARE(rows, QStringList({"1.5", "5", "7", "15", "50", "150"}));
+}
+
+void TestStartDialog::addedRowCanBeChosenAgain()
+{
+    StartDialog* dialog = openDialog();
+    type(*dialog, "6.5", "1", "0", "1000", true);
+    okButton(*dialog)->click();
+    w().PMInitR()->setCurrentIndex(3); // 15
+    QCOMPARE(Math::r0, 15.0);
+    w().PMInitR()->setCurrentIndex(2); // back to the added row
+    QCOMPARE(Math::r0, 6.5);
+    QCOMPARE(m_fixture->graph().XB->LastMax, 8.0);
+    QVERIFY(!Math::bad);
+}
+
+void TestStartDialog::oneDialogAtATime()
+{
+    StartDialog* first = openDialog();
+    m_fixture->trigger(QStringLiteral("SetStart"));
+    QCOMPARE(w().findChildren<StartDialog*>().size(), 1);
+    QCOMPARE(w().findChild<StartDialog*>(), first);
+    first->reject();
+    // Closed dialogs go away; the next one is new and shows the window's values again.
+    QTRY_VERIFY(w().findChildren<StartDialog*>().isEmpty());
+}
+
+void TestStartDialog::runGoesOnWhileOpenAndFromTheNewStart()
+{
+    m_fixture->startEllipse();
+    w().PBGo()->click();
+    StartDialog* dialog = openDialog();
+    // The window-modal dialog keeps the event loop running: the run's ticks go on.
+    QVERIFY(QTest::qWaitFor([&] { return w().thePoints.size() >= 3; }, 3000));
+    type(*dialog, "10", "0.9", "0.9", "1000", true);
+    okButton(*dialog)->click();
+
+    QCOMPARE(w().thePoints.back(), Point(10, 0));
+    QCOMPARE(Math::a, 0.9);
+    // Still running, the controls still locked, now from the new start.
+    QCOMPARE(w().PBGo()->text(), QStringLiteral("Stop"));
+    QVERIFY(!w().SLAVal()->isEnabled());
+    QVERIFY(!w().PMInitR()->isEnabled());
+    const double tau = Math::tau;
+    QVERIFY(QTest::qWaitFor([&] { return Math::tau > tau; }, 3000));
+    w().PBGo()->click();
+    QVERIFY(w().SLAVal()->isEnabled());
+    QVERIFY(w().PMInitR()->isEnabled());
+}
+
+void TestStartDialog::runThatFailsWhileOpen()
+{
+    // The opening orbit falls in: at 1000 steps a tick the first tick fails, the next one ends
+    // the run, all while the dialog is open.
+    w().runSpeed().setStepsPerTick(1000);
+    w().PBGo()->click();
+    StartDialog* dialog = openDialog();
+    QVERIFY(QTest::qWaitFor([&] { return !w().TMCont()->isActive(); }, 3000));
+    QCOMPARE(m_fixture->services->beeps, 2);
+    QVERIFY(w().PMInitR()->isEnabled());
+    type(*dialog, "15", "0.9", "0", "1000", true);
+    okButton(*dialog)->click();
+    QVERIFY(!Math::bad);
+    QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
+    QVERIFY(m_fixture->services->messages.isEmpty());
+}
+
+QTEST_MAIN(TestStartDialog)
+#include "tst_startdialog.moc"

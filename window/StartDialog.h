@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sim/OrbitStart.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+// Orbit > Set Start: every value of a start typed in. Each change is checked at once; a bad value
+// gets a message under the fields and keeps OK disabled, and the radii the model allows for the
+// typed spin and direction are shown beside the radius. Nothing changes until OK.
+class StartDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The steps per period the dialog takes: fewer make a visibly jagged orbit.
+    static constexpr std::int64_t minTdiv = 100;
+
+    StartDialog(const OrbitStart& initial, QWidget* parent = nullptr);
+
+    // The start typed in, if it can run; the message that says why not otherwise.
+    std::optional<OrbitStart> start() const;
+    QString problem() const;
+
+    QLineEdit* radiusField() const { return m_radius; }
+    QLineEdit* fractionField() const { return m_fraction; }
+    QLineEdit* spinField() const { return m_spin; }
+    QLineEdit* stepsField() const { return m_steps; }
+    QCheckBox* relativityBox() const { return m_relativity; }
+    QLabel* rangeLabel() const { return m_range; }
+    QLabel* messageLabel() const { return m_message; }
+    QDialogButtonBox* buttons() const { return m_buttons; }
+
+private:
+    struct Reading {
+        OrbitStart start;
+        QString problem; // empty when the start can run
+    };
+    Reading read() const;
+    // Checks the fields again and shows the outcome.
+    void revalidate();
+
+    QLineEdit* m_radius = nullptr;
+    QLineEdit* m_fraction = nullptr;
+    QLineEdit* m_spin = nullptr;
+    QLineEdit* m_steps = nullptr;
+    QCheckBox* m_relativity = nullptr;
+    QLabel* m_range = nullptr;
+    QLabel* m_message = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+};
