@@ -11,6 +11,8 @@ constexpr double systemTextPixels = 12;
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillon"));
-    setApplicationVersion(QStringLiteral("1.2.5"));
+    setApplicationVersion(QStringLiteral(QUILLON_VERSION));
+    // Lets the desktop match the window to its menu entry (and its icon).
+    setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
     setFont(ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false));
 }

@@ -1,14 +1,44 @@
 #include "app/App.h"
 #include "app/Menu.h"
+#include "app/WindowOptions.h"
 #include "window/MainWndo.h"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr int badUsageStatus = 2;
+}
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object exists: --help, --version and bad usage then need no
+    // display, and nothing opens for a command line that cannot be carried out.
+    const WindowOptions options = parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    switch (options.outcome) {
+    case WindowOptions::Outcome::Help:
+        std::cout << windowUsage();
+        return 0;
+    case WindowOptions::Outcome::Version:
+        std::cout << windowVersion();
+        return 0;
+    case WindowOptions::Outcome::BadUsage:
+        std::cerr << "quillon: " << options.error << " (see --help)\n";
+        return badUsageStatus;
+    case WindowOptions::Outcome::Open:
+        break;
+    }
+
     App app(argc, argv);
     auto menu = std::make_unique<Menu>();
     Menu& bar = *menu;
     MainWndo window(std::move(menu));
     bar.attach(window);
+    if (options.start)
+        window.applyStart(*options.start);
     window.show();
+    if (options.run)
+        window.PBGo_Action();
     return App::exec();
 }

@@ -7,6 +7,7 @@
 #
 #   scripts/check-install.sh [--no-deb] [BUILD_DIR]     (BUILD_DIR defaults to build/)
 set -euo pipefail
+export LC_ALL=C  # one sort order for the file lists
 
 deb=1
 if [ "${1:-}" = --no-deb ]; then deb=0; shift; fi
@@ -19,6 +20,7 @@ share/applications/org.quillon.quillon.desktop
 share/icons/hicolor/256x256/apps/quillon.png
 share/icons/hicolor/scalable/apps/quillon.svg
 share/man/man1/quillon-trace.1.gz
+share/man/man1/quillon.1.gz
 share/metainfo/org.quillon.quillon.metainfo.xml"
 
 fail() { echo "check-install: $*" >&2; exit 1; }

@@ -60,6 +60,7 @@ void TestManPages::optionsInStep_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("manPage");
+    QTest::newRow("quillon") << QStringLiteral(QUILLON_PATH) << QStringLiteral(QUILLON_MAN);
     QTest::newRow("quillon-trace") << QStringLiteral(QUILLON_TRACE_PATH) << QStringLiteral(QUILLON_TRACE_MAN);
 }
 

@@ -1,0 +1,83 @@
+#include "app/WindowOptions.h"
+
+#include "sim/OptionParser.h"
+#include "sim/StartOptions.h"
+
+namespace {
+
+// The parser stores into the fields beside it, so the three live and go together.
+class CommandLine {
+public:
+    CommandLine()
+    {
+        addStartOptions(parser, start);
+        parser.addFlag("--run", "start the continuous run at once, as Go Continuously does",
+                       [this] { run = true; });
+        parser.addStop("--version", "print the version and exit");
+        parser.addStop("--help", "show this text");
+    }
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    OrbitStart start;
+    bool run = false;
+    OptionParser parser;
+};
+
+bool isWindowsOwnStart(const OrbitStart& start)
+{
+    const OrbitStart own;
+    return start.r0 == own.r0 && start.omFrac == own.omFrac && start.spin == own.spin
+           && start.newton == own.newton && start.tdiv == own.tdiv;
+}
+
+WindowOptions badUsage(std::string error)
+{
+    WindowOptions options;
+    options.outcome = WindowOptions::Outcome::BadUsage;
+    options.error = std::move(error);
+    return options;
+}
+
+} // namespace
+
+WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
+{
+    CommandLine line;
+    const OptionParser::Result result = line.parser.parse(arguments);
+    if (!result.ok())
+        return badUsage(result.error);
+    WindowOptions options;
+    if (result.stopped == "--help") {
+        options.outcome = WindowOptions::Outcome::Help;
+        return options;
+    }
+    if (result.stopped == "--version") {
+        options.outcome = WindowOptions::Outcome::Version;
+        return options;
+    }
+    if (const StartCheck check = checkStart(line.start); !check.ok())
+        return badUsage(check.message);
+    // Without start options the window opens on its own start, exactly as it always has.
+    if (!isWindowsOwnStart(line.start))
+        options.start = line.start;
+    options.run = line.run;
+    return options;
+}
+
+std::string windowUsage()
+{
+    return "Usage: quillon [options]\n"
+           "Opens the orbit window. Without options it starts as always: r0 15, falling from\n"
+           "rest under general relativity, 100 steps per period. The start options are those\n"
+           "of quillon-trace.\n"
+           "\n"
+           + CommandLine().parser.help()
+           + "\n"
+             "Exit status: 0 the window was closed, 2 bad usage (no window opens).\n";
+}
+
+std::string windowVersion()
+{
+    return "quillon " QUILLON_VERSION "\n";
+}

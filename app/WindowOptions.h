@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sim/OrbitStart.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What quillon's command line asks for. The start options are the trace tool's, with the same
+// names, ranges and messages (sim/StartOptions.h), so that a demonstration tried with
+// quillon-trace can be opened in the window as it is; --run starts the continuous run.
+struct WindowOptions {
+    enum class Outcome { Open, Help, Version, BadUsage };
+
+    Outcome outcome = Outcome::Open;
+    std::optional<OrbitStart> start;  // set when it differs from the window's own start
+    bool run = false;
+    std::string error;  // one line naming the offending option, for BadUsage
+};
+
+// Reads the arguments after the program name. Besides every value being in range, the start
+// must be one the window can run (checkStart): a radius without a circular orbit is bad usage
+// here, because the window would only open on an orbit that cannot start.
+WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments);
+
+std::string windowUsage();
+std::string windowVersion();

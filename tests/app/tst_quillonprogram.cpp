@@ -1,0 +1,86 @@
+// The real quillon program's answers that need no window: --help, --version and bad usage. It
+// runs with the X11 platform and no display, so any attempt to open a window would fail the test.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome runQuillon(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLON_PATH), arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.exitCode = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+} // namespace
+
+class TestQuillonProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void badUsage_data();
+    void badUsage();
+};
+
+void TestQuillonProgram::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("help") << "--help" << "--r0 R";
+    QTest::newRow("version") << "--version" << "quillon " QUILLON_VERSION "\n";
+}
+
+void TestQuillonProgram::helpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, shows);
+    const Outcome outcome = runQuillon({option});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(outcome.out).contains(shows), outcome.out.constData());
+    QVERIFY2(outcome.err.isEmpty(), outcome.err.constData());
+}
+
+void TestQuillonProgram::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("out of range") << QStringList{"--omfrac", "2", "--run"} << "--omfrac";
+    QTest::newRow("unknown") << QStringList{"--orbits", "3"} << "--orbits";
+    QTest::newRow("no circular orbit") << QStringList{"--r0", "2"} << "r > 3";
+}
+
+void TestQuillonProgram::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, names);
+    const Outcome outcome = runQuillon(arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY(outcome.out.isEmpty());
+    QVERIFY2(outcome.err.startsWith("quillon: "), outcome.err.constData());
+    QVERIFY2(QString::fromUtf8(outcome.err).contains(names), outcome.err.constData());
+    QCOMPARE(outcome.err.count('\n'), 1);
+}
+
+QTEST_GUILESS_MAIN(TestQuillonProgram)
+#include "tst_quillonprogram.moc"

@@ -1,0 +1,139 @@
+// quillon's command line: the start options it shares with quillon-trace, --run, --help and
+// --version, and every kind of bad value with the message that names it.
+#include "app/WindowOptions.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <string>
+
+Q_DECLARE_METATYPE(OrbitStart)
+
+namespace {
+
+using Outcome = WindowOptions::Outcome;
+
+
+WindowOptions parse(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    return parseWindowOptions(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+} // namespace
+
+class TestWindowOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goodCommandLines_data();
+    void goodCommandLines();
+    void badCommandLines_data();
+    void badCommandLines();
+    void usageListsEveryOption();
+};
+
+void TestWindowOptions::goodCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("hasStart");
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<bool>("run");
+
+    const int open = int(Outcome::Open);
+    QTest::newRow("no options") << QStringList() << open << false << OrbitStart() << false;
+    // The window's own start, spelled out, changes nothing: the start-up picture stays as it is.
+    QTest::newRow("own start spelled out") << QStringList{"--r0", "15", "--tdiv", "100", "--omfrac", "0"} << open
+                                           << false << OrbitStart() << false;
+    QTest::newRow("demonstration") << QStringList{"--r0", "6", "--omfrac", "0.95", "--spin", "0.5", "--tdiv", "1000",
+                                                  "--run"}
+                                   << open << true << OrbitStart{6, 0.95, 0.5, false, 1000} << true;
+    QTest::newRow("newton") << QStringList{"--newton", "--omfrac", "0.9"} << open << true
+                            << OrbitStart{15, 0.9, 0, true, 100} << false;
+    QTest::newRow("run alone") << QStringList{"--run"} << open << false << OrbitStart() << true;
+    QTest::newRow("later value wins") << QStringList{"--r0", "6", "--r0", "50"} << open << true
+                                      << OrbitStart{50, 0, 0, false, 100} << false;
+    QTest::newRow("retrograde edge") << QStringList{"--r0", "5", "--omfrac", "-1"} << open << true
+                                     << OrbitStart{5, -1, 0, false, 100} << false;
+    QTest::newRow("help") << QStringList{"--help"} << int(Outcome::Help) << false << OrbitStart() << false;
+    // What follows --help is not read, so it can be asked for in any command line.
+    QTest::newRow("help before a bad value") << QStringList{"--r0", "6", "--help", "--r0", "abc"}
+                                             << int(Outcome::Help) << false << OrbitStart() << false;
+    QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << false << OrbitStart() << false;
+}
+
+void TestWindowOptions::goodCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, outcome);
+    QFETCH(bool, hasStart);
+    QFETCH(OrbitStart, start);
+    QFETCH(bool, run);
+
+    const WindowOptions options = parse(arguments);
+    QVERIFY2(options.error.empty(), options.error.c_str());
+    QCOMPARE(int(options.outcome), outcome);
+    QCOMPARE(options.run, run);
+    QCOMPARE(options.start.has_value(), hasStart);
+    if (!hasStart)
+        return;
+    QCOMPARE(options.start->r0, start.r0);
+    QCOMPARE(options.start->omFrac, start.omFrac);
+    QCOMPARE(options.start->spin, start.spin);
+    QCOMPARE(options.start->newton, start.newton);
+    QCOMPARE(options.start->tdiv, start.tdiv);
+}
+
+void TestWindowOptions::badCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");  // a part the one-line message must hold
+
+    QTest::newRow("unknown option") << QStringList{"--speed", "1"} << "--speed";
+    QTest::newRow("the trace tool's own option") << QStringList{"--steps", "5"} << "--steps";
+    QTest::newRow("not an option") << QStringList{"6"} << "\"6\"";
+    QTest::newRow("missing value") << QStringList{"--omfrac"} << "--omfrac";
+    QTest::newRow("not a number") << QStringList{"--r0", "six"} << "six";
+    QTest::newRow("trailing text") << QStringList{"--r0", "6x"} << "--r0";
+    QTest::newRow("nan") << QStringList{"--omfrac", "nan"} << "--omfrac";
+    QTest::newRow("infinite") << QStringList{"--r0", "inf"} << "--r0";
+    QTest::newRow("radius zero") << QStringList{"--r0", "0"} << "--r0";
+    QTest::newRow("speed above 1") << QStringList{"--omfrac", "1.5"} << "--omfrac";
+    QTest::newRow("negative spin") << QStringList{"--spin", "-0.1"} << "--spin";
+    QTest::newRow("divisor zero") << QStringList{"--tdiv", "0"} << "--tdiv";
+    QTest::newRow("divisor fraction") << QStringList{"--tdiv", "1.5"} << "--tdiv";
+    QTest::newRow("divisor too large") << QStringList{"--tdiv", "10000001"} << "--tdiv";
+    QTest::newRow("spin with newton") << QStringList{"--newton", "--spin", "0.5"} << "--newton";
+    QTest::newRow("a flag with a value") << QStringList{"--run", "yes"} << "yes";
+    // The values are in range, but the window could only open on an orbit that cannot start.
+    QTest::newRow("no circular orbit") << QStringList{"--r0", "2.9", "--omfrac", "1"} << "r > 3";
+    QTest::newRow("no circular orbit, running") << QStringList{"--run", "--r0", "1.5"} << "r > 3";
+}
+
+void TestWindowOptions::badCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const WindowOptions options = parse(arguments);
+    QCOMPARE(int(options.outcome), int(Outcome::BadUsage));
+    const QString error = QString::fromStdString(options.error);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1Char('\n')));
+    QVERIFY(!options.start);
+    QVERIFY(!options.run);
+}
+
+void TestWindowOptions::usageListsEveryOption()
+{
+    const QString usage = QString::fromStdString(windowUsage());
+    for (const char* option : {"--r0 R", "--omfrac F", "--spin A", "--newton", "--tdiv N", "--run", "--version", "--help"})
+        QVERIFY2(usage.contains(QLatin1String(option)), option);
+    QCOMPARE(QString::fromStdString(windowVersion()), QStringLiteral("quillon " QUILLON_VERSION "\n"));
+}
+
+QTEST_GUILESS_MAIN(TestWindowOptions)
+#include "tst_windowoptions.moc"
