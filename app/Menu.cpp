@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "window/OrbitCommands.h"
+#include "window/ViewCommands.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -19,6 +20,8 @@ void Menu::attach(MainWndo& window)
 {
     auto* orbit = findChild<QMenu*>(QLatin1String(OrbitEntry), Qt::FindDirectChildrenOnly);
     new OrbitCommands(window, *orbit);
+    auto* view = findChild<QMenu*>(QLatin1String(ViewEntry), Qt::FindDirectChildrenOnly);
+    new ViewCommands(window, *view);
 }
 
 QMenu* Menu::addEntry(const QString& name, const QString& caption)

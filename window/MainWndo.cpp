@@ -127,10 +127,36 @@ QScrollBar* MainWndo::MainGraph_ScBarHQuery()
 
 void MainWndo::MainGraph_DrawContent()
 {
+    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     m_keptOrbits.drawOrbits(*m_MainGraph);
+    if (m_overlays.connectDots)
+        OrbitOverlays::drawPath(*m_MainGraph, thePoints, m_record.runStarts());
     for (const Point& p : thePoints)
         m_MainGraph->DrawPoint(p.x(), p.y());
     m_keptOrbits.drawLegend(*m_MainGraph);
+    drawLatestArrow();
+}
+
+void MainWndo::drawLatestArrow()
+{
+    const std::size_t n = thePoints.size();
+    if (!m_overlays.connectDots || n < 2 || m_record.startsRun(n - 1))
+        return;
+    m_arrow.draw(*m_MainGraph, thePoints[n - 2], thePoints[n - 1]);
+}
+
+void MainWndo::setOverlays(const OverlayChoice& choice)
+{
+    if (choice == m_overlays)
+        return;
+    m_overlays = choice;
+    m_arrow.forget();
+    m_MainGraph->ReDrawAll();
+}
+
+CentralBody MainWndo::centralBody()
+{
+    return {modelOf(Math::gr, Math::a), Math::a};
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -179,8 +205,27 @@ void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2
 
 // --- The integrator's outside operations ---------------------------------------------------
 
-void MainWndo::AppendPoint(const Point& point) { thePoints.push_back(point); }
-void MainWndo::DrawPoint(double x, double y) { m_MainGraph->DrawPoint(x, y); }
+void MainWndo::AppendPoint(const Point& point)
+{
+    thePoints.push_back(point);
+    m_record.stored(Math::rn, Math::phi);
+}
+
+// Called right after AppendPoint with the same point.
+void MainWndo::DrawPoint(double x, double y)
+{
+    const std::size_t last = thePoints.size() - 1;
+    if (m_overlays.connectDots) {
+        m_arrow.erase(*m_MainGraph);
+        if (last > 0 && !m_record.startsRun(last)) {
+            const Point& previous = thePoints[last - 1];
+            OrbitOverlays::drawSegment(*m_MainGraph, previous, thePoints[last]);
+            // The line ends on the previous dot; the dots stay on top.
+            m_MainGraph->DrawPoint(previous.x(), previous.y());
+        }
+    }
+    m_MainGraph->DrawPoint(x, y);
+}
 void MainWndo::UpdateScreen() { m_MainGraph->UpdateScreen(); }
 void MainWndo::MsgBox(const std::string& text) { services().MsgBox(QString::fromStdString(text)); }
 void MainWndo::Beep() { services().Beep(); }
@@ -190,11 +235,21 @@ void MainWndo::Beep() { services().Beep(); }
 void MainWndo::showTau(const QString& format)
 {
     m_STTVal->setText(Format(Math::tau, format));
+    drawLatestArrow();
+    emit screenUpdated();
+}
+
+void MainWndo::startOrbit()
+{
+    m_record.beginRun(thePoints.size());
+    Math::InitVals();
+    m_record.startObserving();
 }
 
 void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
+    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
     m_keptOrbits.drawLegend(*m_MainGraph);
@@ -203,7 +258,7 @@ void MainWndo::clearPlot()
 void MainWndo::restart(const QString& format)
 {
     clearPlot();
-    Math::InitVals();
+    startOrbit();
     showTau(format);
 }
 
@@ -241,9 +296,10 @@ void MainWndo::PBOrbit_Action()
 void MainWndo::PBReset_Action()
 {
     clearPlot();
-    Math::InitVals();
+    startOrbit();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     thePoints.clear();
+    m_record.cleared();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -372,7 +428,7 @@ void MainWndo::Event_Open()
     Math::twopi = 6.2831853;
     Math::r0 = 15;
     Math::SetHost(this);
-    Math::InitVals();
+    startOrbit();
 }
 
 void MainWndo::Event_Resized()

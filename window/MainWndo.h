@@ -7,6 +7,8 @@
 #include "window/Anchoring.h"
 #include "window/KeptOrbits.h"
 #include "window/RunSpeed.h"
+#include "window/OrbitOverlays.h"
+#include "window/OrbitRecord.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -122,6 +124,20 @@ public:
     void keepForComparison();
     void clearKeptOrbits();
 
+    // The runs behind thePoints: where each begins, the latest orbit and its history.
+    const OrbitRecord& record() const { return m_record; }
+
+    // The overlays drawn under the dots (View menu); a change redraws the plot.
+    const OverlayChoice& overlays() const { return m_overlays; }
+    void setOverlays(const OverlayChoice& choice);
+    // The central object of the current parameters, as the overlays show it.
+    static CentralBody centralBody();
+
+signals:
+    // The plot and the proper-time readout have just been brought up to date: after every button,
+    // tick and restart. Whatever shows the orbit's state follows this.
+    void screenUpdated();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -148,9 +164,13 @@ private:
     Control* place(Control* control, const QRect& rect, Locks locks);
 
     void steps(int count);
+    // InitVals, with the record told where the new run begins.
+    void startOrbit();
+    // Wipes the plot for a new run: frame, axes and what lies under the dots.
     void clearPlot();
     double halfRangeFor(double r0) const;
     void restart(const QString& tauFormat);
+    void drawLatestArrow();
     void showTau(const QString& format);
     void setRunLocked(bool locked);
     void stopRun();
@@ -188,4 +208,7 @@ private:
     Anchoring m_anchoring;
     RunSpeed m_runSpeed;
     KeptOrbits m_keptOrbits;
+    OrbitRecord m_record;
+    OverlayChoice m_overlays;
+    MovingArrow m_arrow;
 };

@@ -109,6 +109,7 @@ void MainWndo::keepForComparison()
         return;
     }
     m_keptOrbits.keep(thePoints, currentStart());
+    m_record.cleared(); // the run goes on into an empty trajectory
     m_MainGraph->ReDrawAll();
 }
 

@@ -1,0 +1,362 @@
+// The Orbit Data window: its readouts after known starts, its potential plot, and how it follows
+// the main window (only while shown, through the continuous run, a message box and closing).
+#include "WindowFixture.h"
+
+#include "plot/Axis.h"
+#include "sim/OrbitPhysics.h"
+#include "window/OrbitDataWindow.h"
+#include "window/PotentialPlot.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Starts an orbit from these parameters the way the window does it on Reset.
+void startOrbit(MainWndo& w, double r0, double omFrac, double a, std::int64_t gr,
+                std::int64_t tdiv)
+{
+    Math::r0 = r0;
+    Math::OmFrac = omFrac;
+    Math::a = a;
+    Math::gr = gr;
+    Math::tdiv = tdiv;
+    w.PBReset_Action();
+}
+
+// The first number in a readout's text.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("[-+]?[0-9.]+(e[-+]?[0-9]+)?"));
+    return number.match(text).captured(0).toDouble();
+}
+
+// Services whose message box, like the real one, runs an event loop until it is dismissed, and
+// runs whatever the test wants while it is open.
+class NestedLoopServices : public RecordingServices {
+public:
+    std::function<void()> whileOpen;
+    void MsgBox(const QString& text) override
+    {
+        RecordingServices::MsgBox(text);
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [this, &loop] {
+            if (whileOpen)
+                whileOpen();
+            loop.quit();
+        });
+        loop.exec();
+    }
+};
+
+} // namespace
+
+class TestOrbitData : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->exposed);
+        m_data = new OrbitDataWindow(w());
+        m_data->showBeside();
+        QVERIFY(QTest::qWaitForWindowExposed(m_data));
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void window();
+    void readouts_data();
+    void readouts();
+    void followsEveryStep();
+    void measuredAdvanceApproachesExact();
+    void idleWhileHidden();
+    void potentialPlotContent_data();
+    void potentialPlotContent();
+    void potentialRangeFollowsStart();
+    void followsContinuousRun();
+    void closedWhileRunning();
+    void messageBoxLoopReentersWindow();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    QString text(const char* name) const
+    {
+        const QLabel* label = m_data->value(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<no readout %1>").arg(QLatin1String(name));
+    }
+    // Steps until the orbit fails, a bounded number of times.
+    void runToEnd() const
+    {
+        for (int i = 0; i < 40 && !Math::bad; ++i)
+            w().PB500()->click();
+    }
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    OrbitDataWindow* m_data = nullptr; // a child of the main window
+};
+
+void TestOrbitData::window()
+{
+    QCOMPARE(m_data->windowTitle(), QStringLiteral("Orbit Data"));
+    QVERIFY(m_data->isWindow());
+    QVERIFY(!m_data->isModal());
+    QCOMPARE(m_data->parentWidget(), &w());
+    // Beside the main window, not on top of it.
+    QVERIFY(m_data->frameGeometry().left() > w().frameGeometry().right());
+    // The main window keeps working while it is open.
+    w().PB20()->click();
+    QCOMPARE(Math::tau > 0, true);
+}
+
+void TestOrbitData::readouts_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("gr");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("expected");
+
+    // Circular orbits at 15: E = (1 − 2/r)/√(1 − 3/r), L = √r/√(1 − 3/r); Newton −1/(2r), √r.
+    QTest::newRow("schwarzschild model") << 15.0 << 1.0 << 0.0 << 1 << "model" << "Schwarzschild";
+    QTest::newRow("schwarzschild E") << 15.0 << 1.0 << 0.0 << 1 << "E" << "0.9689628";
+    QTest::newRow("schwarzschild L") << 15.0 << 1.0 << 0.0 << 1 << "L" << "4.330127";
+    QTest::newRow("circle turns at r0") << 15.0 << 1.0 << 0.0 << 1 << "turningPoints"
+                                        << "15 (circular)";
+    QTest::newRow("schwarzschild horizon") << 15.0 << 1.0 << 0.0 << 1 << "horizon" << "2";
+    QTest::newRow("schwarzschild isco") << 15.0 << 1.0 << 0.0 << 1 << "isco" << "6";
+    QTest::newRow("schwarzschild photon") << 15.0 << 1.0 << 0.0 << 1 << "photonOrbit" << "3";
+    QTest::newRow("schwarzschild no ergosphere")
+        << 15.0 << 1.0 << 0.0 << 1 << "ergosphere" << "none";
+    QTest::newRow("newton model") << 15.0 << 1.0 << 0.0 << 0 << "model" << "Newton";
+    QTest::newRow("newton classical E")
+        << 15.0 << 1.0 << 0.0 << 0 << "E" << "-0.03333333 (classical)";
+    QTest::newRow("newton L") << 15.0 << 1.0 << 0.0 << 0 << "L" << "3.872983";
+    QTest::newRow("newton no horizon") << 15.0 << 1.0 << 0.0 << 0 << "horizon" << "none";
+    QTest::newRow("newton no isco") << 15.0 << 1.0 << 0.0 << 0 << "isco" << "none";
+    QTest::newRow("newton closes") << 15.0 << 0.8 << 0.0 << 0 << "advanceExact"
+                                   << "0° per orbit";
+    // Bardeen, Press & Teukolsky for a = 0.9.
+    QTest::newRow("kerr model") << 15.0 << 1.0 << 0.9 << 1 << "model" << "Kerr, a = 0.9";
+    QTest::newRow("kerr horizon") << 15.0 << 1.0 << 0.9 << 1 << "horizon" << "1.43589";
+    QTest::newRow("kerr ergosphere") << 15.0 << 1.0 << 0.9 << 1 << "ergosphere" << "2";
+    QTest::newRow("kerr isco") << 15.0 << 1.0 << 0.9 << 1 << "isco"
+                               << "2.320883 prograde, 8.717352 retrograde";
+    QTest::newRow("kerr photon") << 15.0 << 1.0 << 0.9 << 1 << "photonOrbit"
+                                 << "1.557855 prograde, 3.910268 retrograde";
+    QTest::newRow("circle keeps running") << 15.0 << 1.0 << 0.0 << 0 << "ended" << "running";
+    QTest::newRow("radial fall not bound") << 15.0 << 0.0 << 0.0 << 1 << "turningPoints"
+                                           << "none: not bound";
+    QTest::newRow("radial fall no exact advance")
+        << 15.0 << 0.0 << 0.0 << 1 << "advanceExact" << "none: not bound";
+    QTest::newRow("no measured advance at the start")
+        << 15.0 << 0.8 << 0.0 << 1 << "advanceMeasured" << "none yet: needs two periapses";
+    // Inside the photon orbit no circle exists: nothing derived, and the reason.
+    QTest::newRow("no circle: ended") << 2.5 << 1.0 << 0.0 << 1 << "ended"
+                                      << "not started: no circular orbit at r0";
+    QTest::newRow("no circle: no E") << 2.5 << 1.0 << 0.0 << 1 << "E"
+                                     << "none: the start made no orbit";
+    QTest::newRow("no circle: no t") << 2.5 << 1.0 << 0.0 << 1 << "t"
+                                     << "none: the start made no orbit";
+    QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r" << "15";
+    QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi" << "0° (0 turns)";
+}
+
+void TestOrbitData::readouts()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(int, gr);
+    QFETCH(QString, readout);
+    QFETCH(QString, expected);
+    startOrbit(w(), r0, omFrac, a, gr, 100);
+    QCOMPARE(text(readout.toLatin1().constData()), expected);
+}
+
+void TestOrbitData::followsEveryStep()
+{
+    startOrbit(w(), 15, 1, 0, 1, 100);
+    // A circle's quarter: 25 of 100 steps, a quarter turn, r unchanged.
+    w().PB20()->click();
+    w().PB5()->click();
+    QCOMPARE(text("r"), QStringLiteral("15"));
+    QCOMPARE(leadingNumber(text("phi")), 90.0);
+    QVERIFY(text("phi").endsWith(QStringLiteral("(0.25 turns)")));
+    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    // Coordinate time runs faster than proper time by E/(1 − 2/r) on the circle.
+    const double ratio = leadingNumber(text("t")) / Math::tau;
+    QVERIFY2(std::abs(ratio - 0.9689628 / (1 - 2.0 / 15)) < 1e-6, qPrintable(text("t")));
+    QVERIFY2(std::abs(leadingNumber(text("energyDrift"))) < 1e-6, qPrintable(text("energyDrift")));
+    runToEnd(); // a circle never ends; the bound keeps this short
+    QCOMPARE(text("ended"), QStringLiteral("running"));
+
+    startOrbit(w(), 15, 0, 0, 1, 100);
+    runToEnd();
+    QVERIFY(Math::bad);
+    QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
+}
+
+// The measured advance comes from the points the window stores: fed wrongly (a point missed, the
+// azimuth reduced, the start counted) it would not land on the exact value.
+void TestOrbitData::measuredAdvanceApproachesExact()
+{
+    startOrbit(w(), 15, 0.9, 0, 1, 1000);
+    for (int orbit = 0; orbit < 3; ++orbit)
+        w().PBOrbit()->click();
+    const double exact = leadingNumber(text("advanceExact"));
+    const double measured = leadingNumber(text("advanceMeasured"));
+    QVERIFY2(exact > 10, qPrintable(text("advanceExact"))); // a strong-field orbit: 178°
+    QVERIFY2(std::abs(measured - exact) < 0.01 * exact,
+             qPrintable(text("advanceMeasured") + QStringLiteral(" vs ") + text("advanceExact")));
+}
+
+void TestOrbitData::idleWhileHidden()
+{
+    m_data->hide();
+    const int before = m_data->refreshCount();
+    w().PB100()->click();
+    w().PBOrbit()->click();
+    QCOMPARE(m_data->refreshCount(), before);
+    m_data->showBeside();
+    QVERIFY(QTest::qWaitForWindowExposed(m_data));
+    // Caught up on showing.
+    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(m_data->refreshCount(), before + 1);
+}
+
+void TestOrbitData::potentialPlotContent_data()
+{
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<int>("gr");
+    QTest::addColumn<bool>("bound");
+
+    // 0.8 of the circular speed at 15 is below the least L of a bound Schwarzschild orbit, √12.
+    QTest::newRow("schwarzschild ellipse") << 0.9 << 1 << true;
+    QTest::newRow("newton ellipse") << 0.8 << 0 << true;
+    QTest::newRow("schwarzschild plunge below the least L") << 0.8 << 1 << false;
+    QTest::newRow("schwarzschild plunge") << 0.0 << 1 << false;
+}
+
+void TestOrbitData::potentialPlotContent()
+{
+    QFETCH(double, omFrac);
+    QFETCH(int, gr);
+    QFETCH(bool, bound);
+    startOrbit(w(), 15, omFrac, 0, gr, 100);
+    w().PB20()->click();
+    Graph& graph = m_data->potential().graph();
+    PlotRecorder recorder(graph);
+    m_data->refresh();
+    const RecordingGraphics& rec = recorder.recorder;
+
+    // The axis title written with the markup: V, then "eff" lowered.
+    QStringList strings;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawString")))
+        strings << call.text;
+    QVERIFY2(strings.contains(QStringLiteral("V")) && strings.contains(QStringLiteral("eff")),
+             qPrintable(strings.join('|')));
+
+    const OrbitPhysics::Orbit orbit = w().record().orbit();
+    const double energy = OrbitPhysics::orbitEnergy(orbit);
+    // The particle: a red dot on the energy line at the current radius.
+    const Integer px = graph.XC->Coord(Math::rn);
+    const Integer py = graph.YC->Coord(energy);
+    bool particle = false;
+    for (const auto& call : rec.callsOf(QStringLiteral("FillOval")))
+        particle |= call.color == Color{220, 0, 0} && call.args[0] + 2 == px &&
+                    call.args[1] + 2 == py;
+    QVERIFY(particle);
+
+    // The energy line is one row; the forbidden band rises from it wherever the curve is above.
+    int energyLine = 0;
+    int forbidden = 0;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawLine"))) {
+        if (call.color == Color{0, 130, 0} && call.args[1] == py && call.args[3] == py)
+            ++energyLine;
+        if (call.color == Color{255, 200, 200}) {
+            ++forbidden;
+            QCOMPARE(std::max(call.args[1], call.args[3]), py); // starts on the line, goes up
+            const double r = graph.XC->CToVal(call.args[0]);
+            QVERIFY2(OrbitPhysics::effectivePotential(orbit.model, 0, orbit.L, r) >= energy - 1e-3,
+                     qPrintable(QString::number(r)));
+        }
+    }
+    QVERIFY(energyLine > 0);
+    QVERIFY(forbidden > 0);
+    // The turning points are marked as triangles on the line, if the orbit has them.
+    QCOMPARE(rec.callsOf(QStringLiteral("FillPolygon")).size(), bound ? std::size_t(2) : std::size_t(0));
+}
+
+void TestOrbitData::potentialRangeFollowsStart()
+{
+    startOrbit(w(), 15, 0.8, 0, 1, 100);
+    const Graph& graph = m_data->potential().graph();
+    const double near = graph.XB->VMax;
+    QVERIFY(near >= 15);
+    startOrbit(w(), 50, 0.8, 0, 1, 100);
+    QVERIFY(graph.XB->VMax >= 50);
+    QVERIFY(graph.XB->VMax > near);
+    // Stepping does not move the range.
+    const double far = graph.XB->VMax;
+    w().PB100()->click();
+    QCOMPARE(graph.XB->VMax, far);
+}
+
+void TestOrbitData::followsContinuousRun()
+{
+    startOrbit(w(), 15, 0.8, 0, 1, 100);
+    w().PBGo()->click();
+    const int before = m_data->refreshCount();
+    QTRY_VERIFY(m_data->refreshCount() >= before + 3);
+    w().PBGo()->click(); // stop
+    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(text("r"), QString::number(Math::rn, 'g', 7));
+}
+
+void TestOrbitData::closedWhileRunning()
+{
+    startOrbit(w(), 15, 0.8, 0, 1, 100);
+    w().PBGo()->click();
+    QTRY_VERIFY(Math::tau > 0);
+    m_data->close();
+    const int afterClose = m_data->refreshCount();
+    const double tau = Math::tau;
+    QTRY_VERIFY(Math::tau > tau + 2 * Math::dtau); // the run goes on
+    QCOMPARE(m_data->refreshCount(), afterClose);
+    // Opened again while still running, it shows the present.
+    m_data->showBeside();
+    QVERIFY(QTest::qWaitForWindowExposed(m_data));
+    w().PBGo()->click();
+    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    // And the main window closes with it open: the child goes with it.
+    m_fixture.reset();
+}
+
+// A start without a circle opens a message box; its event loop may show and refresh the data
+// window before the record knows of the failed start. Afterwards the window says what happened.
+void TestOrbitData::messageBoxLoopReentersWindow()
+{
+    startOrbit(w(), 15, 0.8, 0, 1, 100);
+    w().PB100()->click();
+    m_data->hide();
+    auto nested = std::make_unique<NestedLoopServices>();
+    NestedLoopServices& box = *nested;
+    auto previous = InstallServices(std::move(nested));
+    box.whileOpen = [this] { m_data->showBeside(); };
+    startOrbit(w(), 2.5, 1, 0, 1, 100);
+    const auto used = InstallServices(std::move(previous));
+    QCOMPARE(box.messages.size(), 1);
+    QVERIFY(m_data->isVisible());
+    QCOMPARE(text("ended"), QStringLiteral("not started: no circular orbit at r0"));
+    QCOMPARE(text("E"), QStringLiteral("none: the start made no orbit"));
+    QCOMPARE(text("r"), QStringLiteral("2.5"));
+}
+
+QTEST_MAIN(TestOrbitData)
+#include "tst_orbitdata.moc"

@@ -1,0 +1,92 @@
+#include "window/OrbitDataWindow.h"
+
+#include "sim/Math.h"
+#include "plot/Graph.h"
+#include "window/MainWndo.h"
+#include "window/OrbitReadouts.h"
+#include "window/PotentialPlot.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <QLabel>
+
+namespace {
+constexpr int plotWidth = 440;
+constexpr int plotHeight = 340;
+constexpr int gapToMain = 8; // pixels between the two windows
+} // namespace
+
+OrbitDataWindow::OrbitDataWindow(MainWndo& main)
+    : QWidget(&main, Qt::Tool), m_main(main)
+{
+    setObjectName(QStringLiteral("OrbitData"));
+    setWindowTitle(tr("Orbit Data"));
+    // Numbers above, the plot below: the pair stays narrow enough to sit beside the main window.
+    auto* layout = new QVBoxLayout(this);
+    m_rows = new QGridLayout;
+    layout->addLayout(m_rows);
+    m_plot = std::make_unique<PotentialPlot>(this, plotWidth, plotHeight);
+    layout->addWidget(&m_plot->graph(), 0, Qt::AlignHCenter);
+    for (const Readout& row : orbitReadouts(main.record())) {
+        const int at = m_rows->rowCount();
+        auto* caption = new QLabel(row.caption + QStringLiteral(":"), this);
+        auto* value = new QLabel(this);
+        value->setObjectName(row.name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_rows->addWidget(caption, at, 0, Qt::AlignRight);
+        m_rows->addWidget(value, at, 1);
+    }
+    m_rows->setColumnStretch(1, 1);
+    m_plot->open();
+    connect(&main, &MainWndo::screenUpdated, this, &OrbitDataWindow::followMain);
+}
+
+OrbitDataWindow::~OrbitDataWindow() = default;
+
+QLabel* OrbitDataWindow::value(const QString& name) const
+{
+    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void OrbitDataWindow::showBeside()
+{
+    if (!m_placed) {
+        adjustSize();
+        move(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0));
+        m_placed = true;
+    }
+    if (isVisible())
+        raise();
+    else
+        show();
+}
+
+void OrbitDataWindow::followMain()
+{
+    if (isVisible())
+        refresh();
+}
+
+void OrbitDataWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void OrbitDataWindow::refresh()
+{
+    ++m_refreshes;
+    fill();
+    const OrbitRecord& record = m_main.record();
+    std::optional<PotentialScene> scene;
+    if (record.hasOrbit())
+        scene = PotentialScene{record.orbit(), Math::rn};
+    m_plot->show(scene);
+}
+
+void OrbitDataWindow::fill()
+{
+    for (const Readout& row : orbitReadouts(m_main.record()))
+        if (QLabel* label = value(row.name))
+            label->setText(row.value);
+}

@@ -1,0 +1,326 @@
+#include "window/OrbitOverlays.h"
+
+#include "gui/Graphics.h"
+#include "gui/NumberFormat.h"
+#include "gui/Picture.h"
+#include "plot/Axis.h"
+#include "plot/Graph.h"
+#include "window/OverlayStyle.h"
+#include "sim/SpecialRadii.h"
+
+#include <QImage>
+#include <QString>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr Color pathColor{150, 165, 215};
+constexpr Color arrowColor{200, 30, 30};
+
+// Enough corners that a circle a few hundred pixels across shows no edges.
+constexpr int circleSides = 192;
+
+// The arrow's geometry in pixels: its tip lies this far ahead of the point, its base this far
+// behind the tip, and the base is twice this wide.
+constexpr double arrowReach = 9;
+constexpr double arrowLength = 7;
+constexpr double arrowHalfWidth = 3.5;
+// The kept square reaches this far around the point: the whole arrow fits in it.
+constexpr Integer arrowBox = 10;
+
+
+bool canMap(const Graph& graph)
+{
+    return graph.GT && graph.XC && graph.YC && graph.XC->Enabled && graph.XC->Active &&
+           graph.YC->Enabled && graph.YC->Active;
+}
+
+// Picture position of a plot point, unrounded and unclamped: shapes reaching beyond the frame
+// are cut there afterwards.
+struct PixelPoint {
+    double x;
+    double y;
+};
+
+PixelPoint toPixels(const Graph& graph, double x, double y)
+{
+    const Axis& ax = *graph.XC;
+    const Axis& ay = *graph.YC;
+    return {static_cast<double>(ax.CofMin) + (x - ax.VMin) * ax.VToPix,
+            static_cast<double>(ay.CofMin) - (y - ay.VMin) * ay.VToPix};
+}
+
+bool insideFrame(const Graph& graph, const PixelPoint& p)
+{
+    return p.x >= static_cast<double>(graph.GLeft) && p.x <= static_cast<double>(graph.GRight) &&
+           p.y >= static_cast<double>(graph.GTop) && p.y <= static_cast<double>(graph.GBot);
+}
+
+// One edge of the frame for polygon cutting: the points whose coordinate `along` is on the kept
+// side of `limit`.
+struct Edge {
+    bool vertical; // compares x (true) or y
+    double limit;
+    bool keepBelow;
+
+    bool keeps(const PixelPoint& p) const
+    {
+        const double v = vertical ? p.x : p.y;
+        return keepBelow ? v <= limit : v >= limit;
+    }
+    PixelPoint crossing(const PixelPoint& a, const PixelPoint& b) const
+    {
+        const double t = vertical ? (limit - a.x) / (b.x - a.x) : (limit - a.y) / (b.y - a.y);
+        return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    }
+};
+
+// Cuts a convex polygon to the inside of the frame, edge by edge; the frame's own line stays.
+std::vector<PixelPoint> cutToFrame(const Graph& graph, std::vector<PixelPoint> polygon)
+{
+    const Edge edges[] = {{true, static_cast<double>(graph.GLeft + 1), false},
+                          {true, static_cast<double>(graph.GRight - 1), true},
+                          {false, static_cast<double>(graph.GTop + 1), false},
+                          {false, static_cast<double>(graph.GBot - 1), true}};
+    for (const Edge& edge : edges) {
+        std::vector<PixelPoint> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const PixelPoint& a = polygon[i];
+            const PixelPoint& b = polygon[(i + 1) % polygon.size()];
+            if (edge.keeps(a))
+                kept.push_back(a);
+            if (edge.keeps(a) != edge.keeps(b))
+                kept.push_back(edge.crossing(a, b));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+void fillPolygon(Graph& graph, const std::vector<PixelPoint>& polygon)
+{
+    if (polygon.size() < 3)
+        return;
+    std::vector<Integer> xy;
+    xy.reserve(2 * polygon.size());
+    for (const PixelPoint& p : polygon) {
+        xy.push_back(Round(p.x));
+        xy.push_back(Round(p.y));
+    }
+    graph.GT->FillPolygon(xy);
+}
+
+Point onCircle(double r, double angle)
+{
+    return {r * std::cos(angle), r * std::sin(angle)};
+}
+
+void fillDisk(Graph& graph, double r)
+{
+    std::vector<PixelPoint> polygon;
+    polygon.reserve(circleSides);
+    for (int i = 0; i < circleSides; ++i) {
+        const Point p = onCircle(r, 2 * std::numbers::pi * i / circleSides);
+        polygon.push_back(toPixels(graph, p.x(), p.y()));
+    }
+    fillPolygon(graph, cutToFrame(graph, std::move(polygon)));
+}
+
+// A circle drawn in dashes: every other of its sides, each cut to the frame by the graph.
+void dashCircle(Graph& graph, double r)
+{
+    for (int i = 0; i < circleSides; i += 2) {
+        const Point a = onCircle(r, 2 * std::numbers::pi * i / circleSides);
+        const Point b = onCircle(r, 2 * std::numbers::pi * (i + 1) / circleSides);
+        graph.DrawALine(a.x(), a.y(), b.x(), b.y());
+    }
+}
+
+// Writes text beside the circle of radius r at the angle given, if it fits in the frame.
+void labelCircle(Graph& graph, double r, double angle, const QString& text)
+{
+    Graphics& gt = *graph.GT;
+    const TextState saved = TextState::of(gt);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    const Point anchor = onCircle(r, angle);
+    const PixelPoint p = toPixels(graph, anchor.x(), anchor.y());
+    const double width = gt.StringWidth(text);
+    const double height = gt.TextHeight();
+    const bool rightSide = std::cos(angle) >= 0;
+    const double left = rightSide ? p.x + 3 : p.x - 3 - width;
+    const double baseline = std::sin(angle) >= 0 ? p.y - 3 : p.y + 3 + height;
+    if (insideFrame(graph, {left, baseline - height}) &&
+        insideFrame(graph, {left + width, baseline}))
+        gt.DrawString(text, Round(left), Round(baseline));
+    saved.applyTo(gt);
+}
+
+// One kind of special circle: its radius in each direction and where its labels go.
+struct CircleKind {
+    std::optional<double> prograde;
+    std::optional<double> retrograde;
+    Color color;
+    QString name;
+    double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
+};
+
+void drawCircleKind(Graph& graph, const CircleKind& kind)
+{
+    if (!kind.prograde || !kind.retrograde)
+        return;
+    const ColorScope color(graph, kind.color);
+    const bool one = *kind.prograde == *kind.retrograde;
+    dashCircle(graph, *kind.prograde);
+    labelCircle(graph, *kind.prograde, kind.labelAngle,
+                one ? kind.name : kind.name + QStringLiteral(" pro"));
+    if (one)
+        return;
+    dashCircle(graph, *kind.retrograde);
+    labelCircle(graph, *kind.retrograde, -kind.labelAngle, kind.name + QStringLiteral(" retro"));
+}
+
+void drawSpecialOrbits(Graph& graph, const CentralBody& body)
+{
+    using SpecialRadii::isco;
+    using SpecialRadii::photonOrbit;
+    const double a = body.a;
+    const Model m = body.model;
+    constexpr double pi = std::numbers::pi;
+    drawCircleKind(graph, {isco(m, a, Direction::Prograde), isco(m, a, Direction::Retrograde),
+                           OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6});
+    drawCircleKind(graph, {photonOrbit(m, a, Direction::Prograde),
+                           photonOrbit(m, a, Direction::Retrograde), OverlayStyle::photonOrbit,
+                           QStringLiteral("photon orbit"), 5 * pi / 6});
+    const std::optional<double> ergosphere = SpecialRadii::ergosphere(m);
+    drawCircleKind(graph, {ergosphere, ergosphere, OverlayStyle::ergosphere,
+                           QStringLiteral("ergosphere"), pi / 2});
+}
+
+void drawHorizon(Graph& graph, const CentralBody& body)
+{
+    const ColorScope color(graph, OverlayStyle::horizon);
+    const std::optional<double> horizon = SpecialRadii::horizon(body.model, body.a);
+    if (!horizon) {
+        constexpr Integer circleWithCross = 7;
+        graph.DrawShape(0, 0, circleWithCross);
+        return;
+    }
+    fillDisk(graph, *horizon);
+}
+
+} // namespace
+
+namespace OrbitOverlays {
+
+void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body)
+{
+    if (!canMap(graph))
+        return;
+    if (choice.horizon)
+        drawHorizon(graph, body);
+    if (choice.specialOrbits)
+        drawSpecialOrbits(graph, body);
+}
+
+void drawSegment(Graph& graph, Point from, Point to)
+{
+    const ColorScope color(graph, pathColor);
+    graph.DrawALine(from.x(), from.y(), to.x(), to.y());
+}
+
+void drawPath(Graph& graph, const std::deque<Point>& points,
+              const std::vector<std::size_t>& runStarts)
+{
+    if (!canMap(graph))
+        return;
+    const ColorScope color(graph, pathColor);
+    std::size_t next = 0; // the next run start not yet passed
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        while (next < runStarts.size() && runStarts[next] < i)
+            ++next;
+        if (next < runStarts.size() && runStarts[next] == i)
+            continue;
+        graph.DrawALine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+    }
+}
+
+void drawArrow(Graph& graph, Point from, Point at)
+{
+    if (!canMap(graph))
+        return;
+    const PixelPoint a = toPixels(graph, from.x(), from.y());
+    const PixelPoint b = toPixels(graph, at.x(), at.y());
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0.5) || !std::isfinite(length))
+        return;
+    const double ux = (b.x - a.x) / length;
+    const double uy = (b.y - a.y) / length;
+    const PixelPoint tip{b.x + arrowReach * ux, b.y + arrowReach * uy};
+    const PixelPoint base{tip.x - arrowLength * ux, tip.y - arrowLength * uy};
+    const std::vector<PixelPoint> head = {
+        tip,
+        {base.x - arrowHalfWidth * uy, base.y + arrowHalfWidth * ux},
+        {base.x + arrowHalfWidth * uy, base.y - arrowHalfWidth * ux}};
+    for (const PixelPoint& corner : head)
+        if (!insideFrame(graph, corner))
+            return;
+    const ColorScope color(graph, arrowColor);
+    fillPolygon(graph, head);
+}
+
+} // namespace OrbitOverlays
+
+MovingArrow::MovingArrow() = default;
+MovingArrow::~MovingArrow() = default;
+
+void MovingArrow::forget()
+{
+    m_under.reset();
+    m_over = QImage();
+}
+
+QImage MovingArrow::keptSquare(const Graph& graph) const
+{
+    constexpr Integer size = 2 * arrowBox + 1;
+    return graph.GPict->image().copy(static_cast<int>(m_left), static_cast<int>(m_top), size,
+                                     size);
+}
+
+void MovingArrow::erase(Graph& graph)
+{
+    constexpr Integer size = 2 * arrowBox + 1;
+    if (!onPicture(graph))
+        return; // a printer's page: the picture's arrow stays as it was kept
+    if (m_under && keptSquare(graph) == m_over)
+        graph.GT->DrawPicture(*m_under, m_left, m_top, size, size, 0, 0, size, size);
+    forget();
+}
+
+bool MovingArrow::onPicture(const Graph& graph)
+{
+    return graph.GPict && graph.GT == graph.GPict->graphics();
+}
+
+void MovingArrow::draw(Graph& graph, Point from, Point at)
+{
+    if (!onPicture(graph)) {
+        OrbitOverlays::drawArrow(graph, from, at);
+        return;
+    }
+    erase(graph);
+    if (!canMap(graph))
+        return;
+    const PixelPoint p = toPixels(graph, at.x(), at.y());
+    constexpr Integer size = 2 * arrowBox + 1;
+    auto under = std::make_unique<Picture>(size, size);
+    if (!under->isValid() || !insideFrame(graph, p))
+        return; // the arrow would not be drawn either
+    m_left = Round(p.x) - arrowBox;
+    m_top = Round(p.y) - arrowBox;
+    under->graphics()->DrawPicture(*graph.GPict, 0, 0, size, size, m_left, m_top, size, size);
+    m_under = std::move(under);
+    OrbitOverlays::drawArrow(graph, from, at);
+    m_over = keptSquare(graph);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/Types.h"
+#include "sim/Model.h"
+#include "sim/Point.h"
+
+#include <QImage>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class Graph;
+class Picture;
+
+// What the orbit plot can show besides the dots, each chosen in the View menu. All off gives the
+// plot exactly as it is without overlays.
+struct OverlayChoice {
+    bool horizon = false;       // the central object: a disk of the outer horizon's radius
+    bool specialOrbits = false; // ISCO, photon orbit and ergosphere circles, labelled
+    bool connectDots = false;   // a line through each run's points, an arrow at the latest one
+
+    friend bool operator==(const OverlayChoice&, const OverlayChoice&) = default;
+};
+
+// The central object the overlays describe: the model and spin of the current start.
+struct CentralBody {
+    Model model = Model::Newton;
+    double a = 0;
+};
+
+// Drawing of the overlays into any open Graph (the window's plot, a picture, a printer), in plot
+// units (GM), under the dots: a caller draws these first and the points after. Every shape is cut
+// to the frame. The radii come from SpecialRadii; nothing here knows a window.
+namespace OrbitOverlays {
+
+// The horizon disk (or, for Newton, a small marker at the centre) and the special circles.
+void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body);
+
+// A line between consecutive points of each run. runStarts holds, in increasing order, the index
+// of each run's first point; the last point of one run is not joined to the next run's start.
+void drawPath(Graph& graph, const std::deque<Point>& points,
+              const std::vector<std::size_t>& runStarts);
+
+// One segment of the path, for a step drawn on its own.
+void drawSegment(Graph& graph, Point from, Point to);
+
+// A small arrow just ahead of the point at, pointing from from to at; nothing when the two map to
+// one pixel or the arrow would leave the frame.
+void drawArrow(Graph& graph, Point from, Point at);
+
+} // namespace OrbitOverlays
+
+// The arrow at the latest point while points are drawn one by one: before the next one is drawn
+// it is taken away again by putting back the pixels it covered, so only the latest point carries
+// an arrow. Works on the graph's own picture only; a printer gets its arrow in the full redraw.
+class MovingArrow {
+public:
+    MovingArrow();
+    ~MovingArrow();
+
+    // Puts back what the arrow covered, if the arrow is still on the graph's picture as drawn.
+    void erase(Graph& graph);
+    // Takes the previous arrow away, keeps the pixels the new one will cover, then draws it.
+    void draw(Graph& graph, Point from, Point at);
+    // The picture was redrawn or cleared: what was kept no longer belongs there.
+    void forget();
+
+private:
+    static bool onPicture(const Graph& graph);
+    QImage keptSquare(const Graph& graph) const;
+
+    std::unique_ptr<Picture> m_under; // the pixels before the arrow was drawn
+    QImage m_over;                    // the same square with the arrow: if it changed, the
+                                      // picture was redrawn and nothing is to be put back
+    Integer m_left = 0;
+    Integer m_top = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class OrbitRecord;
+
+// One line of the Orbit Data window: a name for tests and scripts, the caption the reader sees,
+// and the value as text.
+struct Readout {
+    QString name;
+    QString caption;
+    QString value;
+};
+
+// The readouts of the current run, from the module Math (the running state) and the record (the
+// latest start and its history), in the order the window shows them. Quantities that need an
+// orbit read "none" with the reason when the latest start made none.
+std::vector<Readout> orbitReadouts(const OrbitRecord& record);

@@ -1,0 +1,39 @@
+#include "window/OrbitRecord.h"
+
+#include "sim/Math.h"
+
+#include <algorithm>
+
+void OrbitRecord::beginRun(std::size_t firstIndex)
+{
+    // A start that stored nothing (no circular orbit) leaves its index to the next one.
+    if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
+        m_runStarts.push_back(firstIndex);
+}
+
+void OrbitRecord::startObserving()
+{
+    using Math::OrbitEnd;
+    // Only these two endings leave E, L and dtau without meaning; any other start ran.
+    m_hasOrbit = Math::ended != OrbitEnd::NoCircularOrbit && Math::ended != OrbitEnd::NoRealEnergy;
+    if (!m_hasOrbit)
+        return;
+    m_orbit = OrbitPhysics::currentOrbit();
+    m_observer.restart(m_orbit, Math::dtau);
+}
+
+void OrbitRecord::stored(double r, double phi)
+{
+    if (m_hasOrbit)
+        m_observer.addPoint(r, phi);
+}
+
+void OrbitRecord::cleared()
+{
+    m_runStarts.assign(1, 0);
+}
+
+bool OrbitRecord::startsRun(std::size_t index) const
+{
+    return std::binary_search(m_runStarts.begin(), m_runStarts.end(), index);
+}
