@@ -14,5 +14,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(QUILLON_VERSION));
     // Lets the desktop match the window to its menu entry (and its icon).
     setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
+    // Names the settings file: ~/.config/Quillon/Quillon.conf on Linux.
+    setOrganizationName(QStringLiteral("Quillon"));
     setFont(ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false));
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// The application object. It adds nothing to the framework's but its name and version.
+// The application object. It adds nothing to the framework's but its names and version.
 class App : public QApplication {
     Q_OBJECT
 

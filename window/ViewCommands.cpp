@@ -48,7 +48,12 @@ QAction* ViewCommands::addOverlay(QMenu& menu, const char* key, const QString& c
     QSettings settings;
     settings.beginGroup(QLatin1String(settingsGroup));
     item->setChecked(settings.value(QLatin1String(key), false).toBool());
-    connect(item, &QAction::toggled, this, &ViewCommands::applyOverlays);
+    connect(item, &QAction::toggled, this, [this, key](bool on) {
+        QSettings settings;
+        settings.beginGroup(QLatin1String(settingsGroup));
+        settings.setValue(QLatin1String(key), on);
+        applyOverlays();
+    });
     return item;
 }
 
@@ -58,11 +63,6 @@ void ViewCommands::applyOverlays()
     choice.horizon = m_horizon->isChecked();
     choice.specialOrbits = m_specialOrbits->isChecked();
     choice.connectDots = m_connectDots->isChecked();
-    QSettings settings;
-    settings.beginGroup(QLatin1String(settingsGroup));
-    settings.setValue(QLatin1String(horizonKey), choice.horizon);
-    settings.setValue(QLatin1String(specialOrbitsKey), choice.specialOrbits);
-    settings.setValue(QLatin1String(connectDotsKey), choice.connectDots);
     m_window.setOverlays(choice);
 }
 

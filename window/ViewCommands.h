@@ -23,7 +23,7 @@ public:
 private:
     QAction* addOverlay(QMenu& menu, const char* key, const QString& caption,
                         const QKeySequence& shortcut, const QString& tip);
-    // Hands the ticked items to the window and remembers them.
+    // Hands the ticked items to the window; each item remembers itself when it changes.
     void applyOverlays();
 
     MainWndo& m_window;
