@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ namespace {
 const QString goCaption = QStringLiteral("Go Continuously");
 const QString stopCaption = QStringLiteral("Stop");
 const QString tauFormat = QStringLiteral("#0.000");
+const QString scientificTau = QStringLiteral("0.000e");
+const QString tauUnit = QStringLiteral(" GM");
 
 constexpr int omegaSliderCentre = 100;
 constexpr double sliderScale = 100;
@@ -47,6 +50,11 @@ QString objectWord(Integer what)
     case 4: return QStringLiteral("title");
     default: return QStringLiteral("illegal");
     }
+}
+
+bool isArrow(const QString& key)
+{
+    return key.size() == 1 && key.at(0).unicode() >= 28 && key.at(0).unicode() <= 31;
 }
 
 // The key as the plot's nudging expects it: the arrows as the characters 28 to 31, any other
@@ -187,9 +195,20 @@ void MainWndo::Beep() { services().Beep(); }
 
 // --- Simulation controls -------------------------------------------------------------------------
 
+// The time in the handler's format where it fits the label; a longer time in the scientific
+// form, with the format's " GM" while that fits too, so no digit is ever cut off.
 void MainWndo::showTau(const QString& format)
 {
-    m_STTVal->setText(Format(Math::tau, format));
+    const QString scientific = Format(Math::tau, scientificTau);
+    const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
+    const QFontMetrics metrics(m_STTVal->font());
+    for (const QString& text : {Format(Math::tau, format), scientific + unit}) {
+        if (metrics.horizontalAdvance(text) <= m_STTVal->contentsRect().width()) {
+            m_STTVal->setText(text);
+            return;
+        }
+    }
+    m_STTVal->setText(scientific);
 }
 
 void MainWndo::clearPlot()
@@ -207,8 +226,17 @@ void MainWndo::restart(const QString& format)
     showTau(format);
 }
 
+// A parameter change still waiting for its restart is applied before any step: the integrator
+// must never run with a spin other than the one its E and L were computed for.
+void MainWndo::applyPendingRestart()
+{
+    if (Math::RSFlag)
+        sliderMouseExit();
+}
+
 void MainWndo::steps(int count)
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
@@ -228,6 +256,7 @@ void MainWndo::PB500_Action() { steps(500); }
 
 void MainWndo::PBOrbit_Action()
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
@@ -254,6 +283,8 @@ void MainWndo::PMInitR_Change()
     Math::r0 = Val(m_PMInitR->currentText());
     m_MainGraph->XB->SetRange(-halfRange, halfRange);
     m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    // A return from an earlier zoom would go back to the old radius's range.
+    m_MainGraph->CantReturn();
     restart(tauFormat);
 }
 
@@ -281,13 +312,21 @@ void MainWndo::SLAVal_ValueChanged()
 void MainWndo::SLOmVal_MouseExit() { sliderMouseExit(); }
 void MainWndo::SLAVal_MouseExit() { sliderMouseExit(); }
 
-// Dragging a slider only changes its parameter; the orbit restarts once the pointer leaves.
+// Dragging a slider only changes its parameter; the orbit restarts once the pointer leaves, or,
+// for a change made with the keys, once the key is released or the slider loses the focus.
+// The flag is cleared before the restart: a box that the restart opens sends the slider another
+// pointer-leave, which must find nothing pending.
 void MainWndo::sliderMouseExit()
 {
     if (!Math::RSFlag)
         return;
-    restart(QStringLiteral("#0.000 GM"));
     Math::RSFlag = false;
+    restart(tauFormat + tauUnit);
+}
+
+bool MainWndo::isSlider(const QObject* watched) const
+{
+    return watched == m_SLOmVal || watched == m_SLAVal;
 }
 
 void MainWndo::CBGR_Action()
@@ -303,7 +342,7 @@ void MainWndo::CBGR_Action()
     Math::gr = 0;
     m_SLAVal->setEnabled(false);
     m_STAVal->setText(QStringLiteral("0"));
-    restart(QStringLiteral("0.000e"));
+    restart(scientificTau);
 }
 
 // The parameter and stepping controls, in the order the continuous run locks and frees them.
@@ -327,6 +366,7 @@ void MainWndo::stopRun()
 
 void MainWndo::PBGo_Action()
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
@@ -357,10 +397,13 @@ void MainWndo::TMCont_Action()
 
 // --- Window events -----------------------------------------------------------------------------
 
+// While a title is selected the arrows move it and belong to the plot alone: the focused control
+// would otherwise take them too (a pop-up its row, a slider its value). Other keys go on.
 bool MainWndo::Event_KeyDown(const QString& key)
 {
+    const bool nudging = isArrow(key) && m_MainGraph->HasSelectedTitle();
     m_MainGraph->HandleNudge(key);
-    return false;
+    return nudging;
 }
 
 void MainWndo::Event_Open()
@@ -380,6 +423,18 @@ void MainWndo::Event_Resized()
     m_MainGraph->HandleResize();
 }
 
+// A box opened inside the resize would run its event loop there, and the window system's next
+// sizes would re-enter the layout that is still running; so the plot's messages wait until the
+// event has returned. A failure is told once for a stretch of sizes that all fail, not once per
+// size: a user who drags the window's edge produces dozens of them.
+void MainWndo::resized()
+{
+    const MessageHold hold(m_layoutFailing ? MessageHold::Drop : MessageHold::Defer);
+    m_anchoring.apply();
+    Event_Resized();
+    m_layoutFailing = hold.Raised();
+}
+
 void MainWndo::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -392,16 +447,22 @@ bool MainWndo::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
-        if (watched == centralWidget()) {
-            m_anchoring.apply();
-            Event_Resized();
-        }
+        if (watched == centralWidget())
+            resized();
         break;
     case QEvent::Leave:
         if (watched == m_SLOmVal)
             SLOmVal_MouseExit();
         else if (watched == m_SLAVal)
             SLAVal_MouseExit();
+        break;
+    case QEvent::KeyRelease:
+        if (isSlider(watched) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            sliderMouseExit();
+        break;
+    case QEvent::FocusOut:
+        if (isSlider(watched))
+            sliderMouseExit();
         break;
     case QEvent::KeyPress:
         if (watched == windowHandle()) {

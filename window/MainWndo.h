@@ -147,6 +147,9 @@ private:
     void setRunLocked(bool locked);
     void stopRun();
     void sliderMouseExit();
+    void applyPendingRestart();
+    bool isSlider(const QObject* watched) const;
+    void resized();
     void connectEvents();
 
     // The controls belong to the content area (or their group box), the timer to the window.
@@ -180,4 +183,5 @@ private:
     Anchoring m_anchoring;
     RunSpeed m_runSpeed;
     KeptOrbits m_keptOrbits;
+    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
 };

@@ -39,6 +39,8 @@ private slots:
     void resizeAfterARestartRedrawsEveryTrajectory();
     void dragZoomsAndRedraws();
     void clickInThePlotReturnsFromTheZoom();
+    void newRadiusForgetsTheZoom();
+    void resizesStartFromTheSetRanges();
     void clickOnAnAxisTitleSelectsIt();
     void doubleClickTexts_data();
     void doubleClickTexts();
@@ -168,6 +170,41 @@ void TestPlotHosting::clickInThePlotReturnsFromTheZoom()
     QCOMPARE(graph().XB->LastMin, -16.0);
     QCOMPARE(graph().YL->LastMax, 16.0);
     QVERIFY(rec().messages.isEmpty());
+}
+
+// Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.
+void TestPlotHosting::newRadiusForgetsTheZoom()
+{
+    graph().DoZoomToSel(graph().GLeft + 10, graph().GTop + 10, graph().GLeft + 100,
+                        graph().GTop + 100);
+    QVERIFY(graph().RestoreOK);
+    w().PMInitR()->setCurrentIndex(4);
+    QVERIFY(!graph().RestoreOK);
+    graph().HandleClick(3, 0);
+    QCOMPARE(graph().XB->LastMin, -150.0);
+    QCOMPARE(graph().YL->LastMax, 150.0);
+    QVERIFY(graph().XB->VMin <= -150 && graph().XB->VMax >= 150);
+}
+
+// The square adjustment widens one range to fit each size; the next size starts again from the
+// range the window set, so ranges follow the size back and forth instead of growing.
+void TestPlotHosting::resizesStartFromTheSetRanges()
+{
+    const auto ranges = [this] {
+        return QList<double>{graph().XB->VMin, graph().XB->VMax, graph().YL->VMin,
+                             graph().YL->VMax};
+    };
+    const QList<double> initial = ranges();
+    for (const QSize size : {QSize(1279, 694), QSize(879, 994), QSize(1279, 694)}) {
+        QVERIFY(m_fixture->resizeContent(size));
+        const QList<double> now = ranges();
+        QVERIFY2(now[0] <= -16 && now[1] >= 16 && now[2] <= -16 && now[3] >= 16,
+                 "the set range -16 .. 16 is no longer shown");
+        QVERIFY2(now[1] - now[0] < 3 * 32 && now[3] - now[2] < 3 * 32,
+                 "a range grew far beyond what the size asks for");
+    }
+    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QCOMPARE(ranges(), initial);
 }
 
 void TestPlotHosting::clickOnAnAxisTitleSelectsIt()
