@@ -100,7 +100,8 @@ void TestMenu::editMenu()
     const QList<Item> items = itemsOf(entry("UntitledMenu0"));
     const QStringList names = {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
                                "EditClear", "UntitledMenu6", "UntitledMenu5"};
-    const QStringList captions = {"Undo", "-", "Cut", "Copy", "Paste", "Clear", "", ""};
+    // The separator line has no caption: a "-" would show beside it.
+    const QStringList captions = {"Undo", "", "Cut", "Copy", "Paste", "Clear", "", ""};
     const QStringList shortcuts = {"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", ""};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
