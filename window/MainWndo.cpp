@@ -6,6 +6,7 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
+#include "window/OrbitNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,6 +140,16 @@ void MainWndo::MainGraph_DrawContent()
     for (const Point& p : thePoints)
         m_MainGraph->DrawPoint(p.x(), p.y());
     m_keptOrbits.drawLegend(*m_MainGraph);
+    drawOrbitNote();
+}
+
+// A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
+// stays until a restart clears the plot, and full redraws draw it again.
+bool MainWndo::drawOrbitNote()
+{
+    if (Math::bad)
+        DrawOrbitNote(*m_MainGraph, OrbitNote(Math::ended, Math::tau));
+    return Math::bad;
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -223,6 +234,8 @@ void MainWndo::restart(const QString& format)
 {
     clearPlot();
     Math::InitVals();
+    if (drawOrbitNote()) // InitVals has updated the screen already, but without the note
+        m_MainGraph->UpdateScreen();
     showTau(format);
 }
 
@@ -244,6 +257,7 @@ void MainWndo::steps(int count)
     // Once a step fails the remaining calls do nothing, so bad need not be tested between them.
     for (int i = 0; i < count; ++i)
         Math::DoOne();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -263,6 +277,7 @@ void MainWndo::PBOrbit_Action()
     }
     // Bounded and measured in the direction of motion, so a retrograde orbit ends too.
     Math::StepOneOrbit();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -273,6 +288,7 @@ void MainWndo::PBReset_Action()
     Math::InitVals();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     thePoints.clear();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -391,6 +407,7 @@ void MainWndo::TMCont_Action()
     // A step that fails ends the tick's batch; the next tick ends the run, as at one step a tick.
     for (int i = 0; i < m_runSpeed.stepsPerTick() && !Math::bad; ++i)
         Math::DoOne();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }

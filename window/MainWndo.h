@@ -148,6 +148,7 @@ private:
     void stopRun();
     void sliderMouseExit();
     void applyPendingRestart();
+    bool drawOrbitNote(); // true when the orbit failed and the note was drawn
     bool isSlider(const QObject* watched) const;
     void resized();
     void connectEvents();
