@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-constexpr double windowTwoPi = 6.2831853;
+using Math::windowTwoPi;
 
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
