@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-Menu::Menu(QWidget* parent) : QMenuBar(parent)
+Menu::Menu(QWidget* parent) : QMenuBar(parent) {}
+
+void Menu::open()
 {
     Untitled0();
     Untitled1();

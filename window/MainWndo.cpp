@@ -82,7 +82,9 @@ void configureOrbitAxis(Axis& axis, const QString& label)
 
 } // namespace
 
-MainWndo::MainWndo(std::unique_ptr<QMenuBar> menuBar)
+MainWndo::MainWndo() = default;
+
+void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
 {
     Layout(std::move(menuBar));
     CreateControls();
@@ -94,6 +96,8 @@ MainWndo::MainWndo(std::unique_ptr<QMenuBar> menuBar)
 
 MainWndo::~MainWndo()
 {
+    if (!m_MainGraph)
+        return; // never opened: nothing was started or installed
     m_TMCont->stop();
     Math::SetHost(nullptr);
     // The plot raises Close to its host, so it closes while the host is still whole.
@@ -425,12 +429,7 @@ bool MainWndo::Event_KeyDown(const QString& key)
 
 void MainWndo::Event_Open()
 {
-    Math::a = 0;
-    Math::gr = 1;
-    Math::OmFrac = 0;
-    Math::tdiv = 100;
-    Math::twopi = 6.2831853;
-    Math::r0 = 15;
+    Math::SetDefaults();
     Math::SetHost(this);
     Math::InitVals();
 }
