@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-Menu::Menu(QWidget* parent) : QMenuBar(parent)
+Menu::Menu(QWidget* parent) : QMenuBar(parent) {}
+
+void Menu::open()
 {
     Untitled0();
     Untitled1();
@@ -38,12 +40,12 @@ QAction* Menu::addItem(const QString& entry, const QString& name, const QString&
                        const QKeySequence& shortcut)
 {
     auto* menu = findChild<QMenu*>(entry, Qt::FindDirectChildrenOnly);
-    QAction* item = menu->addAction(caption);
+    // A "-" stands for a separator line, which shows no text of its own.
+    const bool separator = caption == QLatin1String("-");
+    QAction* item = separator ? menu->addSeparator() : menu->addAction(caption);
     item->setObjectName(name);
     item->setShortcut(shortcut);
-    if (caption == QLatin1String("-"))
-        item->setSeparator(true);
-    else if (caption.isEmpty())
+    if (!separator && caption.isEmpty())
         item->setVisible(false);
     return item;
 }

@@ -16,6 +16,10 @@ class Menu : public QMenuBar {
 public:
     explicit Menu(QWidget* parent = nullptr);
 
+    // Builds the entries, once, after construction: they are virtual, and a constructor would
+    // reach none of a subclass's overrides.
+    void open();
+
     // The top-level entries, built in this order.
     virtual void Untitled0();
     virtual void Untitled1();

@@ -31,7 +31,10 @@ void runPrecessingOrbit(MainWndo& window)
 int main(int argc, char* argv[])
 {
     App app(argc, argv);
-    MainWndo window(std::make_unique<Menu>());
+    auto menu = std::make_unique<Menu>();
+    menu->open();
+    MainWndo window;
+    window.open(std::move(menu));
     window.move(0, 0);
     window.show();
 

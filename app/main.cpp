@@ -33,7 +33,9 @@ int main(int argc, char* argv[])
     App app(argc, argv);
     auto menu = std::make_unique<Menu>();
     Menu& bar = *menu;
-    MainWndo window(std::move(menu));
+    menu->open();
+    MainWndo window;
+    window.open(std::move(menu));
     bar.attach(window);
     if (options.start)
         window.applyStart(*options.start);

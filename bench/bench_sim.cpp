@@ -30,7 +30,7 @@ void startPrecessingOrbit()
     Math::a = 0;
     Math::gr = 1;
     Math::tdiv = 1000;
-    Math::twopi = 6.2831853;
+    Math::twopi = Math::windowTwoPi;
     Math::InitVals();
 }
 

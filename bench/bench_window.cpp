@@ -16,6 +16,7 @@ class OrbitWindow {
 public:
     OrbitWindow()
     {
+        window.open();
         window.show();
         QApplication::processEvents();
         window.SLOmVal()->setValue(190);

@@ -48,7 +48,10 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    MainWndo window(std::make_unique<Menu>());
+    auto menu = std::make_unique<Menu>();
+    menu->open();
+    MainWndo window;
+    window.open(std::move(menu));
     window.show();
     QCoreApplication::processEvents();
     const long long emptyKb = peakResidentKb();

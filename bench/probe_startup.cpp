@@ -71,7 +71,10 @@ int main(int argc, char* argv[])
     int appArgc = 1;
     App app(appArgc, argv);
     FirstPaint firstPaint(launchNs);
-    MainWndo window(std::make_unique<Menu>());
+    auto menu = std::make_unique<Menu>();
+    menu->open();
+    MainWndo window;
+    window.open(std::move(menu));
     window.MainGraph()->installEventFilter(&firstPaint);
     window.show();
     QTimer::singleShot(giveUpMs, &app, [] { QCoreApplication::exit(1); });

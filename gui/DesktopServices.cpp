@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QTimer>
 
-void DesktopServices::MsgBox(const QString& text)
+void DesktopServices::ShowMsgBox(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillon"), text, QMessageBox::Ok);
     box.exec();

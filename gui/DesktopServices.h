@@ -6,7 +6,7 @@
 // event loop.
 class DesktopServices : public Services {
 public:
-    void MsgBox(const QString& text) override;
+    void ShowMsgBox(const QString& text) override;
     void Beep() override;
     Integer Ticks() override;
     bool ShiftKey() override;

@@ -2,12 +2,52 @@
 
 #include "gui/DesktopServices.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
 namespace {
+
 std::unique_ptr<Services>& installed()
 {
     static std::unique_ptr<Services> current = std::make_unique<DesktopServices>();
     return current;
 }
+
+// When message boxes may open. One per process, like the event loop the boxes run in.
+struct MessageGate {
+    int holds = 0;          // MessageHold objects alive
+    int drops = 0;          // of those, the ones that discard
+    QString open;           // the text of the box open now, if any
+    bool isOpen = false;
+    QStringList waiting;    // texts held back, in the order raised, each once
+    bool showQueued = false;
+    long long raised = 0;   // messages raised so far, shown or not
+};
+
+MessageGate& gate()
+{
+    static MessageGate g;
+    return g;
+}
+
+void showWaiting()
+{
+    MessageGate& g = gate();
+    g.showQueued = false;
+    while (!g.isOpen && g.holds == 0 && !g.waiting.isEmpty())
+        services().MsgBox(g.waiting.takeFirst());
+}
+
+void queueWaiting()
+{
+    MessageGate& g = gate();
+    if (g.showQueued || g.waiting.isEmpty() || !QCoreApplication::instance())
+        return;
+    g.showQueued = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), showWaiting);
+}
+
 } // namespace
 
 Services& services() { return *installed(); }
@@ -16,4 +56,43 @@ std::unique_ptr<Services> InstallServices(std::unique_ptr<Services> s)
 {
     std::swap(installed(), s);
     return s;
+}
+
+void Services::MsgBox(const QString& text)
+{
+    MessageGate& g = gate();
+    ++g.raised;
+    if (g.drops > 0 || (g.isOpen && text == g.open))
+        return;
+    if (g.isOpen || g.holds > 0) {
+        if (!g.waiting.contains(text))
+            g.waiting << text;
+        if (g.holds == 0)
+            queueWaiting();
+        return;
+    }
+    g.isOpen = true;
+    g.open = text;
+    ShowMsgBox(text);
+    g.isOpen = false;
+    g.open.clear();
+    queueWaiting();
+}
+
+MessageHold::MessageHold(Mode mode) : m_mode(mode), m_raisedBefore(gate().raised)
+{
+    ++gate().holds;
+    if (m_mode == Drop)
+        ++gate().drops;
+}
+
+bool MessageHold::Raised() const { return gate().raised != m_raisedBefore; }
+
+MessageHold::~MessageHold()
+{
+    MessageGate& g = gate();
+    if (m_mode == Drop)
+        --g.drops;
+    if (--g.holds == 0 && !g.isOpen)
+        queueWaiting();
 }

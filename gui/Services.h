@@ -14,8 +14,12 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    // Shows text in a modal message box and returns when the user dismisses it.
-    virtual void MsgBox(const QString& text) = 0;
+    // Shows text in a modal message box and returns when the user dismisses it. A box never opens
+    // inside another one or inside an event that holds messages (MessageHold): then the text
+    // waits and a queued call shows it once the event has returned or the open box is dismissed.
+    // A text that is open or waiting already is not repeated, so an event that the box's own
+    // event loop delivers again cannot start a storm of boxes.
+    void MsgBox(const QString& text);
     virtual void Beep() = 0;
     // A counter that advances 60 times per second.
     virtual Integer Ticks() = 0;
@@ -31,6 +35,31 @@ public:
     // is printed when the context is destroyed.
     virtual std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
                                                         Integer height) = 0;
+
+protected:
+    // Shows one box and returns when it is dismissed; MsgBox decides when.
+    virtual void ShowMsgBox(const QString& text) = 0;
+};
+
+// Holds the message boxes raised while it lives. Handlers of events that a modal box must not
+// interrupt (a resize, a paint) hold them: the box's event loop would deliver further events of
+// the same kind into the handler that is still running. Held texts wait (Defer) for a queued call
+// after the event has returned; with Drop they are discarded, for a failure that merely repeats
+// one already told (a window that stays too small while it is being resized).
+class MessageHold {
+public:
+    enum Mode { Defer, Drop };
+    explicit MessageHold(Mode mode = Defer);
+    ~MessageHold();
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+
+    // Whether a message was raised while this hold lived, held or dropped.
+    bool Raised() const;
+
+private:
+    Mode m_mode;
+    long long m_raisedBefore;
 };
 
 // The installed services. Before anything is installed these are the real desktop ones.

@@ -174,6 +174,8 @@ Color Graph::frameColor() const
 
 void Graph::paintEvent(QPaintEvent*)
 {
+    // A box opened while painting would run its event loop inside the paint.
+    const MessageHold hold;
     PainterGraphics g(this);
     Event_Paint(g);
 }

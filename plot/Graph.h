@@ -114,6 +114,8 @@ public:
     virtual void HandleResize();
     virtual void HandleClick(Integer what, Integer axis);
     virtual void HandleNudge(const QString& key);
+    // Whether an axis title or the title is selected, so that the arrow keys move it.
+    bool HasSelectedTitle() const;
     virtual void CurveStart(double x, double y);
     virtual void CurveTo(double x, double y);
     virtual void CantReturn();
@@ -147,6 +149,7 @@ private:
 
     // Layout and redraw (GraphLayout.cpp).
     void enableInMasterOrder(Axis& leader, Axis& other);
+    void startFromSetRanges();
     void fitPictureToFrameArea();
 
     // Drawing primitives (GraphPrimitives.cpp).

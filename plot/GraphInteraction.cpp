@@ -142,6 +142,13 @@ void Graph::HandleClick(Integer what, Integer axis)
     ReDrawLabels();
 }
 
+bool Graph::HasSelectedTitle() const
+{
+    const auto selected = [](const Axis* axis) { return axis->Label->Selected; };
+    return Title->Selected || selected(XB.get()) || selected(XT.get()) || selected(YL.get())
+        || selected(YR.get());
+}
+
 void Graph::HandleNudge(const QString& key)
 {
     const Integer step = services().AltKey() ? 10 : 1;

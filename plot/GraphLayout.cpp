@@ -113,6 +113,8 @@ void Graph::zDefineGRect()
 void Graph::DefineGraph()
 {
     UErr = false;
+    if (Square)
+        startFromSetRanges();
     zDefineGRect();
     if (UErr)
         return;
@@ -134,6 +136,17 @@ void Graph::DefineGraph()
     YL->Draw();
     XT->Draw();
     YR->Draw();
+}
+
+// A square layout starts from the ranges last set, by the host or a zoom: the square adjustment
+// widens one of them to fit the present size, and widening its result again at every resize
+// would let the ranges grow without end.
+void Graph::startFromSetRanges()
+{
+    for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()}) {
+        axis->VMin = axis->LastMin;
+        axis->VMax = axis->LastMax;
+    }
 }
 
 // A slave copies its master's range, so the master is enabled first.

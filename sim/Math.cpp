@@ -71,6 +71,26 @@ std::int64_t callLimit()
 
 } // namespace
 
+void SetDefaults()
+{
+    r0 = Defaults::r0;
+    OmFrac = Defaults::OmFrac;
+    a = Defaults::a;
+    gr = Defaults::gr;
+    tdiv = Defaults::tdiv;
+    twopi = windowTwoPi;
+}
+
+void Reset()
+{
+    r0 = OmFrac = a = twopi = 0;
+    gr = tdiv = 0;
+    OmegaC = Omega = E = L = dtau = 0;
+    rp = rn = rf = phi = dphi = tau = 0;
+    bad = RSFlag = false;
+    ended = OrbitEnd::None;
+}
+
 void SetHost(OrbitHost* host)
 {
     theHost = host;

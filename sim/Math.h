@@ -51,7 +51,7 @@ inline double OmFrac = 0;      // initial angular speed as a signed fraction of 
 inline double a = 0;           // spin of the central object; exactly 0 selects the non-Kerr formulas
 inline std::int64_t gr = 0;    // 1 = relativistic terms on, 0 = Newtonian
 inline std::int64_t tdiv = 0;  // steps per period of the circular orbit at r0
-inline double twopi = 0;       // the window sets 6.2831853, this decimal, not 2π in full precision
+inline double twopi = 0;       // the window sets windowTwoPi, a decimal, not 2π in full precision
 
 // Initial conditions, derived by InitVals.
 inline double OmegaC = 0;      // dphi/dtau of the circular orbit at r0 in the chosen direction, > 0
@@ -70,6 +70,27 @@ inline double tau = 0;         // proper time since the last complete InitVals
 inline bool bad = false;       // the orbit cannot (any longer) be integrated; DoOne then does nothing
 inline OrbitEnd ended = OrbitEnd::None;  // why bad was set; None while bad is false
 inline bool RSFlag = false;    // a slider changed a parameter and the restart is pending; only the window uses it
+
+// The window's value of twopi: this decimal, not 2π in full precision, so that orbits and their
+// step sizes come out as the window has always drawn them (a circle closes after tdiv steps).
+inline constexpr double windowTwoPi = 6.2831853;
+
+// The parameters the window opens with: a circular-speed fraction 0 (a radial fall) from radius
+// 15 around an object without spin, relativity on, 100 steps per circular period. The window's
+// controls start in the same positions.
+namespace Defaults {
+inline constexpr double r0 = 15;
+inline constexpr double OmFrac = 0;
+inline constexpr double a = 0;
+inline constexpr std::int64_t gr = 1;
+inline constexpr std::int64_t tdiv = 100;
+} // namespace Defaults
+
+// Sets the parameters to Defaults and twopi to windowTwoPi; the derived and running state stay.
+void SetDefaults();
+
+// Puts every member above back to its value at process start: zero, false, None.
+void Reset();
 
 // Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
 // it must be installed before the first InitVals.

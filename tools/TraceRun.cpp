@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double windowTwoPi = 6.2831853;
+using Math::windowTwoPi;
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
 // module's state at that moment gives its step's tau, r and phi. Nothing is drawn and there is

@@ -13,8 +13,8 @@ constexpr int TurnCapped = 3;   // --orbits: a turn took 100·tdiv steps without
 constexpr int WriteFailed = 4;  // the output could not be written in full
 }
 
-// Integrates the orbit the options describe with the window's constant twopi = 6.2831853 and
-// writes it to out: as CSV, a header and one row per point (17 significant digits, so every
+// Integrates the orbit the options describe with the window's constant twopi (Math::windowTwoPi)
+// and writes it to out: as CSV, a header and one row per point (17 significant digits, so every
 // number reads back to the same double), or with summary as one JSON object. Notes why a run
 // stopped early on err. Returns the exit status.
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err);

@@ -6,9 +6,11 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
+#include "window/OrbitNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,22 @@ namespace {
 const QString goCaption = QStringLiteral("Go Continuously");
 const QString stopCaption = QStringLiteral("Stop");
 const QString tauFormat = QStringLiteral("#0.000");
+const QString scientificTau = QStringLiteral("0.000e");
+const QString tauUnit = QStringLiteral(" GM");
+
+// The time in the handler's format where it fits the label; a longer time in the scientific
+// form, with the format's " GM" while that fits too, so no digit is ever cut off.
+QString tauThatFits(const QLabel& label, double tau, const QString& format)
+{
+    const QString scientific = Format(tau, scientificTau);
+    const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
+    const QFontMetrics metrics(label.font());
+    for (const QString& text : {Format(tau, format), scientific + unit}) {
+        if (metrics.horizontalAdvance(text) <= label.contentsRect().width())
+            return text;
+    }
+    return scientific;
+}
 
 constexpr int omegaSliderCentre = 100;
 constexpr double sliderScale = 100;
@@ -49,6 +67,11 @@ QString objectWord(Integer what)
     }
 }
 
+bool isArrow(const QString& key)
+{
+    return key.size() == 1 && key.at(0).unicode() >= 28 && key.at(0).unicode() <= 31;
+}
+
 // The key as the plot's nudging expects it: the arrows as the characters 28 to 31, any other
 // key as its text (empty for keys without one).
 QString keyText(const QKeyEvent& event)
@@ -73,7 +96,9 @@ void configureOrbitAxis(Axis& axis, const QString& label)
 
 } // namespace
 
-MainWndo::MainWndo(std::unique_ptr<QMenuBar> menuBar)
+MainWndo::MainWndo() = default;
+
+void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
 {
     Layout(std::move(menuBar));
     CreateControls();
@@ -85,6 +110,8 @@ MainWndo::MainWndo(std::unique_ptr<QMenuBar> menuBar)
 
 MainWndo::~MainWndo()
 {
+    if (!m_MainGraph)
+        return; // never opened: nothing was started or installed
     m_TMCont->stop();
     Math::SetHost(nullptr);
     // The plot raises Close to its host, so it closes while the host is still whole.
@@ -135,6 +162,7 @@ void MainWndo::MainGraph_DrawContent()
         m_MainGraph->DrawPoint(p.x(), p.y());
     m_keptOrbits.drawLegend(*m_MainGraph);
     drawLatestArrow();
+    drawOrbitNote();
 }
 
 void MainWndo::drawLatestArrow()
@@ -157,6 +185,15 @@ void MainWndo::setOverlays(const OverlayChoice& choice)
 CentralBody MainWndo::centralBody()
 {
     return {modelOf(Math::gr, Math::a), Math::a};
+}
+
+// A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
+// stays until a restart clears the plot, and full redraws draw it again.
+bool MainWndo::drawOrbitNote()
+{
+    if (Math::bad)
+        DrawOrbitNote(*m_MainGraph, OrbitNote(Math::ended, Math::tau));
+    return Math::bad;
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -234,7 +271,7 @@ void MainWndo::Beep() { services().Beep(); }
 
 void MainWndo::showTau(const QString& format)
 {
-    m_STTVal->setText(Format(Math::tau, format));
+    m_STTVal->setText(tauThatFits(*m_STTVal, Math::tau, format));
     drawLatestArrow();
     emit screenUpdated();
 }
@@ -259,11 +296,22 @@ void MainWndo::restart(const QString& format)
 {
     clearPlot();
     startOrbit();
+    if (drawOrbitNote()) // InitVals has updated the screen already, but without the note
+        m_MainGraph->UpdateScreen();
     showTau(format);
+}
+
+// A parameter change still waiting for its restart is applied before any step: the integrator
+// must never run with a spin other than the one its E and L were computed for.
+void MainWndo::applyPendingRestart()
+{
+    if (Math::RSFlag)
+        sliderMouseExit();
 }
 
 void MainWndo::steps(int count)
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
@@ -271,6 +319,7 @@ void MainWndo::steps(int count)
     // Once a step fails the remaining calls do nothing, so bad need not be tested between them.
     for (int i = 0; i < count; ++i)
         Math::DoOne();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -283,12 +332,14 @@ void MainWndo::PB500_Action() { steps(500); }
 
 void MainWndo::PBOrbit_Action()
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
     }
     // Bounded and measured in the direction of motion, so a retrograde orbit ends too.
     Math::StepOneOrbit();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -300,6 +351,7 @@ void MainWndo::PBReset_Action()
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     thePoints.clear();
     m_record.cleared();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
@@ -310,6 +362,8 @@ void MainWndo::PMInitR_Change()
     Math::r0 = Val(m_PMInitR->currentText());
     m_MainGraph->XB->SetRange(-halfRange, halfRange);
     m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    // A return from an earlier zoom would go back to the old radius's range.
+    m_MainGraph->CantReturn();
     restart(tauFormat);
 }
 
@@ -337,13 +391,21 @@ void MainWndo::SLAVal_ValueChanged()
 void MainWndo::SLOmVal_MouseExit() { sliderMouseExit(); }
 void MainWndo::SLAVal_MouseExit() { sliderMouseExit(); }
 
-// Dragging a slider only changes its parameter; the orbit restarts once the pointer leaves.
+// Dragging a slider only changes its parameter; the orbit restarts once the pointer leaves, or,
+// for a change made with the keys, once the key is released or the slider loses the focus.
+// The flag is cleared before the restart: a box that the restart opens sends the slider another
+// pointer-leave, which must find nothing pending.
 void MainWndo::sliderMouseExit()
 {
     if (!Math::RSFlag)
         return;
-    restart(QStringLiteral("#0.000 GM"));
     Math::RSFlag = false;
+    restart(tauFormat + tauUnit);
+}
+
+bool MainWndo::isSlider(const QObject* watched) const
+{
+    return watched == m_SLOmVal || watched == m_SLAVal;
 }
 
 void MainWndo::CBGR_Action()
@@ -359,7 +421,7 @@ void MainWndo::CBGR_Action()
     Math::gr = 0;
     m_SLAVal->setEnabled(false);
     m_STAVal->setText(QStringLiteral("0"));
-    restart(QStringLiteral("0.000e"));
+    restart(scientificTau);
 }
 
 // The parameter and stepping controls, in the order the continuous run locks and frees them.
@@ -383,6 +445,7 @@ void MainWndo::stopRun()
 
 void MainWndo::PBGo_Action()
 {
+    applyPendingRestart();
     if (Math::bad) {
         services().Beep();
         return;
@@ -407,26 +470,25 @@ void MainWndo::TMCont_Action()
     // A step that fails ends the tick's batch; the next tick ends the run, as at one step a tick.
     for (int i = 0; i < m_runSpeed.stepsPerTick() && !Math::bad; ++i)
         Math::DoOne();
+    drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }
 
 // --- Window events -----------------------------------------------------------------------------
 
+// While a title is selected the arrows move it and belong to the plot alone: the focused control
+// would otherwise take them too (a pop-up its row, a slider its value). Other keys go on.
 bool MainWndo::Event_KeyDown(const QString& key)
 {
+    const bool nudging = isArrow(key) && m_MainGraph->HasSelectedTitle();
     m_MainGraph->HandleNudge(key);
-    return false;
+    return nudging;
 }
 
 void MainWndo::Event_Open()
 {
-    Math::a = 0;
-    Math::gr = 1;
-    Math::OmFrac = 0;
-    Math::tdiv = 100;
-    Math::twopi = 6.2831853;
-    Math::r0 = 15;
+    Math::SetDefaults();
     Math::SetHost(this);
     startOrbit();
 }
@@ -434,6 +496,18 @@ void MainWndo::Event_Open()
 void MainWndo::Event_Resized()
 {
     m_MainGraph->HandleResize();
+}
+
+// A box opened inside the resize would run its event loop there, and the window system's next
+// sizes would re-enter the layout that is still running; so the plot's messages wait until the
+// event has returned. A failure is told once for a stretch of sizes that all fail, not once per
+// size: a user who drags the window's edge produces dozens of them.
+void MainWndo::resized()
+{
+    const MessageHold hold(m_layoutFailing ? MessageHold::Drop : MessageHold::Defer);
+    m_anchoring.apply();
+    Event_Resized();
+    m_layoutFailing = hold.Raised();
 }
 
 void MainWndo::showEvent(QShowEvent* event)
@@ -448,16 +522,22 @@ bool MainWndo::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
-        if (watched == centralWidget()) {
-            m_anchoring.apply();
-            Event_Resized();
-        }
+        if (watched == centralWidget())
+            resized();
         break;
     case QEvent::Leave:
         if (watched == m_SLOmVal)
             SLOmVal_MouseExit();
         else if (watched == m_SLAVal)
             SLAVal_MouseExit();
+        break;
+    case QEvent::KeyRelease:
+        if (isSlider(watched) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            sliderMouseExit();
+        break;
+    case QEvent::FocusOut:
+        if (isSlider(watched))
+            sliderMouseExit();
         break;
     case QEvent::KeyPress:
         if (watched == windowHandle()) {

@@ -31,15 +31,19 @@ class QTimer;
 // right. It hosts the plot (answering the plot's events) and the integrator (receiving its points,
 // messages and beeps), and its handlers turn the controls into integrator runs.
 //
-// Construction lays the window out, creates the controls, opens the plot (which configures and
-// defines itself through MainGraph_Open) and then runs Event_Open, which starts the default orbit.
+// Constructed, then opened: open() lays the window out, creates the controls, opens the plot
+// (which configures and defines itself through MainGraph_Open) and then runs Event_Open, which
+// starts the default orbit. These are virtual, and a constructor would reach none of a
+// subclass's overrides, so they run only once the object is whole.
 class MainWndo : public QMainWindow, public GraphHost, public OrbitHost {
     Q_OBJECT
 
 public:
-    // menuBar, if given, becomes the window's menu bar.
-    explicit MainWndo(std::unique_ptr<QMenuBar> menuBar = nullptr);
+    MainWndo();
     ~MainWndo() override;
+
+    // Opens the window once, before it is shown; menuBar, if given, becomes its menu bar.
+    void open(std::unique_ptr<QMenuBar> menuBar = nullptr);
 
     // --- Layout and controls ---------------------------------------------------------------------
     virtual void Layout(std::unique_ptr<QMenuBar> menuBar);
@@ -175,6 +179,10 @@ private:
     void setRunLocked(bool locked);
     void stopRun();
     void sliderMouseExit();
+    void applyPendingRestart();
+    bool drawOrbitNote(); // true when the orbit failed and the note was drawn
+    bool isSlider(const QObject* watched) const;
+    void resized();
     void connectEvents();
 
     // The controls belong to the content area (or their group box), the timer to the window.
@@ -211,4 +219,5 @@ private:
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
+    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
 };

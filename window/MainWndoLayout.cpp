@@ -243,9 +243,11 @@ void MainWndo::_CreateControls1()
                        {12, 574, 156, 46}, bottomLeft);
     m_STLabel[11] = place(label(m_GBProper, QStringLiteral("τ ="), times14Italic),
                           {39, 596, 20, 16}, bottomLeft);
-    m_STTVal = place(label(m_GBProper, QStringLiteral("0.000"), size12), {66, 598, 41, 16}, unlocked);
+    // The time takes the width of the group up to the unit, which stands at its right edge:
+    // wide enough for every reachable time, in scientific form once it would not fit.
+    m_STTVal = place(label(m_GBProper, QStringLiteral("0.000"), size12), {66, 598, 74, 16}, unlocked);
     m_STLabel[12] = place(label(m_GBProper, QStringLiteral("GM"), italic, Qt::AlignHCenter, Lines::Multi),
-                          {106, 597, 29, 15}, unlocked);
+                          {140, 597, 26, 15}, unlocked);
 
     m_TMCont = new QTimer(this);
     m_TMCont->setInterval(runPeriodMs);

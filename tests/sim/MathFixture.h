@@ -10,17 +10,9 @@
 namespace MathFixture {
 
 // The window's value of the constant, with which a circle closes after tdiv steps.
-constexpr double windowTwoPi = 6.2831853;
+using Math::windowTwoPi;
 
-inline void resetModule()
-{
-    Math::r0 = Math::OmFrac = Math::a = Math::twopi = 0;
-    Math::gr = Math::tdiv = 0;
-    Math::OmegaC = Math::Omega = Math::E = Math::L = Math::dtau = 0;
-    Math::rp = Math::rn = Math::rf = Math::phi = Math::dphi = Math::tau = 0;
-    Math::bad = Math::RSFlag = false;
-    Math::ended = Math::OrbitEnd::None;
-}
+inline void resetModule() { Math::Reset(); }
 
 // Stores the parameters as the window does and starts the orbit.
 inline void start(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Graphics.h"
 #include "gui/Services.h"
 
 #include <QStringList>
@@ -9,6 +10,21 @@
 // keys are whatever the test sets, and the print dialog answers with what the test supplies.
 class RecordingServices : public Services {
 public:
+    // How a recorded box behaves. Recorded returns at once. Modal behaves like the desktop's box
+    // for a moment: the widget under the pointer gets a pointer-leave, as the window system sends
+    // when a modal box appears over it, and a nested event loop runs for boxOpenMs, delivering
+    // whatever is pending (and whileOpen, the user acting meanwhile) before the box "is dismissed".
+    // Shown opens the real box of the platform for boxOpenMs, so the window system itself sends
+    // what it sends when a box appears, and then dismisses it.
+    enum class Box { Recorded, Modal, Shown };
+    // Modal boxes nested deeper than this are recorded but not opened, so a storm of boxes ends a
+    // test as a failure instead of in a stack overflow.
+    static constexpr int stormDepth = 8;
+
+    Box box = Box::Recorded;
+    int boxOpenMs = 20;
+    std::function<void()> whileOpen;
+    int deepestBoxes = 0;   // the most boxes that were open at once
     QStringList messages;
     int beeps = 0;
     int quits = 0;
@@ -19,7 +35,6 @@ public:
     std::function<std::unique_ptr<Graphics>(const QString& setup, Integer width, Integer height)>
         printerDialog;
 
-    void MsgBox(const QString& text) override { messages << text; }
     void Beep() override { ++beeps; }
     Integer Ticks() override { return ticks; }
     bool ShiftKey() override { return shift; }
@@ -30,6 +45,13 @@ public:
     {
         return printerDialog ? printerDialog(setup, width, height) : nullptr;
     }
+
+protected:
+    void ShowMsgBox(const QString& text) override;
+
+private:
+    void runModal();
+    int m_openBoxes = 0;
 };
 
 // Installs a RecordingServices for the lifetime of this object and puts the previous one back.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double windowTwoPi = 6.2831853;
+using Math::windowTwoPi;
 
 struct TraceResult {
     int exitCode = -1;

@@ -23,6 +23,7 @@ public:
     {
         MathFixture::resetModule();
         window = std::make_unique<MainWndo>();
+        window->open();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }

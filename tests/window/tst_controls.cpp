@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-constexpr double windowTwoPi = 6.2831853;
+using Math::windowTwoPi;
 
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -41,6 +41,11 @@ private slots:
     void sliderRestartsWhenThePointerLeaves();
     void spinSlider();
     void leavingWithoutAChangeDoesNothing();
+    void keyboardChangeRestartsOnRelease_data();
+    void keyboardChangeRestartsOnRelease();
+    void keyboardChangeRestartsWhenTheFocusLeaves();
+    void stepAfterAPendingSpinChangeRestartsFirst_data();
+    void stepAfterAPendingSpinChangeRestartsFirst();
     void relativitySwitch();
     void initialRadius_data();
     void initialRadius();
@@ -52,7 +57,11 @@ private slots:
     void continuousRunEndsOneTickAfterAFailure();
     void resetForgetsTheTrajectory();
     void resetDuringARun();
-    void keyReachesTheNudgeUnconsumed();
+    void keyReachesTheNudge();
+    void elapsedTimeShownInFull_data();
+    void elapsedTimeShownInFull();
+    void arrowsBelongToASelectedTitle_data();
+    void arrowsBelongToASelectedTitle();
     void badInput_data();
     void badInput();
 
@@ -64,6 +73,11 @@ private:
     {
         w().SLOmVal()->setValue(value);
         WindowFixture::leave(w().SLOmVal());
+    }
+    void activate() const
+    {
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
     }
     std::unique_ptr<WindowFixture> m_fixture;
 };
@@ -174,7 +188,7 @@ void TestControls::sliderRestartsWhenThePointerLeaves()
     const QString tau = w().STTVal()->text();
 
     // Dragged to the left end: the parameter and its display change at once ...
-    QTest::keyClick(w().SLOmVal(), Qt::Key_Home);
+    w().SLOmVal()->setValue(0);
     QCOMPARE(w().SLOmVal()->value(), 0);
     QCOMPARE(Math::OmFrac, -1.0);
     QCOMPARE(w().STOmVal()->text(), QStringLiteral("-1"));
@@ -219,6 +233,82 @@ void TestControls::leavingWithoutAChangeDoesNothing()
     WindowFixture::leave(w().SLAVal());
     QCOMPARE(w().thePoints.size(), points);
     QCOMPARE(w().STTVal()->text(), tau);
+}
+
+void TestControls::keyboardChangeRestartsOnRelease_data()
+{
+    QTest::addColumn<bool>("spin");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("angular speed, arrow") << false << int(Qt::Key_Right) << 101;
+    QTest::newRow("angular speed, home") << false << int(Qt::Key_Home) << 0;
+    QTest::newRow("spin, end") << true << int(Qt::Key_End) << 100;
+}
+
+// Held, the key only changes the parameter, as a drag does; released, it restarts the orbit.
+void TestControls::keyboardChangeRestartsOnRelease()
+{
+    QFETCH(bool, spin);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QSlider* slider = spin ? w().SLAVal() : w().SLOmVal();
+    click(w().PB5());
+    const auto points = w().thePoints.size();
+    activate();
+    slider->setFocus();
+
+    m_fixture->pressKey(Qt::Key(key)); // a click: pressed and released
+    QCOMPARE(slider->value(), value);
+    QVERIFY(!Math::RSFlag);
+    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().thePoints.size(), points + 1);
+    QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000 GM"));
+    QCOMPARE(spin ? Math::a : Math::OmFrac, spin ? value / 100.0 : (value - 100) / 100.0);
+}
+
+void TestControls::keyboardChangeRestartsWhenTheFocusLeaves()
+{
+    click(w().PB5());
+    activate();
+    w().SLOmVal()->setFocus();
+    QTest::keyPress(w().windowHandle(), Qt::Key_Left);
+    QCOMPARE(w().SLOmVal()->value(), 99);
+    QVERIFY(Math::RSFlag);
+    QVERIFY(Math::tau > 0);
+
+    w().PB1()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!Math::RSFlag);
+    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(Math::OmFrac, -0.01);
+    QTest::keyRelease(w().windowHandle(), Qt::Key_Left); // now the button's: nothing pending
+    QCOMPARE(Math::tau, 0.0);
+}
+
+void TestControls::stepAfterAPendingSpinChangeRestartsFirst_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("One Step") << QStringLiteral("PB1");
+    QTest::newRow("One Orbit") << QStringLiteral("PBOrbit");
+    QTest::newRow("Go Continuously") << QStringLiteral("PBGo");
+}
+
+// A spin changed without a restart (a wheel turned over the slider, a change made by a script)
+// is never integrated with the E and L of the previous spin.
+void TestControls::stepAfterAPendingSpinChangeRestartsFirst()
+{
+    QFETCH(QString, control);
+    click(w().PB20());
+    w().SLAVal()->setValue(60);
+    QVERIFY(Math::RSFlag);
+
+    click(qobject_cast<QPushButton*>(controlNamed(w(), control)));
+    QVERIFY(!Math::RSFlag);
+    const double E = Math::E;
+    const double L = Math::L;
+    Math::InitVals(); // what the present parameters give
+    QCOMPARE(Math::E, E);
+    QCOMPARE(Math::L, L);
+    QCOMPARE(Math::a, 0.6);
 }
 
 void TestControls::relativitySwitch()
@@ -407,20 +497,18 @@ void TestControls::resetDuringARun()
     QVERIFY(!w().TMCont()->isActive());
 }
 
-void TestControls::keyReachesTheNudgeUnconsumed()
+void TestControls::keyReachesTheNudge()
 {
     SString& label = *w().MainGraph()->XB->Label;
     w().MainGraph_Click(1, 1, 0, 0); // select the bottom axis title
     QVERIFY(label.Selected);
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    activate();
 
     // A focused button would take the arrows for moving the focus: the plot sees them first.
     w().PB1()->setFocus();
     const Integer x = label.ngx;
     m_fixture->pressKey(Qt::Key_Right);
     QCOMPARE(label.ngx, x + 1);
-    QCOMPARE(QApplication::focusWidget(), w().PB5()); // the button still had the key
 
     const Integer y = label.ngy;
     m_fixture->pressKey(Qt::Key_Up);
@@ -428,8 +516,87 @@ void TestControls::keyReachesTheNudgeUnconsumed()
     m_fixture->pressKey(Qt::Key_A); // not an arrow: no move
     QCOMPARE(label.ngx, x + 1);
     QCOMPARE(label.ngy, y - 1);
-    QVERIFY(!w().Event_KeyDown(QString(QChar(28))));
+    QVERIFY(w().Event_KeyDown(QString(QChar(28)))); // an arrow that moved a title is the plot's
     QCOMPARE(label.ngx, x);
+    QVERIFY(!w().Event_KeyDown(QStringLiteral("a")));
+}
+
+void TestControls::elapsedTimeShownInFull_data()
+{
+    QTest::addColumn<double>("tau");
+    QTest::addColumn<bool>("sliderRestart"); // a failed restart keeps tau in the "GM" format
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start") << 0.0 << false << "0.000";
+    QTest::newRow("thousands") << 2611.871 << false << "2611.871";
+    QTest::newRow("hundred thousands") << 123456.789 << false << "123456.789";
+    QTest::newRow("ten millions") << 12676300.4 << false << "1.268e+07";
+    QTest::newRow("beyond") << 3.5e15 << false << "3.500e+15";
+    QTest::newRow("slider, start") << 0.0 << true << "0.000 GM";
+    QTest::newRow("slider, hundreds") << 261.871 << true << "261.871 GM";
+    QTest::newRow("slider, thousands") << 2611.871 << true << "2.612e+03";
+    QTest::newRow("slider, ten millions") << 12676300.4 << true << "1.268e+07";
+}
+
+// Shown completely: the text fits its label (nothing clipped), and reads back as the time.
+void TestControls::elapsedTimeShownInFull()
+{
+    QFETCH(double, tau);
+    QFETCH(bool, sliderRestart);
+    QFETCH(QString, shown);
+    w().PMInitR()->setCurrentIndex(0); // 1.5: every restart fails and keeps tau
+    Math::tau = tau;
+    if (sliderRestart)
+        setAngularSpeed(150);
+    else
+        w().PMTDiv()->setCurrentIndex(1);
+
+    const QLabel& label = *w().STTVal();
+    QCOMPARE(label.text(), shown);
+    QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text())
+            <= label.contentsRect().width());
+    QVERIFY(qAbs(Val(label.text()) - tau) <= 5e-4 * tau + 5e-4);
+    const QRect unit = w().STLabel(12)->geometry();
+    QVERIFY(!label.geometry().intersects(unit));
+    QVERIFY(w().GBProper()->rect().contains(unit));
+}
+
+void TestControls::arrowsBelongToASelectedTitle_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<double>("radiusAfter");
+    QTest::newRow("selected, radius pop-up") << true << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 15.0;
+    QTest::newRow("selected, button") << true << "PB1" << int(Qt::Key_Right) << 1 << "PB1" << 15.0;
+    QTest::newRow("selected, tab goes on") << true << "PB1" << int(Qt::Key_Tab) << 1 << "PB5" << 15.0;
+    QTest::newRow("none, radius pop-up") << false << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 150.0;
+    QTest::newRow("none, button") << false << "PB1" << int(Qt::Key_Right) << 1 << "PB5" << 15.0;
+}
+
+// With a title selected the arrows move the title only; with none, the focused control has them
+// as always.
+void TestControls::arrowsBelongToASelectedTitle()
+{
+    QFETCH(bool, selected);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(QString, focusAfter);
+    QFETCH(double, radiusAfter);
+    if (selected)
+        w().MainGraph_Click(4, 0, 0, 0); // the plot title
+    activate();
+    controlNamed(w(), focused)->setFocus();
+    const Integer y = w().MainGraph()->Title->ngy;
+
+    for (int press = 0; press < presses; ++press)
+        m_fixture->pressKey(Qt::Key(key));
+    const bool moved = selected && key == Qt::Key_Down;
+    QCOMPARE(w().MainGraph()->Title->ngy, moved ? y + presses : y);
+    QCOMPARE(QApplication::focusWidget(), controlNamed(w(), focusAfter));
+    QCOMPARE(Math::r0, radiusAfter);
 }
 
 // Every radius with every step size, each with the sliders at their ends and relativity on or

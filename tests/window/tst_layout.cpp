@@ -134,8 +134,8 @@ void TestLayout::geometry_data()
     followsBottom("GBProper", {12, 574, 156, 46});
     // Inside the proper-time group, which moves with the bottom but does not stretch.
     followsBottom("STLabel11", {39, 596, 20, 16});
-    followsBottom("STTVal", {66, 598, 41, 16});
-    followsBottom("STLabel12", {106, 597, 29, 15});
+    followsBottom("STTVal", {66, 598, 74, 16});
+    followsBottom("STLabel12", {140, 597, 26, 15});
 }
 
 void TestLayout::geometry()

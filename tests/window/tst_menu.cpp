@@ -24,6 +24,32 @@ QList<Item> itemsOf(const QMenu* menu)
     return items;
 }
 
+// A menu and a window that extend the opening, as a subclass or a test double does.
+class ExtendedMenu : public Menu {
+public:
+    int lastEntries = 0;
+    void Untitled3() override
+    {
+        Menu::Untitled3();
+        ++lastEntries;
+    }
+};
+
+class ExtendedWindow : public MainWndo {
+public:
+    QStringList steps;
+    void CreateControls() override
+    {
+        steps << QStringLiteral("CreateControls");
+        MainWndo::CreateControls();
+    }
+    void Event_Open() override
+    {
+        steps << QStringLiteral("Event_Open");
+        MainWndo::Event_Open();
+    }
+};
+
 } // namespace
 
 class TestMenu : public QObject {
@@ -35,7 +61,9 @@ private slots:
         MathFixture::resetModule();
         auto menu = std::make_unique<Menu>();
         Menu& bar = *menu;
-        m_window = std::make_unique<MainWndo>(std::move(menu));
+        menu->open();
+        m_window = std::make_unique<MainWndo>();
+        m_window->open(std::move(menu));
         bar.attach(*m_window);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -49,6 +77,7 @@ private slots:
     void contentKeepsItsSizeUnderTheMenuBar();
     void ctrlQQuits();
     void orbitShortcutsWorkFromAnywhere();
+    void openingReachesTheOverrides();
 
 private:
     QMenuBar* bar() const { return m_window->menuBar(); }
@@ -100,7 +129,8 @@ void TestMenu::editMenu()
     const QList<Item> items = itemsOf(entry("UntitledMenu0"));
     const QStringList names = {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
                                "EditClear", "UntitledMenu6", "UntitledMenu5"};
-    const QStringList captions = {"Undo", "-", "Cut", "Copy", "Paste", "Clear", "", ""};
+    // The separator line has no caption: a "-" would show beside it.
+    const QStringList captions = {"Undo", "", "Cut", "Copy", "Paste", "Clear", "", ""};
     const QStringList shortcuts = {"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", ""};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -152,6 +182,24 @@ void TestMenu::orbitShortcutsWorkFromAnywhere()
     QCOMPARE(m_window->runSpeed().stepsPerTick(), 100);
     QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketLeft, Qt::ControlModifier);
     QCOMPARE(m_window->runSpeed().stepsPerTick(), 10);
+}
+
+// Built after construction, so nothing a subclass overrides is skipped.
+void TestMenu::openingReachesTheOverrides()
+{
+    auto menu = std::make_unique<ExtendedMenu>();
+    ExtendedMenu& extended = *menu;
+    QCOMPARE(extended.lastEntries, 0);
+    menu->open();
+    QCOMPARE(extended.lastEntries, 1);
+
+    m_window.reset();
+    auto window = std::make_unique<ExtendedWindow>();
+    QVERIFY(window->steps.isEmpty());
+    window->open(std::move(menu));
+    QCOMPARE(window->steps, (QStringList{"CreateControls", "Event_Open"}));
+    QCOMPARE(window->menuBar(), &extended);
+    QCOMPARE(Math::r0, Math::Defaults::r0);
 }
 
 QTEST_MAIN(TestMenu)

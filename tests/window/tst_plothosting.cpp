@@ -5,7 +5,10 @@
 #include "plot/Axis.h"
 #include "plot/SString.h"
 
+#include "gui/NumberFormat.h"
+
 #include <QComboBox>
+#include <QPushButton>
 #include <QSlider>
 
 namespace {
@@ -39,6 +42,11 @@ private slots:
     void resizeAfterARestartRedrawsEveryTrajectory();
     void dragZoomsAndRedraws();
     void clickInThePlotReturnsFromTheZoom();
+    void newRadiusForgetsTheZoom();
+    void failedOrbitSaysSoOnThePlot_data();
+    void failedOrbitSaysSoOnThePlot();
+    void runningOrbitHasNoNote();
+    void resizesStartFromTheSetRanges();
     void clickOnAnAxisTitleSelectsIt();
     void doubleClickTexts_data();
     void doubleClickTexts();
@@ -60,6 +68,16 @@ private:
     {
         w().SLOmVal()->setValue(190); // 0.9 of the circular speed: a precessing bound orbit
         WindowFixture::leave(w().SLOmVal());
+    }
+
+    // The texts drawn in the note's red, each with where it was drawn.
+    static QList<RecordingGraphics::Call> notes(const PlotRecorder& plot)
+    {
+        QList<RecordingGraphics::Call> red;
+        for (const RecordingGraphics::Call& call : plot.recorder.callsOf(QStringLiteral("DrawString")))
+            if (call.color == Color{204, 0, 0})
+                red << call;
+        return red;
     }
 
     std::unique_ptr<WindowFixture> m_fixture;
@@ -168,6 +186,105 @@ void TestPlotHosting::clickInThePlotReturnsFromTheZoom()
     QCOMPARE(graph().XB->LastMin, -16.0);
     QCOMPARE(graph().YL->LastMax, 16.0);
     QVERIFY(rec().messages.isEmpty());
+}
+
+void TestPlotHosting::failedOrbitSaysSoOnThePlot_data()
+{
+    QTest::addColumn<int>("radiusRow");
+    QTest::addColumn<int>("angularSpeed");
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<QString>("note"); // "%1" stands for the time of the failure
+    QTest::addColumn<bool>("box");     // the start's own message box, as before
+    QTest::newRow("fell to the centre") << 2 << 100 << 0 << QStringLiteral("Fell to the centre at τ = %1") << false;
+    QTest::newRow("no circular orbit") << 0 << 100 << 0 << QStringLiteral("No circular orbit at this radius") << true;
+    QTest::newRow("no real energy") << 0 << 101 << 100 << QStringLiteral("No real energy for this start") << false;
+}
+
+// The note stands inside the frame once the orbit fails, comes back with every full redraw, and
+// goes with the next restart that works; no box is added for it.
+void TestPlotHosting::failedOrbitSaysSoOnThePlot()
+{
+    QFETCH(int, radiusRow);
+    QFETCH(int, angularSpeed);
+    QFETCH(int, spin);
+    QFETCH(QString, note);
+    QFETCH(bool, box);
+    const QStringList boxes = box ? QStringList{"Circular orbit impossible."} : QStringList{};
+    {
+        PlotRecorder plot(graph());
+        w().SLAVal()->setValue(spin);
+        w().SLOmVal()->setValue(angularSpeed);
+        w().PMInitR()->setCurrentIndex(radiusRow);
+        w().PBOrbit()->click(); // steps until the orbit fails, or only beeps on a failed start
+        QVERIFY(Math::bad);
+        const QString expected = note.contains(QLatin1String("%1"))
+            ? note.arg(Format(Math::tau, QStringLiteral("#0.000"))) : note;
+        const QList<RecordingGraphics::Call> drawn = notes(plot);
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn.last().text, expected);
+        const QPoint at(int(drawn.last().args[0]), int(drawn.last().args[1]));
+        QVERIFY(QRect(QPoint(int(graph().GLeft), int(graph().GTop)),
+                      QPoint(int(graph().GRight), int(graph().GBot))).contains(at));
+
+        plot.recorder.clear();
+        QVERIFY(m_fixture->resizeContent({879 + 80, 694 + 40}));
+        QCOMPARE(notes(plot).size(), 1);
+        QCOMPARE(notes(plot).last().text, expected);
+    }
+    QCOMPARE(rec().messages, boxes);
+
+    PlotRecorder plot(graph());
+    w().SLAVal()->setValue(0);
+    w().SLOmVal()->setValue(190);
+    w().PMInitR()->setCurrentIndex(2);
+    WindowFixture::leave(w().SLOmVal());
+    QVERIFY(!Math::bad);
+    graph().ReDrawAll();
+    QVERIFY(notes(plot).isEmpty());
+}
+
+void TestPlotHosting::runningOrbitHasNoNote()
+{
+    PlotRecorder plot(graph());
+    startBoundOrbit();
+    w().PB100()->click();
+    graph().ReDrawAll();
+    QVERIFY(notes(plot).isEmpty());
+}
+
+// Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.
+void TestPlotHosting::newRadiusForgetsTheZoom()
+{
+    graph().DoZoomToSel(graph().GLeft + 10, graph().GTop + 10, graph().GLeft + 100,
+                        graph().GTop + 100);
+    QVERIFY(graph().RestoreOK);
+    w().PMInitR()->setCurrentIndex(4);
+    QVERIFY(!graph().RestoreOK);
+    graph().HandleClick(3, 0);
+    QCOMPARE(graph().XB->LastMin, -150.0);
+    QCOMPARE(graph().YL->LastMax, 150.0);
+    QVERIFY(graph().XB->VMin <= -150 && graph().XB->VMax >= 150);
+}
+
+// The square adjustment widens one range to fit each size; the next size starts again from the
+// range the window set, so ranges follow the size back and forth instead of growing.
+void TestPlotHosting::resizesStartFromTheSetRanges()
+{
+    const auto ranges = [this] {
+        return QList<double>{graph().XB->VMin, graph().XB->VMax, graph().YL->VMin,
+                             graph().YL->VMax};
+    };
+    const QList<double> initial = ranges();
+    for (const QSize size : {QSize(1279, 694), QSize(879, 994), QSize(1279, 694)}) {
+        QVERIFY(m_fixture->resizeContent(size));
+        const QList<double> now = ranges();
+        QVERIFY2(now[0] <= -16 && now[1] >= 16 && now[2] <= -16 && now[3] >= 16,
+                 "the set range -16 .. 16 is no longer shown");
+        QVERIFY2(now[1] - now[0] < 3 * 32 && now[3] - now[2] < 3 * 32,
+                 "a range grew far beyond what the size asks for");
+    }
+    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QCOMPARE(ranges(), initial);
 }
 
 void TestPlotHosting::clickOnAnAxisTitleSelectsIt()

@@ -48,7 +48,9 @@ private:
         MathFixture::resetModule();
         auto menu = std::make_unique<Menu>();
         Menu& bar = *menu;
-        m_window = std::make_unique<MainWndo>(std::move(menu));
+        menu->open();
+        m_window = std::make_unique<MainWndo>();
+        m_window->open(std::move(menu));
         bar.attach(*m_window);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

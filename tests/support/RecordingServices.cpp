@@ -1,0 +1,41 @@
+#include "RecordingServices.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+void RecordingServices::ShowMsgBox(const QString& text)
+{
+    messages << text;
+    if (box == Box::Recorded)
+        return;
+    ++m_openBoxes;
+    deepestBoxes = std::max(deepestBoxes, m_openBoxes);
+    if (m_openBoxes <= stormDepth)
+        runModal();
+    --m_openBoxes;
+}
+
+void RecordingServices::runModal()
+{
+    if (whileOpen)
+        QTimer::singleShot(0, whileOpen);
+    if (box == Box::Shown) {
+        QMessageBox shown(QMessageBox::NoIcon, QStringLiteral("Quillon"), messages.last(),
+                          QMessageBox::Ok);
+        QTimer::singleShot(boxOpenMs, &shown, &QMessageBox::accept);
+        shown.exec();
+        return;
+    }
+    // Posted, not sent: the platform's leave arrives through the event queue, so the box's own
+    // loop delivers it.
+    if (QWidget* under = QApplication::widgetAt(QCursor::pos()))
+        QCoreApplication::postEvent(under, new QEvent(QEvent::Leave));
+    QEventLoop loop;
+    QTimer::singleShot(boxOpenMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}

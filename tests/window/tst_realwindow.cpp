@@ -1,0 +1,105 @@
+// The window on the real window system (xcb, under xvfb-run): the pointer is moved by the X
+// server, sizes come back from it as the window manager-less server grants them, and the message
+// box is the platform's own, dismissed by a timer after its event loop ran for a moment. Where no
+// X display can be opened the tests skip and say so.
+#include "WindowFixture.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSlider>
+
+namespace {
+const QString impossible = QStringLiteral("Circular orbit impossible.");
+const QString notTall = QStringLiteral("Graph.DefineGRect: Graph is not tall enough.");
+} // namespace
+
+class TestRealWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP(qPrintable(QStringLiteral("no X display to test on (platform \"%1\", DISPLAY "
+                                            "\"%2\"); run the test under xvfb-run")
+                                 .arg(QGuiApplication::platformName(),
+                                      qEnvironmentVariable("DISPLAY"))));
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->exposed);
+        rec().box = RecordingServices::Box::Shown;
+        rec().boxOpenMs = 100;
+        moveThePointer(w().MainGraph());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void sliderAfterAnImpossibleStart_data();
+    void sliderAfterAnImpossibleStart();
+    void shrinkingInQuickSteps();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    RecordingServices& rec() const { return *m_fixture->services; }
+    // Warps the X pointer: the server then sends the crossing events itself.
+    static void moveThePointer(QWidget* widget)
+    {
+        QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        QTest::qWait(50);
+    }
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestRealWindow::sliderAfterAnImpossibleStart_data()
+{
+    QTest::addColumn<bool>("spin");
+    QTest::newRow("angular speed") << false;
+    QTest::newRow("spin") << true;
+}
+
+void TestRealWindow::sliderAfterAnImpossibleStart()
+{
+    QFETCH(bool, spin);
+    QSlider* slider = spin ? w().SLAVal() : w().SLOmVal();
+    w().PMInitR()->setCurrentIndex(0);
+    QCOMPARE(rec().messages, QStringList{impossible});
+
+    moveThePointer(slider);
+    slider->setValue(slider->value() + 3);
+    moveThePointer(w().MainGraph()); // the server's leave restarts the orbit
+    QTest::qWait(500);
+
+    QCOMPARE(rec().messages, (QStringList{impossible, impossible}));
+    QCOMPARE(rec().deepestBoxes, 1);
+    QVERIFY(w().isVisible());
+}
+
+// Sizes requested faster than the server grants them, the last ones while the box is up.
+void TestRealWindow::shrinkingInQuickSteps()
+{
+    rec().whileOpen = [this] { w().resize(300, 200); };
+    for (const QSize size : {QSize(600, 500), QSize(400, 300), QSize(300, 160), QSize(250, 130)})
+        w().resize(size);
+    QTest::qWait(1000);
+
+    QCOMPARE(rec().messages, QStringList{notTall});
+    QCOMPARE(rec().deepestBoxes, 1);
+    QVERIFY(w().isVisible());
+    rec().whileOpen = nullptr;
+    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QVERIFY(!w().MainGraph()->UErr);
+}
+
+int main(int argc, char** argv)
+{
+    // The real window system where there is one, else the offscreen one, on which the tests skip.
+    qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    QApplication app(argc, argv);
+    TestRealWindow tests;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_realwindow.moc"

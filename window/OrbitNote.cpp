@@ -1,0 +1,40 @@
+#include "window/OrbitNote.h"
+
+#include "gui/NumberFormat.h"
+#include "plot/Graph.h"
+
+namespace {
+constexpr Color noteRed{204, 0, 0};
+constexpr Integer noteSize = 12;
+constexpr Integer inset = 6; // from the frame line, so the note never touches it
+} // namespace
+
+QString OrbitNote(Math::OrbitEnd why, double tau)
+{
+    const QString at = QStringLiteral(" at τ = ") + Format(tau, QStringLiteral("#0.000"));
+    switch (why) {
+    case Math::OrbitEnd::None: return {};
+    case Math::OrbitEnd::FellToCentre: return QStringLiteral("Fell to the centre") + at;
+    case Math::OrbitEnd::CrossedHorizon: return QStringLiteral("Crossed the horizon") + at;
+    case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");
+    case Math::OrbitEnd::NoRealEnergy: return QStringLiteral("No real energy for this start");
+    case Math::OrbitEnd::NotFinite: return QStringLiteral("Orbit no longer computable") + at;
+    }
+    return {};
+}
+
+void DrawOrbitNote(Graph& graph, const QString& note)
+{
+    if (note.isEmpty() || graph.GWidth <= 0 || graph.GHeight <= 0)
+        return;
+    Graphics& g = *graph.GT;
+    const Color colour = g.ForeColor;
+    const TextState text = TextState::of(g);
+    graph.SetColor(noteRed);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    // A frame too small for the whole note shows none rather than a note over the axes.
+    if (g.StringWidth(note) <= graph.GWidth - 2 * inset && graph.GHeight > 2 * inset + noteSize)
+        g.DrawString(note, graph.GLeft + inset, graph.GTop + inset + noteSize);
+    text.applyTo(g);
+    g.ForeColor = colour;
+}
