@@ -7,12 +7,9 @@
 #include "window/OrbitDataWindow.h"
 #include "window/PotentialPlot.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -34,24 +31,6 @@ double leadingNumber(const QString& text)
     static const QRegularExpression number(QStringLiteral("[-+]?[0-9.]+(e[-+]?[0-9]+)?"));
     return number.match(text).captured(0).toDouble();
 }
-
-// Services whose message box, like the real one, runs an event loop until it is dismissed, and
-// runs whatever the test wants while it is open.
-class NestedLoopServices : public RecordingServices {
-public:
-    std::function<void()> whileOpen;
-    void MsgBox(const QString& text) override
-    {
-        RecordingServices::MsgBox(text);
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [this, &loop] {
-            if (whileOpen)
-                whileOpen();
-            loop.quit();
-        });
-        loop.exec();
-    }
-};
 
 } // namespace
 
@@ -345,9 +324,10 @@ void TestOrbitData::messageBoxLoopReentersWindow()
     startOrbit(w(), 15, 0.8, 0, 1, 100);
     w().PB100()->click();
     m_data->hide();
-    auto nested = std::make_unique<NestedLoopServices>();
-    NestedLoopServices& box = *nested;
-    auto previous = InstallServices(std::move(nested));
+    auto modal = std::make_unique<RecordingServices>();
+    RecordingServices& box = *modal;
+    box.box = RecordingServices::Box::Modal;
+    auto previous = InstallServices(std::move(modal));
     box.whileOpen = [this] { m_data->showBeside(); };
     startOrbit(w(), 2.5, 1, 0, 1, 100);
     const auto used = InstallServices(std::move(previous));
