@@ -10,8 +10,6 @@
 #include <new>
 
 namespace {
-constexpr Integer pictureWidth = 928;
-constexpr Integer pictureHeight = 768;
 constexpr Color selectionGrey{128, 128, 128};
 
 // Axis and title creation may fail without throwing, so that opening can report it.
@@ -157,7 +155,9 @@ void Graph::Event_Paint(Graphics& g)
     const Integer w = width();
     const Integer h = height();
     if (GPict)
-        g.DrawPicture(*GPict, 1, 1, w - 2, h - 2, ScPixH, ScPixV, w - 2, h - 2);
+        g.DrawPicture(*GPict, pictureInset, pictureInset, w - 2 * pictureInset,
+                      h - 2 * pictureInset, ScPixH, ScPixV, w - 2 * pictureInset,
+                      h - 2 * pictureInset);
     g.ForeColor = frameColor();
     g.DrawRect(0, 0, w - 1, h - 1);
     if (MDFlag) {

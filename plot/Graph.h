@@ -26,9 +26,10 @@ class QScrollBar;
 // axes exist only between the two, and so do the drawing primitives' meaning: they map through
 // XC and YC and must not be called on a graph that is not open.
 //
-// The backing picture is at least 928 x 768 and grows to the laid-out area whenever that becomes
-// larger (a control without scroll bars that grows beyond it), so a large window shows the whole
-// plot; with both scroll bars the laid-out area is the picture itself and nothing grows.
+// The backing picture is at least 928 x 768 and follows the laid-out area beyond that (a control
+// without scroll bars that grows beyond it, and shrinks again), so a large window shows the whole
+// plot and a window that has been large keeps no memory for it; with both scroll bars the
+// laid-out area is the picture itself and nothing changes size.
 class Graph : public QWidget {
     Q_OBJECT
 
@@ -137,6 +138,12 @@ private:
         Integer axis = 0;
     };
 
+    // The picture is shown inside the control's one-pixel border.
+    static constexpr Integer pictureInset = 1;
+    // The backing picture's first size, and the smallest it shrinks back to.
+    static constexpr Integer pictureWidth = 928;
+    static constexpr Integer pictureHeight = 768;
+
     // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
     bool isOpen() const { return GPict != nullptr; }
 
@@ -147,6 +154,7 @@ private:
 
     // Layout and redraw (GraphLayout.cpp).
     void enableInMasterOrder(Axis& leader, Axis& other);
+    void redrawInPlace();
     void fitPictureToFrameArea();
 
     // Drawing primitives (GraphPrimitives.cpp).
@@ -154,7 +162,9 @@ private:
     void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value,
                       double at, double plus, double minus);
 
-    // Interaction (GraphInteraction.cpp).
+    // Interaction (GraphInteraction.cpp). Mouse positions are control coordinates.
+    Integer pictureX(Integer x) const;
+    Integer pictureY(Integer y) const;
     Integer clampX(Integer x) const;
     Integer clampY(Integer y) const;
     Hit hitTest(Integer px, Integer py) const;

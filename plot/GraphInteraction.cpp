@@ -37,9 +37,20 @@ bool rangeResolves(double lo, double hi, Integer pixels)
 int toInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
 } // namespace
 
-Integer Graph::clampX(Integer x) const { return std::clamp(x, GLeft - ScPixH, GRight - ScPixH); }
+// The picture is shown one pixel in from the control's border (Event_Paint), scrolled by ScPix.
+Integer Graph::pictureX(Integer x) const { return x - pictureInset + ScPixH; }
 
-Integer Graph::clampY(Integer y) const { return std::clamp(y, GTop - ScPixV, GBot - ScPixV); }
+Integer Graph::pictureY(Integer y) const { return y - pictureInset + ScPixV; }
+
+Integer Graph::clampX(Integer x) const
+{
+    return std::clamp(x, GLeft + pictureInset - ScPixH, GRight + pictureInset - ScPixH);
+}
+
+Integer Graph::clampY(Integer y) const
+{
+    return std::clamp(y, GTop + pictureInset - ScPixV, GBot + pictureInset - ScPixV);
+}
 
 bool Graph::Event_MouseDown(Integer x, Integer y)
 {
@@ -47,6 +58,9 @@ bool Graph::Event_MouseDown(Integer x, Integer y)
     MDFirstY = y;
     MDGX = clampX(x);
     MDGY = clampY(y);
+    // A new rectangle, not one reaching to where the previous drag ended.
+    CurrGX = MDGX;
+    CurrGY = MDGY;
     MDFlag = true;
     return true; // always accepted, so that the drag and the release arrive
 }
@@ -62,14 +76,14 @@ void Graph::Event_MouseDrag(Integer x, Integer y)
 void Graph::Event_MouseUp(Integer x, Integer y)
 {
     MDFlag = false;
-    const Integer px = x + ScPixH;
-    const Integer py = y + ScPixV;
+    const Integer px = pictureX(x);
+    const Integer py = pictureY(y);
     if (std::abs(MDFirstX - x) >= clickSlop || std::abs(MDFirstY - y) >= clickSlop) {
         const Integer xr = clampX(x);
         const Integer yr = clampY(y);
         if (m_host)
-            m_host->DragSelect(*this, std::min(MDGX, xr) + ScPixH, std::min(MDGY, yr) + ScPixV,
-                               std::max(MDGX, xr) + ScPixH, std::max(MDGY, yr) + ScPixV);
+            m_host->DragSelect(*this, pictureX(std::min(MDGX, xr)), pictureY(std::min(MDGY, yr)),
+                               pictureX(std::max(MDGX, xr)), pictureY(std::max(MDGY, yr)));
         update(); // removes the selection rectangle
         return;
     }
@@ -133,13 +147,13 @@ void Graph::HandleClick(Integer what, Integer axis)
             a->Label->SetSelect(false);
         Title->SetSelect(false);
     }
-    if (what == 3) {
-        RetFromZoom();
+    if (what == 3 && RestoreOK) {
+        RetFromZoom(); // lays the plot out again, which draws every title unselected
         return;
     }
     if (clicked)
         clicked->SetSelect(!was);
-    ReDrawLabels();
+    redrawInPlace();
 }
 
 void Graph::HandleNudge(const QString& key)
@@ -166,7 +180,7 @@ void Graph::HandleNudge(const QString& key)
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         axis->Label->Nudge(dx, dy, false);
     Title->Nudge(dx, dy, false);
-    ReDrawLabels();
+    redrawInPlace();
 }
 
 void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)

@@ -243,7 +243,8 @@ void MainWndo::PBReset_Action()
     clearPlot();
     Math::InitVals();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
-    thePoints.clear();
+    // Swapped with an empty list, so that a long run's blocks are given back, not kept.
+    Trajectory().swap(thePoints);
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
 }

@@ -66,7 +66,7 @@ private slots:
     void updateScreenIsSilentWhilePrinting();
     void resizeLaysOutAgainAndAsksForContent();
     void resizeWithBothScrollBarsChangesNothing();
-    void pictureGrowsWithTheControl();
+    void pictureFollowsTheControl();
     void pictureKeepsItsSizeWithScrollBars();
     void paintCopiesPictureInsideBorder();
     void paintShowsSelectionOnScreenOnly();
@@ -639,7 +639,7 @@ void TestGraphFrame::resizeWithBothScrollBarsChangesNothing()
 
 // A control larger than 928 x 768 without scroll bars used to lay its frame out over the whole
 // control but draw into a 928 x 768 picture, cutting the plot off.
-void TestGraphFrame::pictureGrowsWithTheControl()
+void TestGraphFrame::pictureFollowsTheControl()
 {
     ScopedRecordingServices services;
     GraphTestHost host;
@@ -664,11 +664,19 @@ void TestGraphFrame::pictureGrowsWithTheControl()
     const QImage& image = g->GPict->image();
     QCOMPARE(image.pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
 
-    // It never shrinks: a smaller control lays out inside it.
+    // It shrinks back with the control, but never below its first size, and what is drawn
+    // afterwards still lands where the layout puts it.
+    g->resize(1000, 700);
+    g->HandleResize();
+    QCOMPARE(QSize(int(g->GPict->Width()), int(g->GPict->Height())), QSize(1000, 768));
+    QCOMPARE(QSize(int(g->MaxWidth), int(g->MaxHeight)), QSize(1000, 768));
     g->resize(500, 400);
     g->HandleResize();
-    QCOMPARE(g->GPict->Width(), 1400);
+    QCOMPARE(QSize(int(g->GPict->Width()), int(g->GPict->Height())), QSize(928, 768));
     QCOMPARE(g->FWidth, 500);
+    QCOMPARE(g->GT, g->GPict->graphics());
+    QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0));
+    QCOMPARE(g->GPict->image().pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
 
     // Opened large, it starts large.
     GraphTestHost other;
