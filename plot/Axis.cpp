@@ -4,6 +4,7 @@
 #include "gui/Services.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
+#include "plot/GraphHost.h"
 #include "plot/SString.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ Axis::~Axis() = default;
 
 bool Axis::InitOK(Integer type, bool active, Graph* graph)
 {
-    XYType = std::clamp<Integer>(type, -2, 2);
+    XYType = std::clamp<Integer>(type, AxisType::YRight, AxisType::YLeft);
     Active = active;
     Gph = graph;
 
@@ -185,10 +186,10 @@ void Axis::SetCoords()
         CLength = length;
     };
     switch (XYType) {
-    case 1: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
-    case -1: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
-    case 2: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
-    case -2: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
+    case AxisType::XBottom: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
+    case AxisType::XTop: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
+    case AxisType::YLeft: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
+    case AxisType::YRight: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
     default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
     }
     Enabled = false;

@@ -1,7 +1,7 @@
 #include "plot/Graph.h"
 
-#include "gui/PainterGraphics.h"
 #include "gui/Services.h"
+#include "gui/WidgetPainting.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
@@ -107,10 +107,10 @@ bool Graph::createAxes()
         }
         return axis;
     };
-    XB = makeAxis(1, true);
-    XT = makeAxis(-1, false);
-    YL = makeAxis(2, true);
-    YR = makeAxis(-2, false);
+    XB = makeAxis(AxisType::XBottom, true);
+    XT = makeAxis(AxisType::XTop, false);
+    YL = makeAxis(AxisType::YLeft, true);
+    YR = makeAxis(AxisType::YRight, false);
     XC = XB.get();
     YC = YL.get();
     return ok;
@@ -174,8 +174,7 @@ Color Graph::frameColor() const
 
 void Graph::paintEvent(QPaintEvent*)
 {
-    PainterGraphics g(this);
-    Event_Paint(g);
+    PaintWidget(*this, [this](Graphics& g) { Event_Paint(g); });
 }
 
 // Only the left button selects and clicks; the others belong to the desktop (context menus).

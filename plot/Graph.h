@@ -3,13 +3,13 @@
 #include "gui/Graphics.h"
 #include "gui/Picture.h"
 #include "gui/Types.h"
+#include "plot/GraphHost.h"
 
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class Axis;
-class GraphHost;
 class SString;
 class QScrollBar;
 
@@ -131,11 +131,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // What a click hit: kind 0 elsewhere, 1 an axis title, 2 an axis, 3 the plot area, 4 the
-    // title; axis is the XYType of the axis concerned, 0 for none.
+    // What a click hit: a HitKind, and the AxisType of the axis concerned.
     struct Hit {
-        Integer kind = 0;
-        Integer axis = 0;
+        Integer kind = HitKind::Elsewhere;
+        Integer axis = AxisType::None;
     };
 
     // The picture is shown inside the control's one-pixel border.

@@ -103,23 +103,23 @@ Graph::Hit Graph::hitTest(Integer px, Integer py) const
 {
     for (const Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         if (axis->Label->Contains(px, py))
-            return {1, axis->XYType};
+            return {HitKind::AxisTitle, axis->XYType};
     if (Title->Contains(px, py))
-        return {4, 0};
+        return {HitKind::PlotTitle, AxisType::None};
     if (GTop < py && py < GBot) {
         if (GLeft - axisBand < px && px < GLeft)
-            return {2, YL->XYType};
+            return {HitKind::AxisLine, YL->XYType};
         if (GRight < px && px < GRight + axisBand)
-            return {2, YR->XYType};
+            return {HitKind::AxisLine, YR->XYType};
         if (GLeft < px && px < GRight)
-            return {3, 0};
+            return {HitKind::PlotArea, AxisType::None};
         return {};
     }
     if (GLeft < px && px < GRight) {
         if (GTop - axisBand < py && py < GTop)
-            return {2, XT->XYType};
+            return {HitKind::AxisLine, XT->XYType};
         if (GBot < py && py < GBot + axisBand)
-            return {2, XB->XYType};
+            return {HitKind::AxisLine, XB->XYType};
     }
     return {};
 }
@@ -135,10 +135,10 @@ Axis* Graph::axisOfCode(Integer code) const
 void Graph::HandleClick(Integer what, Integer axis)
 {
     SString* clicked = nullptr;
-    if (what == 1) {
+    if (what == HitKind::AxisTitle) {
         if (Axis* a = axisOfCode(axis))
             clicked = a->Label.get();
-    } else if (what == 4) {
+    } else if (what == HitKind::PlotTitle) {
         clicked = Title.get();
     }
     const bool was = clicked && clicked->Selected;
@@ -147,7 +147,7 @@ void Graph::HandleClick(Integer what, Integer axis)
             a->Label->SetSelect(false);
         Title->SetSelect(false);
     }
-    if (what == 3 && RestoreOK) {
+    if (what == HitKind::PlotArea && RestoreOK) {
         RetFromZoom(); // lays the plot out again, which draws every title unselected
         return;
     }
@@ -162,16 +162,16 @@ void Graph::HandleNudge(const QString& key)
     Integer dx = 0;
     Integer dy = 0;
     switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
-    case 28:
+    case ArrowKey::Left:
         dx = -step;
         break;
-    case 29:
+    case ArrowKey::Right:
         dx = step;
         break;
-    case 30:
+    case ArrowKey::Up:
         dy = -step;
         break;
-    case 31:
+    case ArrowKey::Down:
         dy = step;
         break;
     default:

@@ -1,6 +1,7 @@
 // Frame layout, titles, square aspect, resizing and the redraw cycle.
 #include "plot/Graph.h"
 
+#include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
 #include "plot/Axis.h"
@@ -204,10 +205,9 @@ void Graph::ClearFrame()
 {
     if (FHeight <= 0 || FWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CWhite);
     GT->FillRect(0, 0, GPict->Width(), GPict->Height());
-    SetColor(previous);
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         axis->Label->Cleared();
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
@@ -219,22 +219,20 @@ void Graph::ClearGraph()
 {
     if (GHeight <= 0 || GWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CWhite);
     GT->FillRect(GLeft, GTop, GWidth, GHeight);
     SetColor(CBlack);
     GT->DrawRect(GLeft, GTop, GWidth, GHeight);
-    SetColor(previous);
 }
 
 void Graph::zDrawGRect()
 {
     if (GWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CBlack);
     GT->DrawRect(GLeft, GTop, GWidth, GHeight);
-    SetColor(previous);
 }
 
 void Graph::zDrawLabels()
