@@ -1,5 +1,6 @@
 #include "plot/Axis.h"
 
+#include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
 #include "plot/AxisScale.h"
@@ -204,7 +205,7 @@ void Axis::Close()
 Integer Axis::TickWidth()
 {
     Graphics& gt = *Gph->GT;
-    const TextState saved = TextState::of(gt);
+    const ContextRestorer restorer(gt);
     Gph->SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
 
     const double major = zTickSize(TickN + 2);
@@ -214,10 +215,7 @@ Integer Axis::TickWidth()
     const auto widthOf = [&](double label) {
         return Round(std::trunc(gt.StringWidth(Format(label, pattern))));
     };
-    const Integer widest = std::max(widthOf(firstLabel), widthOf(lastLabel));
-
-    saved.applyTo(gt);
-    return widest;
+    return std::max(widthOf(firstLabel), widthOf(lastLabel));
 }
 
 void Axis::SetRange(double min, double max)
