@@ -77,6 +77,7 @@ struct TextState {
         g.Bold = bold;
         g.Italic = italic;
     }
+    friend bool operator==(const TextState&, const TextState&) = default;
 };
 
 // Puts back a context's text state and colour when a drawing operation ends, however it ends:

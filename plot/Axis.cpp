@@ -1,9 +1,11 @@
 #include "plot/Axis.h"
 
+#include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
+#include "plot/GraphHost.h"
 #include "plot/SString.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ Axis::~Axis() = default;
 
 bool Axis::InitOK(Integer type, bool active, Graph* graph)
 {
-    XYType = std::clamp<Integer>(type, -2, 2);
+    XYType = std::clamp<Integer>(type, AxisType::YRight, AxisType::YLeft);
     Active = active;
     Gph = graph;
 
@@ -185,10 +187,10 @@ void Axis::SetCoords()
         CLength = length;
     };
     switch (XYType) {
-    case 1: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
-    case -1: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
-    case 2: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
-    case -2: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
+    case AxisType::XBottom: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
+    case AxisType::XTop: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
+    case AxisType::YLeft: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
+    case AxisType::YRight: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
     default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
     }
     Enabled = false;
@@ -203,7 +205,7 @@ void Axis::Close()
 Integer Axis::TickWidth()
 {
     Graphics& gt = *Gph->GT;
-    const TextState saved = TextState::of(gt);
+    const ContextRestorer restorer(gt);
     Gph->SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
 
     const double major = zTickSize(TickN + 2);
@@ -213,10 +215,7 @@ Integer Axis::TickWidth()
     const auto widthOf = [&](double label) {
         return Round(std::trunc(gt.StringWidth(Format(label, pattern))));
     };
-    const Integer widest = std::max(widthOf(firstLabel), widthOf(lastLabel));
-
-    saved.applyTo(gt);
-    return widest;
+    return std::max(widthOf(firstLabel), widthOf(lastLabel));
 }
 
 void Axis::SetRange(double min, double max)

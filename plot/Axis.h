@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Types.h"
+#include "plot/GraphHost.h"
 
 #include <QString>
 #include <cmath>
@@ -19,8 +20,7 @@ struct Mapped {
 
 // One edge of a Graph's frame: the range of values shown along it, a power-of-ten scale and a
 // 1-2-5 tick spacing for that range, the mapping between values and pixels, and the drawing of
-// ticks, tick labels, grid and the line at zero. XYType names the edge: 1 X bottom, -1 X top,
-// 2 Y left, -2 Y right.
+// ticks, tick labels, grid and the line at zero. XYType names the edge, an AxisType (GraphHost.h).
 class Axis {
 public:
     Axis();
@@ -105,7 +105,7 @@ public:
 private:
     friend class EdgeDrawing; // the drawing shared by zDrawNX and zDrawNY
 
-    bool isYAxis() const { return std::abs(XYType) == 2; }
+    bool isYAxis() const { return std::abs(XYType) == AxisType::YLeft; }
     // The pixel along the axis where VMax lies: right of CofMin on an X axis, above it on a Y axis.
     Integer farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }
     // The pixel of a value inside the tolerant range: CofMin plus or minus the offset rounded to

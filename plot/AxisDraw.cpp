@@ -4,6 +4,7 @@
 #include "gui/NumberFormat.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
+#include "plot/GraphHost.h"
 #include "plot/SString.h"
 
 #include <cstdlib>
@@ -69,7 +70,7 @@ public:
 private:
     void ticksAndLabels(const TickIndices& ticks, double minor, double major)
     {
-        const TextState saved = TextState::of(m_gt);
+        const ContextRestorer restorer(m_gt);
         m_graph.SetFontInfo(QString(), TickLabelSize);
         const QString pattern = m_axis.zTickFormat(major);
         Integer nextMajor = ticks.firstMajor;
@@ -89,7 +90,6 @@ private:
                 tick(p, MinorTickLength);
             }
         }
-        saved.applyTo(m_gt);
     }
 
     // Beside the last tick label, whose width w places it.
@@ -105,7 +105,7 @@ private:
 
     void grid(const TickIndices& ticks, double minor)
     {
-        const Color previous = m_gt.ForeColor;
+        const ContextRestorer restorer(m_gt);
         m_graph.SetColor(m_axis.GridColor);
         for (Integer i = ticks.firstMajor; i <= ticks.last; i += ticks.ratio) {
             const Integer p = m_axis.Coord(static_cast<double>(i) * minor * m_axis.TFactor);
@@ -113,16 +113,14 @@ private:
             if (p != m_axis.CofMin && p != m_axis.farEnd())
                 line(p, m_axis.CofAxis - m_edge.outward, p, m_axis.CofOpp + m_edge.outward);
         }
-        m_graph.SetColor(previous);
     }
 
     void lineAtZero()
     {
-        const Color previous = m_gt.ForeColor;
+        const ContextRestorer restorer(m_gt);
         m_graph.SetColor(m_graph.CBlack);
         const Integer z = m_axis.Coord(0);
         line(z, m_axis.CofAxis, z, m_axis.CofOpp);
-        m_graph.SetColor(previous);
     }
 
     void tick(Integer p, Integer length)
@@ -164,15 +162,14 @@ void Axis::Draw()
     }
     if (!Active)
         return;
-    const Color previous = Gph->GT->ForeColor;
+    const ContextRestorer restorer(*Gph->GT);
     Gph->SetColor(AxisColor);
-    if (std::abs(XYType) == 1)
+    if (std::abs(XYType) == AxisType::XBottom)
         zDrawNX();
     else
         zDrawNY();
-    Gph->SetColor(previous);
 }
 
-void Axis::zDrawNX() { EdgeDrawing(*this, XYType < 0 ? Top : Bottom).draw(); }
+void Axis::zDrawNX() { EdgeDrawing(*this, XYType == AxisType::XTop ? Top : Bottom).draw(); }
 
-void Axis::zDrawNY() { EdgeDrawing(*this, XYType < 0 ? Right : Left).draw(); }
+void Axis::zDrawNY() { EdgeDrawing(*this, XYType == AxisType::YRight ? Right : Left).draw(); }

@@ -1,7 +1,7 @@
 #include "plot/Graph.h"
 
-#include "gui/PainterGraphics.h"
 #include "gui/Services.h"
+#include "gui/WidgetPainting.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
@@ -10,8 +10,6 @@
 #include <new>
 
 namespace {
-constexpr Integer pictureWidth = 928;
-constexpr Integer pictureHeight = 768;
 constexpr Color selectionGrey{128, 128, 128};
 
 // Axis and title creation may fail without throwing, so that opening can report it.
@@ -109,10 +107,10 @@ bool Graph::createAxes()
         }
         return axis;
     };
-    XB = makeAxis(1, true);
-    XT = makeAxis(-1, false);
-    YL = makeAxis(2, true);
-    YR = makeAxis(-2, false);
+    XB = makeAxis(AxisType::XBottom, true);
+    XT = makeAxis(AxisType::XTop, false);
+    YL = makeAxis(AxisType::YLeft, true);
+    YR = makeAxis(AxisType::YRight, false);
     XC = XB.get();
     YC = YL.get();
     return ok;
@@ -157,7 +155,9 @@ void Graph::Event_Paint(Graphics& g)
     const Integer w = width();
     const Integer h = height();
     if (GPict)
-        g.DrawPicture(*GPict, 1, 1, w - 2, h - 2, ScPixH, ScPixV, w - 2, h - 2);
+        g.DrawPicture(*GPict, pictureInset, pictureInset, w - 2 * pictureInset,
+                      h - 2 * pictureInset, ScPixH, ScPixV, w - 2 * pictureInset,
+                      h - 2 * pictureInset);
     g.ForeColor = frameColor();
     g.DrawRect(0, 0, w - 1, h - 1);
     if (MDFlag) {
@@ -176,8 +176,7 @@ void Graph::paintEvent(QPaintEvent*)
 {
     // A box opened while painting would run its event loop inside the paint.
     const MessageHold hold;
-    PainterGraphics g(this);
-    Event_Paint(g);
+    PaintWidget(*this, [this](Graphics& g) { Event_Paint(g); });
 }
 
 // Only the left button selects and clicks; the others belong to the desktop (context menus).

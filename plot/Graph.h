@@ -3,13 +3,13 @@
 #include "gui/Graphics.h"
 #include "gui/Picture.h"
 #include "gui/Types.h"
+#include "plot/GraphHost.h"
 
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class Axis;
-class GraphHost;
 class SString;
 class QScrollBar;
 
@@ -26,9 +26,10 @@ class QScrollBar;
 // axes exist only between the two, and so do the drawing primitives' meaning: they map through
 // XC and YC and must not be called on a graph that is not open.
 //
-// The backing picture is at least 928 x 768 and grows to the laid-out area whenever that becomes
-// larger (a control without scroll bars that grows beyond it), so a large window shows the whole
-// plot; with both scroll bars the laid-out area is the picture itself and nothing grows.
+// The backing picture is at least 928 x 768 and follows the laid-out area beyond that (a control
+// without scroll bars that grows beyond it, and shrinks again), so a large window shows the whole
+// plot and a window that has been large keeps no memory for it; with both scroll bars the
+// laid-out area is the picture itself and nothing changes size.
 class Graph : public QWidget {
     Q_OBJECT
 
@@ -132,12 +133,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // What a click hit: kind 0 elsewhere, 1 an axis title, 2 an axis, 3 the plot area, 4 the
-    // title; axis is the XYType of the axis concerned, 0 for none.
+    // What a click hit: a HitKind, and the AxisType of the axis concerned.
     struct Hit {
-        Integer kind = 0;
-        Integer axis = 0;
+        Integer kind = HitKind::Elsewhere;
+        Integer axis = AxisType::None;
     };
+
+    // The picture is shown inside the control's one-pixel border.
+    static constexpr Integer pictureInset = 1;
+    // The backing picture's first size, and the smallest it shrinks back to.
+    static constexpr Integer pictureWidth = 928;
+    static constexpr Integer pictureHeight = 768;
 
     // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
     bool isOpen() const { return GPict != nullptr; }
@@ -150,6 +156,7 @@ private:
     // Layout and redraw (GraphLayout.cpp).
     void enableInMasterOrder(Axis& leader, Axis& other);
     void startFromSetRanges();
+    void redrawInPlace();
     void fitPictureToFrameArea();
 
     // Drawing primitives (GraphPrimitives.cpp).
@@ -157,7 +164,9 @@ private:
     void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value,
                       double at, double plus, double minus);
 
-    // Interaction (GraphInteraction.cpp).
+    // Interaction (GraphInteraction.cpp). Mouse positions are control coordinates.
+    Integer pictureX(Integer x) const;
+    Integer pictureY(Integer y) const;
     Integer clampX(Integer x) const;
     Integer clampY(Integer y) const;
     Hit hitTest(Integer px, Integer py) const;

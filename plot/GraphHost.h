@@ -5,6 +5,35 @@
 class Graph;
 class QScrollBar;
 
+// The codes that cross this interface as plain numbers; the numbers themselves are part of it.
+
+// What a click hit (the what of Click and DoublClick).
+namespace HitKind {
+constexpr Integer Elsewhere = 0;
+constexpr Integer AxisTitle = 1;
+constexpr Integer AxisLine = 2; // the strip beside a frame edge
+constexpr Integer PlotArea = 3;
+constexpr Integer PlotTitle = 4;
+} // namespace HitKind
+
+// Which edge an axis lies on (its XYType, and the axis of Click and DoublClick; 0 for none). The
+// sign tells the far edges, the magnitude X from Y.
+namespace AxisType {
+constexpr Integer None = 0;
+constexpr Integer XBottom = 1;
+constexpr Integer XTop = -1;
+constexpr Integer YLeft = 2;
+constexpr Integer YRight = -2;
+} // namespace AxisType
+
+// The arrow keys as the one-character key texts that Graph::HandleNudge takes.
+namespace ArrowKey {
+constexpr char16_t Left = 28;
+constexpr char16_t Right = 29;
+constexpr char16_t Up = 30;
+constexpr char16_t Down = 31;
+} // namespace ArrowKey
+
 // What a Graph asks of the window that hosts it. Every event is optional: the defaults do nothing
 // and answer none. Events run synchronously inside the graph operation that raises them, so a
 // handler may call back into the graph.

@@ -37,9 +37,20 @@ bool rangeResolves(double lo, double hi, Integer pixels)
 int toInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
 } // namespace
 
-Integer Graph::clampX(Integer x) const { return std::clamp(x, GLeft - ScPixH, GRight - ScPixH); }
+// The picture is shown one pixel in from the control's border (Event_Paint), scrolled by ScPix.
+Integer Graph::pictureX(Integer x) const { return x - pictureInset + ScPixH; }
 
-Integer Graph::clampY(Integer y) const { return std::clamp(y, GTop - ScPixV, GBot - ScPixV); }
+Integer Graph::pictureY(Integer y) const { return y - pictureInset + ScPixV; }
+
+Integer Graph::clampX(Integer x) const
+{
+    return std::clamp(x, GLeft + pictureInset - ScPixH, GRight + pictureInset - ScPixH);
+}
+
+Integer Graph::clampY(Integer y) const
+{
+    return std::clamp(y, GTop + pictureInset - ScPixV, GBot + pictureInset - ScPixV);
+}
 
 bool Graph::Event_MouseDown(Integer x, Integer y)
 {
@@ -47,6 +58,9 @@ bool Graph::Event_MouseDown(Integer x, Integer y)
     MDFirstY = y;
     MDGX = clampX(x);
     MDGY = clampY(y);
+    // A new rectangle, not one reaching to where the previous drag ended.
+    CurrGX = MDGX;
+    CurrGY = MDGY;
     MDFlag = true;
     return true; // always accepted, so that the drag and the release arrive
 }
@@ -62,14 +76,14 @@ void Graph::Event_MouseDrag(Integer x, Integer y)
 void Graph::Event_MouseUp(Integer x, Integer y)
 {
     MDFlag = false;
-    const Integer px = x + ScPixH;
-    const Integer py = y + ScPixV;
+    const Integer px = pictureX(x);
+    const Integer py = pictureY(y);
     if (std::abs(MDFirstX - x) >= clickSlop || std::abs(MDFirstY - y) >= clickSlop) {
         const Integer xr = clampX(x);
         const Integer yr = clampY(y);
         if (m_host)
-            m_host->DragSelect(*this, std::min(MDGX, xr) + ScPixH, std::min(MDGY, yr) + ScPixV,
-                               std::max(MDGX, xr) + ScPixH, std::max(MDGY, yr) + ScPixV);
+            m_host->DragSelect(*this, pictureX(std::min(MDGX, xr)), pictureY(std::min(MDGY, yr)),
+                               pictureX(std::max(MDGX, xr)), pictureY(std::max(MDGY, yr)));
         update(); // removes the selection rectangle
         return;
     }
@@ -89,23 +103,23 @@ Graph::Hit Graph::hitTest(Integer px, Integer py) const
 {
     for (const Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         if (axis->Label->Contains(px, py))
-            return {1, axis->XYType};
+            return {HitKind::AxisTitle, axis->XYType};
     if (Title->Contains(px, py))
-        return {4, 0};
+        return {HitKind::PlotTitle, AxisType::None};
     if (GTop < py && py < GBot) {
         if (GLeft - axisBand < px && px < GLeft)
-            return {2, YL->XYType};
+            return {HitKind::AxisLine, YL->XYType};
         if (GRight < px && px < GRight + axisBand)
-            return {2, YR->XYType};
+            return {HitKind::AxisLine, YR->XYType};
         if (GLeft < px && px < GRight)
-            return {3, 0};
+            return {HitKind::PlotArea, AxisType::None};
         return {};
     }
     if (GLeft < px && px < GRight) {
         if (GTop - axisBand < py && py < GTop)
-            return {2, XT->XYType};
+            return {HitKind::AxisLine, XT->XYType};
         if (GBot < py && py < GBot + axisBand)
-            return {2, XB->XYType};
+            return {HitKind::AxisLine, XB->XYType};
     }
     return {};
 }
@@ -121,10 +135,10 @@ Axis* Graph::axisOfCode(Integer code) const
 void Graph::HandleClick(Integer what, Integer axis)
 {
     SString* clicked = nullptr;
-    if (what == 1) {
+    if (what == HitKind::AxisTitle) {
         if (Axis* a = axisOfCode(axis))
             clicked = a->Label.get();
-    } else if (what == 4) {
+    } else if (what == HitKind::PlotTitle) {
         clicked = Title.get();
     }
     const bool was = clicked && clicked->Selected;
@@ -133,13 +147,13 @@ void Graph::HandleClick(Integer what, Integer axis)
             a->Label->SetSelect(false);
         Title->SetSelect(false);
     }
-    if (what == 3) {
-        RetFromZoom();
+    if (what == HitKind::PlotArea && RestoreOK) {
+        RetFromZoom(); // lays the plot out again, which draws every title unselected
         return;
     }
     if (clicked)
         clicked->SetSelect(!was);
-    ReDrawLabels();
+    redrawInPlace();
 }
 
 bool Graph::HasSelectedTitle() const
@@ -155,16 +169,16 @@ void Graph::HandleNudge(const QString& key)
     Integer dx = 0;
     Integer dy = 0;
     switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
-    case 28:
+    case ArrowKey::Left:
         dx = -step;
         break;
-    case 29:
+    case ArrowKey::Right:
         dx = step;
         break;
-    case 30:
+    case ArrowKey::Up:
         dy = -step;
         break;
-    case 31:
+    case ArrowKey::Down:
         dy = step;
         break;
     default:
@@ -173,7 +187,7 @@ void Graph::HandleNudge(const QString& key)
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         axis->Label->Nudge(dx, dy, false);
     Title->Nudge(dx, dy, false);
-    ReDrawLabels();
+    redrawInPlace();
 }
 
 void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)

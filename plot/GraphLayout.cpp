@@ -1,6 +1,7 @@
 // Frame layout, titles, square aspect, resizing and the redraw cycle.
 #include "plot/Graph.h"
 
+#include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
 #include "plot/Axis.h"
@@ -161,6 +162,30 @@ void Graph::enableInMasterOrder(Axis& leader, Axis& other)
     }
 }
 
+// The whole picture again as it stands, without a new layout: the titles keep their selection and
+// their nudged places, and whatever a moved title or a removed selection frame uncovered (frame,
+// ticks, tick labels, data) comes back.
+void Graph::redrawInPlace()
+{
+    if (GWidth <= 0)
+        return; // never laid out: no title has been drawn
+    ClearFrame();
+    zDrawGRect();
+    // The titles zDrawLabels draws, in its order, each where it was last drawn.
+    auto drawAgain = [](SString& label) { label.Draw(label.lastx, label.lasty); };
+    if (XT->Enabled && XT->Active)
+        drawAgain(*XT->Label);
+    drawAgain(*Title);
+    for (Axis* axis : {XB.get(), YL.get(), YR.get()})
+        if (axis->Enabled && axis->Active)
+            drawAgain(*axis->Label);
+    XB->Draw();
+    YL->Draw();
+    XT->Draw();
+    YR->Draw();
+    GetContent();
+}
+
 void Graph::ReDrawAll()
 {
     DefineGraph();
@@ -193,10 +218,9 @@ void Graph::ClearFrame()
 {
     if (FHeight <= 0 || FWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CWhite);
     GT->FillRect(0, 0, GPict->Width(), GPict->Height());
-    SetColor(previous);
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         axis->Label->Cleared();
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
@@ -208,22 +232,20 @@ void Graph::ClearGraph()
 {
     if (GHeight <= 0 || GWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CWhite);
     GT->FillRect(GLeft, GTop, GWidth, GHeight);
     SetColor(CBlack);
     GT->DrawRect(GLeft, GTop, GWidth, GHeight);
-    SetColor(previous);
 }
 
 void Graph::zDrawGRect()
 {
     if (GWidth <= 0)
         return;
-    const Color previous = GT->ForeColor;
+    const ContextRestorer restorer(*GT);
     SetColor(CBlack);
     GT->DrawRect(GLeft, GTop, GWidth, GHeight);
-    SetColor(previous);
 }
 
 void Graph::zDrawLabels()
@@ -340,26 +362,29 @@ void Graph::HandleResize()
         m_host->DrawContent(*this);
 }
 
-// A control larger than the picture would otherwise lose everything drawn beyond its edges.
+// The picture follows the laid-out area, never smaller than its first size: a control larger than
+// the picture would otherwise lose everything drawn beyond its edges, and one that has shrunk again
+// gives back what its largest size took.
 void Graph::fitPictureToFrameArea()
 {
-    const Integer wanted = std::max(FWidth, GPict->Width());
-    const Integer wantedHeight = std::max(FHeight, GPict->Height());
+    const Integer wanted = std::max(FWidth, pictureWidth);
+    const Integer wantedHeight = std::max(FHeight, pictureHeight);
     if (wanted == GPict->Width() && wantedHeight == GPict->Height())
         return;
-    auto larger = std::make_unique<Picture>(wanted, wantedHeight);
-    if (!larger->isValid())
+    auto fitted = std::make_unique<Picture>(wanted, wantedHeight);
+    if (!fitted->isValid())
         return; // beyond what can be allocated: keep drawing into the picture there is
-    Graphics& g = *larger->graphics();
+    Graphics& g = *fitted->graphics();
     // A layout that fails afterwards leaves the previous contents in place, as it would have.
-    g.DrawPicture(*GPict, 0, 0, GPict->Width(), GPict->Height(), 0, 0, GPict->Width(),
-                  GPict->Height());
+    const Integer w = std::min(wanted, GPict->Width());
+    const Integer h = std::min(wantedHeight, GPict->Height());
+    g.DrawPicture(*GPict, 0, 0, w, h, 0, 0, w, h);
     if (GT == GPict->graphics()) {
         g.ForeColor = GT->ForeColor;
         TextState::of(*GT).applyTo(g);
         GT = &g;
     }
-    GPict = std::move(larger);
+    GPict = std::move(fitted);
     MaxWidth = GPict->Width();
     MaxHeight = GPict->Height();
 }

@@ -4,6 +4,7 @@
 // line out to 1e308 is cut at the frame edge, and a point there is not drawn.
 #include "plot/Graph.h"
 
+#include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "plot/Axis.h"
 
@@ -279,11 +280,10 @@ void Graph::DrawBar(double x, double y, double w)
         GT->DrawRect(xl, y0, xr - xl, y1 - y0);
         return;
     }
-    const Color fill = GT->ForeColor;
+    const ContextRestorer restorer(*GT); // the fill colour stays the current one
     GT->FillRect(xl, y0, xr - xl, y1 - y0);
     SetColor(CBlack);
     GT->DrawRect(xl, y0, xr - xl, y1 - y0);
-    SetColor(fill);
 }
 
 void Graph::CurveStart(double x, double y)

@@ -91,6 +91,14 @@ void placeBox(SString& label, Integer x, Integer firstBaseline)
     label.cright = label.cleft + w + (label.justh > 0 ? 5 : 3);
 }
 
+// Wipes the box of the label's last drawing with white.
+void eraseBox(const SString& label, Graphics& gt)
+{
+    const ContextRestorer restorer(gt);
+    label.Gph->SetColor(label.Gph->CWhite);
+    gt.FillRect(label.cleft, label.ctop, label.cright - label.cleft, label.cbot - label.ctop);
+}
+
 // Measures the lines of a text into the label: their widths, their count and the line height.
 class Measurer : public MarkupSink {
 public:
@@ -305,10 +313,7 @@ void SString::ReDraw()
                              QStringLiteral("SString.Redraw: Target Graphics object is nil"));
     if (!gt || cright - cleft < 1)
         return;
-    const Color previous = gt->ForeColor;
-    Gph->SetColor(Gph->CWhite);
-    gt->FillRect(cleft, ctop, cright - cleft, cbot - ctop);
-    Gph->SetColor(previous);
+    eraseBox(*this, *gt);
     Draw(lastx, lasty);
 }
 

@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Span {
+struct Segment {
     int start;
     int length;
 };
 
 // One direction of the placement: a span inside a parent extent that changed by delta.
-Span follow(Span span, int delta, bool lockStart, bool lockEnd)
+Segment follow(Segment span, int delta, bool lockStart, bool lockEnd)
 {
     if (lockStart && lockEnd)
         return {span.start, std::max(0, span.length + delta)};
@@ -24,9 +24,9 @@ Span follow(Span span, int delta, bool lockStart, bool lockEnd)
 
 QRect Anchoring::place(const QRect& rect, const QSize& initial, const QSize& now, Locks locks)
 {
-    const Span x = follow({rect.x(), rect.width()}, now.width() - initial.width(),
+    const Segment x = follow({rect.x(), rect.width()}, now.width() - initial.width(),
                           locks.testFlag(Lock::Left), locks.testFlag(Lock::Right));
-    const Span y = follow({rect.y(), rect.height()}, now.height() - initial.height(),
+    const Segment y = follow({rect.y(), rect.height()}, now.height() - initial.height(),
                           locks.testFlag(Lock::Top), locks.testFlag(Lock::Bottom));
     return {x.start, y.start, x.length, y.length};
 }

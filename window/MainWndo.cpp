@@ -46,11 +46,11 @@ constexpr double sliderScale = 100;
 QString axisWord(Integer axis)
 {
     switch (axis) {
-    case 1: return QStringLiteral("X Bottom ");
-    case 2: return QStringLiteral("Y Left ");
-    case -1: return QStringLiteral("X Top ");
-    case -2: return QStringLiteral("Y Right ");
-    case 0: return {};
+    case AxisType::XBottom: return QStringLiteral("X Bottom ");
+    case AxisType::YLeft: return QStringLiteral("Y Left ");
+    case AxisType::XTop: return QStringLiteral("X Top ");
+    case AxisType::YRight: return QStringLiteral("Y Right ");
+    case AxisType::None: return {};
     default: return QStringLiteral("illegal ");
     }
 }
@@ -58,29 +58,30 @@ QString axisWord(Integer axis)
 QString objectWord(Integer what)
 {
     switch (what) {
-    case 0: return QStringLiteral("elsewhere");
-    case 1: return QStringLiteral("label");
-    case 2: return QStringLiteral("axis");
-    case 3: return QStringLiteral("graph");
-    case 4: return QStringLiteral("title");
+    case HitKind::Elsewhere: return QStringLiteral("elsewhere");
+    case HitKind::AxisTitle: return QStringLiteral("label");
+    case HitKind::AxisLine: return QStringLiteral("axis");
+    case HitKind::PlotArea: return QStringLiteral("graph");
+    case HitKind::PlotTitle: return QStringLiteral("title");
     default: return QStringLiteral("illegal");
     }
 }
 
 bool isArrow(const QString& key)
 {
-    return key.size() == 1 && key.at(0).unicode() >= 28 && key.at(0).unicode() <= 31;
+    return key.size() == 1 && key.at(0).unicode() >= ArrowKey::Left
+           && key.at(0).unicode() <= ArrowKey::Down;
 }
 
-// The key as the plot's nudging expects it: the arrows as the characters 28 to 31, any other
+// The key as the plot's nudging expects it: the arrows as their ArrowKey characters, any other
 // key as its text (empty for keys without one).
 QString keyText(const QKeyEvent& event)
 {
     switch (event.key()) {
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Left: return QString(QChar(ArrowKey::Left));
+    case Qt::Key_Right: return QString(QChar(ArrowKey::Right));
+    case Qt::Key_Up: return QString(QChar(ArrowKey::Up));
+    case Qt::Key_Down: return QString(QChar(ArrowKey::Down));
     default: return event.text();
     }
 }
@@ -349,7 +350,8 @@ void MainWndo::PBReset_Action()
     clearPlot();
     startOrbit();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
-    thePoints.clear();
+    // Swapped with an empty list, so that a long run's blocks are given back, not kept.
+    Trajectory().swap(thePoints);
     m_record.cleared();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();

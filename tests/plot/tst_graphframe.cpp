@@ -66,19 +66,56 @@ private slots:
     void updateScreenIsSilentWhilePrinting();
     void resizeLaysOutAgainAndAsksForContent();
     void resizeWithBothScrollBarsChangesNothing();
-    void pictureGrowsWithTheControl();
+    void pictureFollowsTheControl();
     void pictureKeepsItsSizeWithScrollBars();
     void paintCopiesPictureInsideBorder();
     void paintShowsSelectionOnScreenOnly();
+
+    void init();
+    void cleanup();
+
+private:
+    // Opens g at the given size on host, which supplies no scroll bars unless asked to.
+    void open(int width, int height);
+    void useScrollBars();
+
+    std::unique_ptr<ScopedRecordingServices> services;
+    std::unique_ptr<RecordingGraphics> gt; // for layout tests, which point GT at it
+    std::unique_ptr<HostWithScrollBars> host;
+    std::unique_ptr<Graph> g;
 };
+
+void TestGraphFrame::init()
+{
+    services = std::make_unique<ScopedRecordingServices>();
+    gt = std::make_unique<RecordingGraphics>();
+    host = std::make_unique<HostWithScrollBars>();
+    host->hBar = nullptr;
+    host->vBar = nullptr;
+}
+
+// The graph goes first: closing it may still reach the host and the services.
+void TestGraphFrame::cleanup()
+{
+    g.reset();
+    host.reset();
+    gt.reset();
+    services.reset();
+}
+
+void TestGraphFrame::open(int width, int height) { g = openGraph(*host, width, height); }
+
+void TestGraphFrame::useScrollBars()
+{
+    host->hBar = &host->h;
+    host->vBar = &host->v;
+}
 
 void TestGraphFrame::openingWithoutScrollBars()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    auto g = openGraph(host, 500, 400);
+    open(500, 400);
 
-    QCOMPARE(host.events, (QStringList{"ScBarVQuery", "ScBarHQuery", "Open"}));
+    QCOMPARE(host->events, (QStringList{"ScBarVQuery", "ScBarHQuery", "Open"}));
     QCOMPARE(g->FWidth, 500);
     QCOMPARE(g->FHeight, 400);
     QCOMPARE(g->ScPixH, 0);
@@ -108,53 +145,47 @@ void TestGraphFrame::openingWithoutScrollBars()
     QCOMPARE(image.pixel(250, 0), black);
     QCOMPARE(image.pixel(250, 200), white);
     QCOMPARE(image.pixel(500, 200), white);
-    QVERIFY(services->messages.isEmpty());
-    QCOMPARE(services->quits, 0);
+    QVERIFY((*services)->messages.isEmpty());
+    QCOMPARE((*services)->quits, 0);
 }
 
 void TestGraphFrame::openingWithBothScrollBars()
 {
-    ScopedRecordingServices services;
-    HostWithScrollBars host;
-    auto g = openGraph(host, 400, 300);
+    useScrollBars();
+    open(400, 300);
 
     QCOMPARE(g->FWidth, 928);
     QCOMPARE(g->FHeight, 768);
-    QCOMPARE(host.h.minimum(), 0);
-    QCOMPARE(host.h.maximum(), 528);
-    QCOMPARE(host.h.singleStep(), 10);
-    QCOMPARE(host.h.pageStep(), 50);
-    QVERIFY(host.h.isEnabled());
-    QCOMPARE(host.v.maximum(), 468);
-    QVERIFY(host.v.isEnabled());
+    QCOMPARE(host->h.minimum(), 0);
+    QCOMPARE(host->h.maximum(), 528);
+    QCOMPARE(host->h.singleStep(), 10);
+    QCOMPARE(host->h.pageStep(), 50);
+    QVERIFY(host->h.isEnabled());
+    QCOMPARE(host->v.maximum(), 468);
+    QVERIFY(host->v.isEnabled());
 }
 
 void TestGraphFrame::disabledScrollBarWhenPictureFits()
 {
-    ScopedRecordingServices services;
-    QScrollBar h(Qt::Horizontal);
-    GraphTestHost host;
-    host.hBar = &h;
-    auto g = openGraph(host, 400, 300);
+    host->hBar = &host->h; // the horizontal one alone
+    open(400, 300);
     g->HandleHScroll(120);
     QCOMPARE(g->ScPixH, 120);
 
     g->resize(928, 300);
     g->HandleResize();
-    QVERIFY(!h.isEnabled());
+    QVERIFY(!host->h.isEnabled());
     QCOMPARE(g->ScPixH, 0);
 }
 
 void TestGraphFrame::closingReleasesAndRaisesClose()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    auto g = openGraph(host, 400, 300);
+    open(400, 300);
     SString* xbLabel = g->XB->Label.get();
     QVERIFY(xbLabel);
 
     g->Event_Close();
-    QCOMPARE(host.events.last(), QStringLiteral("Close"));
+    QCOMPARE(host->events.last(), QStringLiteral("Close"));
     QVERIFY(!g->GPict);
     QVERIFY(!g->GT);
     QVERIFY(!g->XB && !g->XT && !g->YL && !g->YR && !g->Title);
@@ -164,14 +195,12 @@ void TestGraphFrame::closingReleasesAndRaisesClose()
     g->Event_Paint(screen);
     QCOMPARE(screen.callsOf("DrawPicture").size(), std::size_t(0));
     QTest::mouseClick(g.get(), Qt::LeftButton, {}, QPoint(100, 100));
-    QCOMPARE(host.eventsNamed("Click").size(), 0);
+    QCOMPARE(host->eventsNamed("Click").size(), 0);
 }
 
 void TestGraphFrame::destructionDoesNotCallTheHost()
 {
-    ScopedRecordingServices services;
-    auto host = std::make_unique<GraphTestHost>();
-    auto g = openGraph(*host, 400, 300);
+    open(400, 300);
     host.reset();
     g.reset(); // a call into the destroyed host would be a use after free under ASan
 }
@@ -222,11 +251,8 @@ void TestGraphFrame::margins()
     QFETCH(bool, rightActive);
     QFETCH(QList<Integer>, expected);
 
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.Title->SetText(title);
         g.XT->SetActive(topActive);
@@ -237,14 +263,14 @@ void TestGraphFrame::margins()
         g.YR->SetActive(rightActive);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 500, 400);
+    open(500, 400);
 
     QVERIFY(!g->UErr);
     QCOMPARE((QList<Integer>{g->GTop, g->FHeight - g->GBot, g->GLeft, g->FWidth - g->GRight}),
              expected);
     QCOMPARE(g->GRight, g->GLeft + g->GWidth);
     QCOMPARE(g->GBot, g->GTop + g->GHeight);
-    QVERIFY(services->messages.isEmpty());
+    QVERIFY((*services)->messages.isEmpty());
 }
 
 void TestGraphFrame::plotHeight_data()
@@ -262,45 +288,39 @@ void TestGraphFrame::plotHeight()
     QFETCH(int, controlHeight);
     QFETCH(bool, laidOut);
 
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.YL->SetNoTix(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 400, controlHeight);
+    open(400, controlHeight);
 
     QCOMPARE(g->UErr, !laidOut);
     if (laidOut) {
         QCOMPARE(frameOf(*g), (Frame{16, 16, 368, 100}));
-        QVERIFY(services->messages.isEmpty());
+        QVERIFY((*services)->messages.isEmpty());
     } else {
-        QCOMPARE(services->messages, QStringList{"Graph.DefineGRect: Graph is not tall enough."});
+        QCOMPARE((*services)->messages, QStringList{"Graph.DefineGRect: Graph is not tall enough."});
         QCOMPARE(frameOf(*g), (Frame{0, 0, 0, 0}));
-        QVERIFY(gt.calls.empty());
+        QVERIFY(gt->calls.empty());
     }
 }
 
 void TestGraphFrame::illegalVerticalRangeIsReported()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.YL->VMax = g.YL->VMin; // SetRange refuses this; only a direct write gets it there
         g.DefineGraph();
     };
-    auto g = openGraph(host, 400, 300);
+    open(400, 300);
 
     QVERIFY(g->UErr);
-    QCOMPARE(services->messages,
+    QCOMPARE((*services)->messages,
              QStringList{"Graph.DefineGRect: A vertical axis has an illegal range."});
-    QVERIFY(gt.calls.empty());
+    QVERIFY(gt->calls.empty());
 }
 
 void TestGraphFrame::setGRect_data()
@@ -322,9 +342,7 @@ void TestGraphFrame::setGRect()
     QFETCH(Frame, asked);
     QFETCH(bool, accepted);
 
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    auto g = openGraph(host, 100, 100);
+    open(100, 100);
     g->zSetGRect(asked.left, asked.top, asked.width, asked.height);
 
     QCOMPARE(g->UErr, !accepted);
@@ -339,18 +357,15 @@ void TestGraphFrame::setGRect()
         QCOMPARE(g->YL->CofMin, 100);
         QCOMPARE(g->YR->CofAxis, 100);
     }
-    QVERIFY(services->messages.isEmpty());
+    QVERIFY((*services)->messages.isEmpty());
 }
 
 // The title and the axis titles are centred on points beside the frame, each clear of the tick
 // labels of its axis.
 void TestGraphFrame::titlesArePlacedAroundTheFrame()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.Title->SetText("Ab");         // 14 high
         g.XT->SetActive(true);
@@ -363,7 +378,7 @@ void TestGraphFrame::titlesArePlacedAroundTheFrame()
         g.Title->SetSelect(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 600, 500);
+    open(600, 500);
     QVERIFY(!g->UErr);
 
     const Integer xc = g->GLeft + g->GWidth / 2;
@@ -401,11 +416,8 @@ void TestGraphFrame::squareAdjustment()
     QFETCH(double, xMin);
     QFETCH(double, xMax);
 
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.YL->SetNoTix(true);
         g.YL->SetNoAdj(true); // the reference keeps -16 .. 16 instead of rounding to -20 .. 20
@@ -413,7 +425,7 @@ void TestGraphFrame::squareAdjustment()
         g.SetSquare(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 432, 238);
+    open(432, 238);
 
     QVERIFY(!g->UErr);
     QCOMPARE(frameOf(*g), frame);
@@ -424,23 +436,20 @@ void TestGraphFrame::squareAdjustment()
     QCOMPARE(g->YL->VMax, 16.0);
     QVERIFY(g->XB->Enabled && g->XT->Enabled && g->YL->Enabled && g->YR->Enabled);
     // The frame drawn is the adjusted one.
-    QCOMPARE(gt.callsOf("DrawRect").front().args,
+    QCOMPARE(gt->callsOf("DrawRect").front().args,
              (std::vector<Integer>{frame.left, frame.top, frame.width, frame.height}));
 }
 
 void TestGraphFrame::squareAdjustmentWithEqualScalesKeepsRanges()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.YL->SetNoTix(true);
         g.SetSquare(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 432, 438); // a 400 x 400 frame
+    open(432, 438); // a 400 x 400 frame
 
     QVERIFY(!g->UErr);
     QCOMPARE(frameOf(*g), (Frame{16, 16, 400, 400}));
@@ -469,9 +478,7 @@ public:
 
 void TestGraphFrame::squareAdjustmentEndsWhenTheAxisNeverFits()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    auto g = openGraph(host, 600, 300);
+    open(600, 300);
     auto axis = std::make_unique<NeverFittingAxis>();
     QVERIFY(axis->InitOK(1, true, g.get()));
     g->XB = std::move(axis);
@@ -481,23 +488,21 @@ void TestGraphFrame::squareAdjustmentEndsWhenTheAxisNeverFits()
 
     g->DefineGraph(); // must return
     QVERIFY(g->UErr);
-    QVERIFY(services->messages.isEmpty());
+    QVERIFY((*services)->messages.isEmpty());
 }
 
 // 4e300 pixels per unit against 4e-10: the ratio of the scales is beyond a double, and widening
 // by it would leave an infinite range in the axis.
 void TestGraphFrame::squareAdjustmentBeyondADoubleKeepsTheRanges()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    host.onOpen = [](Graph& g) {
+    host->onOpen = [](Graph& g) {
         plainRanges(g);
         g.XB->SetRange(0, 1e12);
         g.YL->SetRange(0, 1e-298);
         g.SetSquare(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 432, 438);
+    open(432, 438);
     QVERIFY(g->UErr);
     QCOMPARE(g->YL->VMin, 0.0);
     QCOMPARE(g->YL->VMax, 1e-298);
@@ -506,72 +511,61 @@ void TestGraphFrame::squareAdjustmentBeyondADoubleKeepsTheRanges()
 
 void TestGraphFrame::clearingAndBorderNeedAFrame()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    auto g = openGraph(host, 400, 300);
-    g->GT = &gt;
+    open(400, 300);
+    g->GT = gt.get();
 
     g->ClearGraph();
     g->zDrawGRect();
-    QVERIFY(gt.calls.empty());
+    QVERIFY(gt->calls.empty());
     g->ClearFrame();
-    QCOMPARE(gt.log(), QStringList{"FillRect(0,0,928,768)"});
+    QCOMPARE(gt->log(), QStringList{"FillRect(0,0,928,768)"});
 }
 
 void TestGraphFrame::clearGraphWipesOnlyTheFrame()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.YL->SetNoTix(true);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 432, 438);
+    open(432, 438);
     const Color red = RGB(255, 0, 0);
     g->SetColor(red);
-    gt.clear();
+    gt->clear();
 
     g->ClearGraph();
-    QCOMPARE(gt.log(), (QStringList{"FillRect(16,16,400,400)", "DrawRect(16,16,400,400)"}));
-    QCOMPARE(gt.calls[0].color, g->CWhite);
-    QCOMPARE(gt.calls[1].color, g->CBlack);
-    QCOMPARE(gt.ForeColor, red);
+    QCOMPARE(gt->log(), (QStringList{"FillRect(16,16,400,400)", "DrawRect(16,16,400,400)"}));
+    QCOMPARE(gt->calls[0].color, g->CWhite);
+    QCOMPARE(gt->calls[1].color, g->CBlack);
+    QCOMPARE(gt->ForeColor, red);
 }
 
 void TestGraphFrame::reDrawLabelsRedrawsShownTitlesOnly()
 {
-    ScopedRecordingServices services;
-    RecordingGraphics gt;
-    GraphTestHost host;
-    host.onOpen = [&](Graph& g) {
-        g.GT = &gt;
+    host->onOpen = [&](Graph& g) {
+        g.GT = gt.get();
         plainRanges(g);
         g.XB->SetLabel("shown");
         g.XT->SetLabel("hidden"); // the top axis is inactive
         g.Title->SetText("T");
         g.DefineGraph();
     };
-    auto g = openGraph(host, 500, 400);
-    gt.clear();
+    open(500, 400);
+    gt->clear();
 
     g->ReDrawLabels();
     QStringList drawn;
-    for (const auto& c : gt.callsOf("DrawString"))
+    for (const auto& c : gt->callsOf("DrawString"))
         drawn << c.text;
     QCOMPARE(drawn, (QStringList{"shown", "T"}));
     // Each is wiped at its old box first.
-    QCOMPARE(gt.callsOf("FillRect").size(), std::size_t(2));
+    QCOMPARE(gt->callsOf("FillRect").size(), std::size_t(2));
 }
 
 void TestGraphFrame::updateScreenIsSilentWhilePrinting()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    auto g = openGraph(host, 300, 200);
+    open(300, 200);
     g->show();
     QVERIFY(QTest::qWaitForWindowExposed(g.get()));
     QCoreApplication::processEvents();
@@ -589,15 +583,13 @@ void TestGraphFrame::updateScreenIsSilentWhilePrinting()
 
 void TestGraphFrame::resizeLaysOutAgainAndAsksForContent()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    host.onOpen = [](Graph& g) {
+    host->onOpen = [](Graph& g) {
         configureOrbitPlot(g);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 500, 400);
+    open(500, 400);
     const Frame before = frameOf(*g);
-    host.events.clear();
+    host->events.clear();
 
     g->resize(700, 600);
     g->HandleResize();
@@ -605,51 +597,48 @@ void TestGraphFrame::resizeLaysOutAgainAndAsksForContent()
     QCOMPARE(g->FHeight, 600);
     QVERIFY(!g->UErr);
     QVERIFY(g->GHeight > before.height);
-    QCOMPARE(host.events, QStringList{"DrawContent"});
+    QCOMPARE(host->events, QStringList{"DrawContent"});
 
     // A layout that fails still asks for the content, and says why it failed.
     g->resize(700, 120);
     g->HandleResize();
     QVERIFY(g->UErr);
-    QCOMPARE(services->messages, QStringList{"Graph.DefineGRect: Graph is not tall enough."});
-    QCOMPARE(host.events, (QStringList{"DrawContent", "DrawContent"}));
+    QCOMPARE((*services)->messages, QStringList{"Graph.DefineGRect: Graph is not tall enough."});
+    QCOMPARE(host->events, (QStringList{"DrawContent", "DrawContent"}));
 }
 
 void TestGraphFrame::resizeWithBothScrollBarsChangesNothing()
 {
-    ScopedRecordingServices services;
-    HostWithScrollBars host;
-    host.onOpen = [](Graph& g) {
+    useScrollBars();
+    host->onOpen = [](Graph& g) {
         configureOrbitPlot(g);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 400, 300);
+    open(400, 300);
     const Frame before = frameOf(*g);
-    host.events.clear();
+    host->events.clear();
 
     g->resize(1200, 1000);
     g->HandleResize();
     QCOMPARE(frameOf(*g), before);
-    QVERIFY(host.events.isEmpty());
-    QVERIFY(!host.h.isEnabled());
-    QVERIFY(!host.v.isEnabled());
+    QVERIFY(host->events.isEmpty());
+    QVERIFY(!host->h.isEnabled());
+    QVERIFY(!host->v.isEnabled());
     QCOMPARE(g->GPict->Width(), 928);
     QCOMPARE(g->GPict->Height(), 768);
 }
 
 // A control larger than 928 x 768 without scroll bars used to lay its frame out over the whole
 // control but draw into a 928 x 768 picture, cutting the plot off.
-void TestGraphFrame::pictureGrowsWithTheControl()
+void TestGraphFrame::pictureFollowsTheControl()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    host.onOpen = [](Graph& g) {
+    host->onOpen = [](Graph& g) {
         configureOrbitPlot(g);
         g.SetSquare(false);
         g.DefineGraph();
     };
-    host.onDrawContent = [](Graph& g) { g.DrawPoint(g.XB->VMax, g.YL->VMin); }; // bottom right
-    auto g = openGraph(host, 600, 400);
+    host->onDrawContent = [](Graph& g) { g.DrawPoint(g.XB->VMax, g.YL->VMin); }; // bottom right
+    open(600, 400);
     g->SetColor(RGB(255, 0, 0));
 
     g->resize(1400, 1000);
@@ -664,11 +653,19 @@ void TestGraphFrame::pictureGrowsWithTheControl()
     const QImage& image = g->GPict->image();
     QCOMPARE(image.pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
 
-    // It never shrinks: a smaller control lays out inside it.
+    // It shrinks back with the control, but never below its first size, and what is drawn
+    // afterwards still lands where the layout puts it.
+    g->resize(1000, 700);
+    g->HandleResize();
+    QCOMPARE(QSize(int(g->GPict->Width()), int(g->GPict->Height())), QSize(1000, 768));
+    QCOMPARE(QSize(int(g->MaxWidth), int(g->MaxHeight)), QSize(1000, 768));
     g->resize(500, 400);
     g->HandleResize();
-    QCOMPARE(g->GPict->Width(), 1400);
+    QCOMPARE(QSize(int(g->GPict->Width()), int(g->GPict->Height())), QSize(928, 768));
     QCOMPARE(g->FWidth, 500);
+    QCOMPARE(g->GT, g->GPict->graphics());
+    QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0));
+    QCOMPARE(g->GPict->image().pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
 
     // Opened large, it starts large.
     GraphTestHost other;
@@ -680,9 +677,8 @@ void TestGraphFrame::pictureGrowsWithTheControl()
 
 void TestGraphFrame::pictureKeepsItsSizeWithScrollBars()
 {
-    ScopedRecordingServices services;
-    HostWithScrollBars host;
-    auto g = openGraph(host, 1200, 1000);
+    useScrollBars();
+    open(1200, 1000);
     QCOMPARE(g->GPict->Width(), 928);
     QCOMPARE(g->GPict->Height(), 768);
     QCOMPARE(g->FWidth, 928);
@@ -690,9 +686,8 @@ void TestGraphFrame::pictureKeepsItsSizeWithScrollBars()
 
 void TestGraphFrame::paintCopiesPictureInsideBorder()
 {
-    ScopedRecordingServices services;
-    HostWithScrollBars host;
-    auto g = openGraph(host, 300, 200);
+    useScrollBars();
+    open(300, 200);
     g->HandleHScroll(40);
     g->HandleVScroll(30);
 
@@ -713,13 +708,11 @@ void TestGraphFrame::paintCopiesPictureInsideBorder()
 
 void TestGraphFrame::paintShowsSelectionOnScreenOnly()
 {
-    ScopedRecordingServices services;
-    GraphTestHost host;
-    host.onOpen = [](Graph& g) {
+    host->onOpen = [](Graph& g) {
         configureOrbitPlot(g);
         g.DefineGraph();
     };
-    auto g = openGraph(host, 500, 400);
+    open(500, 400);
     const QImage before = g->GPict->image().copy();
     g->Event_MouseDown(150, 120);
     g->Event_MouseDrag(250, 220);

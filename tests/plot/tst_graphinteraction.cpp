@@ -37,6 +37,42 @@ QString describe(const Ranges& r)
 
 char* toString(const Ranges& r) { return QTest::toString(describe(r)); }
 
+// Dots along the bottom of the frame and across its middle, where a moved or deselected title
+// uncovers them.
+void drawMarks(Graph& g)
+{
+    for (double x = g.XB->VMin; x <= g.XB->VMax; x += 0.5) {
+        g.DrawPoint(x, g.YL->VMin + 0.2);
+        g.DrawPoint(x, 0.5 * (g.YL->VMin + g.YL->VMax));
+    }
+}
+
+// The plot with a title and dots, as the tests of selection frames and nudging see it.
+void openTitledPlot(Graph& g)
+{
+    configureOrbitPlot(g);
+    g.Title->SetText("Title");
+    g.DefineGraph();
+}
+
+// The pixels where two pictures of the same size differ.
+QList<QPoint> differences(const QImage& a, const QImage& b)
+{
+    QList<QPoint> found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                found << QPoint(x, y);
+    return found;
+}
+
+// Where a picture pixel is on the screen: the picture is shown one pixel in from the border,
+// scrolled by the graph's offsets.
+QPoint onScreen(const Graph& g, QPoint picture)
+{
+    return picture + QPoint(1, 1) - QPoint(int(g.ScPixH), int(g.ScPixV));
+}
+
 } // namespace
 
 class TestGraphInteraction : public QObject {
@@ -66,10 +102,16 @@ private slots:
     void repeatedZooms_data();
     void repeatedZooms();
     void scrolledPositionsArePictureCoordinates();
+    void pointerAndPictureAgree();
+    void pressStartsANewRectangle();
+    void deselectingLeavesNoFrame_data();
+    void deselectingLeavesNoFrame();
+    void nudgedTitleLeavesNoHoles();
 
 private:
     // Opens the orbit plot and shows it, so that mouse events reach it as on a desktop.
     void openShown(int width = 500, int height = 420);
+    // A click on the picture pixel at.
     void click(QPoint at, Integer ticksLater = 100);
 
     std::unique_ptr<ScopedRecordingServices> services;
@@ -111,7 +153,7 @@ void TestGraphInteraction::openShown(int width, int height)
 void TestGraphInteraction::click(QPoint at, Integer ticksLater)
 {
     (*services)->ticks += ticksLater;
-    QTest::mouseClick(graph.get(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(graph.get(), Qt::LeftButton, {}, onScreen(*graph, at));
 }
 
 void TestGraphInteraction::pressAndRelease_data()
@@ -134,9 +176,9 @@ void TestGraphInteraction::pressAndRelease()
     const QPoint from = centreOf(*graph);
     const QPoint to = from + moved;
 
-    QTest::mousePress(graph.get(), Qt::LeftButton, {}, from);
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QVERIFY(graph->MDFlag);
-    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, to));
     QVERIFY(!graph->MDFlag);
 
     const QString expected = isClick
@@ -151,17 +193,17 @@ void TestGraphInteraction::dragStopsAtTheFrame()
 {
     openShown();
     const QPoint from = centreOf(*graph);
-    QTest::mousePress(graph.get(), Qt::LeftButton, {}, from);
+    const QPoint corner = onScreen(*graph, QPoint(int(graph->GLeft), int(graph->GTop)));
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QTest::mouseMove(graph.get(), QPoint(3, 4)); // beyond the top left corner
-    QCOMPARE(graph->CurrGX, graph->GLeft);
-    QCOMPARE(graph->CurrGY, graph->GTop);
+    QCOMPARE(QPoint(int(graph->CurrGX), int(graph->CurrGY)), corner);
 
-    // The grey rectangle on the screen stops at the frame edge too.
+    // The grey rectangle on the screen stops at the frame edge too, lying on the frame line.
     const QImage shown = graph->grab().toImage();
     const QRgb grey = qRgb(128, 128, 128);
-    const int midY = int(graph->GTop + from.y()) / 2;
-    QCOMPARE(shown.pixel(int(graph->GLeft), midY), grey);
-    QVERIFY(shown.pixel(int(graph->GLeft) - 1, midY) != grey);
+    const int midY = (corner.y() + onScreen(*graph, from).y()) / 2;
+    QCOMPARE(shown.pixel(corner.x(), midY), grey);
+    QVERIFY(shown.pixel(corner.x() - 1, midY) != grey);
 
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(3, 4));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
@@ -171,9 +213,9 @@ void TestGraphInteraction::dragStopsAtTheFrame()
     // A drag that starts outside the frame starts at its nearest edge.
     host->events.clear();
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, QPoint(2, graph->height() - 2));
-    QCOMPARE(graph->MDGX, graph->GLeft);
-    QCOMPARE(graph->MDGY, graph->GBot);
-    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, from);
+    QCOMPARE(QPoint(int(graph->MDGX), int(graph->MDGY)),
+             onScreen(*graph, QPoint(int(graph->GLeft), int(graph->GBot))));
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
                                            .arg(graph->GLeft).arg(from.y())
                                            .arg(from.x()).arg(graph->GBot)});
@@ -507,15 +549,144 @@ void TestGraphInteraction::scrolledPositionsArePictureCoordinates()
     graph->HandleHScroll(100);
     graph->HandleVScroll(50);
 
-    click(QPoint(150, 100));
+    // The screen shows picture pixel (100, 50) at (1, 1), inside the border.
+    (*services)->ticks += 100;
+    QTest::mouseClick(graph.get(), Qt::LeftButton, {}, QPoint(151, 101));
     QCOMPARE(host->events, QStringList{"Click(3,0,250,150)"});
 
     // The rectangle is clamped to the frame as it lies on the screen, then reported in the
     // picture. The frame's left edge is 100 pixels off the left of the screen here.
     host->events.clear();
-    QTest::mousePress(graph.get(), Qt::LeftButton, {}, QPoint(150, 100));
-    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(-200, 160));
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, QPoint(151, 101));
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(-200, 161));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,150,250,210)").arg(graph->GLeft)});
+}
+
+// The pixel that shows a mark on the screen is the pixel a press there reports.
+void TestGraphInteraction::pointerAndPictureAgree()
+{
+    openShown();
+    const QPoint from = centreOf(*graph);
+    const QPoint to = from + QPoint(37, 23);
+    graph->GT->ForeColor = RGB(255, 0, 0);
+    graph->GT->FillRect(from.x(), from.y(), 1, 1);
+    graph->GT->ForeColor = RGB(0, 0, 255);
+    graph->GT->FillRect(to.x(), to.y(), 1, 1);
+    const QImage shown = graph->grab().toImage();
+    QPoint red, blue;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == qRgb(255, 0, 0))
+                red = QPoint(x, y);
+            if (shown.pixel(x, y) == qRgb(0, 0, 255))
+                blue = QPoint(x, y);
+        }
+
+    (*services)->ticks += 100;
+    QTest::mouseClick(graph.get(), Qt::LeftButton, {}, red);
+    QCOMPARE(host->events, QStringList{QStringLiteral("Click(3,0,%1,%2)").arg(from.x()).arg(from.y())});
+    host->events.clear();
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, red);
+    QTest::mouseMove(graph.get(), blue);
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, blue);
+    QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
+                                           .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())});
+}
+
+// After a drag, a press that does not move shows no rectangle to where the drag ended.
+void TestGraphInteraction::pressStartsANewRectangle()
+{
+    openShown();
+    const QPoint c = onScreen(*graph, centreOf(*graph));
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, c - QPoint(60, 50));
+    QTest::mouseMove(graph.get(), c + QPoint(70, 40));
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, c + QPoint(70, 40));
+    const QImage before = graph->grab().toImage();
+
+    QTest::mousePress(graph.get(), Qt::LeftButton, {}, c);
+    QVERIFY(graph->MDFlag);
+    const QList<QPoint> changed = differences(before, graph->grab().toImage());
+    // At most the pressed pixel itself: the rectangle has no extent yet.
+    QVERIFY2(changed.size() <= 1 && (changed.isEmpty() || changed.first() == c),
+             qPrintable(QStringLiteral("%1 pixels changed").arg(changed.size())));
+    QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, c);
+}
+
+void TestGraphInteraction::deselectingLeavesNoFrame_data()
+{
+    QTest::addColumn<QString>("deselectBy");
+
+    QTest::newRow("a click in the plot area") << QStringLiteral("plot");
+    QTest::newRow("a click elsewhere") << QStringLiteral("elsewhere");
+    QTest::newRow("a click on a selected title") << QStringLiteral("title");
+}
+
+// Every title that a click deselects is drawn again without its frame, and nothing else changes.
+void TestGraphInteraction::deselectingLeavesNoFrame()
+{
+    QFETCH(QString, deselectBy);
+    host->selectOnClick = true;
+    host->onOpen = openTitledPlot;
+    host->onDrawContent = drawMarks;
+    openShown();
+    graph->GetContent();
+    const QImage unselected = graph->GPict->image().copy();
+
+    click(centreOf(*graph->XB->Label));
+    (*services)->shift = true;
+    click(centreOf(*graph->Title));
+    (*services)->shift = false;
+    QVERIFY(graph->XB->Label->Selected && graph->Title->Selected);
+    QVERIFY(graph->GPict->image() != unselected);
+
+    const QPoint at = deselectBy == "plot"        ? centreOf(*graph)
+                      : deselectBy == "elsewhere" ? QPoint(3, 3)
+                                                  : centreOf(*graph->XB->Label);
+    click(at);
+    QVERIFY(!graph->XB->Label->Selected && !graph->Title->Selected);
+    QCOMPARE(differences(graph->GPict->image(), unselected), QList<QPoint>{});
+}
+
+// A title nudged over the frame, the ticks, the tick labels and the data leaves all of them whole
+// where it was: the picture matches one where the title was drawn in its new place from the start.
+void TestGraphInteraction::nudgedTitleLeavesNoHoles()
+{
+    host->selectOnClick = true;
+    host->onOpen = openTitledPlot;
+    host->onDrawContent = drawMarks;
+    openShown();
+    graph->GetContent();
+
+    GraphTestHost otherHost;
+    otherHost.onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.Title->SetText("Title");
+        g.XB->Label->Nudge(3, -30, true);
+        g.DefineGraph();
+    };
+    otherHost.onDrawContent = drawMarks;
+    auto expected = openGraph(otherHost, graph->width(), graph->height());
+    expected->GetContent();
+
+    click(centreOf(*graph->XB->Label));
+    QVERIFY(graph->XB->Label->Selected);
+    (*services)->alt = true;
+    for (int up = 0; up < 3; ++up)
+        graph->HandleNudge(QString(QChar(30)));
+    (*services)->alt = false;
+    for (int right = 0; right < 3; ++right)
+        graph->HandleNudge(QString(QChar(29)));
+
+    // Selected, the title differs by its frame alone.
+    const SString& label = *graph->XB->Label;
+    const QRect box(int(label.cleft), int(label.ctop), int(label.cright - label.cleft),
+                    int(label.cbot - label.ctop));
+    for (const QPoint& p : differences(graph->GPict->image(), expected->GPict->image()))
+        QVERIFY2(box.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+
+    click(centreOf(*graph) + QPoint(0, 40));
+    QVERIFY(!label.Selected);
+    QCOMPARE(differences(graph->GPict->image(), expected->GPict->image()), QList<QPoint>{});
 }
 
 QTEST_MAIN(TestGraphInteraction)

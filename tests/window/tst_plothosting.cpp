@@ -19,6 +19,10 @@ QPoint pixelOf(const Graph& graph, const Point& p)
     return {int(graph.XC->Coord(p.x())), int(graph.YC->Coord(p.y()))};
 }
 
+// Where the plot shows a picture pixel: one pixel in from its border (the window's plot never
+// scrolls).
+QPoint shownAt(QPoint picture) { return picture + QPoint(1, 1); }
+
 QList<QPoint> pixelsOf(const Graph& graph, const MainWndo::Trajectory& points)
 {
     QList<QPoint> pixels;
@@ -58,11 +62,11 @@ private:
     Graph& graph() const { return m_fixture->graph(); }
     RecordingServices& rec() const { return *m_fixture->services; }
 
-    // A click at time ticks (1/60 s) at a control position of the plot.
+    // A click at time ticks (1/60 s) on a pixel of the plot's picture.
     void clickPlot(QPoint at, Integer ticks) const
     {
         rec().ticks = ticks;
-        QTest::mouseClick(&graph(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(&graph(), Qt::LeftButton, Qt::NoModifier, shownAt(at));
     }
     void startBoundOrbit() const
     {
@@ -154,8 +158,9 @@ void TestPlotHosting::dragZoomsAndRedraws()
     startBoundOrbit();
     w().PB100_Action();
     const double spanBefore = graph().XB->VMax - graph().XB->VMin;
-    const QPoint from(int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 4));
-    const QPoint to(int(graph().GRight - 10), int(graph().GTop + 3 * graph().GHeight / 4));
+    const QPoint from = shownAt(
+        {int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 4)});
+    const QPoint to = shownAt({int(graph().GRight - 10), int(graph().GTop + 3 * graph().GHeight / 4)});
 
     PlotRecorder plot(graph());
     QTest::mousePress(&graph(), Qt::LeftButton, Qt::NoModifier, from);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "gui/Graphics.h"
+
+#include <functional>
+
+class QWidget;
+
+// Paints a widget, during its paint event, through a Graphics: the way for code above gui/ to
+// draw on the screen without seeing Qt's painter.
+void PaintWidget(QWidget& widget, const std::function<void(Graphics&)>& paint);

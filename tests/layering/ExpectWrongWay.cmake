@@ -1,0 +1,24 @@
+# Runs CheckIncludes.cmake on the small tree in wrong-way/, where every kind of wrong include
+# occurs once beside allowed ones, and fails unless exactly those are reported and the check fails.
+# Usage: cmake -DCHECK=<CheckIncludes.cmake> -DROOT=<wrong-way tree> -P ExpectWrongWay.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(expected
+  "Qt in sim: sim/Math.h -> <QString>"
+  "wrong-way include: sim/Point.h -> window/MainWndo.h"
+  "wrong-way include: gui/Canvas.h -> plot/Axis.h"
+  "plot sees QPainter: plot/Axis.cpp -> plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
+  "wrong-way include: plot/Axis.h -> window/MainWndo.h"
+  "plot sees QPainter: plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
+)
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -P "${CHECK}"
+                RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE ignored)
+string(REGEX MATCHALL "[^\n]+ -> [^\n]+" reported "${output}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "the check passed a tree with wrong-way includes")
+endif()
+if(NOT reported STREQUAL expected)
+  list(JOIN reported "\n  " got)
+  message(FATAL_ERROR "the check reported:\n  ${got}")
+endif()

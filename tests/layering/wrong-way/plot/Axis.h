@@ -1,0 +1,2 @@
+#include "window/MainWndo.h"
+#include "gui/Canvas.h"

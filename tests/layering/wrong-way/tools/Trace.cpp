@@ -1,0 +1,2 @@
+#include "plot/Axis.h"
+#include "sim/Math.h"

@@ -1,0 +1,4 @@
+#include "plot/Axis.h"
+#include "sim/Math.h"
+#include "gui/Painting.h"
+#include <QPainter>
