@@ -41,8 +41,12 @@ private:
                     fillSpan(row, span, color);
         }
     }
-    // The plot's dots: small ovals wholly inside the picture, straight from the table. False,
-    // and nothing drawn, for any other oval.
+    // The plot's dot, FillOval(px - 2, py - 2, 5, 5), wholly inside the picture: rows of 3, 5, 5,
+    // 5 and 3 pixels written at once, as a full redraw stamps one for every point of the
+    // trajectory. False, and nothing drawn, for a dot that the picture's edges cut.
+    bool stampDotInside(Integer x, Integer y);
+    // Other small ovals wholly inside the picture, straight from the table. False, and nothing
+    // drawn, for any other oval.
     bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
     QRgb pixelColor() const { return RgbOf(ForeColor); }
     QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
@@ -57,3 +61,6 @@ private:
     int m_width;
     int m_height;
 };
+
+// The side of the plot's dot.
+constexpr Integer DotSide = 5;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gui/Types.h"
+#include "plot/AxisScale.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -113,5 +115,11 @@ private:
     // the tolerance lies a hair beyond the range, and after the square adjustment a range end
     // may lie up to a pixel beyond the frame (the frame is the whole pixels the range needs):
     // both still belong on the edge pixel, not on the tick labels.
-    Integer pixelOf(double value) const;
+    Integer pixelOf(double value) const
+    {
+        // Held below 2^62 as well, so that the conversion to an Integer is always defined.
+        const double longest = std::clamp(static_cast<double>(CLength), 0.0, 0x1p62);
+        const Integer steps = roundHalfUp(std::clamp((value - VMin) * VToPix, 0.0, longest));
+        return isYAxis() ? CofMin - steps : CofMin + steps;
+    }
 };
