@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -56,12 +57,16 @@ public:
 // the same length (computing ten million points takes seconds); only one is kept at a time.
 OrbitWindow* windowWithPoints(benchmark::State& state, std::size_t points)
 {
+    benchApplication();
     static std::unique_ptr<OrbitWindow> cached;
     if (cached && cached->window.thePoints.size() == points)
         return cached.get();
     cached.reset();
-    benchApplication();
     cached = std::make_unique<OrbitWindow>();
+    // Closed at exit before what Qt set up for the window is torn down, which happens in the
+    // reverse order of setting up: so registered only now that the window exists.
+    static const bool closedAtExit = std::atexit([] { cached.reset(); }) == 0;
+    (void)closedAtExit;
     if (!cached->grow(points)) {
         cached.reset();
         state.SkipWithError("the orbit failed before reaching its length");

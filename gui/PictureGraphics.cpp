@@ -31,21 +31,6 @@ void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
     std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
 }
 
-bool PictureGraphics::stampDotInside(Integer x, Integer y)
-{
-    if (x < 0 || y < 0 || x > m_width - DotSide || y > m_height - DotSide)
-        return false;
-    const QRgb color = pixelColor();
-    const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
-    QRgb* top = pixelRow(static_cast<int>(y)) + x;
-    QRgb* bottom = top + 4 * stride;
-    top[1] = top[2] = top[3] = color;
-    bottom[1] = bottom[2] = bottom[3] = color;
-    for (QRgb* row = top + stride; row != bottom; row += stride)
-        row[0] = row[1] = row[2] = row[3] = row[4] = color;
-    return true;
-}
-
 bool PictureGraphics::fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h)
 {
     constexpr Integer side = OvalCoverage::tableSide;
@@ -99,6 +84,11 @@ void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
 {
     if (w == DotSide && h == DotSide && stampDotInside(x, y))
         return;
+    fillOtherOval(x, y, w, h);
+}
+
+void PictureGraphics::fillOtherOval(Integer x, Integer y, Integer w, Integer h)
+{
     if (fillSmallOvalInside(x, y, w, h))
         return;
     const OvalCoverage oval(Box::of(x, y, w, h));

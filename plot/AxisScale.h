@@ -22,7 +22,8 @@ double tickStep(Integer n);
 
 // The nearest Integer to a value from 0 to 2^62, halves up: what std::round gives there, without
 // a library call, as a full redraw rounds two values for every point of the trajectory. Exact:
-// a double less its whole part is exact, and from 2^52 on every double is whole.
+// a double less its whole part is exact, and from 2^52 on every double is whole. A value from
+// -2^62 to 0 gives its whole part or that plus one, never more than 0.
 inline Integer roundHalfUp(double value)
 {
     const auto whole = static_cast<Integer>(value);
