@@ -1,14 +1,23 @@
 #include "BenchApplication.h"
+#include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/OrbitDataWindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSlider>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
 namespace {
+
+constexpr std::size_t oneMillion = 1000000;
+constexpr std::size_t tenMillion = 10000000;
 
 // The real window on the offscreen screen, running the precessing orbit that a user gets from
 // the default radius 15 with the angular-speed slider at 0.9.
@@ -32,17 +41,41 @@ public:
         QApplication::processEvents();
     }
 
-    // Presses "500 Steps" until the trajectory holds a million points; false if the orbit failed.
-    bool growToAMillion()
+    // Presses "500 Steps" until the trajectory holds the given number of points; false when the
+    // orbit failed on the way.
+    bool grow(std::size_t points)
     {
-        constexpr int presses = 2000;
-        for (int i = 0; i < presses && !Math::bad; ++i)
+        while (window.thePoints.size() < points && !Math::bad)
             window.PB500_Action();
-        return !Math::bad && window.thePoints.size() >= presses * 500u;
+        return window.thePoints.size() == points;
     }
+
+    Graph& plot() { return *window.MainGraph(); }
 
     MainWndo window;
 };
+
+// The window with a trajectory of exactly the given length, kept between the benchmarks that use
+// the same length (computing ten million points takes seconds); only one is kept at a time.
+OrbitWindow* windowWithPoints(benchmark::State& state, std::size_t points)
+{
+    benchApplication();
+    static std::unique_ptr<OrbitWindow> cached;
+    if (cached && cached->window.thePoints.size() == points)
+        return cached.get();
+    cached.reset();
+    cached = std::make_unique<OrbitWindow>();
+    // Closed at exit before what Qt set up for the window is torn down, which happens in the
+    // reverse order of setting up: so registered only now that the window exists.
+    static const bool closedAtExit = std::atexit([] { cached.reset(); }) == 0;
+    (void)closedAtExit;
+    if (!cached->grow(points)) {
+        cached.reset();
+        state.SkipWithError("the orbit failed before reaching its length");
+        return nullptr;
+    }
+    return cached.get();
+}
 
 // Presses "500 Steps" through its handler: 500 steps, 500 dots and one screen update request.
 // Between presses the window repaints, as the event loop would let it, and the orbit starts
@@ -105,24 +138,76 @@ void BM_RunTick(benchmark::State& state)
 }
 BENCHMARK(BM_RunTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A full redraw of the plot after a resize, with a million points in the trajectory: the frame,
-// the axes with their labels and titles, the overlays chosen and a dot for every point.
-void redrawMillion(benchmark::State& state, const OverlayChoice& overlays)
+// The floor under a full redraw: the same points mapped through the plot's current axes with one
+// multiply-add and an lround per axis, and a 5 x 5 dot (rows of 3, 5, 5, 5, 3 pixels) written
+// straight into a picture of the plot's size, with nothing else around it. No redraw can do less
+// for its dots; the redraw benchmarks below are measured against it.
+void stampFloor(benchmark::State& state, std::size_t points)
 {
-    benchApplication();
-    OrbitWindow orbit;
-    if (!orbit.growToAMillion()) {
-        state.SkipWithError("the orbit failed before a million points");
+    OrbitWindow* orbit = windowWithPoints(state, points);
+    if (!orbit)
         return;
+    const Graph& g = orbit->plot();
+    const Axis& xAxis = *g.XC;
+    const Axis& yAxis = *g.YC;
+    const double xScale = xAxis.VToPix;
+    const double xShift = static_cast<double>(xAxis.CofMin) - xAxis.VMin * xAxis.VToPix;
+    const double yScale = -yAxis.VToPix;
+    const double yShift = static_cast<double>(yAxis.CofMin) + yAxis.VMin * yAxis.VToPix;
+    QImage image(g.GPict->image().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const long width = image.width();
+    const long height = image.height();
+    const qsizetype stride = image.bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const QRgb black = qRgb(0, 0, 0);
+    for (auto _ : state) {
+        for (const Point& p : orbit->window.thePoints) {
+            const long px = std::lround(p.x() * xScale + xShift);
+            const long py = std::lround(p.y() * yScale + yShift);
+            if (px < 2 || py < 2 || px >= width - 2 || py >= height - 2)
+                continue;
+            QRgb* centre = pixels + py * stride + px;
+            for (long dx = -1; dx <= 1; ++dx)
+                centre[-2 * stride + dx] = centre[2 * stride + dx] = black;
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dx = -2; dx <= 2; ++dx)
+                    centre[dy * stride + dx] = black;
+        }
+        benchmark::ClobberMemory();
     }
-    orbit.window.setOverlays(overlays);
-    for (auto _ : state)
-        orbit.window.MainGraph()->HandleResize();
-    state.SetItemsProcessed(state.iterations() * std::int64_t(orbit.window.thePoints.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(points));
 }
 
-void BM_Redraw1M(benchmark::State& state) { redrawMillion(state, {}); }
-BENCHMARK(BM_Redraw1M)->Unit(benchmark::kMillisecond);
+// A full redraw of the plot after a resize: the frame, the axes with their labels and titles,
+// the overlays chosen and a dot for every point.
+void redraw(benchmark::State& state, std::size_t points, const OverlayChoice& overlays = {})
+{
+    OrbitWindow* orbit = windowWithPoints(state, points);
+    if (!orbit)
+        return;
+    orbit->window.setOverlays(overlays);
+    for (auto _ : state)
+        orbit->plot().HandleResize();
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(points));
+}
+
+// A drag that zooms into the middle quarter of the frame, then the click that returns: two full
+// redraws, the first with most points outside the new ranges.
+void zoomAndReturn(benchmark::State& state, std::size_t points)
+{
+    OrbitWindow* orbit = windowWithPoints(state, points);
+    if (!orbit)
+        return;
+    Graph& g = orbit->plot();
+    for (auto _ : state) {
+        const Integer w = g.GRight - g.GLeft;
+        const Integer h = g.GBot - g.GTop;
+        g.DoZoomToSel(g.GLeft + w / 4, g.GTop + h / 4, g.GRight - w / 4, g.GBot - h / 4);
+        g.RetFromZoom();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * static_cast<long>(points));
+}
 
 // One tick of the continuous run at its fastest speed, 1000 steps, with a million points already
 // in the trajectory: the steps, their dots, one screen update request and the τ readout. It has
@@ -131,7 +216,7 @@ void BM_Tick1000With1M(benchmark::State& state)
 {
     benchApplication();
     OrbitWindow orbit;
-    if (!orbit.growToAMillion()) {
+    if (!orbit.grow(oneMillion)) {
         state.SkipWithError("the orbit failed before a million points");
         return;
     }
@@ -146,8 +231,19 @@ void BM_Tick1000With1M(benchmark::State& state)
 }
 BENCHMARK(BM_Tick1000With1M)->Unit(benchmark::kMillisecond);
 
+void BM_StampFloor1M(benchmark::State& state) { stampFloor(state, oneMillion); }
+void BM_Redraw1M(benchmark::State& state) { redraw(state, oneMillion); }
+void BM_StampFloor10M(benchmark::State& state) { stampFloor(state, tenMillion); }
+void BM_Redraw10M(benchmark::State& state) { redraw(state, tenMillion); }
+void BM_ZoomAndReturn10M(benchmark::State& state) { zoomAndReturn(state, tenMillion); }
+
+BENCHMARK(BM_StampFloor1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampFloor10M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw10M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomAndReturn10M)->Unit(benchmark::kMillisecond);
 // The same with every overlay on: a connecting line for every point besides its dot.
-void BM_Redraw1MOverlays(benchmark::State& state) { redrawMillion(state, {true, true, true}); }
+void BM_Redraw1MOverlays(benchmark::State& state) { redraw(state, oneMillion, {true, true, true}); }
 BENCHMARK(BM_Redraw1MOverlays)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,6 +82,13 @@ void PictureGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
 
 void PictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
 {
+    if (w == DotSide && h == DotSide && stampDotInside(x, y))
+        return;
+    fillOtherOval(x, y, w, h);
+}
+
+void PictureGraphics::fillOtherOval(Integer x, Integer y, Integer w, Integer h)
+{
     if (fillSmallOvalInside(x, y, w, h))
         return;
     const OvalCoverage oval(Box::of(x, y, w, h));

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <type_traits>
 
+// The side of the plot's dot, FillOval(px - 2, py - 2, 5, 5).
+constexpr Integer DotSide = 5;
+
 // The drawing context of a Picture. Every shape covers exactly the pixels that Graphics.h defines:
 // they are computed here (PixelCoverage) and written straight into the image, which is also what
 // makes the plot's million 5 x 5 dots per redraw cheap. Picture copies and text go through
@@ -41,8 +44,27 @@ private:
                     fillSpan(row, span, color);
         }
     }
-    // The plot's dots: small ovals wholly inside the picture, straight from the table. False,
-    // and nothing drawn, for any other oval.
+    // The plot's dot, FillOval(px - 2, py - 2, 5, 5), wholly inside the picture: rows of 3, 5, 5,
+    // 5 and 3 pixels written at once, as a full redraw stamps one for every point of the
+    // trajectory. False, and nothing drawn, for a dot that the picture's edges cut.
+    bool stampDotInside(Integer x, Integer y)
+    {
+        if (x < 0 || y < 0 || x > m_width - DotSide || y > m_height - DotSide)
+            return false;
+        const QRgb color = pixelColor();
+        const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
+        QRgb* top = pixelRow(static_cast<int>(y)) + x;
+        QRgb* bottom = top + 4 * stride;
+        top[1] = top[2] = top[3] = color;
+        bottom[1] = bottom[2] = bottom[3] = color;
+        for (QRgb* row = top + stride; row != bottom; row += stride)
+            row[0] = row[1] = row[2] = row[3] = row[4] = color;
+        return true;
+    }
+    // Any other filled oval; apart, so that the dot's way in is short (no registers to save).
+    [[gnu::noinline]] void fillOtherOval(Integer x, Integer y, Integer w, Integer h);
+    // Other small ovals wholly inside the picture, straight from the table. False, and nothing
+    // drawn, for any other oval.
     bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
     QRgb pixelColor() const { return RgbOf(ForeColor); }
     QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }

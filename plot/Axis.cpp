@@ -124,14 +124,6 @@ Integer Axis::Coord(double value)
     return m.px;
 }
 
-Integer Axis::pixelOf(double value) const
-{
-    // Held below 2^62 as well, so that the conversion to an Integer is always defined.
-    const double longest = std::clamp(static_cast<double>(CLength), 0.0, 0x1p62);
-    const Integer steps = Round(std::clamp((value - VMin) * VToPix, 0.0, longest));
-    return isYAxis() ? CofMin - steps : CofMin + steps;
-}
-
 void Axis::SetInclZero(double ratio) { RTIZ = std::abs(ratio); }
 
 void Axis::SetGridColor(Color c)

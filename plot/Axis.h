@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/Types.h"
+#include "plot/AxisScale.h"
 #include "plot/GraphHost.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -94,12 +96,27 @@ public:
     {
         if (!canMap())
             return {0, false, true};
+        if (mapsInside(value))
+            return {pixelOf(value), false, false};
         // NaN counts as below the range: it has no place on the axis.
-        if (value < VMinF || std::isnan(value))
-            return {CofMin, true, false};
-        if (value > VMaxF)
-            return {farEnd(), true, false};
-        return {pixelOf(value), false, false};
+        return {value > VMaxF ? farEnd() : CofMin, true, false};
+    }
+    // Whether map places the value without clamping it (NaN is never inside).
+    bool mapsInside(double value) const { return canMap() && VMinF <= value && value <= VMaxF; }
+    // The pixel of a value that mapsInside: CofMin plus or minus the offset rounded to the
+    // nearest pixel, halves away from zero, and never beyond the frame's edges. A value within
+    // the tolerance lies a hair beyond the range, and after the square adjustment a range end
+    // may lie up to a pixel beyond the frame (the frame is the whole pixels the range needs):
+    // both still belong on the edge pixel, not on the tick labels.
+    Integer pixelOf(double value) const
+    {
+        const double offset = (value - VMin) * VToPix;
+        // An offset below zero rounds to zero or less and is then held at zero; one beyond 2^62
+        // (or NaN, from a scale set by hand) is not converted at all.
+        const Integer steps = std::abs(offset) < 0x1p62
+            ? std::max<Integer>(0, std::min(roundHalfUp(offset), CLength))
+            : (offset > 0 ? std::max<Integer>(0, CLength) : 0);
+        return isYAxis() ? CofMin - steps : CofMin + steps;
     }
 
 private:
@@ -108,10 +125,4 @@ private:
     bool isYAxis() const { return std::abs(XYType) == AxisType::YLeft; }
     // The pixel along the axis where VMax lies: right of CofMin on an X axis, above it on a Y axis.
     Integer farEnd() const { return isYAxis() ? CofMin - CLength : CofMin + CLength; }
-    // The pixel of a value inside the tolerant range: CofMin plus or minus the offset rounded to
-    // the nearest pixel, halves away from zero, and never beyond the frame's edges. A value within
-    // the tolerance lies a hair beyond the range, and after the square adjustment a range end
-    // may lie up to a pixel beyond the frame (the frame is the whole pixels the range needs):
-    // both still belong on the edge pixel, not on the tick labels.
-    Integer pixelOf(double value) const;
 };

@@ -20,6 +20,16 @@ double powerOfTen(Integer e);
 // The n-th step of the 1-2-5 sequence: -1 -> 0.5, 0 -> 1, 3 -> 10.
 double tickStep(Integer n);
 
+// The nearest Integer to a value from 0 to 2^62, halves up: what std::round gives there, without
+// a library call, as a full redraw rounds two values for every point of the trajectory. Exact:
+// a double less its whole part is exact, and from 2^52 on every double is whole. A value from
+// -2^62 to 0 gives its whole part or that plus one, never more than 0.
+inline Integer roundHalfUp(double value)
+{
+    const auto whole = static_cast<Integer>(value);
+    return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
 // A whole-valued double as an Integer, or nothing when it is not finite or lies beyond 2^53,
 // where consecutive integers stop being distinct doubles.
 std::optional<Integer> exactInteger(double wholeValue);

@@ -101,6 +101,13 @@ PointMapping mapPoint(const Axis& xAxis, const Axis& yAxis, double x, double y)
 
 void Graph::DrawPoint(double x, double y)
 {
+    // A full redraw comes here for every point of the trajectory, nearly all of them inside: those
+    // take the shortest way, the same pixels as mapPoint gives them.
+    if (XC->mapsInside(x) && YC->mapsInside(y)) {
+        RErr = UErr = false;
+        GT->FillOval(XC->pixelOf(x) - 2, YC->pixelOf(y) - 2, 5, 5);
+        return;
+    }
     const PointMapping p = mapPoint(*XC, *YC, x, y);
     RErr = p.clamped;
     UErr = p.unusable;

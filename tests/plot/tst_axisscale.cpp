@@ -14,6 +14,8 @@ class TestAxisScale : public QObject {
 private slots:
     void tickStepFollowsOneTwoFive_data();
     void tickStepFollowsOneTwoFive();
+    void roundHalfUpIsTheNearestInteger_data();
+    void roundHalfUpIsTheNearestInteger();
     void scaleOfUsableSettings_data();
     void scaleOfUsableSettings();
     void unusableSettingsGiveNoScale_data();
@@ -39,6 +41,31 @@ void TestAxisScale::tickStepFollowsOneTwoFive()
     // Exactly equal, not merely close: the label patterns compare steps with 0.1, 0.01 and 0.001.
     QVERIFY2(tickStep(n) == step, qPrintable(QString::number(tickStep(n), 'g', 17)));
     QVERIFY(Axis().zTickSize(n) == step);
+}
+
+void TestAxisScale::roundHalfUpIsTheNearestInteger_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Integer>("nearest");
+    QTest::newRow("zero") << 0.0 << Integer(0);
+    QTest::newRow("tiny") << 1e-300 << Integer(0);
+    // The largest double below a half: adding 0.5 and truncating would give 1.
+    QTest::newRow("just below a half") << std::nextafter(0.5, 0.0) << Integer(0);
+    QTest::newRow("a half goes up") << 0.5 << Integer(1);
+    QTest::newRow("2.5 goes up, not to even") << 2.5 << Integer(3);
+    QTest::newRow("just above 2.5") << std::nextafter(2.5, 3.0) << Integer(3);
+    QTest::newRow("a pixel of a frame") << 400.49999999999994 << Integer(400);
+    // Halves are the last ones a double holds; from 2^52 on every double is whole.
+    QTest::newRow("2^52 - 0.5") << 4503599627370495.5 << Integer(4503599627370496);
+    QTest::newRow("2^52 + 1") << 4503599627370497.0 << Integer(4503599627370497);
+    QTest::newRow("2^62") << 0x1p62 << (Integer(1) << 62);
+}
+
+void TestAxisScale::roundHalfUpIsTheNearestInteger()
+{
+    QFETCH(double, value);
+    QTEST(roundHalfUp(value), "nearest");
+    QCOMPARE(roundHalfUp(value), static_cast<Integer>(std::round(value)));
 }
 
 void TestAxisScale::scaleOfUsableSettings_data()

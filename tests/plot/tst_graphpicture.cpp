@@ -6,11 +6,15 @@
 #include "RecordingServices.h"
 
 #include "gui/Picture.h"
+#include "gui/PixelCoverage.h"
 
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 const Color blue = RGB(40, 90, 200);
@@ -74,6 +78,7 @@ class TestGraphPicture : public QObject {
 
 private slots:
     void gallery();
+    void dotsMatchTheGeneralPath();
 };
 
 void TestGraphPicture::gallery()
@@ -103,6 +108,63 @@ void TestGraphPicture::gallery()
     QCOMPARE(QColor(image.pixel(int(g->GLeft), int(g->GTop))), QColor(Qt::black)); // frame
     // The curve is cut where it leaves the range and resumes inside.
     QCOMPARE(pixel(-10 + 0.1 * 20, 12 * std::sin(-4.0)), QColor(red.r, red.g, red.b));
+}
+
+// A redraw stamps its dots through a fast path. Here the same dots are placed by the plain
+// definition (the offset from the range's start rounded to the nearest pixel, held on the
+// frame, for values inside the tolerant range) and painted row by row from the general oval
+// coverage: the two pictures must agree pixel for pixel.
+void TestGraphPicture::dotsMatchTheGeneralPath()
+{
+    ScopedRecordingServices services;
+    GraphTestHost host;
+    host.onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.DefineGraph();
+    };
+    auto g = openGraph(host, 700, 560);
+    QVERIFY(!g->UErr);
+    const Axis& xAxis = *g->XC;
+    const Axis& yAxis = *g->YC;
+
+    // A lattice over the frame and beyond it, and values at and around each range end in
+    // tenths of a pixel, crossed with a few values inside.
+    std::vector<double> xs, ys;
+    for (int i = -30; i <= 30; ++i) {
+        xs.push_back(0.6 * i);
+        ys.push_back(0.55 * i + 0.01);
+    }
+    for (int tenth = -40; tenth <= 40; ++tenth) {
+        xs.push_back(xAxis.VMin + 0.1 * tenth / xAxis.VToPix);
+        xs.push_back(xAxis.VMax + 0.1 * tenth / xAxis.VToPix);
+        ys.push_back(yAxis.VMin + 0.1 * tenth / yAxis.VToPix);
+        ys.push_back(yAxis.VMax + 0.1 * tenth / yAxis.VToPix);
+    }
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        for (std::size_t j = i % 7; j < ys.size(); j += 7)
+            points.emplace_back(xs[i], ys[j]);
+    QVERIFY(points.size() > 2000);
+
+    QImage expected = g->GPict->image().copy();
+    const auto place = [](const Axis& a, double v) {
+        const double offset = std::round((v - a.VMin) * a.VToPix);
+        const Integer steps = Integer(std::clamp(offset, 0.0, double(a.CLength)));
+        return std::abs(a.XYType) == 2 ? a.CofMin - steps : a.CofMin + steps;
+    };
+    for (const auto& [x, y] : points) {
+        g->DrawPoint(x, y);
+        if (!xAxis.Contains(x) || !yAxis.Contains(y))
+            continue;
+        const Integer px = place(xAxis, x), py = place(yAxis, y);
+        const OvalCoverage dot(Box::of(px - 2, py - 2, 5, 5));
+        for (Integer row = py - 2; row <= py + 2; ++row) {
+            const Span span = dot.row(row);
+            for (Integer column = Integer(span.left); column <= Integer(span.right); ++column)
+                expected.setPixel(int(column), int(row), qRgb(0, 0, 0));
+        }
+    }
+    QCOMPARE(g->GPict->image(), expected);
 }
 
 QTEST_MAIN(TestGraphPicture)
