@@ -122,8 +122,27 @@ void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy
 {
     const QRect target = deviceRect(Box::of(dx, dy, dw, dh));
     const QRect source = deviceRect(Box::of(sx, sy, sw, sh));
-    if (!target.isNull() && !source.isNull())
-        m_painter.drawImage(target, picture.image(), source);
+    if (target.isNull() || source.isNull())
+        return;
+    const double ratio = picture.ratio();
+    // The painter's device pixels per unit: its device's ratio times its own scaling.
+    const double painterRatio = m_painter.device()->devicePixelRatioF() * m_painter.worldTransform().m11();
+    if (ratio == painterRatio && target.size() == source.size()) {
+        // Device pixel for device pixel: the target's corners are put on the device pixels where
+        // its logical edges lie, and the source has the target's device size, so nothing is
+        // resampled even where the ratio gives logical pixels of unequal device widths.
+        auto edge = [ratio](int v) { return static_cast<double>(DeviceEdge(v, ratio)); };
+        const QRectF onDevice(QPointF(edge(target.left()), edge(target.top())),
+                              QPointF(edge(target.right() + 1), edge(target.bottom() + 1)));
+        const QRectF from(QPointF(edge(source.left()), edge(source.top())), onDevice.size());
+        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio),
+                            picture.image(), from);
+        return;
+    }
+    // Scaled: the painter maps the target to its device, the source is counted in the picture's
+    // device pixels.
+    m_painter.drawImage(QRectF(target), picture.image(),
+                        QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
 }
 
 const QFont& PainterGraphics::currentFont()

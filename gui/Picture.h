@@ -7,25 +7,48 @@
 
 class Graphics;
 class PictureGraphics;
+class QRect;
+
+// Where logical pixel edge v lies on a device whose pixels are ratio to a logical one:
+// round(v * ratio), so that neighbouring logical rectangles meet without gap or overlap at any
+// ratio. Edges beyond +-2^52, far outside any picture, come out only near that.
+Integer DeviceEdge(Integer v, double ratio);
 
 // An off-screen picture with its own drawing context, white when made.
+//
+// Its size and every coordinate drawn into it are logical pixels, the window's; the image behind
+// it has ratio device pixels for each of them (a HiDPI screen's 2, a projector's 1.25), so that
+// what is drawn is as sharp as the screen can show. At ratio 1 the two are the same.
 class Picture {
 public:
-    Picture(Integer width, Integer height);
+    Picture(Integer width, Integer height, double ratio = 1);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
     // False when the framework could not allocate the pixels.
     bool isValid() const;
-    Integer Width() const;
-    Integer Height() const;
+    Integer Width() const { return m_width; }
+    Integer Height() const { return m_height; }
+    double ratio() const { return m_image.devicePixelRatio(); }
 
     // The picture's drawing context; lives as long as the picture. Null for an invalid picture.
     Graphics* graphics();
+    // The device pixels, with the ratio set, so that QPainter draws them at their logical size.
     const QImage& image() const { return m_image; }
+
+    // The device pixels of the logical rectangle x .. x + w - 1, y .. y + h - 1 (w, h >= 0) that
+    // lie in the picture; empty when none does.
+    QRect deviceRect(Integer x, Integer y, Integer w, Integer h) const;
+    // The device pixels under the logical rectangle, and putting such a copy back at (x, y):
+    // the same rectangle in both directions, so that a copy taken and put back leaves the
+    // picture exactly as it was at any ratio.
+    QImage region(Integer x, Integer y, Integer w, Integer h) const;
+    void putRegion(const QImage& region, Integer x, Integer y);
 
 private:
     QImage m_image;
+    Integer m_width = 0;
+    Integer m_height = 0;
     std::unique_ptr<PictureGraphics> m_graphics;
 };

@@ -1,5 +1,7 @@
 #include "gui/PictureGraphics.h"
 
+#include "gui/Picture.h"
+
 #include <algorithm>
 
 PictureGraphics::PictureGraphics(QImage& image)
@@ -7,8 +9,38 @@ PictureGraphics::PictureGraphics(QImage& image)
       m_bits(image.bits()),
       m_bytesPerLine(image.bytesPerLine()),
       m_width(image.width()),
-      m_height(image.height())
+      m_height(image.height()),
+      m_ratio(image.devicePixelRatio())
 {
+}
+
+WideInt PictureGraphics::edge(WideInt v) const
+{
+    if (m_ratio == 1)
+        return v;
+    constexpr WideInt far = WideInt(1) << 52;
+    return DeviceEdge(static_cast<Integer>(std::clamp(v, -far, far)), m_ratio);
+}
+
+QPoint PictureGraphics::deviceCorner(Integer x, Integer y) const
+{
+    return {static_cast<int>(std::clamp<WideInt>(edge(x), 0, m_width)),
+            static_cast<int>(std::clamp<WideInt>(edge(y), 0, m_height))};
+}
+
+QRect PictureGraphics::deviceRect(Integer x, Integer y, Integer w, Integer h) const
+{
+    return QRect(deviceCorner(x, y), deviceCorner(x + w, y + h) - QPoint(1, 1));
+}
+
+void PictureGraphics::putPixels(const QImage& image, QPoint at)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRect target = QRect(at, pixels.size()).intersected(QRect(0, 0, m_width, m_height));
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y()));
+        std::copy_n(from + (target.left() - at.x()), target.width(), pixelRow(y) + target.left());
+    }
 }
 
 int PictureGraphics::firstRow(WideInt top) const

@@ -4,6 +4,7 @@
 #include "gui/PixelCoverage.h"
 
 #include <QImage>
+#include <QRect>
 #include <type_traits>
 
 // The side of the plot's dot, FillOval(px - 2, py - 2, 5, 5).
@@ -13,10 +14,25 @@ constexpr Integer DotSide = 5;
 // they are computed here (PixelCoverage) and written straight into the image, which is also what
 // makes the plot's million 5 x 5 dots per redraw cheap. Picture copies and text go through
 // QPainter, into the same pixels.
+//
+// Coordinates are logical pixels; the image's device pixel ratio says how many device pixels each
+// one has. This class draws at ratio 1, where the two are the same; ScaledPictureGraphics draws at
+// any other.
 class PictureGraphics : public PainterGraphics {
 public:
     // image must be a Format_RGB32 image that outlives this context.
     explicit PictureGraphics(QImage& image);
+
+    // The device pixel where logical pixel edge v lies (DeviceEdge at this picture's ratio).
+    WideInt edge(WideInt v) const;
+    // The device pixel of logical pixel (x, y)'s top left corner, held within the picture.
+    QPoint deviceCorner(Integer x, Integer y) const;
+    // The device pixels of the logical rectangle x .. x + w - 1, y .. y + h - 1 (w, h >= 0) that
+    // lie in the picture; empty when none does.
+    QRect deviceRect(Integer x, Integer y, Integer w, Integer h) const;
+    // Writes the pixels of image with their top left at device pixel at; what lies beyond the
+    // picture is left out.
+    void putPixels(const QImage& image, QPoint at);
 
     void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
     void DrawRect(Integer x, Integer y, Integer w, Integer h) override;
@@ -25,7 +41,14 @@ public:
     void FillOval(Integer x, Integer y, Integer w, Integer h) override;
     void FillPolygon(const std::vector<Integer>& xy) override;
 
-private:
+protected:
+    double ratio() const { return m_ratio; }
+    // The picture's size in device pixels.
+    int deviceWidth() const { return m_width; }
+    int deviceHeight() const { return m_height; }
+    // Any other filled oval; apart, so that the dot's way in is short (no registers to save).
+    [[gnu::noinline]] void fillOtherOval(Integer x, Integer y, Integer w, Integer h);
+
     // Paints the part of span that lies in picture row y, which must be a row of the picture.
     void fillSpan(int y, const Span& span, QRgb color);
     // Paints, in the current colour, what spansAt(row) gives (one Span or a list of them) for
@@ -61,8 +84,7 @@ private:
             row[0] = row[1] = row[2] = row[3] = row[4] = color;
         return true;
     }
-    // Any other filled oval; apart, so that the dot's way in is short (no registers to save).
-    [[gnu::noinline]] void fillOtherOval(Integer x, Integer y, Integer w, Integer h);
+private:
     // Other small ovals wholly inside the picture, straight from the table. False, and nothing
     // drawn, for any other oval.
     bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
@@ -78,4 +100,5 @@ private:
     qsizetype m_bytesPerLine;
     int m_width;
     int m_height;
+    double m_ratio;
 };

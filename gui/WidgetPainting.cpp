@@ -4,8 +4,19 @@
 
 #include <QWidget>
 
-void PaintWidget(QWidget& widget, const std::function<void(Graphics&)>& paint)
+namespace {
+// A widget's painter whose units are scale of the widget's logical pixels.
+class ScaledWidgetGraphics : public PainterGraphics {
+public:
+    ScaledWidgetGraphics(QWidget& widget, double scale) : PainterGraphics(&widget)
+    {
+        painter().scale(scale, scale);
+    }
+};
+} // namespace
+
+void PaintWidget(QWidget& widget, double scale, const std::function<void(Graphics&)>& paint)
 {
-    PainterGraphics g(&widget);
+    ScaledWidgetGraphics g(widget, scale);
     paint(g);
 }

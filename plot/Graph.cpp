@@ -49,8 +49,8 @@ void Graph::Event_Open()
     }
     SBV = m_host ? m_host->ScBarVQuery(*this) : nullptr;
     SBH = m_host ? m_host->ScBarHQuery(*this) : nullptr;
-    FHeight = SBV ? MaxHeight : height();
-    FWidth = SBH ? MaxWidth : width();
+    FHeight = SBV ? MaxHeight : areaHeight();
+    FWidth = SBH ? MaxWidth : areaWidth();
     fitPictureToFrameArea();
     GLeft = GRight = GTop = GBot = GHeight = GWidth = 0;
     ScPixH = ScPixV = 0;
@@ -70,7 +70,7 @@ void Graph::Event_Open()
         return;
     }
     ClearFrame();
-    GT->DrawRect(0, 0, width() - 1, height() - 1);
+    GT->DrawRect(0, 0, areaWidth() - 1, areaHeight() - 1);
     if (m_host)
         m_host->Open(*this);
     UpdateScreen();
@@ -80,7 +80,7 @@ bool Graph::createPicture()
 {
     MaxHeight = pictureHeight;
     MaxWidth = pictureWidth;
-    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight);
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale);
     if (!GPict->isValid()) {
         services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
         return false;
@@ -152,8 +152,8 @@ void Graph::Event_Close()
 
 void Graph::Event_Paint(Graphics& g)
 {
-    const Integer w = width();
-    const Integer h = height();
+    const Integer w = areaWidth();
+    const Integer h = areaHeight();
     if (GPict)
         g.DrawPicture(*GPict, pictureInset, pictureInset, w - 2 * pictureInset,
                       h - 2 * pictureInset, ScPixH, ScPixV, w - 2 * pictureInset,
@@ -172,11 +172,32 @@ Color Graph::frameColor() const
     return RGB(c.red(), c.green(), c.blue());
 }
 
+Integer Graph::areaWidth() const { return static_cast<Integer>(width() / m_plotScale); }
+
+Integer Graph::areaHeight() const { return static_cast<Integer>(height() / m_plotScale); }
+
+QPoint Graph::plotPosition(const QMouseEvent& event) const
+{
+    return (event.position() / m_plotScale).toPoint();
+}
+
+void Graph::setPlotScale(double scale)
+{
+    scale = std::isfinite(scale) ? std::clamp(scale, 1.0, maxPlotScale) : 1.0;
+    if (scale == m_plotScale)
+        return;
+    m_plotScale = scale;
+    if (!isOpen())
+        return;
+    HandleResize();
+    update();
+}
+
 void Graph::paintEvent(QPaintEvent*)
 {
     // A box opened while painting would run its event loop inside the paint.
     const MessageHold hold;
-    PaintWidget(*this, [this](Graphics& g) { Event_Paint(g); });
+    PaintWidget(*this, m_plotScale, [this](Graphics& g) { Event_Paint(g); });
 }
 
 // Only the left button selects and clicks; the others belong to the desktop (context menus).
@@ -184,7 +205,7 @@ void Graph::mousePressEvent(QMouseEvent* event)
 {
     if (!isOpen() || event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = plotPosition(*event);
     if (Event_MouseDown(p.x(), p.y()))
         event->accept();
 }
@@ -193,7 +214,7 @@ void Graph::mouseMoveEvent(QMouseEvent* event)
 {
     if (!isOpen() || !MDFlag)
         return QWidget::mouseMoveEvent(event);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = plotPosition(*event);
     Event_MouseDrag(p.x(), p.y());
 }
 
@@ -201,6 +222,6 @@ void Graph::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isOpen() || !MDFlag || event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = plotPosition(*event);
     Event_MouseUp(p.x(), p.y());
 }

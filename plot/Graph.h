@@ -11,6 +11,7 @@
 
 class Axis;
 class SString;
+class QMouseEvent;
 class QScrollBar;
 
 // The plotting control: a framed plot with a title, up to four axes with ticks and titles, and
@@ -117,6 +118,14 @@ public:
     virtual void HandleNudge(const QString& key);
     // Whether an axis title or the title is selected, so that the arrow keys move it.
     bool HasSelectedTitle() const;
+
+    // How many of the control's logical pixels one pixel of the plot takes: 1 normally, more to
+    // make text, dots and lines larger for a room that sits far from the screen. The plot is laid
+    // out in its own pixels, so at any scale it keeps its proportions, with fewer ticks. Values
+    // outside 1 .. maxPlotScale are clamped; a change lays out and redraws the whole plot.
+    static constexpr double maxPlotScale = 4;
+    double plotScale() const { return m_plotScale; }
+    void setPlotScale(double scale);
     virtual void CurveStart(double x, double y);
     virtual void CurveTo(double x, double y);
     virtual void CantReturn();
@@ -138,6 +147,12 @@ private:
         Integer kind = HitKind::Elsewhere;
         Integer axis = AxisType::None;
     };
+
+    // The control's size in the plot's pixels.
+    Integer areaWidth() const;
+    Integer areaHeight() const;
+    // A mouse position in the plot's pixels.
+    QPoint plotPosition(const QMouseEvent& event) const;
 
     // The picture is shown inside the control's one-pixel border.
     static constexpr Integer pictureInset = 1;
@@ -176,4 +191,5 @@ private:
     Color frameColor() const;
 
     GraphHost* m_host = nullptr;
+    double m_plotScale = 1;
 };

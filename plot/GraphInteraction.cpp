@@ -235,9 +235,9 @@ void Graph::RetFromZoom()
 
 void Graph::CantReturn() { RestoreOK = false; }
 
-void Graph::zSBHAdjust() { adjustScrollBar(SBH, FWidth, width(), ScPixH); }
+void Graph::zSBHAdjust() { adjustScrollBar(SBH, FWidth, areaWidth(), ScPixH); }
 
-void Graph::zSBVAdjust() { adjustScrollBar(SBV, FHeight, height(), ScPixV); }
+void Graph::zSBVAdjust() { adjustScrollBar(SBV, FHeight, areaHeight(), ScPixV); }
 
 void Graph::adjustScrollBar(QScrollBar* bar, Integer extent, Integer visible, Integer& offset)
 {

@@ -349,11 +349,11 @@ void Graph::HandleResize()
     if (SBH)
         zSBHAdjust();
     else
-        FWidth = width();
+        FWidth = areaWidth();
     if (SBV)
         zSBVAdjust();
     else
-        FHeight = height();
+        FHeight = areaHeight();
     if (SBH && SBV)
         return;
     fitPictureToFrameArea();
@@ -367,11 +367,16 @@ void Graph::HandleResize()
 // gives back what its largest size took.
 void Graph::fitPictureToFrameArea()
 {
-    const Integer wanted = std::max(FWidth, pictureWidth);
-    const Integer wantedHeight = std::max(FHeight, pictureHeight);
-    if (wanted == GPict->Width() && wantedHeight == GPict->Height())
+    // A larger plot scale needs fewer of the plot's pixels for the same device pixels.
+    const auto smallest = [this](Integer side) {
+        return static_cast<Integer>(std::ceil(static_cast<double>(side) / m_plotScale));
+    };
+    const Integer wanted = std::max(FWidth, smallest(pictureWidth));
+    const Integer wantedHeight = std::max(FHeight, smallest(pictureHeight));
+    const double ratio = devicePixelRatioF() * m_plotScale;
+    if (wanted == GPict->Width() && wantedHeight == GPict->Height() && ratio == GPict->ratio())
         return;
-    auto fitted = std::make_unique<Picture>(wanted, wantedHeight);
+    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio);
     if (!fitted->isValid())
         return; // beyond what can be allocated: keep drawing into the picture there is
     Graphics& g = *fitted->graphics();

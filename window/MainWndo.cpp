@@ -518,6 +518,9 @@ void MainWndo::showEvent(QShowEvent* event)
     // Keys are watched where they enter the window, before the focused control takes them:
     // otherwise a focused button or check box would keep the arrows from the plot's nudging.
     windowHandle()->installEventFilter(this);
+    // Moved to a screen of another pixel density, the plot redraws at that screen's resolution.
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWndo::resized,
+            Qt::UniqueConnection);
 }
 
 bool MainWndo::eventFilter(QObject* watched, QEvent* event)

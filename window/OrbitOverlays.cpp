@@ -272,29 +272,24 @@ void drawArrow(Graph& graph, Point from, Point at)
 
 } // namespace OrbitOverlays
 
-MovingArrow::MovingArrow() = default;
-MovingArrow::~MovingArrow() = default;
-
 void MovingArrow::forget()
 {
-    m_under.reset();
+    m_under = QImage();
     m_over = QImage();
 }
 
 QImage MovingArrow::keptSquare(const Graph& graph) const
 {
     constexpr Integer size = 2 * arrowBox + 1;
-    return graph.GPict->image().copy(static_cast<int>(m_left), static_cast<int>(m_top), size,
-                                     size);
+    return graph.GPict->region(m_left, m_top, size, size);
 }
 
 void MovingArrow::erase(Graph& graph)
 {
-    constexpr Integer size = 2 * arrowBox + 1;
     if (!onPicture(graph))
         return; // a printer's page: the picture's arrow stays as it was kept
-    if (m_under && keptSquare(graph) == m_over)
-        graph.GT->DrawPicture(*m_under, m_left, m_top, size, size, 0, 0, size, size);
+    if (!m_under.isNull() && keptSquare(graph) == m_over)
+        graph.GPict->putRegion(m_under, m_left, m_top);
     forget();
 }
 
@@ -313,14 +308,11 @@ void MovingArrow::draw(Graph& graph, Point from, Point at)
     if (!canMap(graph))
         return;
     const PixelPoint p = toPixels(graph, at.x(), at.y());
-    constexpr Integer size = 2 * arrowBox + 1;
-    auto under = std::make_unique<Picture>(size, size);
-    if (!under->isValid() || !insideFrame(graph, p))
+    if (!insideFrame(graph, p))
         return; // the arrow would not be drawn either
     m_left = Round(p.x) - arrowBox;
     m_top = Round(p.y) - arrowBox;
-    under->graphics()->DrawPicture(*graph.GPict, 0, 0, size, size, m_left, m_top, size, size);
-    m_under = std::move(under);
+    m_under = keptSquare(graph);
     OrbitOverlays::drawArrow(graph, from, at);
     m_over = keptSquare(graph);
 }

@@ -7,11 +7,9 @@
 #include <QImage>
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <vector>
 
 class Graph;
-class Picture;
 
 // What the orbit plot can show besides the dots, each chosen in the View menu. All off gives the
 // plot exactly as it is without overlays.
@@ -56,9 +54,6 @@ void drawArrow(Graph& graph, Point from, Point at);
 // an arrow. Works on the graph's own picture only; a printer gets its arrow in the full redraw.
 class MovingArrow {
 public:
-    MovingArrow();
-    ~MovingArrow();
-
     // Puts back what the arrow covered, if the arrow is still on the graph's picture as drawn.
     void erase(Graph& graph);
     // Takes the previous arrow away, keeps the pixels the new one will cover, then draws it.
@@ -70,9 +65,9 @@ private:
     static bool onPicture(const Graph& graph);
     QImage keptSquare(const Graph& graph) const;
 
-    std::unique_ptr<Picture> m_under; // the pixels before the arrow was drawn
-    QImage m_over;                    // the same square with the arrow: if it changed, the
-                                      // picture was redrawn and nothing is to be put back
+    QImage m_under; // the pixels before the arrow was drawn
+    QImage m_over;  // the same square with the arrow: if it changed, the picture was redrawn
+                    // and nothing is to be put back
     Integer m_left = 0;
     Integer m_top = 0;
 };

@@ -4,15 +4,20 @@
 #include "window/MenuCommand.h"
 #include "window/OrbitDataWindow.h"
 
+#include "plot/Graph.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const char* const settingsGroup = "View";
 const char* const horizonKey = "ShowHorizon";
 const char* const specialOrbitsKey = "ShowSpecialOrbits";
 const char* const connectDotsKey = "ConnectDots";
+const char* const plotTextScaleKey = "PlotTextScale";
 } // namespace
 
 ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_window(window)
@@ -37,6 +42,57 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                                tr("Join the dots with a thin line and mark the latest one "
                                   "with an arrow"));
     applyOverlays();
+    menu.addSeparator();
+    addPlotTextCommands(menu);
+}
+
+void ViewCommands::addPlotTextCommands(QMenu& menu)
+{
+    Graph& plot = *m_window.MainGraph();
+    QAction* larger = addCommand(menu, QStringLiteral("ViewLargerPlotText"), tr("Larger Plot Text"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                 tr("Make the plot's labels, titles and dots larger, to be read "
+                                    "from the back of a room"));
+    // The key that carries "+" needs Shift on most keyboards; Ctrl+= reaches the same command.
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(larger, &QAction::triggered, this, [this, &plot] {
+        setPlotTextScale(nextPlotTextScale(plot.plotScale(), +1));
+    });
+    QAction* smaller = addCommand(menu, QStringLiteral("ViewSmallerPlotText"),
+                                  tr("Smaller Plot Text"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                  tr("Make the plot's labels, titles and dots smaller again"));
+    connect(smaller, &QAction::triggered, this, [this, &plot] {
+        setPlotTextScale(nextPlotTextScale(plot.plotScale(), -1));
+    });
+    QAction* normal = addCommand(menu, QStringLiteral("ViewNormalPlotText"), tr("Normal Plot Text"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_0),
+                                 tr("Show the plot's labels, titles and dots at their normal size"));
+    connect(normal, &QAction::triggered, this, [this] { setPlotTextScale(1); });
+
+    QSettings settings;
+    settings.beginGroup(QLatin1String(settingsGroup));
+    const double remembered = settings.value(QLatin1String(plotTextScaleKey), 1.0).toDouble();
+    // Only a step is taken from the settings file: a hand-edited value could be anything.
+    const auto* step = std::find(std::begin(plotTextScales), std::end(plotTextScales), remembered);
+    plot.setPlotScale(step != std::end(plotTextScales) ? *step : 1);
+}
+
+double ViewCommands::nextPlotTextScale(double scale, int direction)
+{
+    if (direction > 0) {
+        const auto* larger = std::upper_bound(std::begin(plotTextScales), std::end(plotTextScales), scale);
+        return larger != std::end(plotTextScales) ? *larger : plotTextScales[std::size(plotTextScales) - 1];
+    }
+    const auto* notSmaller = std::lower_bound(std::begin(plotTextScales), std::end(plotTextScales), scale);
+    return notSmaller != std::begin(plotTextScales) ? *(notSmaller - 1) : plotTextScales[0];
+}
+
+void ViewCommands::setPlotTextScale(double scale)
+{
+    m_window.MainGraph()->setPlotScale(scale);
+    QSettings settings;
+    settings.beginGroup(QLatin1String(settingsGroup));
+    settings.setValue(QLatin1String(plotTextScaleKey), scale);
 }
 
 QAction* ViewCommands::addOverlay(QMenu& menu, const char* key, const QString& caption,

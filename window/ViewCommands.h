@@ -7,8 +7,9 @@ class OrbitDataWindow;
 class QAction;
 class QMenu;
 
-// The View menu's commands: the Orbit Data window and the orbit plot's overlays. The overlay
-// choices are remembered between runs (QSettings, group "View"); all are off until first chosen.
+// The View menu's commands: the Orbit Data window, the orbit plot's overlays and the size of its
+// text. The overlay choices and the text size are remembered between runs (QSettings, group
+// "View"); overlays are off and the text at its normal size until first chosen.
 // The commands belong to the menu they are put in; the window must outlive the menu.
 class ViewCommands : public QObject {
     Q_OBJECT
@@ -20,11 +21,19 @@ public:
     void showOrbitData();
     OrbitDataWindow* orbitData() const { return m_orbitData; }
 
+    // The plot's scale steps, from the normal size to one that reads from the back of a room.
+    static constexpr double plotTextScales[] = {1, 1.5, 2, 3};
+    // One step larger (+1) or smaller (-1); a scale between steps goes to the neighbouring one.
+    static double nextPlotTextScale(double scale, int direction);
+
 private:
     QAction* addOverlay(QMenu& menu, const char* key, const QString& caption,
                         const QKeySequence& shortcut, const QString& tip);
     // Hands the ticked items to the window; each item remembers itself when it changes.
     void applyOverlays();
+    void addPlotTextCommands(QMenu& menu);
+    // Scales the orbit plot and remembers the scale.
+    void setPlotTextScale(double scale);
 
     MainWndo& m_window;
     OrbitDataWindow* m_orbitData = nullptr; // a child of the main window, made on first use

@@ -3,10 +3,12 @@
 #include "WindowFixture.h"
 
 #include "app/Menu.h"
+#include "plot/Axis.h"
 #include "window/OrbitDataWindow.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -41,6 +43,12 @@ private slots:
     void choiceRemembered();
     void shortcutTogglesOverlay();
     void orbitDataOpensBeside();
+    void plotTextSteps_data();
+    void plotTextSteps();
+    void plotTextScalesThePlotOnly();
+    void plotTextRemembered_data();
+    void plotTextRemembered();
+    void plotTextKeysReachTheCommands();
 
 private:
     void open()
@@ -79,6 +87,12 @@ void TestViewMenu::commands_data()
                                     << QKeySequence("Ctrl+Shift+I") << true;
     QTest::newRow("connect dots") << "ViewConnectDots" << "Connect Dots"
                                   << QKeySequence("Ctrl+Shift+L") << true;
+    QTest::newRow("larger plot text") << "ViewLargerPlotText" << "Larger Plot Text"
+                                      << QKeySequence("Ctrl++") << false;
+    QTest::newRow("smaller plot text") << "ViewSmallerPlotText" << "Smaller Plot Text"
+                                       << QKeySequence("Ctrl+-") << false;
+    QTest::newRow("normal plot text") << "ViewNormalPlotText" << "Normal Plot Text"
+                                      << QKeySequence("Ctrl+0") << false;
 }
 
 void TestViewMenu::commands()
@@ -163,6 +177,122 @@ void TestViewMenu::orbitDataOpensBeside()
     item(QStringLiteral("ViewOrbitData"))->trigger();
     QCOMPARE(m_window->findChildren<OrbitDataWindow*>().size(), 1);
     QVERIFY(data->isVisible());
+}
+
+void TestViewMenu::plotTextSteps_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<double>("expected");
+    const QString larger = QStringLiteral("ViewLargerPlotText");
+    const QString smaller = QStringLiteral("ViewSmallerPlotText");
+    const QString normal = QStringLiteral("ViewNormalPlotText");
+    QTest::newRow("no change") << QStringList{} << 1.0;
+    QTest::newRow("one larger") << QStringList{larger} << 1.5;
+    QTest::newRow("three larger") << QStringList{larger, larger, larger} << 3.0;
+    QTest::newRow("larger stops at the largest") << QStringList{larger, larger, larger, larger} << 3.0;
+    QTest::newRow("smaller stops at normal") << QStringList{smaller, smaller} << 1.0;
+    QTest::newRow("back one") << QStringList{larger, larger, smaller} << 1.5;
+    QTest::newRow("normal resets") << QStringList{larger, larger, normal} << 1.0;
+}
+
+void TestViewMenu::plotTextSteps()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(double, expected);
+    for (const QString& name : commands)
+        item(name)->trigger();
+    QCOMPARE(m_window->MainGraph()->plotScale(), expected);
+}
+
+// The plot is laid out in its own, larger pixels: the frame spans fewer of them, the picture
+// has the device pixels for them, dots are larger on the screen; the window's controls keep their
+// size and place.
+void TestViewMenu::plotTextScalesThePlotOnly()
+{
+    Graph& plot = *m_window->MainGraph();
+    const QRect plotPlace = plot.geometry();
+    const Integer frameWidth = plot.GWidth;
+    const QList<QWidget*> controls = m_window->centralWidget()->findChildren<QWidget*>();
+    QList<QRect> places;
+    for (const QWidget* control : controls)
+        places << control->geometry();
+
+    item(QStringLiteral("ViewLargerPlotText"))->trigger();
+    item(QStringLiteral("ViewLargerPlotText"))->trigger();
+    QCOMPARE(plot.plotScale(), 2.0);
+    QCOMPARE(plot.geometry(), plotPlace);
+    // The frame area is half as many plot pixels; the margins of titles and labels keep theirs.
+    QCOMPARE(plot.FWidth, plot.width() / 2);
+    QVERIFY2(plot.GWidth < frameWidth / 2 && plot.GWidth > frameWidth / 3,
+             qPrintable(QString::number(plot.GWidth)));
+    QCOMPARE(plot.GPict->ratio(), 2 * plot.devicePixelRatioF());
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), places[i]);
+
+    // A dot on the screen, clear of the axes: round(5 * 2) device pixels across.
+    Math::OmFrac = 0.9;
+    Math::tdiv = 100;
+    m_window->PBReset_Action();
+    for (int step = 0; step < 12; ++step)
+        m_window->PB1()->click();
+    const Point latest = m_window->thePoints.back();
+    const double ratio = plot.GPict->ratio();
+    const QPoint centre(int((plot.XC->Coord(latest.x()) + 0.5) * ratio),
+                        int((plot.YC->Coord(latest.y()) + 0.5) * ratio));
+    const QImage image = plot.GPict->image();
+    int across = 0;
+    for (int x = centre.x() - 10; x <= centre.x() + 10; ++x)
+        across += image.pixel(x, centre.y()) == qRgb(0, 0, 0);
+    QCOMPARE(across, 10);
+
+    // Clicks land where the larger plot shows its frame: a drag over the frame's middle zooms.
+    const int middleX = int((plot.GLeft + plot.GWidth / 2 + 1) * 2);
+    const int middleY = int((plot.GTop + plot.GHeight / 2 + 1) * 2);
+    const double before = plot.XC->VMax - plot.XC->VMin;
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(middleX - 60, middleY - 60));
+    QTest::mouseMove(&plot, QPoint(middleX, middleY));
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(middleX + 60, middleY + 60));
+    QVERIFY(plot.XC->VMax - plot.XC->VMin < before / 2);
+}
+
+void TestViewMenu::plotTextRemembered_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("a step") << QVariant(2.0) << 2.0;
+    QTest::newRow("not a step") << QVariant(2.5) << 1.0;
+    QTest::newRow("far too large") << QVariant(1e9) << 1.0;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << 1.0;
+}
+
+// The size chosen last comes back in the next run; a value edited into the settings file by hand
+// that is not one of the steps gives the normal size.
+void TestViewMenu::plotTextRemembered()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(double, expected);
+    item(QStringLiteral("ViewLargerPlotText"))->trigger();
+    m_window.reset();
+    open();
+    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
+    m_window.reset();
+    QSettings().setValue(QStringLiteral("View/PlotTextScale"), stored);
+    open();
+    QCOMPARE(m_window->MainGraph()->plotScale(), expected);
+}
+
+void TestViewMenu::plotTextKeysReachTheCommands()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
+    QTest::keyClick(m_window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(m_window->MainGraph()->plotScale(), 2.0);
+    QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_window->MainGraph()->plotScale(), 1.0);
 }
 
 QTEST_MAIN(TestViewMenu)
