@@ -102,7 +102,8 @@ void BM_Press500Steps(benchmark::State& state)
 }
 BENCHMARK(BM_Press500Steps)->Unit(benchmark::kMillisecond);
 
-// The same with every overlay on and the Orbit Data window open, which follows each press.
+// The same with every overlay on and the Orbit Data window open: the press only asks the window
+// for a refresh, which runs afterwards (BM_OrbitDataRefresh).
 void BM_Press500StepsOrbitData(benchmark::State& state)
 {
     benchApplication();
@@ -137,6 +138,21 @@ void BM_RunTick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RunTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the Orbit Data window does at most ten times a second while the orbit runs: read the run
+// and redraw its numbers and potential plot.
+void BM_OrbitDataRefresh(benchmark::State& state)
+{
+    benchApplication();
+    OrbitWindow orbit;
+    OrbitDataWindow data(orbit.window);
+    data.showBeside();
+    QApplication::processEvents();
+    orbit.window.PB500()->click();
+    for (auto _ : state)
+        data.refresh();
+}
+BENCHMARK(BM_OrbitDataRefresh)->Unit(benchmark::kMicrosecond);
 
 // The floor under a full redraw: the same points mapped through the plot's current axes with one
 // multiply-add and an lround per axis, and a 5 x 5 dot (rows of 3, 5, 5, 5, 3 pixels) written

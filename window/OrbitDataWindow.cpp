@@ -14,6 +14,7 @@ namespace {
 constexpr int plotWidth = 440;
 constexpr int plotHeight = 340;
 constexpr int gapToMain = 8; // pixels between the two windows
+constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
 } // namespace
 
 OrbitDataWindow::OrbitDataWindow(MainWndo& main)
@@ -38,6 +39,9 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main)
     }
     m_rows->setColumnStretch(1, 1);
     m_plot->open();
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(refreshInterval);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &OrbitDataWindow::refresh);
     connect(&main, &MainWndo::screenUpdated, this, &OrbitDataWindow::followMain);
 }
 
@@ -63,8 +67,8 @@ void OrbitDataWindow::showBeside()
 
 void OrbitDataWindow::followMain()
 {
-    if (isVisible())
-        refresh();
+    if (isVisible() && !m_refreshTimer.isActive())
+        m_refreshTimer.start();
 }
 
 void OrbitDataWindow::showEvent(QShowEvent* event)
@@ -73,8 +77,16 @@ void OrbitDataWindow::showEvent(QShowEvent* event)
     refresh();
 }
 
+// Hidden, the window does no work; showing it reads the run anyway.
+void OrbitDataWindow::hideEvent(QHideEvent* event)
+{
+    m_refreshTimer.stop();
+    QWidget::hideEvent(event);
+}
+
 void OrbitDataWindow::refresh()
 {
+    m_refreshTimer.stop();
     ++m_refreshes;
     fill();
     const OrbitRecord& record = m_main.record();

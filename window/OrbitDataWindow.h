@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -13,7 +14,10 @@ class QLabel;
 // how the orbit ended) and its effective-potential plot.
 //
 // It follows the main window's screen updates, but only while it is shown: hidden, it does no
-// work, and it catches up when shown again. The main window owns it (it is a child window).
+// work, and it catches up when shown again. It reads the run at most ten times a second, after
+// the update that asked for it has returned: a fast continuous run then pays for the numbers
+// and the potential plot once per glance, not once per tick. The main window owns it (it is a
+// child window).
 class OrbitDataWindow : public QWidget {
     Q_OBJECT
 
@@ -23,8 +27,10 @@ public:
 
     // Shows the window, the first time to the right of the main window, and raises it.
     void showBeside();
-    // Reads the run again and redraws; called on every screen update while shown.
+    // Reads the run again and redraws, now.
     void refresh();
+    // Whether a screen update has asked for a refresh that has not run yet.
+    bool refreshPending() const { return m_refreshTimer.isActive(); }
 
     // The value label of a readout by its name (OrbitReadouts.h); null for an unknown name.
     QLabel* value(const QString& name) const;
@@ -34,6 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void followMain();
@@ -42,6 +49,7 @@ private:
     MainWndo& m_main;
     QGridLayout* m_rows = nullptr;
     std::unique_ptr<PotentialPlot> m_plot;
+    QTimer m_refreshTimer;
     bool m_placed = false;
     int m_refreshes = 0;
 };

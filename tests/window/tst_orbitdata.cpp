@@ -58,13 +58,21 @@ private slots:
     void potentialPlotContent();
     void potentialRangeFollowsStart();
     void followsContinuousRun();
+    void updatesCoalesce();
     void closedWhileRunning();
     void messageBoxLoopReentersWindow();
 
 private:
     MainWndo& w() const { return m_fixture->w(); }
+    // The window reads the run shortly after the update that asked for it; true once it has.
+    bool refreshed() const
+    {
+        return QTest::qWaitFor([this] { return !m_data->refreshPending(); }, 2000);
+    }
     QString text(const char* name) const
     {
+        if (!refreshed())
+            return QStringLiteral("<refresh still pending>");
         const QLabel* label = m_data->value(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<no readout %1>").arg(QLatin1String(name));
     }
@@ -276,14 +284,17 @@ void TestOrbitData::potentialRangeFollowsStart()
 {
     startOrbit(w(), 15, 0.8, 0, 1, 100);
     const Graph& graph = m_data->potential().graph();
+    QVERIFY(refreshed());
     const double near = graph.XB->VMax;
     QVERIFY(near >= 15);
     startOrbit(w(), 50, 0.8, 0, 1, 100);
+    QVERIFY(refreshed());
     QVERIFY(graph.XB->VMax >= 50);
     QVERIFY(graph.XB->VMax > near);
     // Stepping does not move the range.
     const double far = graph.XB->VMax;
     w().PB100()->click();
+    QVERIFY(refreshed());
     QCOMPARE(graph.XB->VMax, far);
 }
 
@@ -296,6 +307,25 @@ void TestOrbitData::followsContinuousRun()
     w().PBGo()->click(); // stop
     QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
     QCOMPARE(text("r"), QString::number(Math::rn, 'g', 7));
+}
+
+// Screen updates in quick succession ask once: the steps do not wait for the readouts, and one
+// refresh afterwards shows the latest state. Closing the main window with a refresh pending is
+// safe.
+void TestOrbitData::updatesCoalesce()
+{
+    startOrbit(w(), 15, 0.8, 0, 1, 100);
+    QCOMPARE(text("r"), QStringLiteral("15"));
+    const int before = m_data->refreshCount();
+    for (int i = 0; i < 10; ++i)
+        w().PB1()->click();
+    QCOMPARE(m_data->refreshCount(), before);
+    QVERIFY(m_data->refreshPending());
+    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(m_data->refreshCount(), before + 1);
+    w().PB5()->click();
+    QVERIFY(m_data->refreshPending());
+    m_fixture.reset();
 }
 
 void TestOrbitData::closedWhileRunning()
