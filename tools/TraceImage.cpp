@@ -90,8 +90,9 @@ public:
     QString draw(const OrbitScene& scene, const ImageOptions& image, QIODevice& file)
     {
         m_scene = &scene;
-        if (image.format == ImageFormat::Png && image.scale == 1) {
-            // The picture the window's plot draws into, pixel for pixel.
+        // The picture the window's plot draws into, pixel for pixel, when its pixels are the
+        // plot's (a scale factor set for the screen would make them larger).
+        if (image.format == ImageFormat::Png && image.scale == 1 && m_graph.GPict->ratio() == 1) {
             m_graph.ReDrawAll();
             const QImage shown = m_graph.GPict->image().copy(0, 0, image.width, image.height);
             return shown.save(&file, "PNG") ? QString() : file.errorString();
