@@ -26,11 +26,14 @@ struct TraceResult {
 };
 
 // The tool without a display and without a chosen platform, as on a server or in a cron job.
-TraceResult traceWithoutDisplay(const QStringList& arguments)
+// scaleFactor, when given, is the screen scale factor a user may have set (QT_SCALE_FACTOR).
+TraceResult traceWithoutDisplay(const QStringList& arguments, const QString& scaleFactor = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
         environment.remove(name);
+    if (!scaleFactor.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
@@ -138,24 +141,32 @@ void TestTraceImage::init()
 void TestTraceImage::pngSizeWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("screenScale");
     QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<int>("lineColumns"); // of the frame's sides and the y axis, all there
 
-    QTest::newRow("the window's plot") << QStringList() << QSize(670, 670);
-    QTest::newRow("scale 2") << QStringList{"--scale", "2"} << QSize(1340, 1340);
-    QTest::newRow("wide") << QStringList{"--size", "800x500"} << QSize(800, 500);
-    QTest::newRow("wide at scale 3") << QStringList{"--size", "800x500", "--scale", "3"} << QSize(2400, 1500);
+    QTest::newRow("the window's plot") << QStringList() << "" << QSize(670, 670) << 3;
+    QTest::newRow("scale 2") << QStringList{"--scale", "2"} << "" << QSize(1340, 1340) << 6;
+    QTest::newRow("wide") << QStringList{"--size", "800x500"} << "" << QSize(800, 500) << 3;
+    QTest::newRow("wide at scale 3") << QStringList{"--size", "800x500", "--scale", "3"} << "" << QSize(2400, 1500) << 9;
+    // The screen's scale factor gives the plot's own picture larger pixels; the file keeps the
+    // plot's pixels, the whole plot.
+    QTest::newRow("screen scaled by 2") << QStringList() << "2" << QSize(670, 670) << 3;
 }
 
 void TestTraceImage::pngSizeWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, screenScale);
     QFETCH(QSize, pixels);
     const QString png = path("orbit.png");
-    const TraceResult result = traceWithoutDisplay(QStringList{"--omfrac", "0.9", "--image", png} + arguments);
+    const TraceResult result =
+        traceWithoutDisplay(QStringList{"--omfrac", "0.9", "--image", png} + arguments, screenScale);
     QVERIFY2(result.exitCode == 0, result.err.constData());
     QImage image;
     QVERIFY(image.load(png, "PNG"));
     QCOMPARE(image.size(), pixels);
+    QTEST(int(longVerticalLines(image).size()), "lineColumns");
 }
 
 // At scale 2 the plot is drawn again at twice the resolution, not enlarged from the 1x picture:
