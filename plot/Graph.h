@@ -109,6 +109,10 @@ public:
     virtual void GetContent();
     virtual void UpdateScreen();
     virtual void PrintGraph(const QString& setup);
+    // Draws the whole plot once more into target (a printer's page, a picture file), laid out for
+    // the frame area FWidth x FHeight, with the host's content; the screen's picture stays as it
+    // was and no screen update is asked for.
+    void DrawWhole(Graphics& target);
     virtual void zSBHAdjust();
     virtual void zSBVAdjust();
     virtual void HandleHScroll(Integer value);

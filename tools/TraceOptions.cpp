@@ -3,16 +3,96 @@
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
 
+#include <algorithm>
+
 namespace {
 
+// What the checks after the reading need to know about the options given.
+struct Given {
+    bool steps = false;
+    bool scale = false;
+    std::string imageOnly; // the first option given that only a picture uses
+};
+
+// "WxH", two whole numbers from 1 to maxImageSide.
+bool readSize(std::string_view text, ImageOptions& image)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    int width = 0;
+    int height = 0;
+    if (!numberIn<int>(width, 1, maxImageSide)(text.substr(0, x))
+        || !numberIn<int>(height, 1, maxImageSide)(text.substr(x + 1)))
+        return false;
+    image.width = width;
+    image.height = height;
+    return true;
+}
+
+void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
+{
+    const auto imageOnly = [&given](const char* name) {
+        if (given.imageOnly.empty())
+            given.imageOnly = name;
+    };
+    parser.addValue("--image", "FILE", "a file name ending in .png, .svg or .pdf",
+                    "also draw the window's plot of the run into FILE, a PNG, SVG or PDF\nby its suffix",
+                    [&image](std::string_view text) {
+                        const std::optional<ImageFormat> format = imageFormatOf(text);
+                        if (!format)
+                            return false;
+                        image.path = text;
+                        image.format = *format;
+                        return true;
+                    });
+    parser.addValue("--size", "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 10000",
+                    "the picture's size in pixels (default 670x670, the window's plot)",
+                    [&image, imageOnly](std::string_view text) {
+                        imageOnly("--size");
+                        return readSize(text, image);
+                    });
+    const OptionParser::Assign scale = numberIn<int>(image.scale, 1, maxImageScale);
+    parser.addValue("--scale", "N", "a whole number from 1 to 8",
+                    "draw a PNG at N times its size, 1 to 8 (default 1)",
+                    [scale, imageOnly, &given](std::string_view text) {
+                        imageOnly("--scale");
+                        given.scale = true;
+                        return scale(text);
+                    });
+    parser.addFlag("--show-horizon", "the picture shows the central object's horizon", [&image, imageOnly] {
+        imageOnly("--show-horizon");
+        image.horizon = true;
+    });
+    parser.addFlag("--show-orbits", "the picture shows the ISCO, photon orbit and ergosphere",
+                   [&image, imageOnly] {
+                       imageOnly("--show-orbits");
+                       image.specialOrbits = true;
+                   });
+    parser.addFlag("--connect", "the picture joins the dots, with an arrow at the last", [&image, imageOnly] {
+        imageOnly("--connect");
+        image.connect = true;
+    });
+    parser.addCheck([&image, &given] {
+        if (!image.wanted() && !given.imageOnly.empty())
+            return given.imageOnly + " needs --image FILE";
+        if (given.scale && image.format != ImageFormat::Png)
+            return std::string("--scale is for PNG pictures; SVG and PDF keep lines and text as they are");
+        if (std::max(image.width, image.height) * image.scale > maxPngSide)
+            return "--scale " + std::to_string(image.scale) + " makes a PNG over " + std::to_string(maxPngSide)
+                   + " pixels a side";
+        return std::string();
+    });
+}
+
 // The tool's parser, storing into options; help is set when --help ends the reading.
-OptionParser traceParser(TraceOptions& options, bool& stepsGiven)
+OptionParser traceParser(TraceOptions& options, Given& given)
 {
     OptionParser parser;
     addStartOptions(parser, options.start);
     const OptionParser::Assign steps = numberIn<std::int64_t>(options.steps, 0, maxSteps);
     parser.addValue("--steps", "N", "a whole number from 0 to 100000000", "number of steps, 0 to 100000000 (default 100)",
-                    [steps, &stepsGiven](std::string_view text) { return (stepsGiven = steps(text)); });
+                    [steps, &given](std::string_view text) { return (given.steps = steps(text)); });
     parser.addValue("--orbits", "N", "a whole number from 0 to 1000",
                     "number of whole turns instead, 0 to 1000; a turn ends after at\nmost 100*tdiv steps",
                     [&options](std::string_view text) {
@@ -25,9 +105,10 @@ OptionParser traceParser(TraceOptions& options, bool& stepsGiven)
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV", [&options] {
         options.summary = true;
     });
+    addImageOptions(parser, options.image, given);
     parser.addStop("--help", "show this text");
-    parser.addCheck([&options, &stepsGiven] {
-        return stepsGiven && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
+    parser.addCheck([&options, &given] {
+        return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
     });
     return parser;
 }
@@ -37,8 +118,8 @@ OptionParser traceParser(TraceOptions& options, bool& stepsGiven)
 ParsedArguments parseTraceArguments(const std::vector<std::string_view>& arguments)
 {
     ParsedArguments parsed;
-    bool stepsGiven = false;
-    const OptionParser::Result result = traceParser(parsed.options, stepsGiven).parse(arguments);
+    Given given;
+    const OptionParser::Result result = traceParser(parsed.options, given).parse(arguments);
     if (!result.ok()) {
         parsed.outcome = ParsedArguments::Outcome::BadUsage;
         parsed.error = result.error;
@@ -51,12 +132,14 @@ ParsedArguments parseTraceArguments(const std::vector<std::string_view>& argumen
 std::string traceUsage()
 {
     TraceOptions options;
-    bool stepsGiven = false;
+    Given given;
     return "Usage: quillon-trace [options]\n"
            "Integrates one orbit without a window and writes it as CSV on stdout:\n"
            "step,tau,r,phi,x,y with a row for the start (step 0) and one per step.\n"
+           "With --image it also draws the plot the window shows for the run,\n"
+           "without a window or a display.\n"
            "\n"
-           + traceParser(options, stepsGiven).help()
+           + traceParser(options, given).help()
            + "\n"
              "With --summary the output is one JSON object with the keys\n"
              "  model          \"newton\", \"schwarzschild\" or \"kerr\"\n"
@@ -79,6 +162,6 @@ std::string traceUsage()
              "\n"
              "Exit status: 0 the run completed (a fall to the centre or into the horizon\n"
              "is reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"
-             "--orbits did not complete within 100*tdiv steps, 4 the output could not be\n"
-             "written.\n";
+             "--orbits did not complete within 100*tdiv steps, 4 the output or the picture\n"
+             "could not be written. A --size too small for the plot is bad usage.\n";
 }

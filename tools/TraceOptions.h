@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ImageFormat.h"
 #include "sim/OrbitStart.h"
 
 #include <cstdint>
@@ -8,6 +9,20 @@
 #include <string_view>
 #include <vector>
 
+// The picture of the run that --image asks for: the window's plot of the same run.
+struct ImageOptions {
+    std::string path;                   // empty: no picture
+    ImageFormat format = ImageFormat::Png;
+    int width = 670;                    // the window's plot
+    int height = 670;
+    int scale = 1;                      // PNG pixels a plot pixel
+    bool horizon = false;               // the overlays of the window's View menu
+    bool specialOrbits = false;
+    bool connect = false;
+
+    bool wanted() const { return !path.empty(); }
+};
+
 // What one run of the trace tool integrates: the start the window's controls would set, and
 // how far to go.
 struct TraceOptions {
@@ -15,12 +30,18 @@ struct TraceOptions {
     std::int64_t steps = 100;            // calls of DoOne, unless orbits is set
     std::optional<std::int64_t> orbits;  // whole turns instead of steps
     bool summary = false;                // one JSON object instead of the CSV
+    ImageOptions image;
 };
 
 // Limits that keep a run's output within reason: 10^8 steps already make about 10 GB of CSV,
 // and one turn may take up to 100·tdiv steps.
 constexpr std::int64_t maxSteps = 100'000'000;
 constexpr std::int64_t maxOrbits = 1'000;
+// A picture's side in plot pixels, its PNG scale, and the PNG's side in pixels: a 16384-pixel
+// square already takes a gigabyte while it is drawn.
+constexpr int maxImageSide = 10'000;
+constexpr int maxImageScale = 8;
+constexpr int maxPngSide = 16'384;
 
 struct ParsedArguments {
     enum class Outcome { Run, Help, BadUsage };

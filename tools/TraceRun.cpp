@@ -18,11 +18,11 @@ namespace {
 using Math::windowTwoPi;
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
-// module's state at that moment gives its step's tau, r and phi. Nothing is drawn and there is
-// no screen.
+// module's state at that moment gives its step's tau, r and phi. Keeps the points for a picture
+// when asked to. Nothing is drawn and there is no screen.
 class TraceHost : public OrbitHost {
 public:
-    explicit TraceHost(std::ostream* csv) : csv(csv) {}
+    TraceHost(std::ostream* csv, std::deque<Point>* kept) : csv(csv), kept(kept) {}
 
     void AppendPoint(const Point& point) override
     {
@@ -34,6 +34,8 @@ public:
                 *csv << ',' << TraceNumber(value);
             *csv << '\n';
         }
+        if (kept)
+            kept->push_back(point);
         ++rows;
     }
     void DrawPoint(double, double) override {}
@@ -49,6 +51,7 @@ public:
 
 private:
     std::ostream* csv;
+    std::deque<Point>* kept;
     std::int64_t rows = 0;
     std::int64_t failedStep = 0;
 };
@@ -108,9 +111,10 @@ void reportCap(std::int64_t turn, std::ostream& err)
 
 } // namespace
 
-int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err)
+int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
+             std::deque<Point>* points)
 {
-    TraceHost host(options.summary ? nullptr : &out);
+    TraceHost host(options.summary ? nullptr : &out, points);
     Math::SetHost(&host);
     storeParameters(options.start);
     if (!options.summary)

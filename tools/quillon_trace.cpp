@@ -1,5 +1,7 @@
-// quillon-trace: integrates one orbit without a window and writes the trajectory as CSV.
+// quillon-trace: integrates one orbit without a window and writes the trajectory as CSV, and
+// with --image the window's plot of it.
 
+#include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
 #include "tools/TraceRun.h"
 
@@ -22,5 +24,7 @@ int main(int argc, char* argv[])
         break;
     }
     std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
+    if (parsed.options.image.wanted())
+        return runTraceWithImage(parsed.options, std::cout, std::cerr);
     return runTrace(parsed.options, std::cout, std::cerr);
 }

@@ -2,11 +2,13 @@
 
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
+#include "orbitplot/OrbitNote.h"
+#include "orbitplot/OrbitPlot.h"
+#include "orbitplot/OrbitScene.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
-#include "window/OrbitNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,13 +88,10 @@ QString keyText(const QKeyEvent& event)
     }
 }
 
-void configureOrbitAxis(Axis& axis, const QString& label)
+// Why the orbit failed, for the plot's note; empty while it runs.
+QString currentNote()
 {
-    axis.SetLabel(label);
-    axis.SetShoGrid(true);
-    axis.SetShoLAZ(true);
-    axis.SetMinTPix(5);
-    axis.SetRange(-16, 16); // the range of the initial radius 15
+    return Math::bad ? OrbitNote(Math::ended, Math::tau) : QString();
 }
 
 } // namespace
@@ -153,25 +152,26 @@ QScrollBar* MainWndo::MainGraph_ScBarHQuery()
     return MainGraph_ScBarVQuery();
 }
 
+// Kept orbits lie under the runs, their legend over them.
+OrbitScene MainWndo::scene() const
+{
+    return {thePoints,
+            m_record.runStarts(),
+            m_overlays,
+            centralBody(),
+            currentNote(),
+            [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
+            [this](Graph& graph) { m_keptOrbits.drawLegend(graph); }};
+}
+
 void MainWndo::MainGraph_DrawContent()
 {
-    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
-    m_keptOrbits.drawOrbits(*m_MainGraph);
-    if (m_overlays.connectDots)
-        OrbitOverlays::drawPath(*m_MainGraph, thePoints, m_record.runStarts());
-    for (const Point& p : thePoints)
-        m_MainGraph->DrawPoint(p.x(), p.y());
-    m_keptOrbits.drawLegend(*m_MainGraph);
-    drawLatestArrow();
-    drawOrbitNote();
+    OrbitPlot::drawScene(*m_MainGraph, scene(), m_arrow);
 }
 
 void MainWndo::drawLatestArrow()
 {
-    const std::size_t n = thePoints.size();
-    if (!m_overlays.connectDots || n < 2 || m_record.startsRun(n - 1))
-        return;
-    m_arrow.draw(*m_MainGraph, thePoints[n - 2], thePoints[n - 1]);
+    OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow);
 }
 
 void MainWndo::setOverlays(const OverlayChoice& choice)
@@ -192,8 +192,7 @@ CentralBody MainWndo::centralBody()
 // stays until a restart clears the plot, and full redraws draw it again.
 bool MainWndo::drawOrbitNote()
 {
-    if (Math::bad)
-        DrawOrbitNote(*m_MainGraph, OrbitNote(Math::ended, Math::tau));
+    DrawOrbitNote(*m_MainGraph, currentNote());
     return Math::bad;
 }
 
@@ -214,10 +213,7 @@ void MainWndo::MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer 
 
 void MainWndo::MainGraph_Open()
 {
-    m_MainGraph->Title->SetText(QString());
-    configureOrbitAxis(*m_MainGraph->XB, QStringLiteral("units of GM"));
-    configureOrbitAxis(*m_MainGraph->YL, QStringLiteral("units|of|GM)"));
-    m_MainGraph->SetSquare(true);
+    OrbitPlot::configure(*m_MainGraph, m_PMInitR->currentData().toDouble());
     m_MainGraph->DefineGraph();
 }
 
@@ -360,10 +356,8 @@ void MainWndo::PBReset_Action()
 
 void MainWndo::PMInitR_Change()
 {
-    const double halfRange = m_PMInitR->currentData().toDouble();
     Math::r0 = Val(m_PMInitR->currentText());
-    m_MainGraph->XB->SetRange(-halfRange, halfRange);
-    m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    OrbitPlot::setHalfRange(*m_MainGraph, m_PMInitR->currentData().toDouble());
     // A return from an earlier zoom would go back to the old radius's range.
     m_MainGraph->CantReturn();
     restart(tauFormat);

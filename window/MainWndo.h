@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbitplot/OrbitOverlays.h"
+#include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
 #include "sim/OrbitHost.h"
 #include "sim/OrbitStart.h"
@@ -7,7 +9,6 @@
 #include "window/Anchoring.h"
 #include "window/KeptOrbits.h"
 #include "window/RunSpeed.h"
-#include "window/OrbitOverlays.h"
 #include "window/OrbitRecord.h"
 
 #include <QMainWindow>
@@ -172,8 +173,9 @@ private:
     void startOrbit();
     // Wipes the plot for a new run: frame, axes and what lies under the dots.
     void clearPlot();
-    double halfRangeFor(double r0) const;
     void restart(const QString& tauFormat);
+    // What a full redraw draws inside the frame.
+    OrbitScene scene() const;
     void drawLatestArrow();
     void showTau(const QString& format);
     void setRunLocked(bool locked);

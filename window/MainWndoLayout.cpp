@@ -4,6 +4,7 @@
 #include "window/MainWndo.h"
 
 #include "gui/Fonts.h"
+#include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
 
 #include <QApplication>
@@ -24,13 +25,7 @@ constexpr QSize minimumContent{64, 64};
 constexpr QSize maximumContent{32000, 32000};
 constexpr int runPeriodMs = 50;
 
-// The initial radii offered, each with the half-range of the plot that shows its orbit.
-struct RadiusRow {
-    const char* text;
-    double halfRange;
-};
-constexpr RadiusRow radiusRows[] = {{"1.5", 2}, {"5", 6}, {"15", 16}, {"50", 60}, {"150", 150}};
-constexpr int initialRadiusRow = 2; // "15"
+constexpr int initialRadiusRow = 2; // 15
 
 constexpr Locks allSides = Lock::Left | Lock::Top | Lock::Right | Lock::Bottom;
 constexpr Locks topLeft = Lock::Left | Lock::Top;
@@ -95,8 +90,8 @@ QComboBox* popupMenu(QWidget* parent, const QStringList& items, int selected)
 QComboBox* radiusMenu(QWidget* parent)
 {
     auto* control = new QComboBox(parent);
-    for (const RadiusRow& row : radiusRows)
-        control->addItem(QLatin1String(row.text), row.halfRange);
+    for (const OrbitPlot::RadiusRange& row : OrbitPlot::listedRadii)
+        control->addItem(QString::number(row.r0), row.halfRange);
     control->setCurrentIndex(initialRadiusRow);
     return control;
 }

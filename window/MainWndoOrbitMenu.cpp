@@ -6,7 +6,7 @@
 
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
-#include "gui/Services.h"
+#include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
@@ -51,23 +51,6 @@ void setSlider(QSlider& slider, double position)
 
 } // namespace
 
-double MainWndo::halfRangeFor(double r0) const
-{
-    // The radius pop-up's own rows keep their ranges; otherwise the next of 1, 1.2, 1.5, 2, 2.5,
-    // 3, 4, 5, 6, 8 times a power of ten that leaves the start a little inside the frame. Any
-    // start the window takes moves inwards first (its speed is at most the circular one), so
-    // the start radius is the largest the orbit reaches.
-    for (int row = 0; row < m_PMInitR->count(); ++row)
-        if (!m_PMInitR->itemData(row, addedRowRole).toBool() && Val(m_PMInitR->itemText(row)) == r0)
-            return m_PMInitR->itemData(row).toDouble();
-    const double wanted = 1.07 * r0;
-    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
-    for (double step : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
-        if (step * decade >= wanted)
-            return step * decade;
-    return 10 * decade;
-}
-
 OrbitStart MainWndo::currentStart() const
 {
     return {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
@@ -76,7 +59,7 @@ OrbitStart MainWndo::currentStart() const
 void MainWndo::applyStart(const OrbitStart& start)
 {
     const double spin = start.newton ? 0 : start.spin;
-    const double halfRange = halfRangeFor(start.r0);
+    const double halfRange = OrbitPlot::halfRangeFor(start.r0);
     selectValue(*m_PMInitR, start.r0, Str(start.r0), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
     setSlider(*m_SLOmVal, omegaSliderCentre + start.omFrac * sliderScale);
@@ -97,8 +80,7 @@ void MainWndo::applyStart(const OrbitStart& start)
     Math::tdiv = start.tdiv;
     Math::RSFlag = false; // a slider's pending restart is overtaken by this one
     m_MainGraph->CantReturn();
-    m_MainGraph->XB->SetRange(-halfRange, halfRange);
-    m_MainGraph->YL->SetRange(-halfRange, halfRange);
+    OrbitPlot::setHalfRange(*m_MainGraph, halfRange);
     restart(QStringLiteral("#0.000"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "plot/Axis.h"
 #include "plot/Graph.h"
-#include "window/OverlayStyle.h"
+#include "orbitplot/OverlayStyle.h"
 #include "plot/SString.h"
 #include "sim/SpecialRadii.h"
 

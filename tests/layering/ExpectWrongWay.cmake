@@ -10,6 +10,8 @@ set(expected
   "plot sees QPainter: plot/Axis.cpp -> plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
   "wrong-way include: plot/Axis.h -> window/MainWndo.h"
   "plot sees QPainter: plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
+  "wrong-way include: plot/Legend.h -> orbitplot/Scene.h"
+  "wrong-way include: orbitplot/Scene.h -> window/KeptOrbits.h"
 )
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -P "${CHECK}"

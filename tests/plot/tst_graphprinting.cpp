@@ -36,6 +36,7 @@ private slots:
     void setupIsHandedToTheDialog_data();
     void setupIsHandedToTheDialog();
     void cancelledDialogChangesNothing();
+    void messageDuringACopyWaitsUntilItIsDone();
 
 private:
     std::unique_ptr<ScopedRecordingServices> services;
@@ -163,6 +164,32 @@ void TestGraphPrinting::cancelledDialogChangesNothing()
     QCOMPARE(graph->GPict->image(), before);
     QCOMPARE(graph->GLeft, left);
     QVERIFY(host->events.isEmpty());
+}
+
+// A box's event loop can deliver a timer's dot; while the plot is drawn into a copy that dot would
+// go into the copy, and the screen would miss it. So the box opens once the copy is done.
+void TestGraphPrinting::messageDuringACopyWaitsUntilItIsDone()
+{
+    // Too low for a frame: the screen's layout has said so, and the copy's says it again.
+    graph->resize(500, 60);
+    graph->HandleResize();
+    QCOMPARE((*services)->messages.size(), 1);
+    (*services)->messages.clear();
+    (*services)->box = RecordingServices::Box::Modal;
+    Graphics* const screen = graph->GT;
+    Graphics* drawingDuringBox = nullptr;
+    (*services)->whileOpen = [&] { drawingDuringBox = graph->GT; };
+    RecordingGraphics copy;
+
+    graph->DrawWhole(copy);
+    QCOMPARE(graph->GT, screen);
+    QVERIFY(!graph->Printing);
+    QCOMPARE((*services)->messages, QStringList{});
+    QTRY_COMPARE((*services)->messages,
+                 QStringList{QStringLiteral("Graph.DefineGRect: Graph is not tall enough.")});
+    QTRY_VERIFY(drawingDuringBox != nullptr);
+    QCOMPARE(drawingDuringBox, screen);
+    (*services)->messages.clear(); // told, as expected
 }
 
 QTEST_MAIN(TestGraphPrinting)

@@ -1,5 +1,6 @@
 #include "tools/TraceOptions.h"
 
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
@@ -28,6 +29,8 @@ private slots:
     void accepted();
     void rejected_data();
     void rejected();
+    void imageAccepted_data();
+    void imageAccepted();
     void helpWins();
 };
 
@@ -96,6 +99,23 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("orbits above bound") << QStringList{"--orbits", "1001"} << "--orbits";
     QTest::newRow("spin with newton") << QStringList{"--spin", "0.5", "--newton"} << "--newton";
     QTest::newRow("steps and orbits") << QStringList{"--orbits", "1", "--steps", "5"} << "--orbits";
+    QTest::newRow("image of unknown kind") << QStringList{"--image", "orbit.gif"} << "--image wants a file name ending in .png, .svg or .pdf";
+    QTest::newRow("image without suffix") << QStringList{"--image", "orbit"} << "--image";
+    QTest::newRow("image named only by suffix") << QStringList{"--image", ".png"} << "--image";
+    QTest::newRow("image missing") << QStringList{"--image"} << "--image needs a value";
+    QTest::newRow("size without x") << QStringList{"--image", "o.png", "--size", "670"} << "--size wants WIDTHxHEIGHT";
+    QTest::newRow("size with X") << QStringList{"--image", "o.png", "--size", "670X670"} << "--size";
+    QTest::newRow("size zero") << QStringList{"--image", "o.png", "--size", "0x670"} << "--size";
+    QTest::newRow("size negative") << QStringList{"--image", "o.png", "--size", "670x-1"} << "--size";
+    QTest::newRow("size above bound") << QStringList{"--image", "o.pdf", "--size", "10001x10"} << "--size";
+    QTest::newRow("size of three") << QStringList{"--image", "o.png", "--size", "1x2x3"} << "--size";
+    QTest::newRow("scale 0") << QStringList{"--image", "o.png", "--scale", "0"} << "--scale";
+    QTest::newRow("scale 9") << QStringList{"--image", "o.png", "--scale", "9"} << "--scale";
+    QTest::newRow("scale of an SVG") << QStringList{"--image", "o.svg", "--scale", "2"} << "--scale is for PNG";
+    QTest::newRow("scale 1 of a PDF") << QStringList{"--scale", "1", "--image", "o.pdf"} << "--scale is for PNG";
+    QTest::newRow("PNG over its bound") << QStringList{"--image", "o.png", "--size", "8193x10", "--scale", "2"} << "--scale 2 makes a PNG over 16384";
+    QTest::newRow("overlay without image") << QStringList{"--connect"} << "--connect needs --image";
+    QTest::newRow("first picture option named") << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
 }
 
 void TestTraceOptions::rejected()
@@ -107,6 +127,46 @@ void TestTraceOptions::rejected()
     const QString error = QString::fromStdString(parsed.error);
     QVERIFY2(error.contains(named), qPrintable(error));
     QVERIFY(!error.contains('\n'));
+}
+
+void TestTraceOptions::imageAccepted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("path"); // empty: no picture
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("overlays"); // h, o, c for horizon, special orbits, connect
+
+    const int png = int(ImageFormat::Png);
+    const int svg = int(ImageFormat::Svg);
+    const int pdf = int(ImageFormat::Pdf);
+    QTest::newRow("no picture") << QStringList() << "" << png << QSize(670, 670) << 1 << "";
+    QTest::newRow("PNG at the window's size") << QStringList{"--image", "a.png"} << "a.png" << png << QSize(670, 670) << 1 << "";
+    QTest::newRow("suffix in capitals") << QStringList{"--image", "dir/A.PNG"} << "dir/A.PNG" << png << QSize(670, 670) << 1 << "";
+    QTest::newRow("SVG") << QStringList{"--image", "b.svg"} << "b.svg" << svg << QSize(670, 670) << 1 << "";
+    QTest::newRow("PDF, sized first") << QStringList{"--size", "300x200", "--image", "c.Pdf"} << "c.Pdf" << pdf << QSize(300, 200) << 1 << "";
+    QTest::newRow("largest") << QStringList{"--image", "d.png", "--size", "10000x1", "--scale", "1"} << "d.png" << png << QSize(10000, 1) << 1 << "";
+    QTest::newRow("PNG at its bound") << QStringList{"--image", "d.png", "--size", "2048x100", "--scale", "8"} << "d.png" << png << QSize(2048, 100) << 8 << "";
+    QTest::newRow("every overlay") << QStringList{"--connect", "--show-orbits", "--show-horizon", "--image", "e.png"} << "e.png" << png << QSize(670, 670) << 1 << "hoc";
+    QTest::newRow("later picture wins") << QStringList{"--image", "f.svg", "--image", "g.png", "--scale", "2"} << "g.png" << png << QSize(670, 670) << 2 << "";
+}
+
+void TestTraceOptions::imageAccepted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, overlays);
+    const ParsedArguments parsed = parse(arguments);
+    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
+    const ImageOptions& image = parsed.options.image;
+    QTEST(QString::fromStdString(image.path), "path");
+    QCOMPARE(image.wanted(), !image.path.empty());
+    QTEST(int(image.format), "format");
+    QTEST(QSize(image.width, image.height), "size");
+    QTEST(image.scale, "scale");
+    QCOMPARE(image.horizon, overlays.contains('h'));
+    QCOMPARE(image.specialOrbits, overlays.contains('o'));
+    QCOMPARE(image.connect, overlays.contains('c'));
 }
 
 void TestTraceOptions::helpWins()

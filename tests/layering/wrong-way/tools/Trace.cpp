@@ -1,2 +1,3 @@
 #include "plot/Axis.h"
 #include "sim/Math.h"
+#include "orbitplot/Scene.h"

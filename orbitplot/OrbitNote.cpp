@@ -1,4 +1,4 @@
-#include "window/OrbitNote.h"
+#include "orbitplot/OrbitNote.h"
 
 #include "gui/NumberFormat.h"
 #include "plot/Graph.h"

@@ -1,11 +1,11 @@
-#include "window/OrbitOverlays.h"
+#include "orbitplot/OrbitOverlays.h"
 
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Picture.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
-#include "window/OverlayStyle.h"
+#include "orbitplot/OverlayStyle.h"
 #include "sim/SpecialRadii.h"
 
 #include <QImage>

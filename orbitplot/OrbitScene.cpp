@@ -1,0 +1,34 @@
+#include "orbitplot/OrbitScene.h"
+
+#include "orbitplot/OrbitNote.h"
+#include "plot/Graph.h"
+
+#include <algorithm>
+
+namespace OrbitPlot {
+
+void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
+{
+    OrbitOverlays::drawBody(graph, scene.overlays, scene.body);
+    if (scene.underRuns)
+        scene.underRuns(graph);
+    if (scene.overlays.connectDots)
+        OrbitOverlays::drawPath(graph, scene.points, scene.runStarts);
+    for (const Point& p : scene.points)
+        graph.DrawPoint(p.x(), p.y());
+    if (scene.overRuns)
+        scene.overRuns(graph);
+    drawLatestArrow(graph, scene, arrow);
+    DrawOrbitNote(graph, scene.note);
+}
+
+void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
+{
+    const std::size_t n = scene.points.size();
+    if (!scene.overlays.connectDots || n < 2
+        || std::binary_search(scene.runStarts.begin(), scene.runStarts.end(), n - 1))
+        return;
+    arrow.draw(graph, scene.points[n - 2], scene.points[n - 1]);
+}
+
+} // namespace OrbitPlot

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "orbitplot/OrbitOverlays.h"
+#include "sim/Point.h"
+
+#include <QString>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class Graph;
+
+// What the orbit plot shows inside its frame, drawn again in every full redraw (a resize, a zoom,
+// a print, a picture file), so that each of them shows the same plot.
+struct OrbitScene {
+    const std::deque<Point>& points;
+    const std::vector<std::size_t>& runStarts; // index of each run's first point, increasing
+    OverlayChoice overlays;
+    CentralBody body;
+    QString note;                          // why the orbit failed (OrbitNote), or empty
+    std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
+    std::function<void(Graph&)> overRuns;  // and over them, under the arrow and the note
+};
+
+namespace OrbitPlot {
+
+// The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
+// underRuns, the connecting lines, the dots, overRuns, the arrow at the latest point, the note.
+void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow);
+
+// The arrow at the latest point, when the lines are on and that point does not begin a run.
+void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow);
+
+} // namespace OrbitPlot

@@ -1,0 +1,3 @@
+#include "gui/Types.h"
+#include "sim/Point.h"
+#include "window/KeptOrbits.h"

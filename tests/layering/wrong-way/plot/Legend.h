@@ -1,0 +1,1 @@
+#include "orbitplot/Scene.h"
