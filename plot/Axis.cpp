@@ -179,10 +179,10 @@ void Axis::SetCoords()
         CLength = length;
     };
     switch (XYType) {
-    case AxisType::XBottom: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
-    case AxisType::XTop: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
-    case AxisType::YLeft: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
-    case AxisType::YRight: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
+    case AxisType::XBottom: place(g.GLeft(), g.GBot(), g.GTop(), g.GWidth()); break;
+    case AxisType::XTop: place(g.GLeft(), g.GTop(), g.GBot(), g.GWidth()); break;
+    case AxisType::YLeft: place(g.GBot(), g.GLeft(), g.GRight(), g.GHeight()); break;
+    case AxisType::YRight: place(g.GBot(), g.GRight(), g.GLeft(), g.GHeight()); break;
     default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
     }
     Enabled = false;
