@@ -91,11 +91,14 @@ void Graph::zDefineGRect()
     }
     YL->CLength = plotHeight;
     YR->CLength = plotHeight;
-    if (YL->Active)
-        YL->Enable();
-    if (YR->Active)
-        YR->Enable();
-    if (UErr) {
+    // Both are enabled before either outcome is judged. A missing master has shown its own
+    // message and does not stop the layout.
+    const auto unusable = [](Axis& axis) {
+        return axis.Active && axis.Enable() == Axis::Enabling::UnusableRange;
+    };
+    const bool leftUnusable = unusable(*YL);
+    const bool rightUnusable = unusable(*YR);
+    if (leftUnusable || rightUnusable) {
         services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
         return;
     }

@@ -463,15 +463,15 @@ void TestGraphFrame::squareAdjustmentWithEqualScalesKeepsRanges()
 // adjustment must end by itself, whatever the axis makes of the shrinking ranges.
 class NeverFittingAxis : public Axis {
 public:
-    void Enable() override
+    Enabling Enable() override
     {
         if (enabledOnce) {
             Enabled = true;
             VToPix = 1e-3;
-            return;
+            return Enabling::Enabled;
         }
-        Axis::Enable();
         enabledOnce = true;
+        return Axis::Enable();
     }
     bool enabledOnce = false;
 };
