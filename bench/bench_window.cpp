@@ -217,9 +217,9 @@ void zoomAndReturn(benchmark::State& state, std::size_t points)
         return;
     Graph& g = orbit->plot();
     for (auto _ : state) {
-        const Integer w = g.GRight - g.GLeft;
-        const Integer h = g.GBot - g.GTop;
-        g.DoZoomToSel(g.GLeft + w / 4, g.GTop + h / 4, g.GRight - w / 4, g.GBot - h / 4);
+        const Integer w = g.GRight() - g.GLeft();
+        const Integer h = g.GBot() - g.GTop();
+        g.DoZoomToSel(g.GLeft() + w / 4, g.GTop() + h / 4, g.GRight() - w / 4, g.GBot() - h / 4);
         g.RetFromZoom();
     }
     state.SetItemsProcessed(state.iterations() * 2 * static_cast<long>(points));

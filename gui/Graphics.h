@@ -33,10 +33,10 @@ class Picture;
 //   destination rectangle (nearest pixel); both are w x h pixels like FillRect.
 // - DrawString(text, x, baseline): the text's left end at x, its baseline on row baseline; text
 //   is antialiased, for readability.
-// Far coordinates stay safe: lines reaching beyond +-2^22 are first cut to that square, ovals with
-// sides beyond 2^31 and polygons with vertices beyond +-2^62 are computed in floating point or
-// clamped; each may then differ by a pixel (PixelCoverage.h). Widgets and printers paint the same
-// shapes with QPainter, whose choice of pixels may differ at the edges.
+// Far coordinates stay safe: lines and polygons reaching beyond +-2^22 are first cut to that
+// square, and ovals with sides beyond 2^15 are computed in floating point; each may then differ by
+// a pixel (PixelCoverage.h). Widgets and printers paint the same shapes with QPainter, whose
+// choice of pixels may differ at the edges.
 class Graphics {
 public:
     virtual ~Graphics() = default;

@@ -11,9 +11,7 @@
 namespace {
 // QPainter works in int. Anything beyond the square that lines are cut to lies far outside every
 // device, and QPainter's rasterizer is exact well within it; clamping keeps conversions defined.
-constexpr Integer coordLimit = lineLimit;
-
-int device(WideInt v) { return static_cast<int>(std::clamp<WideInt>(v, -coordLimit, coordLimit)); }
+int device(Integer v) { return static_cast<int>(std::clamp<Integer>(v, -clipLimit, clipLimit)); }
 
 // The pixel box of a FillRect call as a QRect; empty boxes give a null rectangle.
 QRect deviceRect(const Box& box)
@@ -24,11 +22,13 @@ QRect deviceRect(const Box& box)
                  QPoint(device(box.right()), device(box.bottom())));
 }
 
+// Cut like the picture's polygons, so that the vertices fit an int and the shape stays the same.
 QPolygon polygonOf(const std::vector<Integer>& xy)
 {
+    const std::vector<Integer> cut = PolygonWithinLimit(xy);
     QPolygon polygon;
-    for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
-        polygon << QPoint(device(xy[i]), device(xy[i + 1]));
+    for (std::size_t i = 0; i + 1 < cut.size(); i += 2)
+        polygon << QPoint(static_cast<int>(cut[i]), static_cast<int>(cut[i + 1]));
     return polygon;
 }
 } // namespace

@@ -14,18 +14,18 @@ PictureGraphics::PictureGraphics(QImage& image)
 {
 }
 
-WideInt PictureGraphics::edge(WideInt v) const
+Integer PictureGraphics::edge(Integer v) const
 {
     if (m_ratio == 1)
         return v;
-    constexpr WideInt far = WideInt(1) << 52;
-    return DeviceEdge(static_cast<Integer>(std::clamp(v, -far, far)), m_ratio);
+    constexpr Integer far = Integer(1) << 52;
+    return DeviceEdge(std::clamp(v, -far, far), m_ratio);
 }
 
 QPoint PictureGraphics::deviceCorner(Integer x, Integer y) const
 {
-    return {static_cast<int>(std::clamp<WideInt>(edge(x), 0, m_width)),
-            static_cast<int>(std::clamp<WideInt>(edge(y), 0, m_height))};
+    return {static_cast<int>(std::clamp<Integer>(edge(x), 0, m_width)),
+            static_cast<int>(std::clamp<Integer>(edge(y), 0, m_height))};
 }
 
 QRect PictureGraphics::deviceRect(Integer x, Integer y, Integer w, Integer h) const
@@ -43,20 +43,20 @@ void PictureGraphics::putPixels(const QImage& image, QPoint at)
     }
 }
 
-int PictureGraphics::firstRow(WideInt top) const
+int PictureGraphics::firstRow(Integer top) const
 {
-    return static_cast<int>(std::clamp<WideInt>(top, 0, m_height));
+    return static_cast<int>(std::clamp<Integer>(top, 0, m_height));
 }
 
-int PictureGraphics::lastRow(WideInt bottom) const
+int PictureGraphics::lastRow(Integer bottom) const
 {
-    return static_cast<int>(std::clamp<WideInt>(bottom, -1, m_height - 1));
+    return static_cast<int>(std::clamp<Integer>(bottom, -1, m_height - 1));
 }
 
 void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
 {
-    const WideInt left = std::max<WideInt>(span.left, 0);
-    const WideInt right = std::min<WideInt>(span.right, m_width - 1);
+    const Integer left = std::max<Integer>(span.left, 0);
+    const Integer right = std::min<Integer>(span.right, m_width - 1);
     if (left > right)
         return;
     QRgb* row = pixelRow(y);

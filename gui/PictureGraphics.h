@@ -24,7 +24,7 @@ public:
     explicit PictureGraphics(QImage& image);
 
     // The device pixel where logical pixel edge v lies (DeviceEdge at this picture's ratio).
-    WideInt edge(WideInt v) const;
+    Integer edge(Integer v) const;
     // The device pixel of logical pixel (x, y)'s top left corner, held within the picture.
     QPoint deviceCorner(Integer x, Integer y) const;
     // The device pixels of the logical rectangle x .. x + w - 1, y .. y + h - 1 (w, h >= 0) that
@@ -54,7 +54,7 @@ protected:
     // Paints, in the current colour, what spansAt(row) gives (one Span or a list of them) for
     // every picture row from top to bottom; rows beyond the picture are skipped.
     template <typename SpansAt>
-    void paintRows(WideInt top, WideInt bottom, SpansAt spansAt)
+    void paintRows(Integer top, Integer bottom, SpansAt spansAt)
     {
         const QRgb color = pixelColor();
         const int last = lastRow(bottom);
@@ -91,8 +91,8 @@ private:
     QRgb pixelColor() const { return RgbOf(ForeColor); }
     QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
     // The rows first .. last of the picture, where last < first when none is.
-    int firstRow(WideInt top) const;
-    int lastRow(WideInt bottom) const;
+    int firstRow(Integer top) const;
+    int lastRow(Integer bottom) const;
 
     // The pixels QPainter paints into: taken once the painter is active, so that both write to
     // the same buffer.

@@ -3,44 +3,60 @@
 #include "gui/Types.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 // Which pixels a Picture's lines, ovals and polygons cover, as Graphics.h defines it. Plain geometry with
 // no Qt in it, so that the picture's pixel writer and the tests share one definition.
+//
+// Everything is computed in Integer. Lines and polygons are cut to the clip square below before
+// they are rasterised, which keeps every product small; boxes are held by their edge pixels,
+// which compare without arithmetic.
 
-// Wide enough for any Integer coordinate plus any Integer size, and for the exact products below.
-using WideInt = __int128;
+// Every picture and device lies well inside this square around the origin: it is the picture
+// plus a margin of millions of pixels. Lines and polygons reaching beyond it are cut to it
+// first, their new corners rounded to the nearest pixel. That may move such a line or edge by a
+// pixel, and everything inside the square is exact.
+constexpr Integer clipLimit = Integer(1) << 22;
 
 // The pixels left .. right of one row; empty when left > right.
 struct Span {
-    WideInt left = 0;
-    WideInt right = -1;
+    Integer left = 0;
+    Integer right = -1;
 
     bool isEmpty() const { return left > right; }
 };
 
 // The pixels of a FillRect or FillOval box: a negative width or height extends it left or up.
-struct Box {
-    WideInt left = 0;
-    WideInt top = 0;
-    WideInt width = 0;
-    WideInt height = 0;
-
+// A box reaching beyond the Integer range is cut at its ends, far from any picture.
+class Box {
+public:
     static Box of(Integer x, Integer y, Integer w, Integer h);
     // The box whose edge pixels a DrawRect call covers: through columns x and x + w, rows y and y + h.
     static Box outlineOf(Integer x, Integer y, Integer w, Integer h);
-    bool isEmpty() const { return width <= 0 || height <= 0; }
-    WideInt right() const { return left + width - 1; }
-    WideInt bottom() const { return top + height - 1; }
+
+    Integer left = 0;
+    Integer top = 0;
+    Integer right() const { return m_right; }
+    Integer bottom() const { return m_bottom; }
+    bool isEmpty() const { return m_right < left || m_bottom < top; }
+    // Counted without sign: a box may hold more columns or rows than an Integer counts.
+    std::uint64_t width() const;
+    std::uint64_t height() const;
+
+private:
+    Integer m_right = -1;
+    Integer m_bottom = -1;
 };
 
 // How many pixels row `row` (0 = the box's top row) of a filled width x height oval leaves out at
 // each end: the row covers columns inset .. width - 1 - inset of the box. An empty row, and a row
-// outside the box, gives EmptyOvalInset(width) or more. Exact for boxes of up to 2^31 pixels a side;
-// beyond that the rows come from floating point and may differ by a pixel at the rim.
-WideInt OvalRowInset(WideInt width, WideInt height, WideInt row);
-inline WideInt EmptyOvalInset(WideInt width) { return (width + 1) / 2; }
+// outside the box, gives EmptyOvalInset(width) or more. Exact for boxes of up to 2^15 pixels a side,
+// more than any picture has; beyond that the rows come from floating point and may differ by a
+// pixel at the rim.
+Integer OvalRowInset(std::uint64_t width, std::uint64_t height, std::uint64_t row);
+inline Integer EmptyOvalInset(std::uint64_t width) { return static_cast<Integer>(width / 2 + width % 2); }
 
 // The rows of a filled oval, read from a table for the small boxes that the plot's dots and
 // markers use: a million dots are drawn on every redraw.
@@ -56,40 +72,51 @@ public:
 
     const Box& box() const { return m_box; }
     // The pixels of picture row y that FillOval covers.
-    Span row(WideInt y) const;
+    Span row(Integer y) const;
     // The pixels of picture row y that DrawOval covers: FillOval's pixels with a horizontal or
     // vertical neighbour outside the oval, at most two runs.
-    std::vector<Span> rim(WideInt y) const;
+    std::vector<Span> rim(Integer y) const;
 
 private:
-    WideInt inset(WideInt row) const;
+    // The inset of picture row y; rows outside the box give EmptyOvalInset.
+    Integer inset(Integer y) const;
+    // Whether an inset leaves no pixel in its row.
+    bool leavesNothing(Integer in) const
+    {
+        return m_width == 0 || in > static_cast<Integer>((m_width - 1) / 2);
+    }
 
     Box m_box;
+    std::uint64_t m_width;
+    std::uint64_t m_height;
     const unsigned char* m_table = nullptr; // the box's rows when it is small enough
 };
 
+// The vertices x1, y1, x2, y2, ... of a polygon cut to the clip square (an odd last number is
+// dropped); the same vertices when all lie inside it, none when the polygon misses it.
+std::vector<Integer> PolygonWithinLimit(const std::vector<Integer>& xy);
+
 // The pixels that FillPolygon covers: those whose centres lie inside the polygon (even-odd rule)
-// or on its boundary. Vertices beyond +-2^62 are taken as +-2^62, which keeps the exact arithmetic
-// within 128 bits.
+// or on its boundary.
 class PolygonCoverage {
 public:
     // xy holds the vertices as x1, y1, x2, y2, ...; an odd last number is ignored.
     explicit PolygonCoverage(const std::vector<Integer>& xy);
 
     bool isEmpty() const { return m_edges.empty(); }
-    WideInt top() const { return m_top; }
-    WideInt bottom() const { return m_bottom; }
+    Integer top() const { return m_top; }
+    Integer bottom() const { return m_bottom; }
     // The pixels of picture row y that the polygon covers; the runs may overlap.
-    std::vector<Span> row(WideInt y) const;
+    std::vector<Span> row(Integer y) const;
 
 private:
     struct Edge {
-        WideInt x1, y1, x2, y2;
+        Integer x1, y1, x2, y2;
     };
 
     std::vector<Edge> m_edges;
-    WideInt m_top = 0;
-    WideInt m_bottom = -1;
+    Integer m_top = 0;
+    Integer m_bottom = -1;
 };
 
 // A line between two pixels.
@@ -97,10 +124,7 @@ struct LineEnds {
     Integer x1, y1, x2, y2;
 };
 
-// Lines reaching beyond this distance from the origin are cut to the square of that size first,
-// in floating point, and their new ends rounded to whole pixels. That may move such a line by a
-// pixel, but it keeps every later step within plain integers.
-constexpr Integer lineLimit = Integer(1) << 22;
+// The line cut to the clip square, or none when it misses the square.
 std::optional<LineEnds> LineWithinLimit(const LineEnds& line);
 
 // The pixels that DrawLine covers. A line that runs more across than down has one pixel in each
@@ -110,16 +134,16 @@ std::optional<LineEnds> LineWithinLimit(const LineEnds& line);
 // a line's mirror image left to right covers the mirror image of its pixels.
 class LineCoverage {
 public:
-    // The ends must lie within lineLimit (see LineWithinLimit).
+    // The ends must lie within the clip square (see LineWithinLimit).
     explicit LineCoverage(const LineEnds& line);
 
-    WideInt top() const { return std::min(m_y1, m_y2); }
-    WideInt bottom() const { return std::max(m_y1, m_y2); }
+    Integer top() const { return std::min(m_y1, m_y2); }
+    Integer bottom() const { return std::max(m_y1, m_y2); }
     // The pixels of picture row y.
-    Span row(WideInt y) const;
+    Span row(Integer y) const;
 
 private:
     bool m_acrossFirst; // more across than down: one pixel per column
     // Across-first lines run left to right; the others top to bottom.
-    WideInt m_x1, m_y1, m_x2, m_y2;
+    Integer m_x1, m_y1, m_x2, m_y2;
 };

@@ -4,30 +4,35 @@
 #include <cmath>
 
 namespace {
-// The device pixel that holds a device position; positions far outside any picture are held at
-// +-2^52 first, which keeps the conversion defined.
-WideInt pixelHolding(double device)
+// Positions far outside any picture are held at +-2^52, which keeps conversions and the pixel
+// after a logical one defined.
+constexpr Integer far = Integer(1) << 52;
+
+Integer held(Integer logical) { return std::clamp(logical, -far, far); }
+
+Integer held(std::uint64_t logicalSide) { return static_cast<Integer>(std::min<std::uint64_t>(logicalSide, far)); }
+
+// The device pixel that holds a device position.
+Integer pixelHolding(double device)
 {
-    constexpr double far = 4503599627370496.0; // 2^52
-    return static_cast<WideInt>(std::floor(std::clamp(device, -far, far)));
+    const auto limit = static_cast<double>(far);
+    return static_cast<Integer>(std::floor(std::clamp(device, -limit, limit)));
 }
 } // namespace
 
 ScaledPictureGraphics::ScaledPictureGraphics(QImage& image) : PictureGraphics(image) {}
 
-WideInt ScaledPictureGraphics::lastLogicalRow() const
+Integer ScaledPictureGraphics::lastLogicalRow() const
 {
-    return static_cast<WideInt>(std::ceil(deviceHeight() / ratio()));
+    return static_cast<Integer>(std::ceil(deviceHeight() / ratio()));
 }
 
-void ScaledPictureGraphics::fillLogicalSpan(WideInt y, const Span& span)
+void ScaledPictureGraphics::fillLogicalSpan(Integer y, const Span& span)
 {
     if (span.isEmpty())
         return;
-    const WideInt left = edge(span.left), top = edge(y);
-    PictureGraphics::FillRect(static_cast<Integer>(left), static_cast<Integer>(top),
-                              static_cast<Integer>(edge(span.right + 1) - left),
-                              static_cast<Integer>(edge(y + 1) - top));
+    const Integer left = edge(span.left), top = edge(y);
+    PictureGraphics::FillRect(left, top, edge(held(span.right) + 1) - left, edge(y + 1) - top);
 }
 
 void ScaledPictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
@@ -36,16 +41,16 @@ void ScaledPictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer
     if (!ends)
         return;
     const LineCoverage line(*ends);
-    const WideInt last = std::min(line.bottom(), lastLogicalRow());
-    for (WideInt y = std::max<WideInt>(line.top(), 0); y <= last; ++y)
+    const Integer last = std::min(line.bottom(), lastLogicalRow());
+    for (Integer y = std::max<Integer>(line.top(), 0); y <= last; ++y)
         fillLogicalSpan(y, line.row(y));
 }
 
 void ScaledPictureGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)
 {
     const Box box = Box::outlineOf(x, y, w, h);
-    const WideInt last = std::min(box.bottom(), lastLogicalRow());
-    for (WideInt row = std::max<WideInt>(box.top, 0); row <= last; ++row) {
+    const Integer last = std::min(box.bottom(), lastLogicalRow());
+    for (Integer row = std::max<Integer>(box.top, 0); row <= last; ++row) {
         if (row == box.top || row == box.bottom()) {
             fillLogicalSpan(row, {box.left, box.right()});
         } else {
@@ -60,10 +65,9 @@ void ScaledPictureGraphics::FillRect(Integer x, Integer y, Integer w, Integer h)
     const Box box = Box::of(x, y, w, h);
     if (box.isEmpty())
         return;
-    const WideInt left = edge(box.left), top = edge(box.top);
-    PictureGraphics::FillRect(static_cast<Integer>(left), static_cast<Integer>(top),
-                              static_cast<Integer>(edge(box.left + box.width) - left),
-                              static_cast<Integer>(edge(box.top + box.height) - top));
+    const Integer left = edge(box.left), top = edge(box.top);
+    PictureGraphics::FillRect(left, top, edge(held(box.right()) + 1) - left,
+                              edge(held(box.bottom()) + 1) - top);
 }
 
 Box ScaledPictureGraphics::deviceOvalBox(Integer x, Integer y, Integer w, Integer h) const
@@ -71,29 +75,26 @@ Box ScaledPictureGraphics::deviceOvalBox(Integer x, Integer y, Integer w, Intege
     const Box box = Box::of(x, y, w, h);
     if (box.isEmpty())
         return {};
-    auto side = [&](WideInt logical) {
-        return std::max<WideInt>(1, edge(logical) - edge(0));
+    auto side = [&](std::uint64_t logical) {
+        return std::max<Integer>(1, edge(held(logical)) - edge(0));
     };
     // Centred where the logical box's centre lands on the device.
-    auto start = [&](WideInt from, WideInt logicalSide, WideInt deviceSide) {
+    auto start = [&](Integer from, std::uint64_t logicalSide, Integer deviceSide) {
         const double centre =
             (static_cast<double>(from) + static_cast<double>(logicalSide) / 2) * ratio();
         return pixelHolding(centre - static_cast<double>(deviceSide) / 2 + 0.5);
     };
-    Box device;
-    device.width = side(box.width);
-    device.height = side(box.height);
-    device.left = start(box.left, box.width, device.width);
-    device.top = start(box.top, box.height, device.height);
-    return device;
+    const Integer width = side(box.width());
+    const Integer height = side(box.height());
+    return Box::of(start(box.left, box.width(), width), start(box.top, box.height(), height), width,
+                   height);
 }
 
 void ScaledPictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
 {
     const Box box = deviceOvalBox(x, y, w, h);
     if (!box.isEmpty())
-        fillOtherOval(static_cast<Integer>(box.left), static_cast<Integer>(box.top),
-                      static_cast<Integer>(box.width), static_cast<Integer>(box.height));
+        fillOtherOval(box.left, box.top, held(box.width()), held(box.height()));
 }
 
 void ScaledPictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
@@ -103,13 +104,14 @@ void ScaledPictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
         return;
     // A rim as thick as a logical pixel: the outer oval less the one inset by that much, with the
     // outer oval's own rim added so that the ring never breaks where the two run close.
-    const WideInt thickness = std::max<WideInt>(1, edge(1) - edge(0));
-    Box inset = outer.box();
-    inset.left += thickness;
-    inset.top += thickness;
-    inset.width -= 2 * thickness;
-    inset.height -= 2 * thickness;
-    const OvalCoverage inner(inset);
+    const Integer thickness = std::max<Integer>(1, edge(1) - edge(0));
+    const Box& box = outer.box();
+    const Integer innerWidth = held(box.width()) - 2 * thickness;
+    const Integer innerHeight = held(box.height()) - 2 * thickness;
+    const OvalCoverage inner(innerWidth > 0 && innerHeight > 0
+                                 ? Box::of(box.left + thickness, box.top + thickness, innerWidth,
+                                           innerHeight)
+                                 : Box{});
     paintRows(outer.box().top, outer.box().bottom(), [&](int row) {
         std::vector<Span> spans = outer.rim(row);
         const Span all = outer.row(row);

@@ -26,7 +26,7 @@ private:
     // logical box is, so that every dot of a plot has the same size wherever it lies.
     Box deviceOvalBox(Integer x, Integer y, Integer w, Integer h) const;
     // Fills the device pixels of logical columns left .. right of logical row y.
-    void fillLogicalSpan(WideInt y, const Span& span);
+    void fillLogicalSpan(Integer y, const Span& span);
     // The logical rows that hold device pixels of the picture.
-    WideInt lastLogicalRow() const;
+    Integer lastLogicalRow() const;
 };

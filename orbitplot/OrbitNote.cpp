@@ -25,7 +25,7 @@ QString OrbitNote(Math::OrbitEnd why, double tau)
 
 void DrawOrbitNote(Graph& graph, const QString& note)
 {
-    if (note.isEmpty() || graph.GWidth <= 0 || graph.GHeight <= 0)
+    if (note.isEmpty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return;
     Graphics& g = *graph.GT;
     const Color colour = g.ForeColor;
@@ -33,8 +33,8 @@ void DrawOrbitNote(Graph& graph, const QString& note)
     graph.SetColor(noteRed);
     graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
     // A frame too small for the whole note shows none rather than a note over the axes.
-    if (g.StringWidth(note) <= graph.GWidth - 2 * inset && graph.GHeight > 2 * inset + noteSize)
-        g.DrawString(note, graph.GLeft + inset, graph.GTop + inset + noteSize);
+    if (g.StringWidth(note) <= graph.GWidth() - 2 * inset && graph.GHeight() > 2 * inset + noteSize)
+        g.DrawString(note, graph.GLeft() + inset, graph.GTop() + inset + noteSize);
     text.applyTo(g);
     g.ForeColor = colour;
 }

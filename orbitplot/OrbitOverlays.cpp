@@ -54,8 +54,8 @@ PixelPoint toPixels(const Graph& graph, double x, double y)
 
 bool insideFrame(const Graph& graph, const PixelPoint& p)
 {
-    return p.x >= static_cast<double>(graph.GLeft) && p.x <= static_cast<double>(graph.GRight) &&
-           p.y >= static_cast<double>(graph.GTop) && p.y <= static_cast<double>(graph.GBot);
+    return p.x >= static_cast<double>(graph.GLeft()) && p.x <= static_cast<double>(graph.GRight()) &&
+           p.y >= static_cast<double>(graph.GTop()) && p.y <= static_cast<double>(graph.GBot());
 }
 
 // One edge of the frame for polygon cutting: the points whose coordinate `along` is on the kept
@@ -80,10 +80,10 @@ struct Edge {
 // Cuts a convex polygon to the inside of the frame, edge by edge; the frame's own line stays.
 std::vector<PixelPoint> cutToFrame(const Graph& graph, std::vector<PixelPoint> polygon)
 {
-    const Edge edges[] = {{true, static_cast<double>(graph.GLeft + 1), false},
-                          {true, static_cast<double>(graph.GRight - 1), true},
-                          {false, static_cast<double>(graph.GTop + 1), false},
-                          {false, static_cast<double>(graph.GBot - 1), true}};
+    const Edge edges[] = {{true, static_cast<double>(graph.GLeft() + 1), false},
+                          {true, static_cast<double>(graph.GRight() - 1), true},
+                          {false, static_cast<double>(graph.GTop() + 1), false},
+                          {false, static_cast<double>(graph.GBot() - 1), true}};
     for (const Edge& edge : edges) {
         std::vector<PixelPoint> kept;
         for (std::size_t i = 0; i < polygon.size(); ++i) {

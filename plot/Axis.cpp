@@ -79,13 +79,13 @@ void Axis::SetMinTPix(Integer pixels)
 void Axis::SetNoTix(bool on) { NoTix = on; }
 void Axis::SetShoGrid(bool on) { ShoGrid = on; }
 
-void Axis::Enable()
+Axis::Enabling Axis::Enable()
 {
     if (Master) {
         if (!Master->Enabled) {
             services().MsgBox(QStringLiteral("Axis.Enable: Can't link to Master"));
             Enabled = false;
-            return;
+            return Enabling::MasterDisabled;
         }
         VMax = Master->VMax;
         VMin = Master->VMin;
@@ -101,7 +101,7 @@ void Axis::Enable()
     if (!scale) {
         Gph->UErr = true;
         Enabled = false;
-        return;
+        return Enabling::UnusableRange;
     }
     VMin = scale->vMin;
     VMax = scale->vMax;
@@ -112,6 +112,7 @@ void Axis::Enable()
     VMaxF = scale->vMaxF;
     VToPix = scale->vToPix;
     Enabled = true;
+    return Enabling::Enabled;
 }
 
 Integer Axis::Coord(double value)
@@ -179,10 +180,10 @@ void Axis::SetCoords()
         CLength = length;
     };
     switch (XYType) {
-    case AxisType::XBottom: place(g.GLeft, g.GBot, g.GTop, g.GWidth); break;
-    case AxisType::XTop: place(g.GLeft, g.GTop, g.GBot, g.GWidth); break;
-    case AxisType::YLeft: place(g.GBot, g.GLeft, g.GRight, g.GHeight); break;
-    case AxisType::YRight: place(g.GBot, g.GRight, g.GLeft, g.GHeight); break;
+    case AxisType::XBottom: place(g.GLeft(), g.GBot(), g.GTop(), g.GWidth()); break;
+    case AxisType::XTop: place(g.GLeft(), g.GTop(), g.GBot(), g.GWidth()); break;
+    case AxisType::YLeft: place(g.GBot(), g.GLeft(), g.GRight(), g.GHeight()); break;
+    case AxisType::YRight: place(g.GBot(), g.GRight(), g.GLeft(), g.GHeight()); break;
     default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
     }
     Enabled = false;

@@ -25,6 +25,10 @@ struct Mapped {
 // ticks, tick labels, grid and the line at zero. XYType names the edge, an AxisType (GraphHost.h).
 class Axis {
 public:
+    // What Enable did. The two failures are reported differently: a master that is not enabled
+    // by its own message, a range that cannot be scaled as a usage error (the graph's UErr).
+    enum class Enabling { Enabled, MasterDisabled, UnusableRange };
+
     Axis();
     virtual ~Axis();
 
@@ -67,7 +71,7 @@ public:
     virtual void SetMinTPix(Integer pixels);
     virtual void SetNoTix(bool on);
     virtual void SetShoGrid(bool on);
-    virtual void Enable();
+    virtual Enabling Enable();
     virtual void zDrawNX();
     virtual Integer Coord(double value);
     virtual void SetInclZero(double ratio);

@@ -24,6 +24,21 @@ Graph::Graph(QWidget* parent, GraphHost* host) : QWidget(parent), m_host(host) {
 
 Graph::~Graph() = default;
 
+void Graph::setFrame(Integer left, Integer top, Integer width, Integer height)
+{
+    m_frameLeft = left;
+    m_frameTop = top;
+    m_frameWidth = width;
+    m_frameHeight = height;
+}
+
+std::optional<Graph::Selection> Graph::selection() const
+{
+    if (!MDFlag)
+        return std::nullopt;
+    return Selection{MDGX, MDGY, CurrGX, CurrGY};
+}
+
 void Graph::SetFontInfo(const QString& font, Integer size, bool bold, bool italic)
 {
     SetFontInfo(font, size);
@@ -52,7 +67,7 @@ void Graph::Event_Open()
     FHeight = SBV ? MaxHeight : areaHeight();
     FWidth = SBH ? MaxWidth : areaWidth();
     fitPictureToFrameArea();
-    GLeft = GRight = GTop = GBot = GHeight = GWidth = 0;
+    setFrame(0, 0, 0, 0);
     ScPixH = ScPixV = 0;
     zSBVAdjust();
     zSBHAdjust();

@@ -44,12 +44,12 @@ Integer Graph::pictureY(Integer y) const { return y - pictureInset + ScPixV; }
 
 Integer Graph::clampX(Integer x) const
 {
-    return std::clamp(x, GLeft + pictureInset - ScPixH, GRight + pictureInset - ScPixH);
+    return std::clamp(x, GLeft() + pictureInset - ScPixH, GRight() + pictureInset - ScPixH);
 }
 
 Integer Graph::clampY(Integer y) const
 {
-    return std::clamp(y, GTop + pictureInset - ScPixV, GBot + pictureInset - ScPixV);
+    return std::clamp(y, GTop() + pictureInset - ScPixV, GBot() + pictureInset - ScPixV);
 }
 
 bool Graph::Event_MouseDown(Integer x, Integer y)
@@ -106,19 +106,19 @@ Graph::Hit Graph::hitTest(Integer px, Integer py) const
             return {HitKind::AxisTitle, axis->XYType};
     if (Title->Contains(px, py))
         return {HitKind::PlotTitle, AxisType::None};
-    if (GTop < py && py < GBot) {
-        if (GLeft - axisBand < px && px < GLeft)
+    if (GTop() < py && py < GBot()) {
+        if (GLeft() - axisBand < px && px < GLeft())
             return {HitKind::AxisLine, YL->XYType};
-        if (GRight < px && px < GRight + axisBand)
+        if (GRight() < px && px < GRight() + axisBand)
             return {HitKind::AxisLine, YR->XYType};
-        if (GLeft < px && px < GRight)
+        if (GLeft() < px && px < GRight())
             return {HitKind::PlotArea, AxisType::None};
         return {};
     }
-    if (GLeft < px && px < GRight) {
-        if (GTop - axisBand < py && py < GTop)
+    if (GLeft() < px && px < GRight()) {
+        if (GTop() - axisBand < py && py < GTop())
             return {HitKind::AxisLine, XT->XYType};
-        if (GBot < py && py < GBot + axisBand)
+        if (GBot() < py && py < GBot() + axisBand)
             return {HitKind::AxisLine, XB->XYType};
     }
     return {};

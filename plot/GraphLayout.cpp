@@ -72,12 +72,7 @@ void Graph::zSetGRect(Integer left, Integer top, Integer width, Integer height)
         UErr = true;
         return;
     }
-    GLeft = left;
-    GTop = top;
-    GRight = left + width;
-    GBot = top + height;
-    GWidth = width;
-    GHeight = height;
+    setFrame(left, top, width, height);
     XT->SetCoords();
     XB->SetCoords();
     YR->SetCoords();
@@ -96,11 +91,14 @@ void Graph::zDefineGRect()
     }
     YL->CLength = plotHeight;
     YR->CLength = plotHeight;
-    if (YL->Active)
-        YL->Enable();
-    if (YR->Active)
-        YR->Enable();
-    if (UErr) {
+    // Both are enabled before either outcome is judged. A missing master has shown its own
+    // message and does not stop the layout.
+    const auto unusable = [](Axis& axis) {
+        return axis.Active && axis.Enable() == Axis::Enabling::UnusableRange;
+    };
+    const bool leftUnusable = unusable(*YL);
+    const bool rightUnusable = unusable(*YR);
+    if (leftUnusable || rightUnusable) {
         services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
         return;
     }
@@ -167,7 +165,7 @@ void Graph::enableInMasterOrder(Axis& leader, Axis& other)
 // ticks, tick labels, data) comes back.
 void Graph::redrawInPlace()
 {
-    if (GWidth <= 0)
+    if (GWidth() <= 0)
         return; // never laid out: no title has been drawn
     ClearFrame();
     zDrawGRect();
@@ -230,22 +228,22 @@ void Graph::ClearFrame()
 
 void Graph::ClearGraph()
 {
-    if (GHeight <= 0 || GWidth <= 0)
+    if (GHeight() <= 0 || GWidth() <= 0)
         return;
     const ContextRestorer restorer(*GT);
     SetColor(CWhite);
-    GT->FillRect(GLeft, GTop, GWidth, GHeight);
+    GT->FillRect(GLeft(), GTop(), GWidth(), GHeight());
     SetColor(CBlack);
-    GT->DrawRect(GLeft, GTop, GWidth, GHeight);
+    GT->DrawRect(GLeft(), GTop(), GWidth(), GHeight());
 }
 
 void Graph::zDrawGRect()
 {
-    if (GWidth <= 0)
+    if (GWidth() <= 0)
         return;
     const ContextRestorer restorer(*GT);
     SetColor(CBlack);
-    GT->DrawRect(GLeft, GTop, GWidth, GHeight);
+    GT->DrawRect(GLeft(), GTop(), GWidth(), GHeight());
 }
 
 void Graph::zDrawLabels()
@@ -255,13 +253,13 @@ void Graph::zDrawLabels()
         label.Draw(x, y);
     };
     auto shown = [](const Axis& axis) { return axis.Enabled && axis.Active; };
-    const Integer xc = GLeft + GWidth / 2;
-    const Integer yc = (GTop + GBot) / 2;
+    const Integer xc = GLeft() + GWidth() / 2;
+    const Integer yc = (GTop() + GBot()) / 2;
 
-    Integer y = GTop - gap;
+    Integer y = GTop() - gap;
     if (shown(*XT)) {
         if (!XT->NoTix)
-            y = GTop - gap - tickAllowance;
+            y = GTop() - gap - tickAllowance;
         const Integer half = XT->Label->SSHeight() / 2;
         if (half > 0) {
             drawAt(*XT->Label, xc, y - half);
@@ -271,15 +269,15 @@ void Graph::zDrawLabels()
     drawAt(*Title, xc, y - Title->SSHeight() / 2);
 
     if (shown(*XB)) {
-        const Integer below = GBot + gap + (XB->NoTix ? 0 : tickAllowance);
+        const Integer below = GBot() + gap + (XB->NoTix ? 0 : tickAllowance);
         drawAt(*XB->Label, xc, below + XB->Label->SSHeight() / 2);
     }
     if (shown(*YL)) {
-        const Integer x = YL->NoTix ? GLeft - gap : GLeft - YL->TickWidth() - 2 * gap;
+        const Integer x = YL->NoTix ? GLeft() - gap : GLeft() - YL->TickWidth() - 2 * gap;
         drawAt(*YL->Label, x - YL->Label->SSWidth() / 2, yc);
     }
     if (shown(*YR)) {
-        const Integer x = YR->NoTix ? GRight + gap : GRight + YR->TickWidth() + 2 * gap;
+        const Integer x = YR->NoTix ? GRight() + gap : GRight() + YR->TickWidth() + 2 * gap;
         drawAt(*YR->Label, x + YR->Label->SSWidth() / 2, yc);
     }
 }
@@ -334,9 +332,9 @@ void Graph::zSquareAdj()
     const Integer length = Round(needed);
     const Integer offset = Round(0.5 * (static_cast<double>(a.CLength) - needed));
     if (adjustX)
-        zSetGRect(GLeft + offset, GTop, length, GHeight);
+        zSetGRect(GLeft() + offset, GTop(), length, GHeight());
     else
-        zSetGRect(GLeft, GTop + offset, GWidth, length);
+        zSetGRect(GLeft(), GTop() + offset, GWidth(), length);
     // The adjusted axis keeps the reference scale exactly instead of being enabled again.
     a.VToPix = r.VToPix;
     a.Enabled = true;

@@ -80,10 +80,10 @@ void KeptOrbits::drawLegend(Graph& graph) const
         widest = std::max(widest, g.StringWidth(orbit.legend));
     const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
     const Integer height = 2 * legendPadding + line * Integer(m_orbits.size());
-    if (width + 2 * legendInset > graph.GWidth || height + 2 * legendInset > graph.GHeight)
+    if (width + 2 * legendInset > graph.GWidth() || height + 2 * legendInset > graph.GHeight())
         return; // a frame too small for it keeps its dots visible instead
-    const Integer left = graph.GLeft + legendInset;
-    const Integer top = graph.GTop + legendInset;
+    const Integer left = graph.GLeft() + legendInset;
+    const Integer top = graph.GTop() + legendInset;
     g.ForeColor = RGB(255, 255, 255);
     g.FillRect(left, top, width, height);
     g.ForeColor = RGB(0, 0, 0);

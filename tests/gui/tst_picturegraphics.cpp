@@ -49,11 +49,17 @@ bool isSet(const QImage& image, int x, int y)
            && image.pixel(x, y) != qRgb(255, 255, 255);
 }
 
+// The references below compute in 128 bits, so that they are exact for coordinates up to +-2^62
+// (and for the Integer ends where the tests say so), however far the shapes reach.
+using Exact = __int128;
+
+Exact magnitude(Exact v) { return v < 0 ? -v : v; }
+
 // DrawLine's pixels straight from the definition: per column (or row) the nearest pixel to the
 // exact line, ties going up (or towards the upper end).
-bool onLine(Integer x1, Integer y1, Integer x2, Integer y2, Integer x, Integer y)
+bool onLine(Exact x1, Exact y1, Exact x2, Exact y2, Exact x, Exact y)
 {
-    if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    if (magnitude(x2 - x1) >= magnitude(y2 - y1)) {
         if (x1 > x2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
@@ -62,8 +68,8 @@ bool onLine(Integer x1, Integer y1, Integer x2, Integer y2, Integer x, Integer y
             return false;
         if (x1 == x2)
             return y == y1;
-        const Integer d = (y - y1) * (x2 - x1) - (x - x1) * (y2 - y1); // (y - exact y) * dx
-        return std::abs(2 * d) < x2 - x1 || 2 * d == -(x2 - x1);
+        const Exact d = (y - y1) * (x2 - x1) - (x - x1) * (y2 - y1); // (y - exact y) * dx
+        return magnitude(2 * d) < x2 - x1 || 2 * d == -(x2 - x1);
     }
     if (y1 > y2) {
         std::swap(x1, x2);
@@ -71,10 +77,10 @@ bool onLine(Integer x1, Integer y1, Integer x2, Integer y2, Integer x, Integer y
     }
     if (y < y1 || y > y2)
         return false;
-    const Integer dx = x2 - x1;
-    const Integer e = (x - x1) * (y2 - y1) - (y - y1) * dx; // (x - exact x) * dy
-    const Integer towardsUpperEnd = dx > 0 ? -(y2 - y1) : y2 - y1;
-    return std::abs(2 * e) < y2 - y1 || (dx != 0 && 2 * e == towardsUpperEnd);
+    const Exact dx = x2 - x1;
+    const Exact e = (x - x1) * (y2 - y1) - (y - y1) * dx; // (x - exact x) * dy
+    const Exact towardsUpperEnd = dx > 0 ? -(y2 - y1) : y2 - y1;
+    return magnitude(2 * e) < y2 - y1 || (dx != 0 && 2 * e == towardsUpperEnd);
 }
 
 // A pixel centre inside the ellipse inscribed in a w x h box, in half pixels from its centre.
@@ -86,14 +92,14 @@ bool inOval(Integer w, Integer h, Integer column, Integer row)
 }
 
 // FillPolygon's pixels straight from the definition: on an edge, or inside by the even-odd rule.
-bool inPolygon(const std::vector<Integer>& xy, Integer x, Integer y)
+bool inPolygon(const std::vector<Integer>& xy, Exact x, Exact y)
 {
     const std::size_t n = xy.size() / 2;
     bool inside = false;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
-        const Integer ax = xy[2 * i], ay = xy[2 * i + 1], bx = xy[2 * j], by = xy[2 * j + 1];
-        const Integer cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        const Exact ax = xy[2 * i], ay = xy[2 * i + 1], bx = xy[2 * j], by = xy[2 * j + 1];
+        const Exact cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
         if (cross == 0 && std::min(ax, bx) <= x && x <= std::max(ax, bx) && std::min(ay, by) <= y
             && y <= std::max(ay, by))
             return true;
@@ -130,6 +136,8 @@ private slots:
     void farCoordinates_data();
     void farCoordinates();
     void farCoordinatesOfEveryCallAreSafe();
+    void farLinesAndPolygonsStayWithinAPixel_data();
+    void farLinesAndPolygonsStayWithinAPixel();
     void savesAPictureOfTheMarkers();
 };
 
@@ -242,7 +250,7 @@ void TestPictureGraphics::ovalRowsHoldThePixelCentresInside()
     boxes << QSize(101, 37) << QSize(2, 300) << QSize(640, 480) << QSize(999, 1000);
     for (const QSize box : boxes) {
         for (int row = 0; row < box.height(); ++row) {
-            const WideInt inset = OvalRowInset(box.width(), box.height(), row);
+            const Integer inset = OvalRowInset(box.width(), box.height(), row);
             for (int column = 0; column < box.width(); ++column) {
                 const bool covered = column >= inset && column <= box.width() - 1 - inset;
                 if (covered != inOval(box.width(), box.height(), column, row))
@@ -276,8 +284,8 @@ void TestPictureGraphics::filledOvalsPaintTheSpansOfTheGeneralPath()
                     for (int y = 0; y < side; ++y) {
                         if (y < box.top || y > box.bottom())
                             continue;
-                        const WideInt inset = OvalRowInset(w, h, y - box.top);
-                        const auto clampX = [](WideInt v) { return int(std::clamp<WideInt>(v, -1, side)); };
+                        const Exact inset = OvalRowInset(w, h, y - box.top);
+                        const auto clampX = [](Exact v) { return int(std::clamp<Exact>(v, -1, side)); };
                         const int left = clampX(box.left + inset), right = clampX(box.right() - inset);
                         if (left <= right)
                             painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), Qt::black);
@@ -426,6 +434,34 @@ void TestPictureGraphics::farCoordinates_data()
         << full(8, 6);
     QTest::newRow("DrawPolygon with far vertices around the picture")
         << Draw([](Graphics& g) { g.DrawPolygon({-far, -far, far, -far, 0, far}); }) << blank(8, 6);
+
+    // Cut far from the picture, these keep exactly the pixels of the whole shape.
+    const QString belowDiagonal = rows({"..#.....", "...#....", "....#...", ".....#..", "......#.",
+                                        ".......#"});
+    QTest::newRow("DrawLine between the Integer ends, two columns right of the diagonal")
+        << Draw([](Graphics& g) { g.DrawLine(intMin + 2, intMin, intMax, intMax - 2); })
+        << belowDiagonal;
+    QTest::newRow("the same line with its ends swapped")
+        << Draw([](Graphics& g) { g.DrawLine(intMax, intMax - 2, intMin + 2, intMin); })
+        << belowDiagonal;
+    const QString onAndBelowDiagonal = rows({"#.......", "##......", "###.....", "####....",
+                                             "#####...", "######.."});
+    QTest::newRow("FillPolygon with a far edge along the diagonal")
+        << Draw([](Graphics& g) { g.FillPolygon({-far, -far, far, far, -far, far}); })
+        << onAndBelowDiagonal;
+    QTest::newRow("FillPolygon between the Integer ends, edge along the diagonal")
+        << Draw([](Graphics& g) { g.FillPolygon({intMin, intMin, intMax, intMax, intMin, intMax}); })
+        << onAndBelowDiagonal;
+    QTest::newRow("DrawRect reaching the Integer maximum")
+        << Draw([](Graphics& g) { g.DrawRect(2, 1, intMax, 3); })
+        << rows({"........", "..######", "..#.....", "..#.....", "..######", "........"});
+    QTest::newRow("FillRect back to the Integer minimum")
+        << Draw([](Graphics& g) { g.FillRect(5, 4, intMin, intMin); })
+        << rows({"#####...", "#####...", "#####...", "#####...", "........", "........"});
+    // The top row of an oval 2^63 pixels across is some 2^32 pixels wide, centred near column 0.
+    QTest::newRow("FillOval far larger than the picture, its top row across it")
+        << Draw([](Graphics& g) { g.FillOval(-far, 3, intMax, intMax); })
+        << rows({"........", "........", "........", "########", "########", "########"});
 }
 
 void TestPictureGraphics::farCoordinates()
@@ -456,6 +492,71 @@ void TestPictureGraphics::farCoordinatesOfEveryCallAreSafe()
         }
     }
     QVERIFY(picture.isValid());
+}
+
+void TestPictureGraphics::farLinesAndPolygonsStayWithinAPixel_data()
+{
+    QTest::addColumn<std::vector<Integer>>("xy");
+    QTest::addColumn<bool>("filled");
+
+    // Through or beside a 32 x 24 picture from up to 3 * 2^60 pixels away: cut to the clip
+    // square, their pixels may move by one, never by more.
+    const Integer big = Integer(3) << 60;
+    const Integer third = Integer(1) << 60;
+    QTest::newRow("line of slope about 1/3, both ends far")
+        << std::vector<Integer>{10 - big - 7, 8 - third + 2, 10 + big + 5, 8 + third - 2} << false;
+    QTest::newRow("steep line, both ends far")
+        << std::vector<Integer>{7 - third + 4, -big - 1, 20 + third - 11, big + 7} << false;
+    QTest::newRow("line from a pixel to far away")
+        << std::vector<Integer>{5, 20, 5 + big + 17, 20 - big + 3} << false;
+    QTest::newRow("nearly horizontal line from far left to far right")
+        << std::vector<Integer>{-big - 5, 3, big + 11, 21} << false;
+    QTest::newRow("triangle with two far vertices")
+        << std::vector<Integer>{16, 12, 10 - big - 7, 8 - third + 2, 7 - third + 4, big + 7}
+        << true;
+    QTest::newRow("triangle whose vertices are all far")
+        << std::vector<Integer>{10 - big - 7, 8 - third + 2, 10 + big + 5, 8 + third - 2, -big, big}
+        << true;
+}
+
+void TestPictureGraphics::farLinesAndPolygonsStayWithinAPixel()
+{
+    QFETCH(std::vector<Integer>, xy);
+    QFETCH(bool, filled);
+    constexpr int width = 32;
+    constexpr int height = 24;
+    const QImage image = drawn(width, height, [&](Graphics& g) {
+        if (filled)
+            g.FillPolygon(xy);
+        else
+            g.DrawLine(xy[0], xy[1], xy[2], xy[3]);
+    });
+    const auto exact = [&](int x, int y) {
+        return filled ? inPolygon(xy, x, y) : onLine(xy[0], xy[1], xy[2], xy[3], x, y);
+    };
+    const auto near = [](int x, int y, const std::function<bool(int, int)>& covered) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (covered(x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int exactPixels = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            exactPixels += exact(x, y) ? 1 : 0;
+            if (isSet(image, x, y) && !near(x, y, exact))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is off the shape\n").arg(x).arg(y)
+                                 + PixelArt(image)));
+            // Beside the picture's edges the pixel may have moved out of the picture.
+            const bool inner = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+            const auto drawnAt = [&](int px, int py) { return isSet(image, px, py); };
+            if (inner && exact(x, y) && !near(x, y, drawnAt))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is missing\n").arg(x).arg(y)
+                                 + PixelArt(image)));
+        }
+    }
+    QVERIFY2(exactPixels > 10, "every row crosses the picture");
 }
 
 void TestPictureGraphics::savesAPictureOfTheMarkers()

@@ -14,12 +14,7 @@ struct AxisTestFrame {
 
     void setFrame(Integer left, Integer top, Integer width, Integer height)
     {
-        graph.GLeft = left;
-        graph.GTop = top;
-        graph.GWidth = width;
-        graph.GHeight = height;
-        graph.GRight = left + width;
-        graph.GBot = top + height;
+        graph.setFrame(left, top, width, height);
     }
 
     // An axis of the given edge, initialised, given the range and the frame, and enabled.

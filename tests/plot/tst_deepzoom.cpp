@@ -12,7 +12,7 @@ struct FrameEdges {
     Integer left, top, right, bottom;
 };
 
-FrameEdges edgesOf(const Graph& g) { return {g.GLeft, g.GTop, g.GRight, g.GBot}; }
+FrameEdges edgesOf(const Graph& g) { return {g.GLeft(), g.GTop(), g.GRight(), g.GBot()}; }
 
 // The first line, of those recorded, that reaches beyond the frame along its axis: ticks, grid
 // lines and lines at zero are vertical for an X axis and horizontal for a Y axis.
@@ -91,8 +91,8 @@ void TestDeepZoom::squareAdjustmentKeepsTicksAndGridInsideTheFrame()
                                                       .arg(width).arg(height).arg(beyond)));
             const Integer x = m_graph->XC->Coord(m_graph->XC->VMax);
             const Integer y = m_graph->YC->Coord(m_graph->YC->VMax);
-            QCOMPARE(x, m_graph->GRight);
-            QCOMPARE(y, m_graph->GTop);
+            QCOMPARE(x, m_graph->GRight());
+            QCOMPARE(y, m_graph->GTop());
         }
     }
     // Some sizes must overhang, or the walk proves nothing.
@@ -144,7 +144,7 @@ void TestDeepZoom::dotsJustOutsideADeepZoomAreNotDrawn()
     }
     for (const RecordingGraphics::Call& c : m_gt.callsOf(QStringLiteral("FillOval"))) {
         const Integer cx = c.args[0] + 2, cy = c.args[1] + 2;
-        QVERIFY2(cx >= g.GLeft && cx <= g.GRight && cy >= g.GTop && cy <= g.GBot,
+        QVERIFY2(cx >= g.GLeft() && cx <= g.GRight() && cy >= g.GTop() && cy <= g.GBot(),
                  qPrintable(c.toString() + QStringLiteral(" centred outside the frame")));
     }
 }

@@ -29,7 +29,7 @@ struct Frame {
     friend bool operator==(const Frame&, const Frame&) = default;
 };
 
-Frame frameOf(const Graph& g) { return {g.GLeft, g.GTop, g.GWidth, g.GHeight}; }
+Frame frameOf(const Graph& g) { return {g.GLeft(), g.GTop(), g.GWidth(), g.GHeight()}; }
 
 char* toString(const Frame& f)
 {
@@ -266,10 +266,10 @@ void TestGraphFrame::margins()
     open(500, 400);
 
     QVERIFY(!g->UErr);
-    QCOMPARE((QList<Integer>{g->GTop, g->FHeight - g->GBot, g->GLeft, g->FWidth - g->GRight}),
+    QCOMPARE((QList<Integer>{g->GTop(), g->FHeight - g->GBot(), g->GLeft(), g->FWidth - g->GRight()}),
              expected);
-    QCOMPARE(g->GRight, g->GLeft + g->GWidth);
-    QCOMPARE(g->GBot, g->GTop + g->GHeight);
+    QCOMPARE(g->GRight(), g->GLeft() + g->GWidth());
+    QCOMPARE(g->GBot(), g->GTop() + g->GHeight());
     QVERIFY((*services)->messages.isEmpty());
 }
 
@@ -348,8 +348,8 @@ void TestGraphFrame::setGRect()
     QCOMPARE(g->UErr, !accepted);
     QCOMPARE(frameOf(*g), (accepted ? asked : Frame{0, 0, 0, 0}));
     if (accepted) {
-        QCOMPARE(g->GRight, 100);
-        QCOMPARE(g->GBot, 100);
+        QCOMPARE(g->GRight(), 100);
+        QCOMPARE(g->GBot(), 100);
         // Every axis took its edge of the new rectangle.
         QCOMPARE(g->XB->CLength, 100);
         QCOMPARE(g->XB->CofAxis, 100);
@@ -381,14 +381,14 @@ void TestGraphFrame::titlesArePlacedAroundTheFrame()
     open(600, 500);
     QVERIFY(!g->UErr);
 
-    const Integer xc = g->GLeft + g->GWidth / 2;
-    const Integer yc = (g->GTop + g->GBot) / 2;
+    const Integer xc = g->GLeft() + g->GWidth() / 2;
+    const Integer yc = (g->GTop() + g->GBot()) / 2;
     auto anchor = [](const SString& s) { return QList<Integer>{s.lastx, s.lasty}; };
-    QCOMPARE(anchor(*g->XT->Label), (QList<Integer>{xc, g->GTop - 22 - 6}));
-    QCOMPARE(anchor(*g->Title), (QList<Integer>{xc, g->GTop - 22 - 20 - 7}));
-    QCOMPARE(anchor(*g->XB->Label), (QList<Integer>{xc, g->GBot + 22 + 6}));
-    QCOMPARE(anchor(*g->YL->Label), (QList<Integer>{g->GLeft - 13 - 16 - 10, yc}));
-    QCOMPARE(anchor(*g->YR->Label), (QList<Integer>{g->GRight + 8 + 12, yc}));
+    QCOMPARE(anchor(*g->XT->Label), (QList<Integer>{xc, g->GTop() - 22 - 6}));
+    QCOMPARE(anchor(*g->Title), (QList<Integer>{xc, g->GTop() - 22 - 20 - 7}));
+    QCOMPARE(anchor(*g->XB->Label), (QList<Integer>{xc, g->GBot() + 22 + 6}));
+    QCOMPARE(anchor(*g->YL->Label), (QList<Integer>{g->GLeft() - 13 - 16 - 10, yc}));
+    QCOMPARE(anchor(*g->YR->Label), (QList<Integer>{g->GRight() + 8 + 12, yc}));
     QVERIFY(!g->Title->Selected); // laying the plot out deselects what it draws
 }
 
@@ -463,15 +463,15 @@ void TestGraphFrame::squareAdjustmentWithEqualScalesKeepsRanges()
 // adjustment must end by itself, whatever the axis makes of the shrinking ranges.
 class NeverFittingAxis : public Axis {
 public:
-    void Enable() override
+    Enabling Enable() override
     {
         if (enabledOnce) {
             Enabled = true;
             VToPix = 1e-3;
-            return;
+            return Enabling::Enabled;
         }
-        Axis::Enable();
         enabledOnce = true;
+        return Axis::Enable();
     }
     bool enabledOnce = false;
 };
@@ -596,7 +596,7 @@ void TestGraphFrame::resizeLaysOutAgainAndAsksForContent()
     QCOMPARE(g->FWidth, 700);
     QCOMPARE(g->FHeight, 600);
     QVERIFY(!g->UErr);
-    QVERIFY(g->GHeight > before.height);
+    QVERIFY(g->GHeight() > before.height);
     QCOMPARE(host->events, QStringList{"DrawContent"});
 
     // A layout that fails still asks for the content, and says why it failed.
@@ -649,9 +649,9 @@ void TestGraphFrame::pictureFollowsTheControl()
     QCOMPARE(g->MaxHeight, 1000);
     QCOMPARE(g->GT, g->GPict->graphics());
     QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0)); // the drawing state moved with it
-    QVERIFY(g->GRight > 928 && g->GBot > 768);
+    QVERIFY(g->GRight() > 928 && g->GBot() > 768);
     const QImage& image = g->GPict->image();
-    QCOMPARE(image.pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(int(g->GRight()), int(g->GBot())), qRgb(255, 0, 0));
 
     // It shrinks back with the control, but never below its first size, and what is drawn
     // afterwards still lands where the layout puts it.
@@ -665,7 +665,7 @@ void TestGraphFrame::pictureFollowsTheControl()
     QCOMPARE(g->FWidth, 500);
     QCOMPARE(g->GT, g->GPict->graphics());
     QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0));
-    QCOMPARE(g->GPict->image().pixel(int(g->GRight), int(g->GBot)), qRgb(255, 0, 0));
+    QCOMPARE(g->GPict->image().pixel(int(g->GRight()), int(g->GBot())), qRgb(255, 0, 0));
 
     // Opened large, it starts large.
     GraphTestHost other;

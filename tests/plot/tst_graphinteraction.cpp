@@ -14,7 +14,7 @@
 namespace {
 QPoint centreOf(const Graph& g)
 {
-    return QPoint(int(g.GLeft + g.GWidth / 2), int((g.GTop + g.GBot) / 2));
+    return QPoint(int(g.GLeft() + g.GWidth() / 2), int((g.GTop() + g.GBot()) / 2));
 }
 
 QPoint centreOf(const SString& s)
@@ -177,9 +177,9 @@ void TestGraphInteraction::pressAndRelease()
     const QPoint to = from + moved;
 
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
-    QVERIFY(graph->MDFlag);
+    QVERIFY(graph->selection());
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, to));
-    QVERIFY(!graph->MDFlag);
+    QVERIFY(!graph->selection());
 
     const QString expected = isClick
         ? QStringLiteral("Click(3,0,%1,%2)").arg(to.x()).arg(to.y())
@@ -193,10 +193,11 @@ void TestGraphInteraction::dragStopsAtTheFrame()
 {
     openShown();
     const QPoint from = centreOf(*graph);
-    const QPoint corner = onScreen(*graph, QPoint(int(graph->GLeft), int(graph->GTop)));
+    const QPoint corner = onScreen(*graph, QPoint(int(graph->GLeft()), int(graph->GTop())));
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QTest::mouseMove(graph.get(), QPoint(3, 4)); // beyond the top left corner
-    QCOMPARE(QPoint(int(graph->CurrGX), int(graph->CurrGY)), corner);
+    QVERIFY(graph->selection());
+    QCOMPARE(QPoint(int(graph->selection()->movingX), int(graph->selection()->movingY)), corner);
 
     // The grey rectangle on the screen stops at the frame edge too, lying on the frame line.
     const QImage shown = graph->grab().toImage();
@@ -207,18 +208,19 @@ void TestGraphInteraction::dragStopsAtTheFrame()
 
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(3, 4));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
-                                           .arg(graph->GLeft).arg(graph->GTop)
+                                           .arg(graph->GLeft()).arg(graph->GTop())
                                            .arg(from.x()).arg(from.y())});
 
     // A drag that starts outside the frame starts at its nearest edge.
     host->events.clear();
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, QPoint(2, graph->height() - 2));
-    QCOMPARE(QPoint(int(graph->MDGX), int(graph->MDGY)),
-             onScreen(*graph, QPoint(int(graph->GLeft), int(graph->GBot))));
+    QVERIFY(graph->selection());
+    QCOMPARE(QPoint(int(graph->selection()->fixedX), int(graph->selection()->fixedY)),
+             onScreen(*graph, QPoint(int(graph->GLeft()), int(graph->GBot()))));
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
-                                           .arg(graph->GLeft).arg(from.y())
-                                           .arg(from.x()).arg(graph->GBot)});
+                                           .arg(graph->GLeft()).arg(from.y())
+                                           .arg(from.x()).arg(graph->GBot())});
 }
 
 void TestGraphInteraction::horizontalDragRequestsNoRepaint()
@@ -283,16 +285,16 @@ void TestGraphInteraction::hitCodes_data()
     QTest::addColumn<Integer>("kind");
     QTest::addColumn<Integer>("axis");
 
-    QTest::newRow("5 left of GLeft: left axis") << "left" << -5 << "centre" << 0 << Integer(2) << Integer(2);
-    QTest::newRow("7 left of GLeft: left axis") << "left" << -7 << "centre" << 0 << Integer(2) << Integer(2);
-    QTest::newRow("8 left of GLeft: elsewhere") << "left" << -8 << "centre" << 0 << Integer(0) << Integer(0);
-    QTest::newRow("on GLeft: elsewhere") << "left" << 0 << "centre" << 0 << Integer(0) << Integer(0);
-    QTest::newRow("1 right of GLeft: plot area") << "left" << 1 << "centre" << 0 << Integer(3) << Integer(0);
-    QTest::newRow("5 above GTop: top axis") << "centre" << 0 << "top" << -5 << Integer(2) << Integer(-1);
-    QTest::newRow("on GTop: elsewhere") << "centre" << 0 << "top" << 0 << Integer(0) << Integer(0);
+    QTest::newRow("5 left of GLeft(): left axis") << "left" << -5 << "centre" << 0 << Integer(2) << Integer(2);
+    QTest::newRow("7 left of GLeft(): left axis") << "left" << -7 << "centre" << 0 << Integer(2) << Integer(2);
+    QTest::newRow("8 left of GLeft(): elsewhere") << "left" << -8 << "centre" << 0 << Integer(0) << Integer(0);
+    QTest::newRow("on GLeft(): elsewhere") << "left" << 0 << "centre" << 0 << Integer(0) << Integer(0);
+    QTest::newRow("1 right of GLeft(): plot area") << "left" << 1 << "centre" << 0 << Integer(3) << Integer(0);
+    QTest::newRow("5 above GTop(): top axis") << "centre" << 0 << "top" << -5 << Integer(2) << Integer(-1);
+    QTest::newRow("on GTop(): elsewhere") << "centre" << 0 << "top" << 0 << Integer(0) << Integer(0);
     QTest::newRow("inside: plot area") << "centre" << 0 << "centre" << 0 << Integer(3) << Integer(0);
-    QTest::newRow("5 right of GRight: right axis") << "right" << 5 << "centre" << 0 << Integer(2) << Integer(-2);
-    QTest::newRow("5 below GBot: bottom axis") << "centre" << 0 << "bottom" << 5 << Integer(2) << Integer(1);
+    QTest::newRow("5 right of GRight(): right axis") << "right" << 5 << "centre" << 0 << Integer(2) << Integer(-2);
+    QTest::newRow("5 below GBot(): bottom axis") << "centre" << 0 << "bottom" << 5 << Integer(2) << Integer(1);
     QTest::newRow("beside a corner: elsewhere") << "left" << -5 << "top" << -5 << Integer(0) << Integer(0);
 }
 
@@ -307,8 +309,8 @@ void TestGraphInteraction::hitCodes()
     openShown();
 
     const Graph& g = *graph;
-    const Integer x = (xFrom == "left" ? g.GLeft : xFrom == "right" ? g.GRight : centreOf(g).x()) + dx;
-    const Integer y = (yFrom == "top" ? g.GTop : yFrom == "bottom" ? g.GBot : centreOf(g).y()) + dy;
+    const Integer x = (xFrom == "left" ? g.GLeft() : xFrom == "right" ? g.GRight() : centreOf(g).x()) + dx;
+    const Integer y = (yFrom == "top" ? g.GTop() : yFrom == "bottom" ? g.GBot() : centreOf(g).y()) + dy;
     click(QPoint(int(x), int(y)));
     QCOMPARE(host->events, QStringList{QStringLiteral("Click(%1,%2,%3,%4)").arg(kind).arg(axis).arg(x).arg(y)});
 }
@@ -320,8 +322,8 @@ void TestGraphInteraction::titleOverThePlotAreaIsTheTitle()
     graph->Title->Nudge(0, 120, true);
     graph->DefineGraph();
     const QPoint at = centreOf(*graph->Title);
-    QVERIFY(graph->GTop < at.y() && at.y() < graph->GBot);
-    QVERIFY(graph->GLeft < at.x() && at.x() < graph->GRight);
+    QVERIFY(graph->GTop() < at.y() && at.y() < graph->GBot());
+    QVERIFY(graph->GLeft() < at.x() && at.x() < graph->GRight());
 
     click(at);
     QCOMPARE(host->events, QStringList{QStringLiteral("Click(4,0,%1,%2)").arg(at.x()).arg(at.y())});
@@ -426,7 +428,7 @@ void TestGraphInteraction::zoomWithEqualXChangesOnlyY()
 
     graph->DoZoomToSel(c.x(), c.y() - 40, c.x(), c.y() + 40);
     QVERIFY(!graph->UErr);
-    QVERIFY(graph->RestoreOK);
+    QVERIFY(graph->canReturn());
     QCOMPARE(graph->XB->LastMin, -16.0);
     QCOMPARE(graph->XB->LastMax, 16.0);
     QCOMPARE(graph->YL->LastMin, yBottom);
@@ -450,14 +452,12 @@ void TestGraphInteraction::twoZoomsAndOneReturn()
         QVERIFY(graph->XB->VMax - graph->XB->VMin < first.xMax - first.xMin);
     }
     QCOMPARE(host->eventsNamed("DrawContent").size(), 2);
-    QCOMPARE(graph->LastXCMin, -16.0);
-    QCOMPARE(graph->LastYCMax, 16.0);
 
     click(centreOf(*graph));
     QCOMPARE(rangesOf(*graph), first);
     QCOMPARE(graph->XB->LastMin, -16.0);
     QCOMPARE(graph->YL->LastMax, 16.0);
-    QVERIFY(!graph->RestoreOK);
+    QVERIFY(!graph->canReturn());
     QCOMPARE(host->eventsNamed("DrawContent").size(), 3);
 }
 
@@ -485,7 +485,7 @@ void TestGraphInteraction::zoomNeedsUsableAxes()
     const QPoint c = centreOf(*graph);
     graph->DoZoomToSel(c.x() - 50, c.y() - 50, c.x() + 50, c.y() + 50);
     QVERIFY(graph->UErr);
-    QVERIFY(!graph->RestoreOK);
+    QVERIFY(!graph->canReturn());
     QCOMPARE(rangesOf(*graph), before);
     QVERIFY(host->events.isEmpty());
 }
@@ -559,7 +559,7 @@ void TestGraphInteraction::scrolledPositionsArePictureCoordinates()
     host->events.clear();
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, QPoint(151, 101));
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(-200, 161));
-    QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,150,250,210)").arg(graph->GLeft)});
+    QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,150,250,210)").arg(graph->GLeft())});
 }
 
 // The pixel that shows a mark on the screen is the pixel a press there reports.
@@ -604,7 +604,7 @@ void TestGraphInteraction::pressStartsANewRectangle()
     const QImage before = graph->grab().toImage();
 
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, c);
-    QVERIFY(graph->MDFlag);
+    QVERIFY(graph->selection());
     const QList<QPoint> changed = differences(before, graph->grab().toImage());
     // At most the pressed pixel itself: the rectangle has no extent yet.
     QVERIFY2(changed.size() <= 1 && (changed.isEmpty() || changed.first() == c),

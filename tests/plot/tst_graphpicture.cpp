@@ -105,7 +105,7 @@ void TestGraphPicture::gallery()
     QCOMPARE(pixel(-1.25, -2.5), QColor(blue.r, blue.g, blue.b)); // inside the filled bar
     QCOMPARE(pixel(-3.25, -3.5), QColor(Qt::white));               // inside the hollow one
     QCOMPARE(pixel(-9 + 3, 8), QColor(Qt::black));               // the filled square marker
-    QCOMPARE(QColor(image.pixel(int(g->GLeft), int(g->GTop))), QColor(Qt::black)); // frame
+    QCOMPARE(QColor(image.pixel(int(g->GLeft()), int(g->GTop()))), QColor(Qt::black)); // frame
     // The curve is cut where it leaves the range and resumes inside.
     QCOMPARE(pixel(-10 + 0.1 * 20, 12 * std::sin(-4.0)), QColor(red.r, red.g, red.b));
 }

@@ -79,8 +79,8 @@ void TestGraphPrimitives::init()
     };
     graph = openGraph(host, 432, 432);
     QVERIFY(!graph->UErr);
-    QCOMPARE(graph->GLeft, 16);
-    QCOMPARE(graph->GBot, 416);
+    QCOMPARE(graph->GLeft(), 16);
+    QCOMPARE(graph->GBot(), 416);
     QCOMPARE(graph->XB->VToPix, 4.0);
     gt.clear();
 }
@@ -353,9 +353,9 @@ void TestGraphPrimitives::interruptedCurve()
 {
     graph->CurveStart(10, 10);
     graph->CurveTo(20, 20);
-    QVERIFY(!graph->CErr);
+    QVERIFY(!graph->RErr);
     graph->CurveTo(150, 20); // outside: this step and the next are not drawn
-    QVERIFY(graph->CErr);
+    QVERIFY(graph->RErr);
     graph->CurveTo(30, 30);
     graph->CurveTo(40, 40);
     graph->CurveTo(notANumber, 40); // a bad value interrupts it the same way

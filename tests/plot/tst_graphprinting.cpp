@@ -111,7 +111,7 @@ void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
     QCOMPARE(printed.front().op, QStringLiteral("FillRect"));
     QCOMPARE(printed.front().color, graph->CWhite);
     // The same layout as on screen, in the same units.
-    const std::vector<Integer> frame{graph->GLeft, graph->GTop, graph->GWidth, graph->GHeight};
+    const std::vector<Integer> frame{graph->GLeft(), graph->GTop(), graph->GWidth(), graph->GHeight()};
     QVERIFY(std::any_of(printed.begin(), printed.end(),
                         [&](const auto& c) { return c.op == "DrawRect" && c.args == frame; }));
     int dots = 0;
@@ -156,13 +156,13 @@ void TestGraphPrinting::cancelledDialogChangesNothing()
     };
     Graphics* screen = graph->GT;
     const QImage before = graph->GPict->image().copy();
-    const Integer left = graph->GLeft;
+    const Integer left = graph->GLeft();
 
     graph->PrintGraph(QString());
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
     QCOMPARE(graph->GPict->image(), before);
-    QCOMPARE(graph->GLeft, left);
+    QCOMPARE(graph->GLeft(), left);
     QVERIFY(host->events.isEmpty());
 }
 

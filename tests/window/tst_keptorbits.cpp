@@ -156,7 +156,7 @@ void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
 
     // The legend: a framed white box in the frame's top-left corner with the orbit's swatch.
     const QImage& image = graph().GPict->image();
-    const QPoint corner(int(graph().GLeft + 6), int(graph().GTop + 6));
+    const QPoint corner(int(graph().GLeft() + 6), int(graph().GTop() + 6));
     QCOMPARE(image.pixel(corner), black);
     QCOMPARE(image.pixel(corner + QPoint(2, 2)), white);
     QCOMPARE(image.pixel(corner + QPoint(4 + 3, 4 + 5)), rgb(KeptOrbits::Palette[0]));
@@ -178,9 +178,9 @@ void TestKeptOrbits::survivesResetResizeAndZoom()
     checkColours(kept, current);
 
     // Zoom onto the left half: the full redraw at the new scale keeps the colours.
-    const Integer middle = (graph().GTop + graph().GBot) / 2;
-    graph().DoZoomToSel(graph().GLeft + 1, graph().GTop + 1, (graph().GLeft + graph().GRight) / 2,
-                        middle + (graph().GBot - graph().GTop) / 4);
+    const Integer middle = (graph().GTop() + graph().GBot()) / 2;
+    graph().DoZoomToSel(graph().GLeft() + 1, graph().GTop() + 1, (graph().GLeft() + graph().GRight()) / 2,
+                        middle + (graph().GBot() - graph().GTop()) / 4);
     checkColours(kept, current);
 }
 

@@ -90,8 +90,8 @@ private:
         const QPointF centre = centrePixel();
         const double radius = r * graph().XC->VToPix;
         int count = 0;
-        for (int y = int(graph().GTop); y <= graph().GBot; ++y)
-            for (int x = int(graph().GLeft); x <= graph().GRight; ++x)
+        for (int y = int(graph().GTop()); y <= graph().GBot(); ++y)
+            for (int x = int(graph().GLeft()); x <= graph().GRight(); ++x)
                 if (image.pixelColor(x, y) == c &&
                     std::abs(std::hypot(x - centre.x(), y - centre.y()) - radius) <= 1.5)
                     ++count;
@@ -110,8 +110,8 @@ private:
         int count = 0;
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x) {
-                const bool outside = x < graph().GLeft || x > graph().GRight ||
-                                     y < graph().GTop || y > graph().GBot;
+                const bool outside = x < graph().GLeft() || x > graph().GRight() ||
+                                     y < graph().GTop() || y > graph().GBot();
                 if (outside && with.pixel(x, y) != without.pixel(x, y))
                     ++count;
             }
@@ -189,12 +189,12 @@ void TestOverlays::horizonCutToFrame()
     graph().YL->SetRange(-1, 1);
     graph().ReDrawAll();
     const QImage image = picture();
-    const int midX = int((graph().GLeft + graph().GRight) / 2);
-    const int midY = int((graph().GTop + graph().GBot) / 2);
-    QCOMPARE(image.pixelColor(int(graph().GLeft) + 1, int(graph().GTop) + 1), horizonColor);
-    QCOMPARE(image.pixelColor(int(graph().GRight) - 1, int(graph().GBot) - 1), horizonColor);
-    QCOMPARE(image.pixelColor(int(graph().GLeft), midY), QColor(Qt::black));
-    QCOMPARE(image.pixelColor(midX, int(graph().GBot)), QColor(Qt::black));
+    const int midX = int((graph().GLeft() + graph().GRight()) / 2);
+    const int midY = int((graph().GTop() + graph().GBot()) / 2);
+    QCOMPARE(image.pixelColor(int(graph().GLeft()) + 1, int(graph().GTop()) + 1), horizonColor);
+    QCOMPARE(image.pixelColor(int(graph().GRight()) - 1, int(graph().GBot()) - 1), horizonColor);
+    QCOMPARE(image.pixelColor(int(graph().GLeft()), midY), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(midX, int(graph().GBot())), QColor(Qt::black));
     QCOMPARE(changedOutsideFrame(), 0);
 }
 

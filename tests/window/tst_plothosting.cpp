@@ -159,8 +159,8 @@ void TestPlotHosting::dragZoomsAndRedraws()
     w().PB100_Action();
     const double spanBefore = graph().XB->VMax - graph().XB->VMin;
     const QPoint from = shownAt(
-        {int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 4)});
-    const QPoint to = shownAt({int(graph().GRight - 10), int(graph().GTop + 3 * graph().GHeight / 4)});
+        {int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 4)});
+    const QPoint to = shownAt({int(graph().GRight() - 10), int(graph().GTop() + 3 * graph().GHeight() / 4)});
 
     PlotRecorder plot(graph());
     QTest::mousePress(&graph(), Qt::LeftButton, Qt::NoModifier, from);
@@ -168,7 +168,7 @@ void TestPlotHosting::dragZoomsAndRedraws()
     QTest::mouseMove(&graph(), to);
     QTest::mouseRelease(&graph(), Qt::LeftButton, Qt::NoModifier, to);
 
-    QVERIFY(graph().RestoreOK);
+    QVERIFY(graph().canReturn());
     QVERIFY(graph().XB->VMax - graph().XB->VMin < spanBefore);
     QVERIFY(graph().XB->VMin >= 0); // the right half was chosen
     // Every listed point was drawn again at the new scale, outside ones not at all.
@@ -183,11 +183,11 @@ void TestPlotHosting::dragZoomsAndRedraws()
 
 void TestPlotHosting::clickInThePlotReturnsFromTheZoom()
 {
-    w().MainGraph_DragSelect(graph().GLeft + 10, graph().GTop + 10, graph().GLeft + 100,
-                             graph().GTop + 100);
-    QVERIFY(graph().RestoreOK);
-    clickPlot({int(graph().GLeft + graph().GWidth / 2), int(graph().GTop + graph().GHeight / 2)}, 100);
-    QVERIFY(!graph().RestoreOK);
+    w().MainGraph_DragSelect(graph().GLeft() + 10, graph().GTop() + 10, graph().GLeft() + 100,
+                             graph().GTop() + 100);
+    QVERIFY(graph().canReturn());
+    clickPlot({int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 2)}, 100);
+    QVERIFY(!graph().canReturn());
     QCOMPARE(graph().XB->LastMin, -16.0);
     QCOMPARE(graph().YL->LastMax, 16.0);
     QVERIFY(rec().messages.isEmpty());
@@ -228,8 +228,8 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn.last().text, expected);
         const QPoint at(int(drawn.last().args[0]), int(drawn.last().args[1]));
-        QVERIFY(QRect(QPoint(int(graph().GLeft), int(graph().GTop)),
-                      QPoint(int(graph().GRight), int(graph().GBot))).contains(at));
+        QVERIFY(QRect(QPoint(int(graph().GLeft()), int(graph().GTop())),
+                      QPoint(int(graph().GRight()), int(graph().GBot()))).contains(at));
 
         plot.recorder.clear();
         QVERIFY(m_fixture->resizeContent({879 + 80, 694 + 40}));
@@ -260,11 +260,11 @@ void TestPlotHosting::runningOrbitHasNoNote()
 // Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.
 void TestPlotHosting::newRadiusForgetsTheZoom()
 {
-    graph().DoZoomToSel(graph().GLeft + 10, graph().GTop + 10, graph().GLeft + 100,
-                        graph().GTop + 100);
-    QVERIFY(graph().RestoreOK);
+    graph().DoZoomToSel(graph().GLeft() + 10, graph().GTop() + 10, graph().GLeft() + 100,
+                        graph().GTop() + 100);
+    QVERIFY(graph().canReturn());
     w().PMInitR()->setCurrentIndex(4);
-    QVERIFY(!graph().RestoreOK);
+    QVERIFY(!graph().canReturn());
     graph().HandleClick(3, 0);
     QCOMPARE(graph().XB->LastMin, -150.0);
     QCOMPARE(graph().YL->LastMax, 150.0);
@@ -339,9 +339,9 @@ void TestPlotHosting::doubleClickWithTheMouse()
 {
     QFETCH(QString, where);
     QFETCH(QString, text);
-    const int x = int(graph().GLeft + graph().GWidth / 2);
-    const int y = where == QLatin1String("plot") ? int(graph().GTop + graph().GHeight / 2)
-                                                 : int(graph().GTop - 4);
+    const int x = int(graph().GLeft() + graph().GWidth() / 2);
+    const int y = where == QLatin1String("plot") ? int(graph().GTop() + graph().GHeight() / 2)
+                                                 : int(graph().GTop() - 4);
     clickPlot({x, y}, 100);
     clickPlot({x, y}, 130); // within 30 ticks
     QCOMPARE(rec().messages, QStringList{text});

@@ -213,8 +213,8 @@ void TestSoak::dragOverPlot()
 void TestSoak::clickInPlot()
 {
     const Graph& g = graph();
-    const QPoint inside(int(g.GLeft + 1 + below(int(g.GWidth - 1))),
-                        int(g.GTop + 1 + below(int(g.GHeight - 1))));
+    const QPoint inside(int(g.GLeft() + 1 + below(int(g.GWidth() - 1))),
+                        int(g.GTop() + 1 + below(int(g.GHeight() - 1))));
     const QPoint anywhere(below(g.width()), below(g.height()));
     QTest::mouseClick(&graph(), Qt::LeftButton, {}, chance(80) ? inside : anywhere);
 }

@@ -211,7 +211,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
 {
     Graph& plot = *m_window->MainGraph();
     const QRect plotPlace = plot.geometry();
-    const Integer frameWidth = plot.GWidth;
+    const Integer frameWidth = plot.GWidth();
     const QList<QWidget*> controls = m_window->centralWidget()->findChildren<QWidget*>();
     QList<QRect> places;
     for (const QWidget* control : controls)
@@ -223,8 +223,8 @@ void TestViewMenu::plotTextScalesThePlotOnly()
     QCOMPARE(plot.geometry(), plotPlace);
     // The frame area is half as many plot pixels; the margins of titles and labels keep theirs.
     QCOMPARE(plot.FWidth, plot.width() / 2);
-    QVERIFY2(plot.GWidth < frameWidth / 2 && plot.GWidth > frameWidth / 3,
-             qPrintable(QString::number(plot.GWidth)));
+    QVERIFY2(plot.GWidth() < frameWidth / 2 && plot.GWidth() > frameWidth / 3,
+             qPrintable(QString::number(plot.GWidth())));
     QCOMPARE(plot.GPict->ratio(), 2 * plot.devicePixelRatioF());
     for (int i = 0; i < controls.size(); ++i)
         QCOMPARE(controls[i]->geometry(), places[i]);
@@ -246,8 +246,8 @@ void TestViewMenu::plotTextScalesThePlotOnly()
     QCOMPARE(across, 10);
 
     // Clicks land where the larger plot shows its frame: a drag over the frame's middle zooms.
-    const int middleX = int((plot.GLeft + plot.GWidth / 2 + 1) * 2);
-    const int middleY = int((plot.GTop + plot.GHeight / 2 + 1) * 2);
+    const int middleX = int((plot.GLeft() + plot.GWidth() / 2 + 1) * 2);
+    const int middleY = int((plot.GTop() + plot.GHeight() / 2 + 1) * 2);
     const double before = plot.XC->VMax - plot.XC->VMin;
     QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(middleX - 60, middleY - 60));
     QTest::mouseMove(&plot, QPoint(middleX, middleY));
