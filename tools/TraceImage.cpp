@@ -83,7 +83,7 @@ public:
     bool open()
     {
         m_graph.Event_Open();
-        return m_graph.GPict && !m_graph.UErr && m_graph.GWidth > 0;
+        return m_graph.GPict && !m_graph.UErr && m_graph.GWidth() > 0;
     }
 
     // Draws the scene into image's file; returns why that failed, or an empty text.
