@@ -109,6 +109,12 @@ public:
     virtual void GetContent();
     virtual void UpdateScreen();
     virtual void PrintGraph(const QString& setup);
+    // The same, with a line of text centred under the plot on the page (none when empty).
+    void PrintGraph(const QString& setup, const QString& caption);
+    // The whole plot, laid out and drawn as on the screen, into g instead of the picture, in the
+    // plot's pixels (FWidth x FHeight from g's origin); the screen's picture stays as it is. Print
+    // and the image exports draw through here.
+    void DrawWhole(Graphics& g);
     virtual void zSBHAdjust();
     virtual void zSBVAdjust();
     virtual void HandleHScroll(Integer value);

@@ -6,7 +6,6 @@
 
 #include "gui/NumberFormat.h"
 #include "gui/Services.h"
-#include "gui/Services.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
@@ -108,7 +107,7 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, currentStart());
+    m_keptOrbits.keep(thePoints, currentStart(), m_record.spans());
     m_record.cleared(); // the run goes on into an empty trajectory
     m_MainGraph->ReDrawAll();
 }
