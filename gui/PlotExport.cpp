@@ -1,6 +1,7 @@
 #include "gui/PlotExport.h"
 
 #include "gui/PainterGraphics.h"
+#include "gui/Picture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -107,6 +108,14 @@ Target targetFor(const QString& path, const QString& filter)
 
 QImage render(Integer width, Integer height, double scale, const Draw& draw)
 {
+    // At the plot's own size, the screen's picture: the same pixels, the same round dots.
+    if (scale == 1) {
+        Picture picture(width, height);
+        if (!picture.isValid())
+            return {};
+        draw(*picture.graphics());
+        return picture.image().copy();
+    }
     QImage image(int(std::ceil(double(width) * scale)), int(std::ceil(double(height) * scale)),
                  QImage::Format_RGB32);
     if (image.isNull())
