@@ -62,26 +62,26 @@ std::optional<Type> typeOfSuffix(const QString& suffix)
 // PDF's unit, and the plot's: one plot pixel is one point on the page.
 constexpr double pointsPerInch = 72;
 
-void writeSvg(QIODevice& file, Integer width, Integer height, const Draw& draw)
+void writeSvg(QIODevice& file, QSizeF size, double unit, const Draw& draw)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(QSize(int(width), int(height)));
-    svg.setViewBox(QRect(0, 0, int(width), int(height)));
+    const QSize whole = size.toSize();
+    svg.setSize(whole);
+    svg.setViewBox(QRect(QPoint(0, 0), whole));
     svg.setTitle(QStringLiteral("Quillon plot"));
-    ScaledGraphics g(&svg, 1);
+    ScaledGraphics g(&svg, unit);
     draw(g);
 }
 
-void writePdf(QIODevice& file, Integer width, Integer height, const Draw& draw)
+void writePdf(QIODevice& file, QSizeF size, double unit, const Draw& draw)
 {
     QPdfWriter pdf(&file);
     pdf.setCreator(QStringLiteral("Quillon"));
     pdf.setTitle(QStringLiteral("Quillon plot"));
-    pdf.setPageSize(QPageSize(QSizeF(double(width), double(height)), QPageSize::Point, QString(),
-                              QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    ScaledGraphics g(&pdf, pdf.resolution() / pointsPerInch);
+    ScaledGraphics g(&pdf, unit * pdf.resolution() / pointsPerInch);
     draw(g);
 }
 
@@ -108,14 +108,16 @@ Target targetFor(const QString& path, const QString& filter)
 
 QImage render(Integer width, Integer height, double scale, const Draw& draw)
 {
-    // At the plot's own size, the screen's picture: the same pixels, the same round dots.
-    if (scale == 1) {
-        Picture picture(width, height);
-        if (!picture.isValid())
-            return {};
+    // The screen's own kind of picture where it can be had: the same pixel coverage, round dots
+    // and lines a plot pixel thick at any scale.
+    Picture picture(width, height, scale);
+    if (picture.isValid()) {
         draw(*picture.graphics());
-        return picture.image().copy();
+        QImage image = picture.image().copy();
+        image.setDevicePixelRatio(1);
+        return image;
     }
+    // Beyond the scales a picture takes: QPainter at that scale.
     QImage image(int(std::ceil(double(width) * scale)), int(std::ceil(double(height) * scale)),
                  QImage::Format_RGB32);
     if (image.isNull())
@@ -126,14 +128,15 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw)
     return image;
 }
 
-QString write(const Target& target, Integer width, Integer height, const Draw& draw)
+QString write(const Target& target, Integer width, Integer height, double unit, const Draw& draw)
 {
+    const QSizeF size(std::ceil(double(width) * unit), std::ceil(double(height) * unit));
     QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     switch (target.type) {
     case Type::Png: {
-        const QImage image = render(width, height, target.scale, draw);
+        const QImage image = render(width, height, unit * target.scale, draw);
         if (image.isNull() || !image.save(&file, "PNG")) {
             file.cancelWriting();
             return image.isNull() ? QStringLiteral("the picture does not fit in memory")
@@ -141,8 +144,8 @@ QString write(const Target& target, Integer width, Integer height, const Draw& d
         }
         break;
     }
-    case Type::Svg: writeSvg(file, width, height, draw); break;
-    case Type::Pdf: writePdf(file, width, height, draw); break;
+    case Type::Svg: writeSvg(file, size, unit, draw); break;
+    case Type::Pdf: writePdf(file, size, unit, draw); break;
     }
     // A failed write has left its reason behind; commit then removes the partial file.
     const QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();

@@ -82,7 +82,8 @@ void FileCommands::savePlotImage()
         return;
     const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
     Graph& graph = *m_window.MainGraph();
-    const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, wholePlot(graph));
+    const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
+                                            wholePlot(graph));
     if (!error.isEmpty()) {
         services().MsgBox(tr("The plot could not be saved as %1: %2.")
                               .arg(QDir::toNativeSeparators(target.path), error));
@@ -112,10 +113,12 @@ void FileCommands::print()
     m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
 }
 
-// At the screen's device pixel ratio, so that it pastes as sharp as the window shows it.
+// At the screen's device pixel ratio and the plot's scale, so that it pastes as large and as
+// sharp as the window shows it.
 void FileCommands::copyPlot()
 {
     Graph& graph = *m_window.MainGraph();
-    PlotExport::copyToClipboard(
-        PlotExport::render(graph.FWidth, graph.FHeight, graph.devicePixelRatioF(), wholePlot(graph)));
+    PlotExport::copyToClipboard(PlotExport::render(graph.FWidth, graph.FHeight,
+                                                   graph.devicePixelRatioF() * graph.plotScale(),
+                                                   wholePlot(graph)));
 }

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(OrbitStart)
@@ -155,6 +156,7 @@ private slots:
 
     void pngAtEachScale_data();
     void pngAtEachScale();
+    void largerPlotTextKeepsItsSize();
     void svgHoldsTheAxisTitlesAsText();
     void pdfIsOnePageWithTheAxisTitlesAsText();
     void typeFollowsSuffixOrFilter_data();
@@ -226,6 +228,25 @@ void TestFileExport::pngAtEachScale()
                                                 [this](Graphics& g) { graph().DrawWhole(g); });
         QVERIFY(small.scaled(image.size()).convertToFormat(image.format()) != image);
     }
+}
+
+// View > Larger Plot Text makes the plot's pixels larger than the window's: a file shows the plot
+// at the size the window shows it, and a PNG at 2x at twice that.
+void TestFileExport::largerPlotTextKeepsItsSize()
+{
+    graph().setPlotScale(1.5);
+    const int width = int(std::ceil(double(graph().FWidth) * 1.5));
+    const int height = int(std::ceil(double(graph().FHeight) * 1.5));
+    QVERIFY(qAbs(width - graph().width()) <= 2); // about the control's own size
+    m_fixture->answer(path("large.png"), PlotExport::filters()[1]);
+    m_fixture->trigger("SavePlotImage");
+    QCOMPARE(QImage(path("large.png")).size(), QSize(2 * width, 2 * height));
+    m_fixture->answer(path("large.pdf"));
+    m_fixture->trigger("SavePlotImage");
+    const QString info = run("pdfinfo", {path("large.pdf")});
+    QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts").arg(width).arg(height)),
+             qPrintable(info));
+    QVERIFY(m_fixture->services->messages.isEmpty());
 }
 
 void TestFileExport::svgHoldsTheAxisTitlesAsText()
