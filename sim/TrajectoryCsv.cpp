@@ -4,34 +4,91 @@
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 
+#include <algorithm>
 #include <charconv>
+#include <thread>
 
 namespace TrajectoryCsv {
 
 namespace {
 
-// Rows gather in a buffer this large before they go to the sink: few calls, little memory.
-constexpr std::size_t chunkSize = 1 << 20;
+// One row's numbers, kept until a block of them is formatted.
+struct Numbers {
+    std::int64_t step;
+    double tau, r, phi, x, y;
+};
 
-// Receives a replayed run's points and writes those of the span as rows. A failed step beeps
+// Formats rows in blocks, each block's share split among the processor's cores (formatting 17
+// digits is nearly all of an export's time; the replay itself is a small part), and hands the
+// text on in order, so the bytes are the same however many cores did the work.
+class BlockWriter {
+public:
+    explicit BlockWriter(const Sink& sink) : m_sink(sink)
+    {
+        m_rows.reserve(blockRows);
+        const unsigned cores = std::thread::hardware_concurrency();
+        m_texts.resize(std::clamp(cores, 1u, maxThreads));
+    }
+
+    void add(const Numbers& row)
+    {
+        m_rows.push_back(row);
+        if (m_rows.size() == blockRows)
+            flush();
+    }
+
+    // Formats and hands on what has been added; false once the sink has failed.
+    bool flush()
+    {
+        if (!m_ok || m_rows.empty())
+            return m_ok;
+        const std::size_t parts = m_texts.size();
+        const std::size_t share = (m_rows.size() + parts - 1) / parts;
+        auto format = [this, share](std::size_t part) {
+            std::string& text = m_texts[part];
+            text.clear();
+            const std::size_t end = std::min(m_rows.size(), (part + 1) * share);
+            for (std::size_t i = part * share; i < end; ++i) {
+                const Numbers& n = m_rows[i];
+                appendRow(text, n.step, n.tau, n.r, n.phi, n.x, n.y);
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t part = 1; part < parts; ++part)
+                helpers.emplace_back(format, part);
+            format(0);
+        } // the helpers have finished
+        for (const std::string& text : m_texts)
+            if (m_ok && !text.empty())
+                m_ok = m_sink(text);
+        m_rows.clear();
+        return m_ok;
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr std::size_t blockRows = 1 << 16; // about 7 MB of text
+    static constexpr unsigned maxThreads = 8;
+
+    const Sink& m_sink;
+    std::vector<Numbers> m_rows;
+    std::vector<std::string> m_texts; // one per part, reused from block to block
+    bool m_ok = true;
+};
+
+// Receives a replayed run's points and hands those of the span on as rows. A failed step beeps
 // and a start without a circular orbit shows a message in the window; a replay has told the
 // user nothing new, so both stay silent here.
 class ReplayHost : public OrbitHost {
 public:
-    ReplayHost(const RunSpan& span, std::string& rows, const Sink& sink)
-        : m_span(span), m_rows(rows), m_sink(sink)
-    {
-    }
+    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows) {}
 
     void AppendPoint(const Point& point) override
     {
-        if (m_step >= m_span.firstStep && m_ok) {
-            appendRow(m_rows, m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y());
-            if (m_rows.size() >= chunkSize) {
-                m_ok = m_sink(m_rows);
-                m_rows.clear();
-            }
-        }
+        if (m_step >= m_span.firstStep)
+            m_rows.add({m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y()});
         ++m_step;
     }
     void DrawPoint(double, double) override {}
@@ -41,14 +98,11 @@ public:
 
     // The step the next stored point will have.
     std::int64_t nextStep() const { return m_step; }
-    bool ok() const { return m_ok; }
 
 private:
     const RunSpan& m_span;
-    std::string& m_rows;
-    const Sink& m_sink;
+    BlockWriter& m_rows;
     std::int64_t m_step = 0;
-    bool m_ok = true;
 };
 
 // Puts Math back as it was, however the replay ends.
@@ -63,16 +117,16 @@ private:
     Math::State m_saved;
 };
 
-bool replay(const RunSpan& span, std::string& rows, const Sink& sink)
+bool replay(const RunSpan& span, BlockWriter& rows)
 {
-    ReplayHost host(span, rows, sink);
+    ReplayHost host(span, rows);
     Math::SetHost(&host);
     Math::SetStart(span.start);
     Math::InitVals();
     const std::int64_t end = span.firstStep + span.count;
-    while (host.nextStep() < end && !Math::bad && host.ok())
+    while (host.nextStep() < end && !Math::bad && rows.ok())
         Math::DoOne();
-    return host.ok();
+    return rows.ok();
 }
 
 } // namespace
@@ -100,14 +154,14 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
 
 bool write(const std::vector<RunSpan>& spans, const Sink& sink)
 {
-    std::string rows;
-    rows.reserve(chunkSize + 256);
-    rows.append(Header);
+    if (!sink(Header))
+        return false;
+    BlockWriter rows(sink);
     const MathBorrowed borrowed;
     for (const RunSpan& span : spans)
-        if (!replay(span, rows, sink))
+        if (!replay(span, rows))
             return false;
-    return sink(rows);
+    return rows.flush();
 }
 
 } // namespace TrajectoryCsv

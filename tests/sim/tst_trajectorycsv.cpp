@@ -50,6 +50,7 @@ private slots:
 
     void rowFormat_data();
     void rowFormat();
+    void replayMatchesTheRunItWrites_data();
     void replayMatchesTheRunItWrites();
     void spanStartsWhereTheStoredStepsStart();
     void spansFollowEachOther();
@@ -90,20 +91,29 @@ void TestTrajectoryCsv::rowFormat()
     QCOMPARE(QByteArray::fromStdString(out), row);
 }
 
+void TestTrajectoryCsv::replayMatchesTheRunItWrites_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("300 steps") << 300;
+    // Rows are formatted in blocks, shared among the cores: several blocks, the last one short.
+    QTest::newRow("150 000 steps") << 150'000;
+}
+
 // The replayed rows carry the very numbers the module had when it stored each point.
 void TestTrajectoryCsv::replayMatchesTheRunItWrites()
 {
+    QFETCH(int, steps);
     RecordingOrbitHost host;
     Math::SetHost(&host);
     MathFixture::start(ellipse.r0, ellipse.omFrac, ellipse.spin, 1, ellipse.tdiv);
     std::string expected(TrajectoryCsv::Header);
-    for (int step = 0; step <= 300; ++step) {
+    for (int step = 0; step <= steps; ++step) {
         if (step > 0)
             Math::DoOne();
         const Point& p = host.appended.back();
         TrajectoryCsv::appendRow(expected, step, Math::tau, Math::rn, Math::phi, p.x(), p.y());
     }
-    const Collected c = written({{ellipse, 0, 301}});
+    const Collected c = written({{ellipse, 0, steps + 1}});
     QVERIFY(c.ok);
     QCOMPARE(c.text, expected);
 }
