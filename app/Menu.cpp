@@ -1,5 +1,6 @@
 #include "app/Menu.h"
 
+#include "window/FileCommands.h"
 #include "window/OrbitCommands.h"
 #include "window/ViewCommands.h"
 
@@ -20,6 +21,10 @@ void Menu::open()
 
 void Menu::attach(MainWndo& window)
 {
+    auto* file = findChild<QMenu*>(QStringLiteral("UntitledMenu2"), Qt::FindDirectChildrenOnly);
+    auto* quit = file->findChild<QAction*>(QStringLiteral("FileQuit"));
+    auto* copy = findChild<QAction*>(QStringLiteral("EditCopy"));
+    new FileCommands(window, *file, quit, *copy);
     auto* orbit = findChild<QMenu*>(QLatin1String(OrbitEntry), Qt::FindDirectChildrenOnly);
     new OrbitCommands(window, *orbit);
     auto* view = findChild<QMenu*>(QLatin1String(ViewEntry), Qt::FindDirectChildrenOnly);

@@ -7,7 +7,8 @@ class QAction;
 class QMenu;
 
 // The menu bar: File with Quit (Ctrl+Q), the only way out since the window has no close button,
-// and Edit with the standard editing items, which the program leaves to the framework. Every
+// and Edit with the standard editing items, which the program leaves to the framework but for
+// Copy, which copies the plot once the window's commands are attached. Every
 // top-level entry and item carries its name as its object name. After those four come the Orbit
 // and View menus, whose commands act on the window and are added once it exists (attach).
 class Menu : public QMenuBar {
@@ -26,7 +27,8 @@ public:
     virtual void Untitled2();
     virtual void Untitled3();
 
-    // Adds the window's commands to the Orbit and View menus.
+    // Adds the window's commands: Save Plot Image, Export Trajectory and Print before Quit in
+    // File, the plot to Edit's Copy, and the Orbit and View menus.
     void attach(MainWndo& window);
 
     static constexpr const char* OrbitEntry = "OrbitMenu";

@@ -4,10 +4,13 @@
 #include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/OrbitDataWindow.h"
+#include "window/TrajectoryFiles.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QFileInfo>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -263,3 +266,27 @@ void BM_Redraw1MOverlays(benchmark::State& state) { redraw(state, oneMillion, {t
 BENCHMARK(BM_Redraw1MOverlays)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// File > Export Trajectory for a million points, after the dialog: the run integrated again from
+// its start (the trajectory keeps only x and y), every row formatted, written to a file beside
+// the chosen one and renamed into place.
+void BM_ExportTrajectory1M(benchmark::State& state)
+{
+    OrbitWindow* orbit = windowWithPoints(state, oneMillion);
+    if (!orbit)
+        return;
+    const QTemporaryDir dir;
+    const std::vector<TrajectoryFile> files = trajectoryFiles(
+        dir.filePath(QStringLiteral("orbit.csv")), orbit->window.record().spans(),
+        orbit->window.keptOrbits());
+    for (auto _ : state) {
+        const QString error = writeTrajectoryFiles(files);
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(files.front().path).size());
+    state.SetItemsProcessed(state.iterations() * std::int64_t(oneMillion));
+}
+BENCHMARK(BM_ExportTrajectory1M)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -51,4 +52,20 @@ std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString& setu
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrinterGraphics>(std::move(printer), width, height);
+}
+
+std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title,
+                                                       const QString& suggested,
+                                                       const QStringList& filters,
+                                                       const QString& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, suggested);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (!filter.isEmpty())
+        dialog.selectNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }

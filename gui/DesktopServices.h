@@ -2,8 +2,8 @@
 
 #include "gui/Services.h"
 
-// The real services: Qt's message box, beep, monotonic clock, keyboard state, print dialog and
-// event loop.
+// The real services: Qt's message box, beep, monotonic clock, keyboard state, print and save
+// dialogs and event loop.
 class DesktopServices : public Services {
 public:
     void ShowMsgBox(const QString& text) override;
@@ -14,4 +14,7 @@ public:
     void Quit() override;
     std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
                                                 Integer height) override;
+    std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
+                                          const QStringList& filters,
+                                          const QString& filter) override;
 };

@@ -46,6 +46,14 @@ void PainterGraphics::begin(QPaintDevice* device)
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+void PainterGraphics::beginScaled(QPaintDevice* device, double scale, double left, double top)
+{
+    begin(device);
+    setLineWidth(1);
+    m_painter.translate(left, top);
+    m_painter.scale(scale, scale);
+}
+
 QColor PainterGraphics::penColor() const { return QColor::fromRgb(RgbOf(ForeColor)); }
 
 QPen PainterGraphics::linePen() const

@@ -39,6 +39,9 @@ protected:
     // For a context that must make its device first: it calls begin() once the device exists.
     PainterGraphics();
     void begin(QPaintDevice* device);
+    // Begins on device with scale device pixels a unit, the units' origin at (left, top) in
+    // device pixels, and lines one unit wide, as a picture's line is one pixel.
+    void beginScaled(QPaintDevice* device, double scale, double left = 0, double top = 0);
 
     QPainter& painter() { return m_painter; }
     QColor penColor() const;

@@ -6,12 +6,12 @@
 PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer width, Integer height)
     : m_printer(std::move(printer))
 {
-    begin(m_printer.get());
-    setLineWidth(1);
     // One unit of the area, in device pixels of the printable page; at least one unit on a side.
-    const double scale = std::min(m_printer->width() / static_cast<double>(std::max<Integer>(width, 1)),
-                                  m_printer->height() / static_cast<double>(std::max<Integer>(height, 1)));
-    painter().scale(scale, scale);
+    const double w = static_cast<double>(std::max<Integer>(width, 1));
+    const double h = static_cast<double>(std::max<Integer>(height, 1));
+    const double scale = std::min(m_printer->width() / w, m_printer->height() / h);
+    beginScaled(m_printer.get(), scale, (m_printer->width() - scale * w) / 2,
+                (m_printer->height() - scale * h) / 2);
 }
 
 PrinterGraphics::~PrinterGraphics()

@@ -8,7 +8,7 @@ class QPrinter;
 
 // The drawing context of a printed page, vector output. Its units are chosen so that an area of
 // width x height units fills as much of the printable page as it can with its aspect ratio kept,
-// from the page's top left corner; a line is one unit wide, as a picture's line is one pixel.
+// centred on the page; a line is one unit wide, as a picture's line is one pixel.
 // The page is finished and the job sent when the context is destroyed.
 class PrinterGraphics : public PainterGraphics {
 public:

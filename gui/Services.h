@@ -3,9 +3,17 @@
 #include "gui/Types.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 class Graphics;
+
+// What the user chose in a save dialog: the file's path and the filter that was selected.
+struct SaveChoice {
+    QString path;
+    QString filter;
+};
 
 // What the system takes from the desktop around it besides drawing. The application installs the
 // real ones; a test installs recorders, so nothing blocks on a dialog and time and keys are the
@@ -35,6 +43,13 @@ public:
     // is printed when the context is destroyed.
     virtual std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
                                                         Integer height) = 0;
+    // Shows a modal save dialog titled title, offering filters (the first selected unless
+    // filter names another) and proposing the name suggested. Returns the choice, or nothing when
+    // the user cancelled. The dialog's event loop goes on delivering events, timer ticks among
+    // them, while it is open.
+    virtual std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
+                                                  const QStringList& filters,
+                                                  const QString& filter) = 0;
 
 protected:
     // Shows one box and returns when it is dismissed; MsgBox decides when.

@@ -1,29 +1,47 @@
-// Printing and other copies: the whole plot is drawn once more, through another context instead
-// of the picture's, by the normal redraw cycle.
+// Printing and export: the whole plot is drawn once more, through another context instead of the
+// picture's, by the normal redraw cycle.
 #include "plot/Graph.h"
 
 #include "gui/Services.h"
+#include <cmath>
 
-void Graph::PrintGraph(const QString& setup)
-{
-    std::unique_ptr<Graphics> printer = services().ShowPrinterDialog(setup, FWidth, FHeight);
-    if (!printer)
-        return; // cancelled
-    DrawWhole(*printer);
-    printer.reset(); // releasing the printer's context sends the page
-}
+namespace {
+// The caption line under a printed plot: its text size, and the band it takes below the plot.
+constexpr Integer captionSize = 10;
+constexpr Integer captionBand = 24;
+} // namespace
 
-void Graph::DrawWhole(Graphics& target)
+void Graph::DrawWhole(Graphics& g)
 {
-    // A box opened here would run its event loop while GT is the target: a timer's dot would go
-    // to the copy instead of the screen. Its message waits until the copy is done.
+    // A box's event loop could deliver a timer tick that draws into g, not the picture.
     const MessageHold hold;
     Graphics* screen = GT;
-    GT = &target;
+    GT = &g;
     SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
     SetColor(CBlack);
     Printing = true;
     ReDrawAll();
     Printing = false;
     GT = screen;
+}
+
+void Graph::PrintGraph(const QString& setup) { PrintGraph(setup, QString()); }
+
+void Graph::PrintGraph(const QString& setup, const QString& caption)
+{
+    const Integer band = caption.isEmpty() ? 0 : captionBand;
+    std::unique_ptr<Graphics> printer = services().ShowPrinterDialog(setup, FWidth, FHeight + band);
+    if (!printer)
+        return; // cancelled
+    DrawWhole(*printer);
+    if (band > 0) {
+        Graphics& g = *printer;
+        g.TextFont = QStringLiteral("Helvetica");
+        g.TextSize = captionSize;
+        g.Bold = g.Italic = false;
+        g.ForeColor = CBlack;
+        const auto width = static_cast<Integer>(std::lround(g.StringWidth(caption)));
+        g.DrawString(caption, (FWidth - width) / 2, FHeight + band / 2 + captionSize / 2);
+    }
+    printer.reset(); // releasing the printer's context sends the page
 }

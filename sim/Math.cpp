@@ -91,6 +91,47 @@ void Reset()
     ended = OrbitEnd::None;
 }
 
+void SetStart(const OrbitStart& start)
+{
+    r0 = start.r0;
+    OmFrac = start.omFrac;
+    a = start.spin;
+    gr = start.newton ? 0 : 1;
+    tdiv = start.tdiv;
+    twopi = windowTwoPi;
+}
+
+State Save()
+{
+    return {r0, OmFrac, a, gr, tdiv, twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, phi, dphi, tau,
+            bad, ended, RSFlag, theHost};
+}
+
+void Restore(const State& s)
+{
+    r0 = s.r0;
+    OmFrac = s.OmFrac;
+    a = s.a;
+    gr = s.gr;
+    tdiv = s.tdiv;
+    twopi = s.twopi;
+    OmegaC = s.OmegaC;
+    Omega = s.Omega;
+    E = s.E;
+    L = s.L;
+    dtau = s.dtau;
+    rp = s.rp;
+    rn = s.rn;
+    rf = s.rf;
+    phi = s.phi;
+    dphi = s.dphi;
+    tau = s.tau;
+    bad = s.bad;
+    ended = s.ended;
+    RSFlag = s.RSFlag;
+    theHost = s.host;
+}
+
 void SetHost(OrbitHost* host)
 {
     theHost = host;

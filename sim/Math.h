@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class OrbitHost;
+struct OrbitStart;
 
 // The one orbit simulation of the process: a test particle in the equatorial plane of a
 // central object, advanced in steps of proper time.
@@ -91,6 +92,24 @@ void SetDefaults();
 
 // Puts every member above back to its value at process start: zero, false, None.
 void Reset();
+
+// Sets the parameters to a start, with twopi the window's: the run the window makes from it.
+void SetStart(const OrbitStart& start);
+
+// Every member above and the installed host, as one value: a replay of an earlier run borrows
+// the module and gives it back as it found it.
+struct State {
+    double r0, OmFrac, a;
+    std::int64_t gr, tdiv;
+    double twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, phi, dphi, tau;
+    bool bad;
+    OrbitEnd ended;
+    bool RSFlag;
+    OrbitHost* host;
+    friend bool operator==(const State&, const State&) = default;
+};
+State Save();
+void Restore(const State& state);
 
 // Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
 // it must be installed before the first InitVals.

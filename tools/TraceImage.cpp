@@ -1,7 +1,6 @@
 #include "tools/TraceImage.h"
 
-#include "gui/ImageTargets.h"
-#include "gui/Picture.h"
+#include "gui/PlotExport.h"
 #include "gui/Services.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
@@ -63,6 +62,17 @@ std::unique_ptr<QApplication> applicationWithoutDisplay()
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// Why a file could not be written at path, or an empty text: tried the way the picture will be
+// written, beside it under another name, and taken away again.
+QString cannotWrite(const std::string& path)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.cancelWriting();
+    return {};
+}
+
 // The orbit plot of the run, in a plot control that is never shown: set up as the window sets
 // its plot up, at the picture's size, and closed again while its host still lives.
 class TracePlot : public GraphHost {
@@ -86,23 +96,14 @@ public:
         return m_graph.GPict && !m_graph.UErr && m_graph.GWidth() > 0;
     }
 
-    // Draws the scene into image's file; returns why that failed, or an empty text.
-    QString draw(const OrbitScene& scene, const ImageOptions& image, QIODevice& file)
+    // Draws the scene into image's file, as the window's File > Save Plot Image does; returns
+    // why that failed, or an empty text.
+    QString draw(const OrbitScene& scene, const ImageOptions& image)
     {
         m_scene = &scene;
-        // The picture the window's plot draws into, pixel for pixel, when its pixels are the
-        // plot's (a scale factor set for the screen would make them larger).
-        if (image.format == ImageFormat::Png && image.scale == 1 && m_graph.GPict->ratio() == 1) {
-            m_graph.ReDrawAll();
-            const QImage shown = m_graph.GPict->image().copy(0, 0, image.width, image.height);
-            return shown.save(&file, "PNG") ? QString() : file.errorString();
-        }
-        const std::unique_ptr<ImageTarget> target =
-            ImageTarget::create(image.format, file, image.width, image.height, image.scale);
-        if (!target)
-            return QStringLiteral("not enough memory for a picture of that size");
-        m_graph.DrawWhole(*target);
-        return target->finish() ? QString() : file.errorString();
+        const PlotExport::Target target{QString::fromStdString(image.path), image.format, image.scale};
+        return PlotExport::write(target, m_graph.FWidth, m_graph.FHeight, 1,
+                                 [this](Graphics& g) { m_graph.DrawWhole(g); });
     }
 
 private:
@@ -142,10 +143,9 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
         err << '\n';
         return TraceExit::BadUsage;
     }
-    QSaveFile file(QString::fromStdString(image.path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "quillon-trace: cannot write " << image.path << ": " << file.errorString().toStdString()
-            << '\n';
+    // A file that cannot be written is refused before the run, not after it.
+    if (const QString failure = cannotWrite(image.path); !failure.isEmpty()) {
+        err << "quillon-trace: cannot write " << image.path << ": " << failure.toStdString() << '\n';
         return TraceExit::WriteFailed;
     }
 
@@ -159,10 +159,7 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
                            Math::bad ? OrbitNote(Math::ended, Math::tau) : QString(),
                            {},
                            {}};
-    QString failure = plot.draw(scene, image, file);
-    if (failure.isEmpty() && !file.commit())
-        failure = file.errorString();
-    if (!failure.isEmpty()) {
+    if (const QString failure = plot.draw(scene, image); !failure.isEmpty()) {
         err << "quillon-trace: the picture could not be written to " << image.path << ": "
             << failure.toStdString() << '\n';
         return TraceExit::WriteFailed;

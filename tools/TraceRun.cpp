@@ -6,16 +6,15 @@
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
-#include "tools/TraceNumber.h"
+#include "sim/TrajectoryCsv.h"
 #include "tools/TraceSummary.h"
 
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 namespace {
-
-using Math::windowTwoPi;
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
 // module's state at that moment gives its step's tau, r and phi. Keeps the points for a picture
@@ -29,10 +28,9 @@ public:
         if (rows > 0)  // the start point comes before the observer's restart
             observer.addPoint(Math::rn, Math::phi);
         if (csv) {
-            *csv << rows;
-            for (double value : {Math::tau, Math::rn, Math::phi, point.x(), point.y()})
-                *csv << ',' << TraceNumber(value);
-            *csv << '\n';
+            row.clear();
+            TrajectoryCsv::appendRow(row, rows, Math::tau, Math::rn, Math::phi, point.x(), point.y());
+            csv->write(row.data(), static_cast<std::streamsize>(row.size()));
         }
         if (kept)
             kept->push_back(point);
@@ -52,19 +50,10 @@ public:
 private:
     std::ostream* csv;
     std::deque<Point>* kept;
+    std::string row; // reused, so a row costs no allocation
     std::int64_t rows = 0;
     std::int64_t failedStep = 0;
 };
-
-void storeParameters(const OrbitStart& start)
-{
-    Math::r0 = start.r0;
-    Math::OmFrac = start.omFrac;
-    Math::a = start.spin;
-    Math::gr = start.newton ? 0 : 1;
-    Math::tdiv = start.tdiv;
-    Math::twopi = windowTwoPi;
-}
 
 // Runs the steps or turns asked for, stopping early at a failed step or a failed write.
 // Returns the number of the turn that reached StepOneOrbit's cap, or 0.
@@ -116,9 +105,9 @@ int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
 {
     TraceHost host(options.summary ? nullptr : &out, points);
     Math::SetHost(&host);
-    storeParameters(options.start);
+    Math::SetStart(options.start);
     if (!options.summary)
-        out << "step,tau,r,phi,x,y\n";
+        out << TrajectoryCsv::Header;
 
     const StartCheck check = checkStart(options.start);
     Math::InitVals();

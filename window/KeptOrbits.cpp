@@ -3,6 +3,7 @@
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "plot/Graph.h"
+#include "sim/Model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,23 +25,45 @@ constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
+// "r 15, ω 0.90, a 0.00, 1000 steps/period"
+QString parameters(const OrbitStart& start)
+{
+    return QStringLiteral("r %1, ω %2, a %3, %4 steps/period")
+        .arg(Str(start.r0), fraction(start.omFrac), fraction(start.spin))
+        .arg(start.tdiv);
+}
+
+QString modelWord(const OrbitStart& start)
+{
+    switch (modelOf(start.newton ? 0 : 1, start.newton ? 0 : start.spin)) {
+    case Model::Newton: return QStringLiteral("Newton");
+    case Model::Schwarzschild: return QStringLiteral("Schwarzschild");
+    case Model::Kerr: return QStringLiteral("Kerr");
+    }
+    return {};
+}
+
 } // namespace
 
 QString describe(const OrbitStart& start)
 {
-    return QStringLiteral("%1, r %2, ω %3, a %4, %5 steps/period")
-        .arg(start.newton ? QStringLiteral("Newton") : QStringLiteral("GR"), Str(start.r0),
-             fraction(start.omFrac), fraction(start.spin))
-        .arg(start.tdiv);
+    return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
 }
 
-void KeptOrbits::keep(std::deque<Point>& points, const OrbitStart& start)
+QString describeRun(const OrbitStart& start, double tau)
+{
+    return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ") +
+           Format(tau, QStringLiteral("#0.000"));
+}
+
+void KeptOrbits::keep(std::deque<Point>& points, const OrbitStart& start,
+                      std::vector<TrajectoryCsv::RunSpan> spans)
 {
     if (points.empty())
         return;
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
-    m_orbits.push_back({std::move(points), describe(start), freeColour()});
+    m_orbits.push_back({std::move(points), describe(start), freeColour(), std::move(spans)});
     points.clear(); // a moved-from deque is valid but unspecified
 }
 

@@ -3,6 +3,7 @@
 #include "gui/Types.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
+#include "sim/TrajectoryCsv.h"
 
 #include <QString>
 #include <array>
@@ -12,6 +13,9 @@ class Graph;
 
 // A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
 QString describe(const OrbitStart& start);
+// A run's line under a printed plot, with its model and proper time:
+// "Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ 94.248".
+QString describeRun(const OrbitStart& start, double tau);
 
 // Trajectories kept for comparison, each drawn in its own colour under the current orbit (which
 // stays black) and listed in a legend inside the plot frame. A kept trajectory is moved, not
@@ -29,10 +33,13 @@ public:
         std::deque<Point> points;
         QString legend;
         Color colour;
+        std::vector<TrajectoryCsv::RunSpan> spans; // the runs' steps the points are, for export
     };
 
-    // Takes points over, leaving them empty; nothing is kept from an empty trajectory.
-    void keep(std::deque<Point>& points, const OrbitStart& start);
+    // Takes points over, leaving them empty; nothing is kept from an empty trajectory. spans
+    // says which steps of which runs they are.
+    void keep(std::deque<Point>& points, const OrbitStart& start,
+              std::vector<TrajectoryCsv::RunSpan> spans);
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
 

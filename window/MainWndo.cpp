@@ -348,7 +348,7 @@ void MainWndo::PBReset_Action()
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     // Swapped with an empty list, so that a long run's blocks are given back, not kept.
     Trajectory().swap(thePoints);
-    m_record.cleared();
+    m_record.resetToStart();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);

@@ -90,7 +90,7 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, currentStart());
+    m_keptOrbits.keep(thePoints, currentStart(), m_record.spans());
     m_record.cleared(); // the run goes on into an empty trajectory
     m_MainGraph->ReDrawAll();
 }

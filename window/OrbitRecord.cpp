@@ -9,6 +9,9 @@ void OrbitRecord::beginRun(std::size_t firstIndex)
     // A start that stored nothing (no circular orbit) leaves its index to the next one.
     if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
         m_runStarts.push_back(firstIndex);
+    m_runStart = {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
+    m_nextStep = 0;
+    m_spanOpen = false;
 }
 
 void OrbitRecord::startObserving()
@@ -24,6 +27,12 @@ void OrbitRecord::startObserving()
 
 void OrbitRecord::stored(double r, double phi)
 {
+    if (m_spanOpen)
+        ++m_spans.back().count;
+    else
+        m_spans.push_back({m_runStart, m_nextStep, 1});
+    m_spanOpen = true;
+    ++m_nextStep;
     if (m_hasOrbit)
         m_observer.addPoint(r, phi);
 }
@@ -31,6 +40,18 @@ void OrbitRecord::stored(double r, double phi)
 void OrbitRecord::cleared()
 {
     m_runStarts.assign(1, 0);
+    m_spans.clear();
+    m_spanOpen = false;
+}
+
+void OrbitRecord::resetToStart()
+{
+    const bool started = m_nextStep > 0;
+    cleared();
+    if (started) {
+        m_spans.push_back({m_runStart, 0, m_nextStep});
+        m_spanOpen = true;
+    }
 }
 
 bool OrbitRecord::startsRun(std::size_t index) const

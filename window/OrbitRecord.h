@@ -2,6 +2,7 @@
 
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
+#include "sim/TrajectoryCsv.h"
 
 #include <cstddef>
 #include <vector>
@@ -14,13 +15,18 @@
 //   before each InitVals     beginRun(index its start point will have)
 //   after it                 startObserving()
 //   each stored point        stored(Math::rn, Math::phi)
-//   the points were emptied  cleared()
+//   the points were emptied  cleared(), or after a Reset's new start resetToStart()
 class OrbitRecord {
 public:
+    using RunSpan = TrajectoryCsv::RunSpan;
+
     void beginRun(std::size_t firstIndex);
     void startObserving();
     void stored(double r, double phi);
     void cleared();
+    // Like cleared, right after a start whose point has left the points but stays on the plot:
+    // the run's rows still begin with its start.
+    void resetToStart();
 
     // The latest start fixed E and L: the derived physics means something.
     bool hasOrbit() const { return m_hasOrbit; }
@@ -30,9 +36,17 @@ public:
     const std::vector<std::size_t>& runStarts() const { return m_runStarts; }
     // Whether the point at index begins a run (and so has no line to the point before it).
     bool startsRun(std::size_t index) const;
+    // Which steps of which runs the points hold, in order: what an export writes for them.
+    const std::vector<RunSpan>& spans() const { return m_spans; }
+    // The parameters of the latest start.
+    const OrbitStart& runStart() const { return m_runStart; }
 
 private:
     std::vector<std::size_t> m_runStarts;
+    std::vector<RunSpan> m_spans;
+    OrbitStart m_runStart;           // the parameters of the latest start, as InitVals took them
+    std::int64_t m_nextStep = 0;     // the number the run's next stored point will have
+    bool m_spanOpen = false;         // the last span takes the run's next point
     OrbitPhysics::Orbit m_orbit;
     OrbitObserver m_observer;
     bool m_hasOrbit = false;

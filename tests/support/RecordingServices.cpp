@@ -20,6 +20,22 @@ void RecordingServices::ShowMsgBox(const QString& text)
     --m_openBoxes;
 }
 
+std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title,
+                                                         const QString& suggested,
+                                                         const QStringList& filters,
+                                                         const QString& filter)
+{
+    ++saveDialogs;
+    if (saveDialogOpenMs > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(saveDialogOpenMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!saveDialog)
+        return std::nullopt;
+    return saveDialog(title, suggested, filters, filter);
+}
+
 void RecordingServices::runModal()
 {
     if (whileOpen)

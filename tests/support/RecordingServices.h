@@ -35,6 +35,16 @@ public:
     std::function<std::unique_ptr<Graphics>(const QString& setup, Integer width, Integer height)>
         printerDialog;
 
+    // Called for the save dialog with its title, proposed name, filters and selected filter;
+    // returns the choice, or nothing for "cancelled" (also when unset). The dialog is modal: it
+    // first runs a nested event loop for saveDialogOpenMs (none at 0), delivering what is pending,
+    // a running timer's ticks among it, as the desktop's dialog does while the user chooses.
+    std::function<std::optional<SaveChoice>(const QString& title, const QString& suggested,
+                                            const QStringList& filters, const QString& filter)>
+        saveDialog;
+    int saveDialogOpenMs = 0;
+    int saveDialogs = 0; // how often the dialog was shown
+
     void Beep() override { ++beeps; }
     Integer Ticks() override { return ticks; }
     bool ShiftKey() override { return shift; }
@@ -45,6 +55,10 @@ public:
     {
         return printerDialog ? printerDialog(setup, width, height) : nullptr;
     }
+
+    std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
+                                          const QStringList& filters,
+                                          const QString& filter) override;
 
 protected:
     void ShowMsgBox(const QString& text) override;

@@ -114,14 +114,22 @@ void TestMenu::topLevelEntries()
 
 void TestMenu::fileMenu()
 {
+    // The commands that get things out come first; the original items follow, Quit last shown.
     const QList<Item> items = itemsOf(entry("UntitledMenu2"));
-    QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0].name, QStringLiteral("FileQuit"));
-    QCOMPARE(items[0].caption, QStringLiteral("Quit"));
-    QCOMPARE(items[0].shortcut, QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(items[1].name, QStringLiteral("UntitledMenu7"));
-    QCOMPARE(items[1].caption, QString());
-    QCOMPARE(items[1].shortcut, QKeySequence());
+    const QStringList names = {"SavePlotImage", "ExportTrajectory", "PrintPlot", "", "FileQuit",
+                               "UntitledMenu7"};
+    const QStringList captions = {"Save Plot Image...", "Export Trajectory...", "Print...", "",
+                                  "Quit", ""};
+    const QStringList shortcuts = {"Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "", "Ctrl+Q", ""};
+    QCOMPARE(items.size(), names.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i].name, names[i]);
+        QCOMPARE(items[i].caption, captions[i]);
+        QCOMPARE(items[i].shortcut, QKeySequence(shortcuts[i]));
+        QCOMPARE(items[i].separator, i == 3);
+    }
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!entry("UntitledMenu2")->actions()[i]->statusTip().isEmpty());
 }
 
 void TestMenu::editMenu()

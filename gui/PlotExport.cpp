@@ -1,0 +1,160 @@
+#include "gui/PlotExport.h"
+
+#include "gui/PainterGraphics.h"
+#include "gui/Picture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace PlotExport {
+
+namespace {
+
+// A context that draws plot pixels onto any paint device at scale device pixels each.
+class ScaledGraphics : public PainterGraphics {
+public:
+    ScaledGraphics(QPaintDevice* device, double scale) { beginScaled(device, scale); }
+};
+
+struct Filter {
+    const char* text;
+    ImageFormat type;
+    int scale;
+};
+
+const std::array<Filter, 5> filterTable{{
+    {"PNG picture, plot size (*.png)", ImageFormat::Png, 1},
+    {"PNG picture, 2x (*.png)", ImageFormat::Png, 2},
+    {"PNG picture, 4x (*.png)", ImageFormat::Png, 4},
+    {"SVG drawing (*.svg)", ImageFormat::Svg, 1},
+    {"PDF document (*.pdf)", ImageFormat::Pdf, 1},
+}};
+
+QString suffixOf(ImageFormat type)
+{
+    switch (type) {
+    case ImageFormat::Svg: return QStringLiteral("svg");
+    case ImageFormat::Pdf: return QStringLiteral("pdf");
+    case ImageFormat::Png: break;
+    }
+    return QStringLiteral("png");
+}
+
+// PDF's unit, and the plot's: one plot pixel is one point on the page.
+constexpr double pointsPerInch = 72;
+
+void writeSvg(QIODevice& file, QSizeF size, double unit, const Draw& draw)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    const QSize whole = size.toSize();
+    svg.setSize(whole);
+    svg.setViewBox(QRect(QPoint(0, 0), whole));
+    svg.setTitle(QStringLiteral("Quillon plot"));
+    ScaledGraphics g(&svg, unit);
+    draw(g);
+}
+
+void writePdf(QIODevice& file, QSizeF size, double unit, const Draw& draw)
+{
+    QPdfWriter pdf(&file);
+    pdf.setCreator(QStringLiteral("Quillon"));
+    pdf.setTitle(QStringLiteral("Quillon plot"));
+    pdf.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    ScaledGraphics g(&pdf, unit * pdf.resolution() / pointsPerInch);
+    draw(g);
+}
+
+} // namespace
+
+QStringList filters()
+{
+    QStringList texts;
+    for (const Filter& filter : filterTable)
+        texts << QLatin1String(filter.text);
+    return texts;
+}
+
+Target targetFor(const QString& path, const QString& filter)
+{
+    const auto chosen = std::find_if(filterTable.begin(), filterTable.end(), [&](const Filter& f) {
+        return filter == QLatin1String(f.text);
+    });
+    const Filter& f = chosen == filterTable.end() ? filterTable.front() : *chosen;
+    if (const std::optional<ImageFormat> named = imageFormatOf(path.toStdString()))
+        return {path, *named, *named == ImageFormat::Png && f.type == ImageFormat::Png ? f.scale : 1};
+    return {path + QLatin1Char('.') + suffixOf(f.type), f.type, f.scale};
+}
+
+QImage render(Integer width, Integer height, double scale, const Draw& draw)
+{
+    // The screen's own kind of picture where it can be had: the same pixel coverage, round dots
+    // and lines a plot pixel thick at any scale.
+    Picture picture(width, height, scale);
+    if (picture.isValid()) {
+        draw(*picture.graphics());
+        QImage image = picture.image().copy();
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+    // Beyond the scales a picture takes: QPainter at that scale.
+    QImage image(int(std::ceil(double(width) * scale)), int(std::ceil(double(height) * scale)),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    ScaledGraphics g(&image, scale);
+    draw(g);
+    return image;
+}
+
+QString write(const Target& target, Integer width, Integer height, double unit, const Draw& draw)
+{
+    const QSizeF size(std::ceil(double(width) * unit), std::ceil(double(height) * unit));
+    QSaveFile file(target.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    switch (target.type) {
+    case ImageFormat::Png: {
+        const QImage image = render(width, height, unit * target.scale, draw);
+        if (image.isNull() || !image.save(&file, "PNG")) {
+            file.cancelWriting();
+            return image.isNull() ? QStringLiteral("the picture does not fit in memory")
+                                  : QStringLiteral("the picture could not be encoded");
+        }
+        break;
+    }
+    case ImageFormat::Svg: writeSvg(file, size, unit, draw); break;
+    case ImageFormat::Pdf: writePdf(file, size, unit, draw); break;
+    }
+    // A failed write has left its reason behind; commit then removes the partial file.
+    const QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    if (!file.commit())
+        return error.isEmpty() ? file.errorString() : error;
+    return {};
+}
+
+void copyToClipboard(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+} // namespace PlotExport

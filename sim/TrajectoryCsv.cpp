@@ -1,0 +1,167 @@
+#include "sim/TrajectoryCsv.h"
+
+#include "sim/Math.h"
+#include "sim/OrbitHost.h"
+#include "sim/Point.h"
+
+#include <algorithm>
+#include <charconv>
+#include <thread>
+
+namespace TrajectoryCsv {
+
+namespace {
+
+// One row's numbers, kept until a block of them is formatted.
+struct Numbers {
+    std::int64_t step;
+    double tau, r, phi, x, y;
+};
+
+// Formats rows in blocks, each block's share split among the processor's cores (formatting 17
+// digits is nearly all of an export's time; the replay itself is a small part), and hands the
+// text on in order, so the bytes are the same however many cores did the work.
+class BlockWriter {
+public:
+    explicit BlockWriter(const Sink& sink) : m_sink(sink)
+    {
+        m_rows.reserve(blockRows);
+        const unsigned cores = std::thread::hardware_concurrency();
+        m_texts.resize(std::clamp(cores, 1u, maxThreads));
+    }
+
+    void add(const Numbers& row)
+    {
+        m_rows.push_back(row);
+        if (m_rows.size() == blockRows)
+            flush();
+    }
+
+    // Formats and hands on what has been added; false once the sink has failed.
+    bool flush()
+    {
+        if (!m_ok || m_rows.empty())
+            return m_ok;
+        const std::size_t parts = m_texts.size();
+        const std::size_t share = (m_rows.size() + parts - 1) / parts;
+        auto format = [this, share](std::size_t part) {
+            std::string& text = m_texts[part];
+            text.clear();
+            const std::size_t end = std::min(m_rows.size(), (part + 1) * share);
+            for (std::size_t i = part * share; i < end; ++i) {
+                const Numbers& n = m_rows[i];
+                appendRow(text, n.step, n.tau, n.r, n.phi, n.x, n.y);
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t part = 1; part < parts; ++part)
+                helpers.emplace_back(format, part);
+            format(0);
+        } // the helpers have finished
+        for (const std::string& text : m_texts)
+            if (m_ok && !text.empty())
+                m_ok = m_sink(text);
+        m_rows.clear();
+        return m_ok;
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr std::size_t blockRows = 1 << 16; // about 7 MB of text
+    static constexpr unsigned maxThreads = 8;
+
+    const Sink& m_sink;
+    std::vector<Numbers> m_rows;
+    std::vector<std::string> m_texts; // one per part, reused from block to block
+    bool m_ok = true;
+};
+
+// Receives a replayed run's points and hands those of the span on as rows. A failed step beeps
+// and a start without a circular orbit shows a message in the window; a replay has told the
+// user nothing new, so both stay silent here.
+class ReplayHost : public OrbitHost {
+public:
+    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows) {}
+
+    void AppendPoint(const Point& point) override
+    {
+        if (m_step >= m_span.firstStep)
+            m_rows.add({m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y()});
+        ++m_step;
+    }
+    void DrawPoint(double, double) override {}
+    void UpdateScreen() override {}
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+
+    // The step the next stored point will have.
+    std::int64_t nextStep() const { return m_step; }
+
+private:
+    const RunSpan& m_span;
+    BlockWriter& m_rows;
+    std::int64_t m_step = 0;
+};
+
+// Puts Math back as it was, however the replay ends.
+class MathBorrowed {
+public:
+    MathBorrowed() : m_saved(Math::Save()) {}
+    ~MathBorrowed() { Math::Restore(m_saved); }
+    MathBorrowed(const MathBorrowed&) = delete;
+    MathBorrowed& operator=(const MathBorrowed&) = delete;
+
+private:
+    Math::State m_saved;
+};
+
+bool replay(const RunSpan& span, BlockWriter& rows)
+{
+    ReplayHost host(span, rows);
+    Math::SetHost(&host);
+    Math::SetStart(span.start);
+    Math::InitVals();
+    const std::int64_t end = span.firstStep + span.count;
+    while (host.nextStep() < end && !Math::bad && rows.ok())
+        Math::DoOne();
+    return rows.ok();
+}
+
+} // namespace
+
+void appendNumber(std::string& out, double value)
+{
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    out.append(text, result.ptr);
+}
+
+void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
+               double y)
+{
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, step);
+    out.append(text, result.ptr);
+    for (double value : {tau, r, phi, x, y}) {
+        out += ',';
+        appendNumber(out, value);
+    }
+    out += '\n';
+}
+
+bool write(const std::vector<RunSpan>& spans, const Sink& sink)
+{
+    if (!sink(Header))
+        return false;
+    BlockWriter rows(sink);
+    const MathBorrowed borrowed;
+    for (const RunSpan& span : spans)
+        if (!replay(span, rows))
+            return false;
+    return rows.flush();
+}
+
+} // namespace TrajectoryCsv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sim/OrbitStart.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The trajectory as CSV, one row per stored point: the step's number in its run (the start is
+// step 0), proper time tau, radius r, accumulated azimuth phi and the plot position x, y. Every
+// number has 17 significant digits, the fewest that always read back to the same double, in the
+// shortest form ("15", "0.10000000000000001", "1e+100"). The trace tool and the window's export
+// both write through here, so their files agree byte for byte.
+namespace TrajectoryCsv {
+
+inline constexpr std::string_view Header = "step,tau,r,phi,x,y\n";
+
+// Appends one number as the rows write it.
+void appendNumber(std::string& out, double value);
+// Appends one row, with its line end.
+void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
+               double y);
+
+// Consecutive steps of one run as a trajectory stores them: steps firstStep .. firstStep +
+// count − 1 of the run from start.
+struct RunSpan {
+    OrbitStart start;
+    std::int64_t firstStep = 0;
+    std::int64_t count = 0;
+    friend bool operator==(const RunSpan&, const RunSpan&) = default;
+};
+
+// Takes the text in pieces; false when a piece could not be written.
+using Sink = std::function<bool(std::string_view)>;
+
+// Writes the header and the rows of every span, in order. A trajectory keeps only x and y of a
+// point, so each span's run is integrated again from its start, through Math exactly as the
+// window did, up to the span's last step; Math's state and host are put back afterwards.
+// Returns false as soon as the sink fails.
+bool write(const std::vector<RunSpan>& spans, const Sink& sink);
+
+} // namespace TrajectoryCsv

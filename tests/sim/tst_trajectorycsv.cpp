@@ -1,0 +1,175 @@
+// The trajectory's CSV rows: their number format, and the replay that writes stored steps of a
+// run again without disturbing the run in progress.
+#include "MathFixture.h"
+#include "RecordingOrbitHost.h"
+#include "sim/Math.h"
+#include "sim/TrajectoryCsv.h"
+
+#include <QTest>
+#include <string>
+
+using TrajectoryCsv::RunSpan;
+
+namespace {
+
+// The whole text a write produced, and how often the sink was called.
+struct Collected {
+    std::string text;
+    int calls = 0;
+    bool ok = false;
+};
+
+Collected written(const std::vector<RunSpan>& spans)
+{
+    Collected c;
+    c.ok = TrajectoryCsv::write(spans, [&c](std::string_view piece) {
+        c.text.append(piece);
+        ++c.calls;
+        return true;
+    });
+    return c;
+}
+
+QList<QByteArray> linesOf(const std::string& text)
+{
+    QList<QByteArray> lines = QByteArray::fromStdString(text).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+const OrbitStart ellipse{15, 0.9, 0, false, 1000};
+
+} // namespace
+
+class TestTrajectoryCsv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MathFixture::resetModule(); }
+
+    void rowFormat_data();
+    void rowFormat();
+    void replayMatchesTheRunItWrites_data();
+    void replayMatchesTheRunItWrites();
+    void spanStartsWhereTheStoredStepsStart();
+    void spansFollowEachOther();
+    void mathIsGivenBackAsItWas();
+    void failingSinkStopsTheWrite();
+};
+
+void TestTrajectoryCsv::rowFormat_data()
+{
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<double>("tau");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("phi");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("whole numbers, shortest") << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0
+                                             << QByteArray("0,0,15,0,15,0\n");
+    // 0.1 is not a double: 17 digits show the one that is stored, and read back to it.
+    QTest::newRow("seventeen digits") << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
+                                      << QByteArray("12,0.10000000000000001,0.33333333333333331,"
+                                                    "-2.5,-9.9999999999999995e-08,6.02e+23\n");
+    QTest::newRow("large step, exponent") << qint64(9'999'999'999) << 1e100 << 1.0 << 0.0 << 0.0
+                                          << 0.0 << QByteArray("9999999999,1e+100,1,0,0,0\n");
+}
+
+void TestTrajectoryCsv::rowFormat()
+{
+    QFETCH(qint64, step);
+    QFETCH(double, tau);
+    QFETCH(double, r);
+    QFETCH(double, phi);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QByteArray, row);
+    std::string out;
+    TrajectoryCsv::appendRow(out, step, tau, r, phi, x, y);
+    QCOMPARE(QByteArray::fromStdString(out), row);
+}
+
+void TestTrajectoryCsv::replayMatchesTheRunItWrites_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("300 steps") << 300;
+    // Rows are formatted in blocks, shared among the cores: several blocks, the last one short.
+    QTest::newRow("150 000 steps") << 150'000;
+}
+
+// The replayed rows carry the very numbers the module had when it stored each point.
+void TestTrajectoryCsv::replayMatchesTheRunItWrites()
+{
+    QFETCH(int, steps);
+    RecordingOrbitHost host;
+    Math::SetHost(&host);
+    MathFixture::start(ellipse.r0, ellipse.omFrac, ellipse.spin, 1, ellipse.tdiv);
+    std::string expected(TrajectoryCsv::Header);
+    for (int step = 0; step <= steps; ++step) {
+        if (step > 0)
+            Math::DoOne();
+        const Point& p = host.appended.back();
+        TrajectoryCsv::appendRow(expected, step, Math::tau, Math::rn, Math::phi, p.x(), p.y());
+    }
+    const Collected c = written({{ellipse, 0, steps + 1}});
+    QVERIFY(c.ok);
+    QCOMPARE(c.text, expected);
+}
+
+// After a Reset or a keep, the stored points begin inside a run: its rows keep their numbers.
+void TestTrajectoryCsv::spanStartsWhereTheStoredStepsStart()
+{
+    const QList<QByteArray> whole = linesOf(written({{ellipse, 0, 51}}).text);
+    const QList<QByteArray> tail = linesOf(written({{ellipse, 40, 11}}).text);
+    QCOMPARE(whole.size(), 52);
+    QCOMPARE(tail.size(), 12);
+    QCOMPARE(tail.front(), QByteArray("step,tau,r,phi,x,y"));
+    QCOMPARE(tail.mid(1), whole.mid(41));
+    QVERIFY(tail[1].startsWith("40,"));
+}
+
+void TestTrajectoryCsv::spansFollowEachOther()
+{
+    const OrbitStart newton{10, 0.8, 0, true, 200};
+    const QList<QByteArray> first = linesOf(written({{ellipse, 0, 21}}).text);
+    const QList<QByteArray> second = linesOf(written({{newton, 0, 31}}).text);
+    const QList<QByteArray> both = linesOf(written({{ellipse, 0, 21}, {newton, 0, 31}}).text);
+    QCOMPARE(both, first + second.mid(1));
+}
+
+void TestTrajectoryCsv::mathIsGivenBackAsItWas()
+{
+    RecordingOrbitHost host;
+    Math::SetHost(&host);
+    MathFixture::start(15, 0.9, 0.5, 1, 400);
+    for (int i = 0; i < 123; ++i)
+        Math::DoOne();
+    QVERIFY(!Math::bad);
+    Math::RSFlag = true;
+    const Math::State before = Math::Save();
+    const std::size_t stored = host.appended.size();
+
+    QVERIFY(written({{ellipse, 0, 1000}, {OrbitStart{2, 1, 0, false, 100}, 0, 1}}).ok);
+    QVERIFY(Math::Save() == before);
+    QCOMPARE(host.appended.size(), stored); // the replay's points went elsewhere
+    Math::DoOne();
+    QCOMPARE(host.appended.size(), stored + 1); // and the run goes on into its own host
+}
+
+// Nothing more is computed or handed on once the destination has failed.
+void TestTrajectoryCsv::failingSinkStopsTheWrite()
+{
+    int calls = 0;
+    const bool ok = TrajectoryCsv::write({{ellipse, 0, 100'000}}, [&calls](std::string_view) {
+        ++calls;
+        return false;
+    });
+    QVERIFY(!ok);
+    QCOMPARE(calls, 1);
+    QCOMPARE(Math::bad, false);
+}
+
+QTEST_APPLESS_MAIN(TestTrajectoryCsv)
+#include "tst_trajectorycsv.moc"

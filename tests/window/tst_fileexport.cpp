@@ -1,0 +1,567 @@
+// File > Save Plot Image, Export Trajectory and Print, and Edit > Copy: what they write, that a
+// failed write leaves nothing behind, and that a continuous run ticking while the modal dialog
+// or box is open neither corrupts the files nor crashes.
+#include "WindowFixture.h"
+
+#include "gui/PlotExport.h"
+#include "plot/Axis.h"
+#include "sim/TrajectoryCsv.h"
+#include "window/FileCommands.h"
+#include "window/KeptOrbits.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(OrbitStart)
+
+namespace {
+
+// A fresh window with the File commands in a menu of their own, before a stand-in for Quit, and
+// a Copy item, as the menu bar holds them.
+class FileMenuFixture : public WindowFixture {
+public:
+    FileMenuFixture()
+    {
+        quit = file.addAction(QStringLiteral("Quit"));
+        new FileCommands(w(), file, quit, copy);
+    }
+
+    void trigger(const QString& name) const { file.findChild<QAction*>(name)->trigger(); }
+    // The save dialog answers with this path and filter.
+    void answer(const QString& path, const QString& filter = {}) const
+    {
+        services->saveDialog = [path, filter](const QString&, const QString&, const QStringList&,
+                                              const QString&) {
+            return std::optional<SaveChoice>(SaveChoice{path, filter});
+        };
+    }
+    // Starts a run from a clean trajectory, as Reset leaves it.
+    void startRun(const OrbitStart& start) const
+    {
+        w().applyStart(start);
+        w().PBReset()->click();
+    }
+
+    QMenu file;
+    QAction* quit = nullptr;
+    QAction copy{QStringLiteral("Copy")};
+};
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+}
+
+// What quillon-trace writes for the start and number of steps.
+QByteArray traceOutput(const OrbitStart& start, qint64 steps)
+{
+    QStringList arguments{"--r0", QString::number(start.r0, 'g', 17), "--omfrac",
+                          QString::number(start.omFrac, 'g', 17), "--tdiv",
+                          QString::number(start.tdiv), "--steps", QString::number(steps)};
+    if (start.newton)
+        arguments << "--newton";
+    else
+        arguments << "--spin" << QString::number(start.spin, 'g', 17);
+    QProcess trace;
+    trace.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    if (!trace.waitForFinished(120'000) || trace.exitCode() != 0)
+        return "(quillon-trace failed: " + trace.readAllStandardError() + ")";
+    return trace.readAllStandardOutput();
+}
+
+QByteArray withoutHeader(const QByteArray& csv)
+{
+    return csv.mid(qsizetype(TrajectoryCsv::Header.size()));
+}
+
+// Steps made in the latest run, as its stored span says.
+qint64 stepsOf(const MainWndo& window)
+{
+    const auto& span = window.record().spans().back();
+    return span.firstStep + span.count - 1;
+}
+
+// Everything inside the SVG's <text> elements, joined by spaces; empty if the XML is broken.
+QString svgText(const QByteArray& svg, QString* error)
+{
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            ++depth;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("text"))
+            --depth;
+        else if (xml.isCharacters() && depth > 0)
+            texts << xml.text().toString();
+    }
+    *error = xml.hasError() ? xml.errorString() : QString();
+    return texts.join(QLatin1Char(' '));
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const OrbitStart ellipse{15, 0.9, 0, false, 1000};
+
+} // namespace
+
+class TestFileExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillonTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_fileexport"));
+        QSettings().clear();
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<FileMenuFixture>();
+        QVERIFY(m_fixture->exposed);
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        m_dir.reset();
+        QSettings().clear();
+    }
+
+    void pngAtEachScale_data();
+    void pngAtEachScale();
+    void largerPlotTextKeepsItsSize();
+    void svgHoldsTheAxisTitlesAsText();
+    void pdfIsOnePageWithTheAxisTitlesAsText();
+    void typeFollowsSuffixOrFilter_data();
+    void typeFollowsSuffixOrFilter();
+    void screenStaysAsItWas_data();
+    void screenStaysAsItWas();
+    void cancelledDialogWritesNothing();
+    void failedWriteLeavesNoFile_data();
+    void failedWriteLeavesNoFile();
+    void csvEqualsTheTraceTool_data();
+    void csvEqualsTheTraceTool();
+    void csvHoldsEachRunInTurn();
+    void keptOrbitsGoBeside();
+    void printShowsTheCaption();
+    void copyPutsThePlotOnTheClipboard();
+    void runTickingWhileTheDialogIsOpen_data();
+    void runTickingWhileTheDialogIsOpen();
+    void runTickingWhileTheFailureIsShown();
+
+private:
+    MainWndo& w() const { return m_fixture->w(); }
+    Graph& graph() const { return m_fixture->graph(); }
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QString folder() const { return m_dir->path(); }
+
+    std::unique_ptr<FileMenuFixture> m_fixture;
+    std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for each test
+};
+
+void TestFileExport::pngAtEachScale_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+    QTest::newRow("4x") << 4;
+}
+
+void TestFileExport::pngAtEachScale()
+{
+    QFETCH(int, scale);
+    m_fixture->startRun(ellipse);
+    w().PB500_Action();
+    const QString filter = PlotExport::filters()[scale == 1 ? 0 : scale == 2 ? 1 : 2];
+    m_fixture->answer(path("plot"), filter);
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+
+    const QImage image(path("plot.png"));
+    QCOMPARE(image.size(), QSize(int(graph().FWidth) * scale, int(graph().FHeight) * scale));
+    // Drawn at that resolution: the frame's edge is scale pixels wide, as on the screen it is
+    // one. A row where the screen shows the bare edge (no tick, no grid line beside it):
+    const QImage screen = graph().GPict->image();
+    const int left = int(graph().GLeft);
+    int row = int(graph().GTop) + 1;
+    auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; };
+    while (row < graph().GBot && !(dark(screen, left, row) && !dark(screen, left - 2, row)
+                                   && !dark(screen, left - 1, row) && !dark(screen, left + 1, row)
+                                   && !dark(screen, left + 2, row)))
+        ++row;
+    QVERIFY(row < graph().GBot);
+    int width = 0;
+    const int y = row * scale + scale / 2;
+    for (int x = (left - 2) * scale; x < (left + 3) * scale; ++x)
+        width += dark(image, x, y);
+    QCOMPARE(width, scale);
+    // The text is drawn anew, not enlarged: the picture is not the 1x one scaled up.
+    if (scale > 1) {
+        const QImage small = PlotExport::render(graph().FWidth, graph().FHeight, 1,
+                                                [this](Graphics& g) { graph().DrawWhole(g); });
+        QVERIFY(small.scaled(image.size()).convertToFormat(image.format()) != image);
+    }
+}
+
+// View > Larger Plot Text makes the plot's pixels larger than the window's: a file shows the plot
+// at the size the window shows it, and a PNG at 2x at twice that.
+void TestFileExport::largerPlotTextKeepsItsSize()
+{
+    graph().setPlotScale(1.5);
+    const int width = int(std::ceil(double(graph().FWidth) * 1.5));
+    const int height = int(std::ceil(double(graph().FHeight) * 1.5));
+    QVERIFY(qAbs(width - graph().width()) <= 2); // about the control's own size
+    m_fixture->answer(path("large.png"), PlotExport::filters()[1]);
+    m_fixture->trigger("SavePlotImage");
+    QCOMPARE(QImage(path("large.png")).size(), QSize(2 * width, 2 * height));
+    m_fixture->answer(path("large.pdf"));
+    m_fixture->trigger("SavePlotImage");
+    const QString info = run("pdfinfo", {path("large.pdf")});
+    QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts").arg(width).arg(height)),
+             qPrintable(info));
+    QVERIFY(m_fixture->services->messages.isEmpty());
+}
+
+void TestFileExport::svgHoldsTheAxisTitlesAsText()
+{
+    m_fixture->answer(path("plot.svg"));
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    QString error;
+    const QString text = svgText(contentsOf(path("plot.svg")), &error);
+    QCOMPARE(error, QString());
+    QVERIFY2(text.contains("units of GM"), qPrintable(text)); // the x axis's title
+    QVERIFY2(text.count("units") >= 2, qPrintable(text));     // and the y axis's, word by word
+}
+
+void TestFileExport::pdfIsOnePageWithTheAxisTitlesAsText()
+{
+    m_fixture->answer(path("plot.pdf"));
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    const QString info = run("pdfinfo", {path("plot.pdf")});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    const QString text = run("pdftotext", {path("plot.pdf"), "-"});
+    QVERIFY2(text.contains("units of GM"), qPrintable(text));
+    QVERIFY2(text.count("units") >= 2, qPrintable(text));
+}
+
+void TestFileExport::typeFollowsSuffixOrFilter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("suffix over filter: pdf") << "a.pdf" << 0 << "a.pdf" << QByteArray("%PDF");
+    QTest::newRow("suffix in capitals: svg") << "b.SVG" << 4 << "b.SVG" << QByteArray("<?xml");
+    QTest::newRow("no suffix: the filter's") << "c" << 4 << "c.pdf" << QByteArray("%PDF");
+    QTest::newRow("unknown suffix: the filter's added") << "d.v2" << 3 << "d.v2.svg"
+                                                        << QByteArray("<?xml");
+    QTest::newRow("png") << "e.png" << 3 << "e.png" << QByteArray("\x89PNG");
+}
+
+void TestFileExport::typeFollowsSuffixOrFilter()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    m_fixture->answer(path(name), PlotExport::filters()[filter]);
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(contentsOf(path(written)).startsWith(magic));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{written});
+}
+
+void TestFileExport::screenStaysAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("png, 4x") << "plot.png" << 2;
+    QTest::newRow("svg") << "plot.svg" << 3;
+    QTest::newRow("pdf") << "plot.pdf" << 4;
+}
+
+// The export lays the plot out again with its own text measures: they must agree with the
+// screen's, or the dots drawn after it would no longer fall where the picture's earlier ones are.
+void TestFileExport::screenStaysAsItWas()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    m_fixture->startRun(ellipse);
+    w().PB500_Action();
+    auto mapping = [this] {
+        QList<double> m{double(graph().GLeft), double(graph().GTop), double(graph().GWidth),
+                        double(graph().GHeight)};
+        for (const Axis* axis : {graph().XB.get(), graph().YL.get()})
+            m << axis->VMin << axis->VMax << axis->VToPix << double(axis->CofMin);
+        return m;
+    };
+    const QList<double> before = mapping();
+    const QImage screen = graph().GPict->image().copy();
+    m_fixture->answer(path(name), PlotExport::filters()[filter]);
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(QFile::exists(path(name)));
+    QCOMPARE(mapping(), before);
+    QCOMPARE(graph().GPict->image(), screen);
+    QVERIFY(graph().GT == graph().GPict->graphics());
+}
+
+void TestFileExport::cancelledDialogWritesNothing()
+{
+    m_fixture->trigger("SavePlotImage");
+    m_fixture->trigger("ExportTrajectory");
+    QCOMPARE(m_fixture->services->saveDialogs, 2);
+    QVERIFY(m_fixture->services->messages.isEmpty());
+}
+
+void TestFileExport::failedWriteLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("place");
+    for (const char* name : {"plot.png", "plot.svg", "plot.pdf", "orbit.csv"}) {
+        const char* command = QByteArray(name).endsWith(".csv") ? "ExportTrajectory"
+                                                                 : "SavePlotImage";
+        QTest::addRow("%s, folder missing", name) << command << name << "missing";
+        QTest::addRow("%s, a file where the folder should be", name) << command << name << "file";
+        QTest::addRow("%s, read-only folder", name) << command << name << "read-only";
+    }
+}
+
+void TestFileExport::failedWriteLeavesNoFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, place);
+    if (place == "read-only" && geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    QDir dir(folder());
+    QString folder = path("missing");
+    if (place == "file") {
+        folder = path("file");
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (place == "read-only") {
+        folder = path("read-only");
+        QVERIFY(dir.mkdir("read-only"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // With a kept orbit, the export has two files to write.
+    m_fixture->startRun(ellipse);
+    w().PB100_Action();
+    w().keepForComparison();
+    w().PB100_Action();
+
+    m_fixture->answer(QDir(folder).filePath(name));
+    m_fixture->trigger(command);
+    QCOMPARE(m_fixture->services->messages.size(), 1);
+    QVERIFY2(m_fixture->services->messages[0].contains(name), qPrintable(m_fixture->services->messages[0]));
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (place == "read-only") {
+        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void TestFileExport::csvEqualsTheTraceTool_data()
+{
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("precessing ellipse, 500 steps") << ellipse << "500" << 1;
+    QTest::newRow("Kerr, a = 0.9, one orbit") << OrbitStart{10, 0.9, 0.9, false, 1000} << "orbit" << 1;
+    QTest::newRow("Newton, 3 x 100 steps") << OrbitStart{8, 0.7, 0, true, 200} << "100" << 3;
+    // The run stops where the particle reaches the centre; the rows stop with it.
+    QTest::newRow("plunge to the centre") << OrbitStart{15, 0, 0, true, 100} << "500" << 2;
+    QTest::newRow("start only") << ellipse << "" << 0;
+}
+
+void TestFileExport::csvEqualsTheTraceTool()
+{
+    QFETCH(OrbitStart, start);
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+    m_fixture->startRun(start);
+    for (int i = 0; i < presses; ++i)
+        (button == "orbit" ? w().PBOrbit() : button == "100" ? w().PB100() : w().PB500())->click();
+    m_fixture->answer(path("orbit.csv"));
+    m_fixture->trigger("ExportTrajectory");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    const QByteArray exported = contentsOf(path("orbit.csv"));
+    QVERIFY(exported.count('\n') > presses);
+    QCOMPARE(exported, traceOutput(start, stepsOf(w())));
+}
+
+// Without a Reset between them, the trajectory holds both runs; each keeps its own step numbers.
+void TestFileExport::csvHoldsEachRunInTurn()
+{
+    const OrbitStart newton{12, 0.8, 0, true, 300};
+    m_fixture->startRun(ellipse);
+    w().PB100_Action();
+    w().applyStart(newton);
+    w().PB20_Action();
+    m_fixture->answer(path("both"));
+    m_fixture->trigger("ExportTrajectory");
+    QCOMPARE(contentsOf(path("both.csv")),
+             traceOutput(ellipse, 100) + withoutHeader(traceOutput(newton, 20)));
+}
+
+void TestFileExport::keptOrbitsGoBeside()
+{
+    const OrbitStart kerr{10, 0.9, 0.5, false, 500};
+    m_fixture->startRun(ellipse);
+    w().PB500_Action();
+    w().keepForComparison();
+    m_fixture->startRun(kerr);
+    w().PB100_Action();
+    w().keepForComparison();
+    m_fixture->startRun(ellipse);
+    w().PB20_Action();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(2));
+
+    m_fixture->answer(path("class.csv"));
+    m_fixture->trigger("ExportTrajectory");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    QCOMPARE(contentsOf(path("class.csv")), traceOutput(ellipse, 20));
+    QCOMPARE(contentsOf(path("class-kept1.csv")), traceOutput(ellipse, 500));
+    QCOMPARE(contentsOf(path("class-kept2.csv")), traceOutput(kerr, 100));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 3);
+}
+
+void TestFileExport::printShowsTheCaption()
+{
+    m_fixture->startRun(ellipse);
+    w().PB500_Action();
+    std::vector<RecordingGraphics::Call> printed;
+    Integer askedWidth = 0, askedHeight = 0;
+    m_fixture->services->printerDialog = [&](const QString&, Integer width, Integer height) {
+        askedWidth = width;
+        askedHeight = height;
+        return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
+    };
+    m_fixture->trigger("PrintPlot");
+    const QString caption = describeRun(ellipse, Math::tau);
+    QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ") +
+                          QString::number(Math::tau, 'f', 3));
+    // The page's area holds the plot and a band under it for the caption, centred below it.
+    QCOMPARE(askedWidth, graph().FWidth);
+    QVERIFY(askedHeight > graph().FHeight);
+    const auto line = std::find_if(printed.begin(), printed.end(), [&](const auto& call) {
+        return call.op == "DrawString" && call.text == caption;
+    });
+    QVERIFY(line != printed.end());
+    QVERIFY(line->args[1] > graph().FHeight && line->args[1] <= askedHeight);
+    const auto width = Integer(std::lround(caption.size() * line->textState.size / 2)); // recorder's metrics
+    QVERIFY(qAbs(2 * line->args[0] + width - graph().FWidth) <= 1);
+    QCOMPARE(std::count_if(printed.begin(), printed.end(),
+                           [](const auto& call) { return call.op == "FillOval"; }),
+             qsizetype(500)); // the trajectory's: the start point left it with the Reset
+    QVERIFY(m_fixture->services->messages.isEmpty());
+}
+
+void TestFileExport::copyPutsThePlotOnTheClipboard()
+{
+    m_fixture->startRun(ellipse);
+    w().PB500_Action();
+    QGuiApplication::clipboard()->clear();
+    m_fixture->copy.trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasFormat("image/png"));
+    const QImage pasted = QImage::fromData(data->data("image/png"), "PNG");
+    const qreal ratio = graph().devicePixelRatioF();
+    QCOMPARE(pasted.size(), QSize(qRound(graph().FWidth * ratio), qRound(graph().FHeight * ratio)));
+    // The same picture as a 1x export, which is the plot as drawn.
+    QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
+             PlotExport::render(graph().FWidth, graph().FHeight, ratio,
+                                [this](Graphics& g) { graph().DrawWhole(g); }));
+}
+
+void TestFileExport::runTickingWhileTheDialogIsOpen_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("export trajectory") << "ExportTrajectory" << "run.csv";
+    QTest::newRow("save image") << "SavePlotImage" << "run.png";
+}
+
+void TestFileExport::runTickingWhileTheDialogIsOpen()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    m_fixture->startRun(ellipse);
+    w().runSpeed().setStepsPerTick(100);
+    w().PBGo()->click();
+    std::size_t pointsWhenOpened = 0;
+    m_fixture->services->saveDialogOpenMs = 400;
+    const QString target = path(name);
+    m_fixture->services->saveDialog = [&](const QString&, const QString&, const QStringList&,
+                                          const QString&) {
+        return std::optional<SaveChoice>(SaveChoice{target, {}});
+    };
+    pointsWhenOpened = w().thePoints.size();
+    m_fixture->trigger(command);
+    // The export ran to its end before any further tick: these are the steps it wrote.
+    const qint64 steps = stepsOf(w());
+    w().PBGo()->click();
+    QVERIFY2(steps > qint64(pointsWhenOpened), "the run went on while the dialog was open");
+    QVERIFY(m_fixture->services->messages.isEmpty());
+    if (command == "ExportTrajectory") {
+        QCOMPARE(contentsOf(target), traceOutput(ellipse, steps));
+    } else {
+        const QImage image(target);
+        QCOMPARE(image.size(), QSize(int(graph().FWidth), int(graph().FHeight)));
+        QVERIFY(graph().GT == graph().GPict->graphics());
+    }
+}
+
+// The box telling of a failed write is modal too: the run's ticks while it is open draw on the
+// screen's picture, and the box is not repeated.
+void TestFileExport::runTickingWhileTheFailureIsShown()
+{
+    m_fixture->services->box = RecordingServices::Box::Modal;
+    m_fixture->services->boxOpenMs = 300;
+    m_fixture->startRun(ellipse);
+    w().runSpeed().setStepsPerTick(10);
+    w().PBGo()->click();
+    const std::size_t before = w().thePoints.size();
+    m_fixture->answer(path("missing/plot.pdf"));
+    m_fixture->trigger("SavePlotImage");
+    QVERIFY(w().thePoints.size() > before);
+    w().PBGo()->click();
+    QCOMPARE(m_fixture->services->messages.size(), 1);
+    QVERIFY(graph().GT == graph().GPict->graphics());
+    QVERIFY(!graph().Printing);
+    QVERIFY(!QFile::exists(path("missing")));
+}
+
+QTEST_MAIN(TestFileExport)
+#include "tst_fileexport.moc"

@@ -1,0 +1,124 @@
+#include "window/FileCommands.h"
+
+#include "gui/PlotExport.h"
+#include "gui/Services.h"
+#include "plot/Graph.h"
+#include "sim/Math.h"
+#include "window/KeptOrbits.h"
+#include "window/MainWndo.h"
+#include "window/MenuCommand.h"
+#include "window/TrajectoryFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString folderKey = QStringLiteral("Export/folder");
+const QString imageFilterKey = QStringLiteral("Export/imageFilter");
+const QString csvFilter = QStringLiteral("CSV table (*.csv)");
+
+// The name the dialog proposes: the given one in the folder last saved into, else the home one.
+QString proposed(const QString& name)
+{
+    const QString folder = QSettings().value(folderKey, QDir::homePath()).toString();
+    return QDir(folder).filePath(name);
+}
+
+void remember(const QString& path) { QSettings().setValue(folderKey, QFileInfo(path).absolutePath()); }
+
+PlotExport::Draw wholePlot(Graph& graph)
+{
+    return [&graph](Graphics& g) { graph.DrawWhole(g); };
+}
+
+} // namespace
+
+FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QAction& copy)
+    : QObject(&file), m_window(window)
+{
+    connect(insertCommand(file, before, QStringLiteral("SavePlotImage"), tr("Save Plot Image..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_S),
+                          tr("Save the plot as a PNG picture (1x, 2x or 4x its pixels), an SVG "
+                             "drawing or a PDF page")),
+            &QAction::triggered, this, &FileCommands::savePlotImage);
+    connect(insertCommand(file, before, QStringLiteral("ExportTrajectory"),
+                          tr("Export Trajectory..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          tr("Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each "
+                             "kept orbit goes into a file of its own beside it")),
+            &QAction::triggered, this, &FileCommands::exportTrajectory);
+    connect(insertCommand(file, before, QStringLiteral("PrintPlot"), tr("Print..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_P),
+                          tr("Print the plot on one page, with the run's parameters under it")),
+            &QAction::triggered, this, &FileCommands::print);
+    file.insertSeparator(before);
+    copy.setStatusTip(tr("Copy the plot to the clipboard as a picture"));
+    connect(&copy, &QAction::triggered, this, &FileCommands::copyPlot);
+}
+
+QAction* FileCommands::insertCommand(QMenu& file, QAction* before, const QString& name,
+                                     const QString& caption, const QKeySequence& shortcut,
+                                     const QString& tip)
+{
+    QAction* command = addCommand(file, name, caption, shortcut, tip);
+    // addCommand appends; the new commands come before the menu's own items.
+    file.removeAction(command);
+    file.insertAction(before, command);
+    return command;
+}
+
+// The dialog comes first and the plot is drawn only after it has closed: a continuous run goes
+// on while it is open, and the picture shows the run as it stands when the user chooses.
+void FileCommands::savePlotImage()
+{
+    QSettings settings;
+    const std::optional<SaveChoice> choice = services().AskSaveFile(
+        tr("Save Plot Image"), proposed(QStringLiteral("orbit.png")), PlotExport::filters(),
+        settings.value(imageFilterKey).toString());
+    if (!choice)
+        return;
+    const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
+    Graph& graph = *m_window.MainGraph();
+    const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
+                                            wholePlot(graph));
+    if (!error.isEmpty()) {
+        services().MsgBox(tr("The plot could not be saved as %1: %2.")
+                              .arg(QDir::toNativeSeparators(target.path), error));
+        return;
+    }
+    remember(target.path);
+    settings.setValue(imageFilterKey, choice->filter);
+}
+
+void FileCommands::exportTrajectory()
+{
+    const std::optional<SaveChoice> choice = services().AskSaveFile(
+        tr("Export Trajectory"), proposed(QStringLiteral("orbit.csv")), {csvFilter}, csvFilter);
+    if (!choice)
+        return;
+    const QString error = writeTrajectoryFiles(
+        trajectoryFiles(choice->path, m_window.record().spans(), m_window.keptOrbits()));
+    if (!error.isEmpty()) {
+        services().MsgBox(error);
+        return;
+    }
+    remember(choice->path);
+}
+
+void FileCommands::print()
+{
+    m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
+}
+
+// At the screen's device pixel ratio and the plot's scale, so that it pastes as large and as
+// sharp as the window shows it.
+void FileCommands::copyPlot()
+{
+    Graph& graph = *m_window.MainGraph();
+    PlotExport::copyToClipboard(PlotExport::render(graph.FWidth, graph.FHeight,
+                                                   graph.devicePixelRatioF() * graph.plotScale(),
+                                                   wholePlot(graph)));
+}
