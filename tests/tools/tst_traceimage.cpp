@@ -1,5 +1,6 @@
 // quillon-trace --image: the real program, run as a script would run it, with no display.
 
+#include "TraceProcess.h"
 #include "window/WindowFixture.h"
 
 #include "sim/OrbitStart.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-struct TraceResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // The tool without a display and without a chosen platform, as on a server or in a cron job.
 // scaleFactor, when given, is the screen scale factor a user may have set (QT_SCALE_FACTOR).
 TraceResult traceWithoutDisplay(const QStringList& arguments, const QString& scaleFactor = {})
@@ -37,13 +32,7 @@ TraceResult traceWithoutDisplay(const QStringList& arguments, const QString& sca
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
-    TraceResult result;
-    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return finished(process);
 }
 
 QByteArray contents(const QString& path)

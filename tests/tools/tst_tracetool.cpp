@@ -1,3 +1,5 @@
+#include "TraceProcess.h"
+
 #include "sim/Math.h"
 #include "tools/TraceOptions.h"
 #include "sim/OrbitHost.h"
@@ -18,23 +20,6 @@
 namespace {
 
 using Math::windowTwoPi;
-
-struct TraceResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-TraceResult finished(QProcess& process)
-{
-    TraceResult result;
-    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
 
 TraceResult trace(const QStringList& arguments)
 {
