@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class Axis;
 class SString;
@@ -41,7 +42,7 @@ public:
     void setHost(GraphHost* host) { m_host = host; }
     GraphHost* host() const { return m_host; }
 
-    // --- State, in declaration order -------------------------------------------------------
+    // --- State that the axes, the labels and the host share ------------------------------------
     std::unique_ptr<Picture> GPict; // backing picture; everything is drawn into it
     std::unique_ptr<SString> Title; // plot title, centred above the frame
     bool RErr = false;              // a value outside an axis range was clamped to the frame
@@ -51,30 +52,41 @@ public:
     std::unique_ptr<Axis> YR;       // Y axis on the right edge
     Integer FHeight = 0;            // height of the area the frame is laid out in
     Integer FWidth = 0;             // width of that area
-    Integer GTop = 0, GBot = 0, GLeft = 0, GRight = 0; // frame edges
     Color CBlack{0, 0, 0};
     Color CWhite{0, 0, 0};
-    Integer GHeight = 0, GWidth = 0; // frame size; GRight = GLeft + GWidth, GBot = GTop + GHeight
     Axis* XC = nullptr;              // the axes through which plot coordinates are mapped
     Axis* YC = nullptr;
     bool UErr = false;               // the last layout failed or an axis cannot map
     bool TErr = false;               // the last line or error bar was shortened to the ranges
-    Integer MDFirstX = 0, MDFirstY = 0; // mouse position of the last press (control coordinates)
-    Integer MULastT = 0;             // ticks of the last reported Click
-    Integer MDGX = 0, MDGY = 0;      // fixed corner of the selection rectangle
     Graphics* GT = nullptr;          // the drawing context everything draws through
     bool Printing = false;           // redrawing for the printer; no screen refresh
     QScrollBar* SBH = nullptr;       // the host's scroll bars, or none; not owned
     QScrollBar* SBV = nullptr;
     Integer ScPixH = 0, ScPixV = 0;  // scroll offset: picture pixel at the inner top-left corner
     Integer MaxHeight = 0, MaxWidth = 0; // size of the backing picture
-    double PrevCX = 0, PrevCY = 0;   // pixel position of the last curve point
-    bool CErr = false;               // the last curve point lay outside an axis range
-    double LastXCMin = 0, LastXCMax = 0, LastYCMin = 0, LastYCMax = 0; // ranges before zooming
-    bool RestoreOK = false;          // a zoom can be undone
     bool Square = false;             // keep one unit of X and of Y the same number of pixels
-    bool MDFlag = false;             // a press, and with it a possible drag selection, is on
-    Integer CurrGX = 0, CurrGY = 0;  // moving corner of the selection rectangle
+
+    // The frame rectangle, in picture coordinates: where the data go, its edges carrying the
+    // axes. Right and bottom follow from the left and top edges and the size, so they cannot
+    // disagree with them; setFrame is the one way to change it.
+    Integer GTop() const { return m_frameTop; }
+    Integer GBot() const { return m_frameTop + m_frameHeight; }
+    Integer GLeft() const { return m_frameLeft; }
+    Integer GRight() const { return m_frameLeft + m_frameWidth; }
+    Integer GHeight() const { return m_frameHeight; }
+    Integer GWidth() const { return m_frameWidth; }
+    // Places the frame rectangle as it is given; zSetGRect checks it against the laid-out area
+    // first and then places the axes on it.
+    void setFrame(Integer left, Integer top, Integer width, Integer height);
+
+    // The rectangle a drag selects, in control coordinates, while a press is on: the corner
+    // where it began and the moving one, both held to the frame.
+    struct Selection {
+        Integer fixedX, fixedY, movingX, movingY;
+    };
+    std::optional<Selection> selection() const;
+    // Whether a zoom can be undone: RetFromZoom then returns to the ranges before the first zoom.
+    bool canReturn() const { return RestoreOK; }
 
     // --- Framework notifications ---------------------------------------------------------------
     virtual void Event_MouseUp(Integer x, Integer y);
@@ -112,8 +124,9 @@ public:
     // The same, with a line of text centred under the plot on the page (none when empty).
     void PrintGraph(const QString& setup, const QString& caption);
     // The whole plot, laid out and drawn as on the screen, into g instead of the picture, in the
-    // plot's pixels (FWidth x FHeight from g's origin); the screen's picture stays as it is. Print
-    // and the image exports draw through here.
+    // plot's pixels (FWidth x FHeight from g's origin), with the host's content; the screen's
+    // picture stays as it is and no screen update is asked for. Print and the picture files draw
+    // through here.
     void DrawWhole(Graphics& g);
     virtual void zSBHAdjust();
     virtual void zSBVAdjust();
@@ -198,4 +211,18 @@ private:
 
     GraphHost* m_host = nullptr;
     double m_plotScale = 1;
+
+    // The frame rectangle (setFrame).
+    Integer m_frameLeft = 0, m_frameTop = 0, m_frameWidth = 0, m_frameHeight = 0;
+
+    // Working state of the mouse, the zoom and the curve: written and read by the graph alone.
+    Integer MDFirstX = 0, MDFirstY = 0; // mouse position of the last press (control coordinates)
+    Integer MULastT = 0;             // ticks of the last reported Click
+    Integer MDGX = 0, MDGY = 0;      // fixed corner of the selection rectangle
+    bool MDFlag = false;             // a press, and with it a possible drag selection, is on
+    Integer CurrGX = 0, CurrGY = 0;  // moving corner of the selection rectangle
+    double LastXCMin = 0, LastXCMax = 0, LastYCMin = 0, LastYCMax = 0; // ranges before zooming
+    bool RestoreOK = false;          // a zoom can be undone
+    double PrevCX = 0, PrevCY = 0;   // pixel position of the last curve point
+    bool CErr = false;               // the last curve point lay outside an axis range
 };
