@@ -209,14 +209,14 @@ void TestFileExport::pngAtEachScale()
     // Drawn at that resolution: the frame's edge is scale pixels wide, as on the screen it is
     // one. A row where the screen shows the bare edge (no tick, no grid line beside it):
     const QImage screen = graph().GPict->image();
-    const int left = int(graph().GLeft);
-    int row = int(graph().GTop) + 1;
+    const int left = int(graph().GLeft());
+    int row = int(graph().GTop()) + 1;
     auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; };
-    while (row < graph().GBot && !(dark(screen, left, row) && !dark(screen, left - 2, row)
+    while (row < graph().GBot() && !(dark(screen, left, row) && !dark(screen, left - 2, row)
                                    && !dark(screen, left - 1, row) && !dark(screen, left + 1, row)
                                    && !dark(screen, left + 2, row)))
         ++row;
-    QVERIFY(row < graph().GBot);
+    QVERIFY(row < graph().GBot());
     int width = 0;
     const int y = row * scale + scale / 2;
     for (int x = (left - 2) * scale; x < (left + 3) * scale; ++x)
@@ -317,8 +317,8 @@ void TestFileExport::screenStaysAsItWas()
     m_fixture->startRun(ellipse);
     w().PB500_Action();
     auto mapping = [this] {
-        QList<double> m{double(graph().GLeft), double(graph().GTop), double(graph().GWidth),
-                        double(graph().GHeight)};
+        QList<double> m{double(graph().GLeft()), double(graph().GTop()), double(graph().GWidth()),
+                        double(graph().GHeight())};
         for (const Axis* axis : {graph().XB.get(), graph().YL.get()})
             m << axis->VMin << axis->VMax << axis->VToPix << double(axis->CofMin);
         return m;
