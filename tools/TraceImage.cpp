@@ -19,7 +19,7 @@
 namespace {
 
 // Services for a program without a desktop: messages are kept for stderr instead of shown in a
-// box that nobody could dismiss; nothing beeps, prints or quits.
+// box that nobody could dismiss; nothing beeps, prints, asks for a file or quits.
 class HeadlessServices : public Services {
 public:
     QStringList messages;
@@ -32,6 +32,11 @@ public:
     std::unique_ptr<Graphics> ShowPrinterDialog(const QString&, Integer, Integer) override
     {
         return nullptr;
+    }
+    std::optional<SaveChoice> AskSaveFile(const QString&, const QString&, const QStringList&,
+                                          const QString&) override
+    {
+        return std::nullopt;
     }
 
 protected:
