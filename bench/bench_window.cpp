@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QSlider>
 #include <QTemporaryDir>
