@@ -3,6 +3,7 @@
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
+#include "sim/SeventeenDigits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,8 +20,8 @@ struct Numbers {
 };
 
 // Formats rows in blocks, each block's share split among the processor's cores (formatting 17
-// digits is nearly all of an export's time; the replay itself is a small part), and hands the
-// text on in order, so the bytes are the same however many cores did the work.
+// digits is the largest part of an export's work; the replay is a small part), and hands the text
+// on in order, so the bytes are the same however many cores did the work.
 class BlockWriter {
 public:
     explicit BlockWriter(const Sink& sink) : m_sink(sink)
@@ -133,23 +134,23 @@ bool replay(const RunSpan& span, BlockWriter& rows)
 
 void appendNumber(std::string& out, double value)
 {
-    char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
-    out.append(text, result.ptr);
+    char text[SeventeenDigits::bufferSize];
+    out.append(text, SeventeenDigits::write(text, value));
 }
 
 void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
                double y)
 {
-    char text[24];
-    const auto result = std::to_chars(text, text + sizeof text, step);
-    out.append(text, result.ptr);
+    // The row is put together here and appended once: an export writes millions of them.
+    constexpr std::size_t stepLength = 20;
+    char row[stepLength + 5 * (1 + SeventeenDigits::maxLength) + SeventeenDigits::bufferSize];
+    char* end = std::to_chars(row, row + stepLength, step).ptr;
     for (double value : {tau, r, phi, x, y}) {
-        out += ',';
-        appendNumber(out, value);
+        *end++ = ',';
+        end = SeventeenDigits::write(end, value);
     }
-    out += '\n';
+    *end++ = '\n';
+    out.append(row, end);
 }
 
 bool write(const std::vector<RunSpan>& spans, const Sink& sink)
