@@ -1,9 +1,11 @@
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
+#include "sim/SeventeenDigits.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -57,6 +59,53 @@ void BM_DoOne(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The numbers of a stored run, as an export writes them: tau, r, phi, x and y of 10 000 steps.
+std::vector<double> orbitNumbers()
+{
+    StoringHost host;
+    Math::SetHost(&host);
+    startPrecessingOrbit();
+    std::vector<double> numbers;
+    for (int step = 0; step < 10'000 && !Math::bad; ++step) {
+        Math::DoOne();
+        const Point& p = host.points.back();
+        numbers.insert(numbers.end(), {Math::tau, Math::rn, Math::phi, p.x(), p.y()});
+    }
+    Math::SetHost(nullptr);
+    return numbers;
+}
+
+// One number of an exported row, 17 significant digits: the export's writer, and for comparison
+// the standard library's conversion, which gives the same text.
+template <typename Write>
+void writeNumbers(benchmark::State& state, Write write)
+{
+    const std::vector<double> numbers = orbitNumbers();
+    char text[SeventeenDigits::bufferSize];
+    for (auto _ : state)
+        for (double value : numbers) {
+            char* end = write(text, value);
+            benchmark::DoNotOptimize(end);
+        }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
+}
+
+void BM_WriteNumber(benchmark::State& state)
+{
+    writeNumbers(state, SeventeenDigits::write);
+}
+
+void BM_WriteNumberLibrary(benchmark::State& state)
+{
+    writeNumbers(state, [](char* out, double value) {
+        return std::to_chars(out, out + SeventeenDigits::maxLength, value,
+                             std::chars_format::general, 17)
+            .ptr;
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_DoOne);
+BENCHMARK(BM_WriteNumber);
+BENCHMARK(BM_WriteNumberLibrary);
