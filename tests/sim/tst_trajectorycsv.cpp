@@ -55,6 +55,7 @@ private slots:
     void spanStartsWhereTheStoredStepsStart();
     void spansFollowEachOther();
     void mathIsGivenBackAsItWas();
+    void failingSinkStopsTheWrite_data();
     void failingSinkStopsTheWrite();
 };
 
@@ -158,16 +159,26 @@ void TestTrajectoryCsv::mathIsGivenBackAsItWas()
     QCOMPARE(host.appended.size(), stored + 1); // and the run goes on into its own host
 }
 
-// Nothing more is computed or handed on once the destination has failed.
+void TestTrajectoryCsv::failingSinkStopsTheWrite_data()
+{
+    QTest::addColumn<int>("failingCall");
+    QTest::newRow("the header") << 1;
+    QTest::newRow("the first rows") << 2;
+    QTest::newRow("later rows") << 3;
+}
+
+// Nothing more is computed or handed on once the destination has failed, whichever piece failed,
+// and the write reports the failure.
 void TestTrajectoryCsv::failingSinkStopsTheWrite()
 {
+    QFETCH(int, failingCall);
     int calls = 0;
-    const bool ok = TrajectoryCsv::write({{ellipse, 0, 100'000}}, [&calls](std::string_view) {
-        ++calls;
-        return false;
-    });
+    const bool ok =
+        TrajectoryCsv::write({{ellipse, 0, 100'000}}, [&calls, failingCall](std::string_view) {
+            return ++calls < failingCall;
+        });
     QVERIFY(!ok);
-    QCOMPARE(calls, 1);
+    QCOMPARE(calls, failingCall);
     QCOMPARE(Math::bad, false);
 }
 
