@@ -44,6 +44,11 @@ Segment clipSloped(double x1, double y1, double x2, double y2, double xmin, doub
                    double ymin, double ymax)
 {
     Segment s = x2 > x1 ? Segment{x1, y1, x2, y2} : Segment{x2, y2, x1, y1};
+    // Most lines lie wholly inside (Connect Dots draws one per point): nothing to cut.
+    const auto within = [](double v, double min, double max) { return min <= v && v <= max; };
+    if (within(s.xa, xmin, xmax) && within(s.xb, xmin, xmax) && within(s.ya, ymin, ymax)
+        && within(s.yb, ymin, ymax))
+        return s;
     const double slope = (s.yb - s.ya) / (s.xb - s.xa);
     const double intercept = (s.ya * s.xb - s.yb * s.xa) / (s.xb - s.xa);
     if (s.xa < xmin) {
