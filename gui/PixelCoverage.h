@@ -173,11 +173,12 @@ public:
         m_acrossStep = across < 0 ? -1 : 1;
         m_rise = 2 * std::abs(across);
         m_fall = 2 * along;
-        // A pixel lies across from the start by the offset of the exact line rounded, and of two
-        // equally near the upper row, or the column towards the upper end: the nearer one except
-        // on a line rising to the right, whose upper row is the one farther across. The slack is
-        // 2 * along * (the pixel's offset + 1/2 - the exact offset), which turns negative where
-        // the next pixel moves across; 1 less where a tie moves across.
+        // A pixel lies across from the start by the exact line's offset rounded; of two equally
+        // near, the upper row, or the column towards the upper end: the one nearer the start
+        // except on a line rising to the right, whose upper row is the one farther across. The
+        // slack is 2 * along * (the pixel's offset + 1/2 - the exact offset), which turns
+        // negative where the next pixel moves across; it starts 1 lower where a tie moves across,
+        // so that the tie itself turns it negative.
         m_slack = along - (m_acrossFirst && across < 0 ? 1 : 0);
     }
 

@@ -48,7 +48,8 @@ void ScaledPictureGraphics::fillLogicalSpan(Integer y, const Span& span)
 void ScaledPictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
 {
     // Between two logical pixels of the picture, the line's rows come from walking it, with no
-    // division; a longer line is walked only as far as the picture reaches.
+    // division. A line reaching beyond takes the rows of the definition, and only those of them
+    // that the picture holds: walking it could take millions of steps outside.
     if (holdsLogical(x1, y1) && holdsLogical(x2, y2)) {
         ForEachLineRun({x1, y1, x2, y2},
                        [&](Integer y, const Span& span) { fillLogicalSpan(y, span); });
