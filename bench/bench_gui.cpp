@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -40,5 +41,41 @@ void BM_FillOval5(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FillOval5);
+
+// A path through the picture whose steps are up to 24 pixels each way, in every direction:
+// about the lines that Connect Dots draws between the points of an orbit.
+std::array<std::array<Integer, 2>, 4096> pathPoints()
+{
+    std::array<std::array<Integer, 2>, 4096> points{};
+    std::uint32_t state = 54321;
+    const auto step = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<Integer>(state >> 8) % 49 - 24;
+    };
+    Integer x = 464, y = 384;
+    for (auto& p : points) {
+        x = std::clamp<Integer>(x + step(), 0, 927);
+        y = std::clamp<Integer>(y + step(), 0, 767);
+        p = {x, y};
+    }
+    return points;
+}
+
+// One DrawLine between neighbouring points of such a path, both inside the picture.
+void BM_DrawLineInside(benchmark::State& state)
+{
+    Picture picture(928, 768);
+    Graphics& g = *picture.graphics();
+    const auto points = pathPoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& a = points[i % points.size()];
+        const auto& b = points[++i % points.size()];
+        g.DrawLine(a[0], a[1], b[0], b[1]);
+    }
+    benchmark::DoNotOptimize(picture.image().constBits());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawLineInside);
 
 } // namespace

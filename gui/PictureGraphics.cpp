@@ -82,11 +82,32 @@ bool PictureGraphics::fillSmallOvalInside(Integer x, Integer y, Integer w, Integ
 
 void PictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
 {
+    // A line between two pixels of the picture has nothing to cut: it is walked pixel by pixel
+    // straight into the image. Connect Dots draws one for every point of the trajectory.
+    if (holds(x1, y1) && holds(x2, y2)) {
+        walkInside({x1, y1, x2, y2});
+        return;
+    }
     const std::optional<LineEnds> ends = LineWithinLimit({x1, y1, x2, y2});
     if (!ends)
         return;
     const LineCoverage line(*ends);
     paintRows(line.top(), line.bottom(), [&](int row) { return line.row(row); });
+}
+
+void PictureGraphics::walkInside(const LineEnds& line)
+{
+    LineWalk walk(line);
+    const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
+    const qsizetype along = walk.acrossFirst() ? 1 : stride;
+    const qsizetype across = walk.acrossStep() * (walk.acrossFirst() ? stride : 1);
+    const QRgb color = pixelColor();
+    QRgb* pixel = pixelRow(static_cast<int>(walk.startY())) + walk.startX();
+    *pixel = color;
+    for (Integer step = 0; step < walk.steps(); ++step) {
+        pixel += along + (across & walk.turns());
+        *pixel = color;
+    }
 }
 
 void PictureGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)

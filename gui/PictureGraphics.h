@@ -89,6 +89,13 @@ private:
     // drawn, for any other oval.
     bool fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h);
     QRgb pixelColor() const { return RgbOf(ForeColor); }
+    // A line between two pixels of the picture, pixel by pixel along it.
+    void walkInside(const LineEnds& line);
+    // Whether (x, y) is a pixel of the picture.
+    bool holds(Integer x, Integer y) const
+    {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height;
+    }
     QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
     // The rows first .. last of the picture, where last < first when none is.
     int firstRow(Integer top) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -147,3 +148,87 @@ private:
     // Across-first lines run left to right; the others top to bottom.
     Integer m_x1, m_y1, m_x2, m_y2;
 };
+
+// LineCoverage's pixels one after another along the line, each from the one before by an
+// addition and a comparison, with no division: what lets a redraw join a million points by
+// lines. LineCoverage::row stays the definition, and the two are tested against each other.
+//
+// The walk starts at the pixel where LineCoverage starts (the left end of a line that runs more
+// across than down, else the upper end) and takes steps() steps along, one column or one row
+// each; turns() says whether a step also moves one pixel across, by acrossStep().
+class LineWalk {
+public:
+    // The ends must lie within the clip square.
+    explicit LineWalk(const LineEnds& line)
+    {
+        const Integer dx = line.x2 - line.x1;
+        const Integer dy = line.y2 - line.y1;
+        m_acrossFirst = std::abs(dx) >= std::abs(dy);
+        const bool reversed = m_acrossFirst ? dx < 0 : dy < 0;
+        m_startX = reversed ? line.x2 : line.x1;
+        m_startY = reversed ? line.y2 : line.y1;
+        const Integer along = std::abs(m_acrossFirst ? dx : dy);
+        const Integer across = (m_acrossFirst ? dy : dx) * (reversed ? -1 : 1);
+        m_steps = along;
+        m_acrossStep = across < 0 ? -1 : 1;
+        m_rise = 2 * std::abs(across);
+        m_fall = 2 * along;
+        // A pixel lies across from the start by the exact line's offset rounded; of two equally
+        // near, the upper row, or the column towards the upper end: the one nearer the start
+        // except on a line rising to the right, whose upper row is the one farther across. The
+        // slack is 2 * along * (the pixel's offset + 1/2 - the exact offset), which turns
+        // negative where the next pixel moves across; it starts 1 lower where a tie moves across,
+        // so that the tie itself turns it negative.
+        m_slack = along - (m_acrossFirst && across < 0 ? 1 : 0);
+    }
+
+    bool acrossFirst() const { return m_acrossFirst; }
+    Integer startX() const { return m_startX; }
+    Integer startY() const { return m_startY; }
+    Integer steps() const { return m_steps; }
+    // -1 or 1: up or down on a line that runs more across, else left or right.
+    Integer acrossStep() const { return m_acrossStep; }
+
+    // Whether the next step also moves across, as a mask: all bits set when it does, else 0;
+    // call once for each step, in order. Nearly every other step of a sloping line moves across,
+    // in no pattern that a branch predictor could follow, so the walk needs no branch.
+    Integer turns()
+    {
+        m_slack -= m_rise;
+        const Integer turn = m_slack >> 63; // all bits set when negative
+        m_slack += m_fall & turn;
+        return turn;
+    }
+
+private:
+    bool m_acrossFirst;
+    Integer m_startX, m_startY, m_steps, m_acrossStep, m_rise, m_fall, m_slack;
+};
+
+// The pixels of LineCoverage(line) by LineWalk: run(y, span) once for each row that the line
+// covers, with that row's pixels, in the order they lie along the line.
+template <typename Run>
+void ForEachLineRun(const LineEnds& line, Run run)
+{
+    LineWalk walk(line);
+    Integer x = walk.startX();
+    Integer y = walk.startY();
+    if (walk.acrossFirst()) {
+        Integer left = x;
+        for (Integer step = 0; step < walk.steps(); ++step, ++x) {
+            if (walk.turns()) {
+                run(y, Span{left, x});
+                y += walk.acrossStep();
+                left = x + 1;
+            }
+        }
+        run(y, Span{left, x});
+        return;
+    }
+    run(y, Span{x, x});
+    for (Integer step = 0; step < walk.steps(); ++step) {
+        if (walk.turns())
+            x += walk.acrossStep();
+        run(++y, Span{x, x});
+    }
+}

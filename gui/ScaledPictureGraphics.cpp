@@ -27,6 +27,16 @@ Integer ScaledPictureGraphics::lastLogicalRow() const
     return static_cast<Integer>(std::ceil(deviceHeight() / ratio()));
 }
 
+bool ScaledPictureGraphics::holdsLogical(Integer x, Integer y) const
+{
+    return x >= 0 && y >= 0 && x <= lastLogicalColumn() && y <= lastLogicalRow();
+}
+
+Integer ScaledPictureGraphics::lastLogicalColumn() const
+{
+    return static_cast<Integer>(std::ceil(deviceWidth() / ratio()));
+}
+
 void ScaledPictureGraphics::fillLogicalSpan(Integer y, const Span& span)
 {
     if (span.isEmpty())
@@ -37,6 +47,14 @@ void ScaledPictureGraphics::fillLogicalSpan(Integer y, const Span& span)
 
 void ScaledPictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
 {
+    // Between two logical pixels of the picture, the line's rows come from walking it, with no
+    // division. A line reaching beyond takes the rows of the definition, and only those of them
+    // that the picture holds: walking it could take millions of steps outside.
+    if (holdsLogical(x1, y1) && holdsLogical(x2, y2)) {
+        ForEachLineRun({x1, y1, x2, y2},
+                       [&](Integer y, const Span& span) { fillLogicalSpan(y, span); });
+        return;
+    }
     const std::optional<LineEnds> ends = LineWithinLimit({x1, y1, x2, y2});
     if (!ends)
         return;

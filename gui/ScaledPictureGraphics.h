@@ -27,6 +27,9 @@ private:
     Box deviceOvalBox(Integer x, Integer y, Integer w, Integer h) const;
     // Fills the device pixels of logical columns left .. right of logical row y.
     void fillLogicalSpan(Integer y, const Span& span);
-    // The logical rows that hold device pixels of the picture.
+    // The logical rows and columns that hold device pixels of the picture: up to these.
     Integer lastLogicalRow() const;
+    Integer lastLogicalColumn() const;
+    // Whether logical pixel (x, y) lies within those.
+    bool holdsLogical(Integer x, Integer y) const;
 };

@@ -23,11 +23,13 @@ double tickStep(Integer n);
 // The nearest Integer to a value from 0 to 2^62, halves up: what std::round gives there, without
 // a library call, as a full redraw rounds two values for every point of the trajectory. Exact:
 // a double less its whole part is exact, and from 2^52 on every double is whole. A value from
-// -2^62 to 0 gives its whole part or that plus one, never more than 0.
+// -2^62 to 0 gives its whole part or that plus one, never more than 0. The half is added as a
+// count, not chosen by a branch: whether a point lies in the left or right half of its pixel
+// follows no pattern that a branch predictor could learn.
 inline Integer roundHalfUp(double value)
 {
     const auto whole = static_cast<Integer>(value);
-    return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+    return whole + Integer(value - static_cast<double>(whole) >= 0.5);
 }
 
 // A whole-valued double as an Integer, or nothing when it is not finite or lies beyond 2^53,

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 bool allFinite(std::initializer_list<double> values)
@@ -75,6 +76,13 @@ Segment clipSloped(double x1, double y1, double x2, double y2, double xmin, doub
         s.clipped = true;
     }
     return s;
+}
+
+// Whether a line end at value lies in the axis's range, where the clipping leaves it as it is,
+// and maps without clamping.
+bool insideRange(const Axis& axis, double value)
+{
+    return axis.VMin <= value && value <= axis.VMax && axis.mapsInside(value);
 }
 
 // A point through both axes. A value that is not finite has no place on any axis: the point is
@@ -169,6 +177,19 @@ void Graph::DrawShape(double x, double y, Integer shape)
 
 void Graph::DrawALine(double x1, double y1, double x2, double y2)
 {
+    // Nearly every line of a full redraw lies inside the ranges, as Connect Dots draws one for
+    // every point: those take the shortest way, ends in the order the clipping gives them and
+    // mapped as mapPoint maps them.
+    if (insideRange(*XC, x1) && insideRange(*YC, y1) && insideRange(*XC, x2)
+        && insideRange(*YC, y2)) {
+        UErr = RErr = TErr = false;
+        if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        GT->DrawLine(XC->pixelOf(x1), YC->pixelOf(y1), XC->pixelOf(x2), YC->pixelOf(y2));
+        return;
+    }
     UErr = !XC->canMap() || !YC->canMap();
     if (UErr)
         return;

@@ -125,6 +125,7 @@ private slots:
     void linesFollowTheirDefinition();
     void linesIgnoreTheOrderOfTheirEnds();
     void linesMirrorWithTheirEnds();
+    void lineWalkGivesTheRowsOfTheDefinition();
     void ovalRowsHoldThePixelCentresInside();
     void filledOvalsPaintTheSpansOfTheGeneralPath();
     void ovalOutlineIsTheRimOfTheFilledOval();
@@ -238,6 +239,42 @@ void TestPictureGraphics::linesMirrorWithTheirEnds()
         for (int ey = 0; ey < 16; ++ey)
             QCOMPARE(PixelArt(mirrored(drawn(16, 16, [&](Graphics& g) { g.DrawLine(4, 2, ex, ey); }))),
                      PixelArt(drawn(16, 16, [&](Graphics& g) { g.DrawLine(11, 2, 15 - ex, ey); })));
+}
+
+// The walk that draws a line pixel by pixel against LineCoverage's rows: every line between two
+// pixels of an 11 x 11 square (every direction, every slope that small lines have, ties of both
+// kinds, zero length), and longer lines, some at the clip square's edges.
+void TestPictureGraphics::lineWalkGivesTheRowsOfTheDefinition()
+{
+    std::vector<LineEnds> lines;
+    for (Integer a = 0; a < 121; ++a)
+        for (Integer b = 0; b < 121; ++b)
+            lines.push_back({a % 11, a / 11, b % 11, b / 11});
+    const Integer c = clipLimit;
+    lines.insert(lines.end(), {{-c, -c, -c + 3001, -c + 2999},
+                               {c, c - 3001, c - 1999, c},
+                               {-c, 3, -c + 5000, -7},
+                               {5, c, -9, c - 4001},
+                               {0, 0, 999, 1000},
+                               {1000, 0, 0, 999},
+                               {3, 4, 3 + 7 * 1009, 4 - 3 * 1009}});
+    for (const LineEnds& line : lines) {
+        const LineCoverage coverage(line);
+        const QString name = QStringLiteral("line %1, %2 to %3, %4")
+                                 .arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2);
+        std::vector<Integer> rows;
+        bool same = true;
+        ForEachLineRun(line, [&](Integer y, const Span& span) {
+            const Span expected = coverage.row(y);
+            same = same && span.left == expected.left && span.right == expected.right;
+            rows.push_back(y);
+        });
+        QVERIFY2(same, qPrintable(name));
+        // One run for each row, from one end to the other.
+        QVERIFY2(Integer(rows.size()) == coverage.bottom() - coverage.top() + 1, qPrintable(name));
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            QVERIFY2(std::abs(rows[i] - rows[i - 1]) == 1, qPrintable(name));
+    }
 }
 
 void TestPictureGraphics::ovalRowsHoldThePixelCentresInside()

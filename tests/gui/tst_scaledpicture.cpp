@@ -9,7 +9,12 @@
 
 #include <QtTest>
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 #include <limits>
+
+Q_DECLARE_METATYPE(std::vector<LineEnds>)
 
 namespace {
 const QRgb white = qRgb(255, 255, 255);
@@ -57,6 +62,8 @@ private slots:
     void dotsAreRoundAtTheDeviceResolution_data();
     void dotsAreRoundAtTheDeviceResolution();
     void linesAreALogicalPixelThick();
+    void linesPaintTheRowsOfTheirDefinition_data();
+    void linesPaintTheRowsOfTheirDefinition();
     void ovalOutlineIsClosedAndALogicalPixelThick_data();
     void ovalOutlineIsClosedAndALogicalPixelThick();
     void textIsDrawnAtTheDeviceResolution();
@@ -204,6 +211,96 @@ void TestScaledPicture::linesAreALogicalPixelThick()
             QVERIFY2(isSet(image, x, y) == (horizontal || vertical || outline),
                      qPrintable(QStringLiteral("device pixel %1, %2").arg(x).arg(y)));
         }
+}
+
+void TestScaledPicture::linesPaintTheRowsOfTheirDefinition_data()
+{
+    // A line whose ends are both in the picture is walked pixel by pixel; any other one is cut
+    // to the picture row by row. Both must paint what the rows of the definition give, as
+    // rectangles one logical pixel high: lines on either side of that choice, at ratio 1, at
+    // a whole ratio and at one whose logical pixels are not all the same size.
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<std::vector<LineEnds>>("lines");
+    constexpr Integer width = 25, height = 17;
+    std::mt19937 random(20261216);
+    const auto within = [&](Integer low, Integer high) {
+        return std::uniform_int_distribution<Integer>(low, high)(random);
+    };
+    const auto inside = [&] { return std::pair{within(0, width - 1), within(0, height - 1)}; };
+    // A pixel on one of the picture's edges, or the given distance beyond it.
+    const auto onEdge = [&](Integer beyond) {
+        switch (within(0, 3)) {
+        case 0: return std::pair{-beyond, within(0, height - 1)};
+        case 1: return std::pair{width - 1 + beyond, within(0, height - 1)};
+        case 2: return std::pair{within(0, width - 1), -beyond};
+        default: return std::pair{within(0, width - 1), height - 1 + beyond};
+        }
+    };
+    const auto linesOf = [&](auto ends) {
+        std::vector<LineEnds> lines;
+        for (int i = 0; i < 300; ++i) {
+            const auto [a, b] = ends();
+            lines.push_back({a.first, a.second, b.first, b.second});
+        }
+        return lines;
+    };
+    using Ends = std::pair<std::pair<Integer, Integer>, std::pair<Integer, Integer>>;
+    const std::vector<std::pair<const char*, std::vector<LineEnds>>> kinds = {
+        {"short lines inside", linesOf([&] {
+             const auto a = inside();
+             return Ends{a, {a.first + within(-6, 6), a.second + within(-6, 6)}};
+         })},
+        {"long lines inside", linesOf([&] { return Ends{inside(), inside()}; })},
+        {"zero length, level and upright", linesOf([&] {
+             const auto a = inside();
+             const auto b = inside();
+             switch (within(0, 2)) {
+             case 0: return Ends{a, a};
+             case 1: return Ends{a, {b.first, a.second}};
+             default: return Ends{a, {a.first, b.second}};
+             }
+         })},
+        {"ends on the edges", linesOf([&] {
+             return Ends{onEdge(0), within(0, 1) ? onEdge(0) : inside()};
+         })},
+        {"ends just outside", linesOf([&] {
+             return Ends{onEdge(within(1, 2)), within(0, 1) ? onEdge(0) : inside()};
+         })},
+        {"both ends outside", linesOf([&] {
+             return Ends{onEdge(within(1, 40)), onEdge(within(1, 40))};
+         })},
+    };
+    for (double ratio : {1.0, 2.0, 1.5})
+        for (const auto& [name, lines] : kinds)
+            QTest::addRow("%s, ratio %g", name, ratio) << ratio << lines;
+}
+
+void TestScaledPicture::linesPaintTheRowsOfTheirDefinition()
+{
+    QFETCH(double, ratio);
+    QFETCH(std::vector<LineEnds>, lines);
+    Picture drawnPicture(25, 17, ratio);
+    Picture reference(25, 17, ratio);
+    Graphics& drawn = *drawnPicture.graphics();
+    Graphics& rows = *reference.graphics();
+    for (const LineEnds& line : lines) {
+        for (Graphics* g : {&drawn, &rows}) {
+            g->ForeColor = Color{255, 255, 255};
+            g->FillRect(-1, -1, 30, 20);
+            g->ForeColor = Color{0, 0, 0};
+        }
+        drawn.DrawLine(line.x1, line.y1, line.x2, line.y2);
+        const LineCoverage coverage(line);
+        for (Integer y = coverage.top(); y <= coverage.bottom(); ++y) {
+            const Span span = coverage.row(y);
+            rows.FillRect(span.left, y, span.right - span.left + 1, 1);
+        }
+        QVERIFY2(drawnPicture.image() == reference.image(),
+                 qPrintable(QStringLiteral("DrawLine(%1, %2, %3, %4)\n")
+                                .arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2)
+                            + PixelArt(drawnPicture.image()) + QStringLiteral("\nexpected\n")
+                            + PixelArt(reference.image())));
+    }
 }
 
 void TestScaledPicture::ovalOutlineIsClosedAndALogicalPixelThick_data() { addRatios(); }

@@ -169,6 +169,12 @@ void TestGraphPrimitives::lines_data()
                                        << QStringList{"DrawLine(56,376,96,296)"} << false;
     QTest::newRow("either order") << QList<double>{20, 30, 10, 10} << true
                                   << QStringList{"DrawLine(56,376,96,296)"} << false;
+    QTest::newRow("vertical inside, either order: the lower end first")
+        << QList<double>{50, 30, 50, 10} << true << QStringList{"DrawLine(216,376,216,296)"}
+        << false;
+    QTest::newRow("ends on the frame's corners: nothing cut")
+        << QList<double>{100, 0, 0, 100} << true << QStringList{"DrawLine(16,16,416,416)"}
+        << false;
     QTest::newRow("beyond both sides: the full width") << QList<double>{-1, 50, 101, 50} << false
                                                        << QStringList{"DrawLine(16,216,416,216)"}
                                                        << true;
