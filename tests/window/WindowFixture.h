@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 // A fresh window for one test: recording services installed before it opens (so its messages
@@ -19,14 +20,7 @@
 // state per process. The window is shown on the offscreen screen, as the user would see it.
 class WindowFixture {
 public:
-    WindowFixture()
-    {
-        MathFixture::resetModule();
-        window = std::make_unique<MainWndo>();
-        window->open();
-        window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get());
-    }
+    WindowFixture() : WindowFixture([](MainWndo& opened) { opened.open(); }) {}
 
     MainWndo& w() const { return *window; }
     Graph& graph() const { return *window->MainGraph(); }
@@ -55,6 +49,17 @@ public:
     ScopedRecordingServices services; // first in, last out: outlives the window
     std::unique_ptr<MainWndo> window;
     bool exposed = false;
+
+protected:
+    // For a fixture whose window opens another way: open is called in place of MainWndo::open.
+    explicit WindowFixture(const std::function<void(MainWndo&)>& open)
+    {
+        MathFixture::resetModule();
+        window = std::make_unique<MainWndo>();
+        open(*window);
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
 };
 
 // Draws the plot into a recorder while it lives, so a test sees every dot drawn; the plot's own

@@ -1,6 +1,7 @@
 // Orbits kept for comparison: moved out of the trajectory, drawn in their own colours under the
 // current orbit in every full redraw, listed in a legend, and at most six of them.
 #include "OrbitMenuFixture.h"
+#include "WindowTest.h"
 
 #include "gui/Picture.h"
 #include "plot/Axis.h"
@@ -15,17 +16,10 @@ const QRgb white = qRgb(255, 255, 255);
 QRgb rgb(const Color& c) { return qRgb(c.r, c.g, c.b); }
 } // namespace
 
-class TestKeptOrbits : public QObject {
+class TestKeptOrbits : public WindowTest<OrbitMenuFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<OrbitMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void legendText_data();
     void legendText();
     void keepingMovesTheTrajectory();
@@ -37,13 +31,11 @@ private slots:
     void clearForgetsThem();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
-    void trigger(const char* name) const { m_fixture->trigger(QLatin1String(name)); }
+    void trigger(const char* name) const { fixture().trigger(QLatin1String(name)); }
     // The precessing ellipse, 300 steps after a Reset.
     void runEllipse() const
     {
-        m_fixture->startEllipse();
+        fixture().startEllipse();
         for (int i = 0; i < 3; ++i)
             w().PB100()->click();
     }
@@ -66,8 +58,6 @@ private:
         QCOMPARE(pixelAt(kept), rgb(KeptOrbits::Palette[0]));
         QCOMPARE(pixelAt(current), black);
     }
-
-    std::unique_ptr<OrbitMenuFixture> m_fixture;
 };
 
 void TestKeptOrbits::legendText_data()
@@ -117,14 +107,14 @@ void TestKeptOrbits::keepingMovesTheTrajectory()
     // The orbit goes on from where it was, in the now empty current trajectory.
     w().PB5()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(5));
-    QCOMPARE(m_fixture->services->beeps, 0);
+    QCOMPARE(rec().beeps, 0);
 }
 
 void TestKeptOrbits::nothingToKeepBeeps()
 {
     w().PBReset()->click(); // the start point is on the plot but not in the trajectory
     trigger("KeepForComparison");
-    QCOMPARE(m_fixture->services->beeps, 1);
+    QCOMPARE(rec().beeps, 1);
     QVERIFY(w().keptOrbits().orbits().empty());
 }
 
@@ -174,7 +164,7 @@ void TestKeptOrbits::survivesResetResizeAndZoom()
     // A restart clears the plot but draws the kept orbits again at once.
     checkColours(kept, current);
 
-    QVERIFY(m_fixture->resizeContent({700, 600}));
+    QVERIFY(fixture().resizeContent({700, 600}));
     checkColours(kept, current);
 
     // Zoom onto the left half: the full redraw at the new scale keeps the colours.
@@ -189,7 +179,7 @@ void TestKeptOrbits::printedToo()
     runEllipse();
     trigger("KeepForComparison");
     std::vector<RecordingGraphics::Call> printed;
-    m_fixture->services->printerDialog = [&](const QString&, Integer, Integer) {
+    rec().printerDialog = [&](const QString&, Integer, Integer) {
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
     graph().PrintGraph(QString());
