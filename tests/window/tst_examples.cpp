@@ -65,8 +65,11 @@ void TestExamples::restartsIntoItsStart()
     QCOMPARE(Math::tdiv, tdiv);
     QVERIFY(!Math::bad);
     QCOMPARE(Math::tau, 0.0);
-    // A clean plot: the trajectory holds the new start point only.
+    // A clean plot: the trajectory holds the new start point only, and its record that run only.
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(r0, 0)});
+    QCOMPARE(w().record().runStarts(), std::vector<std::size_t>{0});
+    QCOMPARE(w().record().spans().size(), std::size_t(1));
+    QCOMPARE(w().record().spans().front().count, 1);
     // The controls say the same.
     QCOMPARE(w().PMInitR()->currentText(), Str(r0));
     QCOMPARE(w().PMTDiv()->currentText(), QString::number(tdiv));
@@ -82,6 +85,7 @@ void TestExamples::newtonIsKeptBesideSchwarzschild()
     const auto& kept = w().keptOrbits().orbits();
     QCOMPARE(kept.size(), std::size_t(1));
     QCOMPARE(kept.front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 1000 steps/period"));
+    QCOMPARE(kept.front().spans.size(), std::size_t(1)); // that run alone, for its export too
     // One whole Newtonian turn, from its start point on: the ellipse closes on its start.
     QCOMPARE(kept.front().points.front(), Point(15, 0));
     QVERIFY(kept.front().points.size() > 500);

@@ -7,6 +7,7 @@
 #include "plot/Axis.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 
 namespace {
@@ -22,7 +23,11 @@ class TestKeptOrbits : public WindowTest<OrbitMenuFixture> {
 private slots:
     void legendText_data();
     void legendText();
+    void legendOfSeveralRuns_data();
+    void legendOfSeveralRuns();
     void keepingMovesTheTrajectory();
+    void legendNamesTheRunsOwnStart_data();
+    void legendNamesTheRunsOwnStart();
     void nothingToKeepBeeps();
     void sixAtMostTheOldestGivesWay();
     void keptOrbitIsColouredCurrentStaysBlack();
@@ -89,6 +94,39 @@ void TestKeptOrbits::legendText()
     QCOMPARE(describe({r0, omFrac, a, !gr, tdiv}), text);
 }
 
+void TestKeptOrbits::legendOfSeveralRuns_data()
+{
+    using Span = TrajectoryCsv::RunSpan;
+    const OrbitStart ellipse{15, 0.9, 0, false, 100};
+    const OrbitStart slower{15, 0.8, 0, false, 100};
+    const OrbitStart newton{15, 0.9, 0, true, 100};
+    const QString ellipseText = QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period");
+    QTest::addColumn<std::vector<Span>>("spans");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("no run") << std::vector<Span>{} << QString();
+    QTest::newRow("one run") << std::vector<Span>{{ellipse, 0, 300}} << ellipseText;
+    QTest::newRow("restarted from the same start")
+        << std::vector<Span>{{ellipse, 0, 300}, {ellipse, 0, 20}} << ellipseText;
+    // A restart leaves its start point in the trajectory: one dot does not name the orbit.
+    QTest::newRow("a later start point")
+        << std::vector<Span>{{ellipse, 0, 300}, {slower, 0, 1}} << ellipseText;
+    QTest::newRow("an earlier start point")
+        << std::vector<Span>{{slower, 0, 1}, {ellipse, 0, 300}} << ellipseText;
+    QTest::newRow("equal runs: the earlier")
+        << std::vector<Span>{{ellipse, 0, 50}, {slower, 0, 50}} << ellipseText;
+    // Points of one start count together, across the runs between.
+    QTest::newRow("one start in two runs")
+        << std::vector<Span>{{ellipse, 0, 6}, {newton, 0, 5}, {slower, 0, 1}, {newton, 0, 2}}
+        << QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 100 steps/period");
+}
+
+void TestKeptOrbits::legendOfSeveralRuns()
+{
+    QFETCH(std::vector<TrajectoryCsv::RunSpan>, spans);
+    QFETCH(QString, legend);
+    QCOMPARE(describeRuns(spans), legend);
+}
+
 void TestKeptOrbits::keepingMovesTheTrajectory()
 {
     runEllipse();
@@ -108,6 +146,55 @@ void TestKeptOrbits::keepingMovesTheTrajectory()
     w().PB5()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(5));
     QCOMPARE(rec().beeps, 0);
+}
+
+void TestKeptOrbits::legendNamesTheRunsOwnStart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("legend");
+    const QString ellipse = QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period");
+
+    QTest::newRow("no change") << "" << ellipse;
+    // Moved but not yet left: the controls already say what the next run will be.
+    QTest::newRow("angular speed moved, restart pending") << "angular speed" << ellipse;
+    QTest::newRow("spin moved, restart pending") << "spin" << ellipse;
+    // Restarted into the same trajectory, whose latest dot is now the new start.
+    QTest::newRow("angular speed moved and left") << "angular speed, left" << ellipse;
+    QTest::newRow("switched to Newton") << "Newton" << ellipse;
+    QTest::newRow("the new start ran longer")
+        << "angular speed, left, 400 steps"
+        << QStringLiteral("GR, r 15, ω 0.95, a 0.00, 100 steps/period");
+    // A start without a circular orbit stores nothing: the trajectory is the ellipse alone.
+    QTest::newRow("impossible start") << "radius 1.5" << ellipse;
+}
+
+// What the legend names is the start the kept points ran from, not what the controls say now.
+void TestKeptOrbits::legendNamesTheRunsOwnStart()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, legend);
+    runEllipse();
+    for (const QString& step : change.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("angular speed"))
+            w().SLOmVal()->setValue(195);
+        else if (step == QLatin1String("spin"))
+            w().SLAVal()->setValue(50);
+        else if (step == QLatin1String("left"))
+            WindowFixture::leave(w().SLOmVal());
+        else if (step == QLatin1String("Newton"))
+            w().CBGR()->click();
+        else if (step == QLatin1String("radius 1.5"))
+            w().PMInitR()->setCurrentIndex(0);
+        else if (step == QLatin1String("400 steps"))
+            for (int i = 0; i < 4; ++i)
+                w().PB100()->click();
+        else
+            QFAIL(qPrintable(QStringLiteral("no such change: ") + step));
+    }
+    trigger("KeepForComparison");
+
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QCOMPARE(w().keptOrbits().orbits().front().legend, legend);
 }
 
 void TestKeptOrbits::nothingToKeepBeeps()
