@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -38,6 +39,19 @@ public:
     {
         QEvent leaving(QEvent::Leave);
         QCoreApplication::sendEvent(control, &leaving);
+    }
+
+    // Twelve single steps after a Reset at 0.9 of the circular speed, 100 steps a period: the
+    // latest dot, returned, lies an eighth of a turn on, clear of the axes' lines and of the
+    // other dots.
+    Point stepClearOfTheAxes() const
+    {
+        Math::OmFrac = 0.9;
+        Math::tdiv = 100;
+        window->PBReset_Action();
+        for (int step = 0; step < 12; ++step)
+            window->PB1()->click();
+        return window->thePoints.back();
     }
 
     // A key pressed while the window is active, entering where real keys enter.

@@ -55,12 +55,7 @@ void TestHiDpi::pictureHasTheScreensPixels()
 // of the axes' lines.
 void TestHiDpi::dotsAreDrawnAtTheScreensResolution()
 {
-    Math::OmFrac = 0.9;
-    Math::tdiv = 100;
-    w().PBReset_Action();
-    for (int step = 0; step < 12; ++step)
-        w().PB1()->click();
-    const Point latest = w().thePoints.back();
+    const Point latest = fixture().stepClearOfTheAxes();
     const Integer px = graph().XC->Coord(latest.x());
     const Integer py = graph().YC->Coord(latest.y());
     const QImage image = picture().image();

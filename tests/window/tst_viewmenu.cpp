@@ -209,12 +209,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
         QCOMPARE(controls[i]->geometry(), places[i]);
 
     // A dot on the screen, clear of the axes: round(5 * 2) device pixels across.
-    Math::OmFrac = 0.9;
-    Math::tdiv = 100;
-    w().PBReset_Action();
-    for (int step = 0; step < 12; ++step)
-        w().PB1()->click();
-    const Point latest = w().thePoints.back();
+    const Point latest = fixture().stepClearOfTheAxes();
     const double ratio = plot.GPict->ratio();
     const QPoint centre(int((plot.XC->Coord(latest.x()) + 0.5) * ratio),
                         int((plot.YC->Coord(latest.y()) + 0.5) * ratio));
