@@ -11,6 +11,8 @@ struct OrbitStart {
     double spin = 0;          // a of the central object; must be 0 for Newtonian gravity
     bool newton = false;      // Newtonian gravity instead of general relativity
     std::int64_t tdiv = 100;  // steps per period of the circular orbit at r0
+
+    friend bool operator==(const OrbitStart&, const OrbitStart&) = default;
 };
 
 // The accepted ranges, both ends included. A radius is kept where its fourth power, the highest

@@ -42,7 +42,7 @@ std::span<const Example> examples()
 
 void runExample(MainWndo& window, const Example& example)
 {
-    window.thePoints.clear();
+    window.clearTrajectory();
     if (example.newtonKeptFirst) {
         OrbitStart newton = example.start;
         newton.newton = true;

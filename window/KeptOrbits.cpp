@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -50,20 +51,40 @@ QString describe(const OrbitStart& start)
     return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
 }
 
+QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
+{
+    // Each start with the number of points run from it, in the order the starts came.
+    std::vector<std::pair<OrbitStart, std::int64_t>> starts;
+    for (const TrajectoryCsv::RunSpan& span : spans) {
+        const auto same = std::find_if(starts.begin(), starts.end(),
+                                       [&](const auto& s) { return s.first == span.start; });
+        if (same == starts.end())
+            starts.emplace_back(span.start, span.count);
+        else
+            same->second += span.count;
+    }
+    if (starts.empty())
+        return {};
+    const auto most = std::max_element(starts.begin(), starts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    });
+    return describe(most->first);
+}
+
 QString describeRun(const OrbitStart& start, double tau)
 {
     return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ") +
            Format(tau, QStringLiteral("#0.000"));
 }
 
-void KeptOrbits::keep(std::deque<Point>& points, const OrbitStart& start,
-                      std::vector<TrajectoryCsv::RunSpan> spans)
+void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans)
 {
     if (points.empty())
         return;
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
-    m_orbits.push_back({std::move(points), describe(start), freeColour(), std::move(spans)});
+    QString legend = describeRuns(spans);
+    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans)});
     points.clear(); // a moved-from deque is valid but unspecified
 }
 

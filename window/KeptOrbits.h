@@ -13,6 +13,11 @@ class Graph;
 
 // A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
 QString describe(const OrbitStart& start);
+// A kept trajectory's line in the legend: the start that most of its points ran from (the
+// earliest of equals). A restart goes on in the same trajectory and leaves its start point in
+// it, so one trajectory may hold runs from several starts. The starts are the runs' own, so a
+// control moved since then changes nothing here.
+QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);
 // A run's line under a printed plot, with its model and proper time:
 // "Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ 94.248".
 QString describeRun(const OrbitStart& start, double tau);
@@ -37,9 +42,8 @@ public:
     };
 
     // Takes points over, leaving them empty; nothing is kept from an empty trajectory. spans
-    // says which steps of which runs they are.
-    void keep(std::deque<Point>& points, const OrbitStart& start,
-              std::vector<TrajectoryCsv::RunSpan> spans);
+    // says which steps of which runs they are, and so what the legend names.
+    void keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans);
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
 

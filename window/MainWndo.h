@@ -128,6 +128,9 @@ public:
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
     void keepForComparison();
     void clearKeptOrbits();
+    // Forgets the trajectory and its runs, for a start on a clean plot; the plot keeps its dots
+    // until the next restart clears it.
+    void clearTrajectory();
 
     // The runs behind thePoints: where each begins, the latest orbit and its history.
     const OrbitRecord& record() const { return m_record; }

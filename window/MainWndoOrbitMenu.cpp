@@ -90,9 +90,15 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, currentStart(), m_record.spans());
+    m_keptOrbits.keep(thePoints, m_record.spans());
     m_record.cleared(); // the run goes on into an empty trajectory
     m_MainGraph->ReDrawAll();
+}
+
+void MainWndo::clearTrajectory()
+{
+    Trajectory().swap(thePoints); // its blocks given back, not kept
+    m_record.cleared();
 }
 
 void MainWndo::clearKeptOrbits()

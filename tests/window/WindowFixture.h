@@ -10,8 +10,10 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 // A fresh window for one test: recording services installed before it opens (so its messages
@@ -19,14 +21,7 @@
 // state per process. The window is shown on the offscreen screen, as the user would see it.
 class WindowFixture {
 public:
-    WindowFixture()
-    {
-        MathFixture::resetModule();
-        window = std::make_unique<MainWndo>();
-        window->open();
-        window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get());
-    }
+    WindowFixture() : WindowFixture([](MainWndo& opened) { opened.open(); }) {}
 
     MainWndo& w() const { return *window; }
     Graph& graph() const { return *window->MainGraph(); }
@@ -46,6 +41,19 @@ public:
         QCoreApplication::sendEvent(control, &leaving);
     }
 
+    // Twelve single steps after a Reset at 0.9 of the circular speed, 100 steps a period: the
+    // latest dot, returned, lies an eighth of a turn on, clear of the axes' lines and of the
+    // other dots.
+    Point stepClearOfTheAxes() const
+    {
+        Math::OmFrac = 0.9;
+        Math::tdiv = 100;
+        window->PBReset_Action();
+        for (int step = 0; step < 12; ++step)
+            window->PB1()->click();
+        return window->thePoints.back();
+    }
+
     // A key pressed while the window is active, entering where real keys enter.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
@@ -55,6 +63,17 @@ public:
     ScopedRecordingServices services; // first in, last out: outlives the window
     std::unique_ptr<MainWndo> window;
     bool exposed = false;
+
+protected:
+    // For a fixture whose window opens another way: open is called in place of MainWndo::open.
+    explicit WindowFixture(const std::function<void(MainWndo&)>& open)
+    {
+        MathFixture::resetModule();
+        window = std::make_unique<MainWndo>();
+        open(*window);
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
 };
 
 // Draws the plot into a recorder while it lives, so a test sees every dot drawn; the plot's own

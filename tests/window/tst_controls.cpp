@@ -1,7 +1,7 @@
 // The simulation controls, driven as the user drives them: buttons clicked, pop-up rows chosen,
 // sliders moved and left, the check box toggled, timer ticks delivered, keys pressed.
 #include "ControlNames.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "gui/NumberFormat.h"
 #include "plot/Axis.h"
@@ -23,13 +23,10 @@ QList<QWidget*> lockedByRun(const MainWndo& w)
 }
 } // namespace
 
-class TestControls : public QObject {
+class TestControls : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture = std::make_unique<WindowFixture>(); QVERIFY(m_fixture->exposed); }
-    void cleanup() { m_fixture.reset(); }
-
     void openingStartsTheDefaultOrbit();
     void stepButtons_data();
     void stepButtons();
@@ -66,8 +63,6 @@ private slots:
     void badInput();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
     // Moves the angular-speed slider to value and takes the pointer off it.
     void setAngularSpeed(int value) const
     {
@@ -79,7 +74,6 @@ private:
         w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
     }
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestControls::openingStartsTheDefaultOrbit()
@@ -257,7 +251,7 @@ void TestControls::keyboardChangeRestartsOnRelease()
     activate();
     slider->setFocus();
 
-    m_fixture->pressKey(Qt::Key(key)); // a click: pressed and released
+    fixture().pressKey(Qt::Key(key)); // a click: pressed and released
     QCOMPARE(slider->value(), value);
     QVERIFY(!Math::RSFlag);
     QCOMPARE(Math::tau, 0.0);
@@ -507,13 +501,13 @@ void TestControls::keyReachesTheNudge()
     // A focused button would take the arrows for moving the focus: the plot sees them first.
     w().PB1()->setFocus();
     const Integer x = label.ngx;
-    m_fixture->pressKey(Qt::Key_Right);
+    fixture().pressKey(Qt::Key_Right);
     QCOMPARE(label.ngx, x + 1);
 
     const Integer y = label.ngy;
-    m_fixture->pressKey(Qt::Key_Up);
+    fixture().pressKey(Qt::Key_Up);
     QCOMPARE(label.ngy, y - 1);
-    m_fixture->pressKey(Qt::Key_A); // not an arrow: no move
+    fixture().pressKey(Qt::Key_A); // not an arrow: no move
     QCOMPARE(label.ngx, x + 1);
     QCOMPARE(label.ngy, y - 1);
     QVERIFY(w().Event_KeyDown(QString(QChar(28)))); // an arrow that moved a title is the plot's
@@ -592,7 +586,7 @@ void TestControls::arrowsBelongToASelectedTitle()
     const Integer y = w().MainGraph()->Title->ngy;
 
     for (int press = 0; press < presses; ++press)
-        m_fixture->pressKey(Qt::Key(key));
+        fixture().pressKey(Qt::Key(key));
     const bool moved = selected && key == Qt::Key_Down;
     QCOMPARE(w().MainGraph()->Title->ngy, moved ? y + presses : y);
     QCOMPARE(QApplication::focusWidget(), controlNamed(w(), focusAfter));

@@ -1,6 +1,7 @@
 // The examples of the Orbit menu: each sets every control to its start and restarts into it on a
 // clean plot.
 #include "OrbitMenuFixture.h"
+#include "WindowTest.h"
 
 #include "gui/NumberFormat.h"
 #include "window/Examples.h"
@@ -10,25 +11,14 @@
 #include <QLabel>
 #include <cmath>
 
-class TestExamples : public QObject {
+class TestExamples : public WindowTest<OrbitMenuFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<OrbitMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void restartsIntoItsStart_data();
     void restartsIntoItsStart();
     void newtonIsKeptBesideSchwarzschild();
     void frameDraggingKeepsOneAndDropsTheOther();
-
-private:
-    MainWndo& w() const { return m_fixture->w(); }
-    std::unique_ptr<OrbitMenuFixture> m_fixture;
 };
 
 void TestExamples::restartsIntoItsStart_data()
@@ -62,7 +52,7 @@ void TestExamples::restartsIntoItsStart()
     w().PMInitR()->setCurrentIndex(4);
     w().PB100()->click();
 
-    QAction* item = m_fixture->command(name);
+    QAction* item = fixture().command(name);
     QVERIFY(item);
     QVERIFY(!item->statusTip().isEmpty());
     QVERIFY(!item->shortcut().isEmpty());
@@ -75,23 +65,27 @@ void TestExamples::restartsIntoItsStart()
     QCOMPARE(Math::tdiv, tdiv);
     QVERIFY(!Math::bad);
     QCOMPARE(Math::tau, 0.0);
-    // A clean plot: the trajectory holds the new start point only.
+    // A clean plot: the trajectory holds the new start point only, and its record that run only.
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(r0, 0)});
+    QCOMPARE(w().record().runStarts(), std::vector<std::size_t>{0});
+    QCOMPARE(w().record().spans().size(), std::size_t(1));
+    QCOMPARE(w().record().spans().front().count, 1);
     // The controls say the same.
     QCOMPARE(w().PMInitR()->currentText(), Str(r0));
     QCOMPARE(w().PMTDiv()->currentText(), QString::number(tdiv));
     QCOMPARE(w().STOmVal()->text(), Str(omFrac));
     QCOMPARE(w().STAVal()->text(), Str(a));
     QCOMPARE(w().CBGR()->isChecked(), gr == 1);
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestExamples::newtonIsKeptBesideSchwarzschild()
 {
-    m_fixture->trigger(QStringLiteral("ExampleNewtonVsSchwarzschild"));
+    fixture().trigger(QStringLiteral("ExampleNewtonVsSchwarzschild"));
     const auto& kept = w().keptOrbits().orbits();
     QCOMPARE(kept.size(), std::size_t(1));
     QCOMPARE(kept.front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 1000 steps/period"));
+    QCOMPARE(kept.front().spans.size(), std::size_t(1)); // that run alone, for its export too
     // One whole Newtonian turn, from its start point on: the ellipse closes on its start.
     QCOMPARE(kept.front().points.front(), Point(15, 0));
     QVERIFY(kept.front().points.size() > 500);
@@ -102,11 +96,11 @@ void TestExamples::newtonIsKeptBesideSchwarzschild()
 void TestExamples::frameDraggingKeepsOneAndDropsTheOther()
 {
     // The lesson the two examples teach, checked on the orbits they start.
-    m_fixture->trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
+    fixture().trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
     for (int i = 0; i < 20 && !Math::bad; ++i)
         w().PB500()->click();
     QVERIFY(!Math::bad);
-    m_fixture->trigger(QStringLiteral("ExampleFrameDraggingRetrograde"));
+    fixture().trigger(QStringLiteral("ExampleFrameDraggingRetrograde"));
     for (int i = 0; i < 20 && !Math::bad; ++i)
         w().PB500()->click();
     QVERIFY(Math::bad);

@@ -1,7 +1,7 @@
 // File > Save Plot Image, Export Trajectory and Print, and Edit > Copy: what they write, that a
 // failed write leaves nothing behind, and that a continuous run ticking while the modal dialog
 // or box is open neither corrupts the files nor crashes.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "gui/PlotExport.h"
 #include "plot/Axis.h"
@@ -129,7 +129,7 @@ const OrbitStart ellipse{15, 0.9, 0, false, 1000};
 
 } // namespace
 
-class TestFileExport : public QObject {
+class TestFileExport : public WindowTest<FileMenuFixture> {
     Q_OBJECT
 
 private slots:
@@ -138,19 +138,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("QuillonTests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_fileexport"));
-        QSettings().clear();
-    }
-    void init()
-    {
-        m_fixture = std::make_unique<FileMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_dir.reset();
         QSettings().clear();
     }
 
@@ -177,12 +164,19 @@ private slots:
     void runTickingWhileTheFailureIsShown();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
+    void prepare() override
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void tidy() override
+    {
+        m_dir.reset();
+        QSettings().clear();
+    }
     QString path(const QString& name) const { return m_dir->filePath(name); }
     QString folder() const { return m_dir->path(); }
 
-    std::unique_ptr<FileMenuFixture> m_fixture;
     std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for each test
 };
 
@@ -197,12 +191,12 @@ void TestFileExport::pngAtEachScale_data()
 void TestFileExport::pngAtEachScale()
 {
     QFETCH(int, scale);
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB500_Action();
     const QString filter = PlotExport::filters()[scale == 1 ? 0 : scale == 2 ? 1 : 2];
-    m_fixture->answer(path("plot"), filter);
-    m_fixture->trigger("SavePlotImage");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().answer(path("plot"), filter);
+    fixture().trigger("SavePlotImage");
+    QVERIFY(rec().messages.isEmpty());
 
     const QImage image(path("plot.png"));
     QCOMPARE(image.size(), QSize(int(graph().FWidth) * scale, int(graph().FHeight) * scale));
@@ -238,22 +232,22 @@ void TestFileExport::largerPlotTextKeepsItsSize()
     const int width = int(std::ceil(double(graph().FWidth) * 1.5));
     const int height = int(std::ceil(double(graph().FHeight) * 1.5));
     QVERIFY(qAbs(width - graph().width()) <= 2); // about the control's own size
-    m_fixture->answer(path("large.png"), PlotExport::filters()[1]);
-    m_fixture->trigger("SavePlotImage");
+    fixture().answer(path("large.png"), PlotExport::filters()[1]);
+    fixture().trigger("SavePlotImage");
     QCOMPARE(QImage(path("large.png")).size(), QSize(2 * width, 2 * height));
-    m_fixture->answer(path("large.pdf"));
-    m_fixture->trigger("SavePlotImage");
+    fixture().answer(path("large.pdf"));
+    fixture().trigger("SavePlotImage");
     const QString info = run("pdfinfo", {path("large.pdf")});
     QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts").arg(width).arg(height)),
              qPrintable(info));
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestFileExport::svgHoldsTheAxisTitlesAsText()
 {
-    m_fixture->answer(path("plot.svg"));
-    m_fixture->trigger("SavePlotImage");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().answer(path("plot.svg"));
+    fixture().trigger("SavePlotImage");
+    QVERIFY(rec().messages.isEmpty());
     QString error;
     const QString text = svgText(contentsOf(path("plot.svg")), &error);
     QCOMPARE(error, QString());
@@ -263,9 +257,9 @@ void TestFileExport::svgHoldsTheAxisTitlesAsText()
 
 void TestFileExport::pdfIsOnePageWithTheAxisTitlesAsText()
 {
-    m_fixture->answer(path("plot.pdf"));
-    m_fixture->trigger("SavePlotImage");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().answer(path("plot.pdf"));
+    fixture().trigger("SavePlotImage");
+    QVERIFY(rec().messages.isEmpty());
     const QString info = run("pdfinfo", {path("plot.pdf")});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QString text = run("pdftotext", {path("plot.pdf"), "-"});
@@ -293,8 +287,8 @@ void TestFileExport::typeFollowsSuffixOrFilter()
     QFETCH(int, filter);
     QFETCH(QString, written);
     QFETCH(QByteArray, magic);
-    m_fixture->answer(path(name), PlotExport::filters()[filter]);
-    m_fixture->trigger("SavePlotImage");
+    fixture().answer(path(name), PlotExport::filters()[filter]);
+    fixture().trigger("SavePlotImage");
     QVERIFY(contentsOf(path(written)).startsWith(magic));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{written});
 }
@@ -314,7 +308,7 @@ void TestFileExport::screenStaysAsItWas()
 {
     QFETCH(QString, name);
     QFETCH(int, filter);
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB500_Action();
     auto mapping = [this] {
         QList<double> m{double(graph().GLeft()), double(graph().GTop()), double(graph().GWidth()),
@@ -325,8 +319,8 @@ void TestFileExport::screenStaysAsItWas()
     };
     const QList<double> before = mapping();
     const QImage screen = graph().GPict->image().copy();
-    m_fixture->answer(path(name), PlotExport::filters()[filter]);
-    m_fixture->trigger("SavePlotImage");
+    fixture().answer(path(name), PlotExport::filters()[filter]);
+    fixture().trigger("SavePlotImage");
     QVERIFY(QFile::exists(path(name)));
     QCOMPARE(mapping(), before);
     QCOMPARE(graph().GPict->image(), screen);
@@ -335,10 +329,10 @@ void TestFileExport::screenStaysAsItWas()
 
 void TestFileExport::cancelledDialogWritesNothing()
 {
-    m_fixture->trigger("SavePlotImage");
-    m_fixture->trigger("ExportTrajectory");
-    QCOMPARE(m_fixture->services->saveDialogs, 2);
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().trigger("SavePlotImage");
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(rec().saveDialogs, 2);
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestFileExport::failedWriteLeavesNoFile_data()
@@ -375,15 +369,15 @@ void TestFileExport::failedWriteLeavesNoFile()
     }
     const QStringList before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     // With a kept orbit, the export has two files to write.
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB100_Action();
     w().keepForComparison();
     w().PB100_Action();
 
-    m_fixture->answer(QDir(folder).filePath(name));
-    m_fixture->trigger(command);
-    QCOMPARE(m_fixture->services->messages.size(), 1);
-    QVERIFY2(m_fixture->services->messages[0].contains(name), qPrintable(m_fixture->services->messages[0]));
+    fixture().answer(QDir(folder).filePath(name));
+    fixture().trigger(command);
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY2(rec().messages[0].contains(name), qPrintable(rec().messages[0]));
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (place == "read-only") {
         QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -409,12 +403,12 @@ void TestFileExport::csvEqualsTheTraceTool()
     QFETCH(OrbitStart, start);
     QFETCH(QString, button);
     QFETCH(int, presses);
-    m_fixture->startRun(start);
+    fixture().startRun(start);
     for (int i = 0; i < presses; ++i)
         (button == "orbit" ? w().PBOrbit() : button == "100" ? w().PB100() : w().PB500())->click();
-    m_fixture->answer(path("orbit.csv"));
-    m_fixture->trigger("ExportTrajectory");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().answer(path("orbit.csv"));
+    fixture().trigger("ExportTrajectory");
+    QVERIFY(rec().messages.isEmpty());
     const QByteArray exported = contentsOf(path("orbit.csv"));
     QVERIFY(exported.count('\n') > presses);
     QCOMPARE(exported, traceOutput(start, stepsOf(w())));
@@ -424,12 +418,12 @@ void TestFileExport::csvEqualsTheTraceTool()
 void TestFileExport::csvHoldsEachRunInTurn()
 {
     const OrbitStart newton{12, 0.8, 0, true, 300};
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB100_Action();
     w().applyStart(newton);
     w().PB20_Action();
-    m_fixture->answer(path("both"));
-    m_fixture->trigger("ExportTrajectory");
+    fixture().answer(path("both"));
+    fixture().trigger("ExportTrajectory");
     QCOMPARE(contentsOf(path("both.csv")),
              traceOutput(ellipse, 100) + withoutHeader(traceOutput(newton, 20)));
 }
@@ -437,19 +431,19 @@ void TestFileExport::csvHoldsEachRunInTurn()
 void TestFileExport::keptOrbitsGoBeside()
 {
     const OrbitStart kerr{10, 0.9, 0.5, false, 500};
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB500_Action();
     w().keepForComparison();
-    m_fixture->startRun(kerr);
+    fixture().startRun(kerr);
     w().PB100_Action();
     w().keepForComparison();
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB20_Action();
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(2));
 
-    m_fixture->answer(path("class.csv"));
-    m_fixture->trigger("ExportTrajectory");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    fixture().answer(path("class.csv"));
+    fixture().trigger("ExportTrajectory");
+    QVERIFY(rec().messages.isEmpty());
     QCOMPARE(contentsOf(path("class.csv")), traceOutput(ellipse, 20));
     QCOMPARE(contentsOf(path("class-kept1.csv")), traceOutput(ellipse, 500));
     QCOMPARE(contentsOf(path("class-kept2.csv")), traceOutput(kerr, 100));
@@ -458,16 +452,16 @@ void TestFileExport::keptOrbitsGoBeside()
 
 void TestFileExport::printShowsTheCaption()
 {
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB500_Action();
     std::vector<RecordingGraphics::Call> printed;
     Integer askedWidth = 0, askedHeight = 0;
-    m_fixture->services->printerDialog = [&](const QString&, Integer width, Integer height) {
+    rec().printerDialog = [&](const QString&, Integer width, Integer height) {
         askedWidth = width;
         askedHeight = height;
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
-    m_fixture->trigger("PrintPlot");
+    fixture().trigger("PrintPlot");
     const QString caption = describeRun(ellipse, Math::tau);
     QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ") +
                           QString::number(Math::tau, 'f', 3));
@@ -484,15 +478,15 @@ void TestFileExport::printShowsTheCaption()
     QCOMPARE(std::count_if(printed.begin(), printed.end(),
                            [](const auto& call) { return call.op == "FillOval"; }),
              qsizetype(500)); // the trajectory's: the start point left it with the Reset
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestFileExport::copyPutsThePlotOnTheClipboard()
 {
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().PB500_Action();
     QGuiApplication::clipboard()->clear();
-    m_fixture->copy.trigger();
+    fixture().copy.trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
     QVERIFY(data->hasFormat("image/png"));
@@ -517,23 +511,23 @@ void TestFileExport::runTickingWhileTheDialogIsOpen()
 {
     QFETCH(QString, command);
     QFETCH(QString, name);
-    m_fixture->startRun(ellipse);
+    fixture().startRun(ellipse);
     w().runSpeed().setStepsPerTick(100);
     w().PBGo()->click();
     std::size_t pointsWhenOpened = 0;
-    m_fixture->services->saveDialogOpenMs = 400;
+    rec().saveDialogOpenMs = 400;
     const QString target = path(name);
-    m_fixture->services->saveDialog = [&](const QString&, const QString&, const QStringList&,
+    rec().saveDialog = [&](const QString&, const QString&, const QStringList&,
                                           const QString&) {
         return std::optional<SaveChoice>(SaveChoice{target, {}});
     };
     pointsWhenOpened = w().thePoints.size();
-    m_fixture->trigger(command);
+    fixture().trigger(command);
     // The export ran to its end before any further tick: these are the steps it wrote.
     const qint64 steps = stepsOf(w());
     w().PBGo()->click();
     QVERIFY2(steps > qint64(pointsWhenOpened), "the run went on while the dialog was open");
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
     if (command == "ExportTrajectory") {
         QCOMPARE(contentsOf(target), traceOutput(ellipse, steps));
     } else {
@@ -547,17 +541,17 @@ void TestFileExport::runTickingWhileTheDialogIsOpen()
 // screen's picture, and the box is not repeated.
 void TestFileExport::runTickingWhileTheFailureIsShown()
 {
-    m_fixture->services->box = RecordingServices::Box::Modal;
-    m_fixture->services->boxOpenMs = 300;
-    m_fixture->startRun(ellipse);
+    rec().box = RecordingServices::Box::Modal;
+    rec().boxOpenMs = 300;
+    fixture().startRun(ellipse);
     w().runSpeed().setStepsPerTick(10);
     w().PBGo()->click();
     const std::size_t before = w().thePoints.size();
-    m_fixture->answer(path("missing/plot.pdf"));
-    m_fixture->trigger("SavePlotImage");
+    fixture().answer(path("missing/plot.pdf"));
+    fixture().trigger("SavePlotImage");
     QVERIFY(w().thePoints.size() > before);
     w().PBGo()->click();
-    QCOMPARE(m_fixture->services->messages.size(), 1);
+    QCOMPARE(rec().messages.size(), 1);
     QVERIFY(graph().GT == graph().GPict->graphics());
     QVERIFY(!graph().Printing);
     QVERIFY(!QFile::exists(path("missing")));

@@ -2,7 +2,7 @@
 // set; without it, at ratio 1): the plot's picture has the screen's pixels, the dots are drawn at
 // that resolution, the screen shows the picture device pixel for device pixel, and the moving
 // arrow of the connecting lines leaves nothing behind when it moves on.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "gui/Picture.h"
 #include "plot/Axis.h"
@@ -22,17 +22,10 @@ double expectedRatio()
 }
 } // namespace
 
-class TestHiDpi : public QObject {
+class TestHiDpi : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void pictureHasTheScreensPixels();
     void dotsAreDrawnAtTheScreensResolution();
     void screenShowsThePictureDevicePixelForDevicePixel();
@@ -40,15 +33,11 @@ private slots:
     void movingArrowLeavesNothingBehind();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
     const Picture& picture() const { return *graph().GPict; }
     int device(Integer logical) const
     {
         return static_cast<int>(DeviceEdge(logical, picture().ratio()));
     }
-
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestHiDpi::pictureHasTheScreensPixels()
@@ -66,12 +55,7 @@ void TestHiDpi::pictureHasTheScreensPixels()
 // of the axes' lines.
 void TestHiDpi::dotsAreDrawnAtTheScreensResolution()
 {
-    Math::OmFrac = 0.9;
-    Math::tdiv = 100;
-    w().PBReset_Action();
-    for (int step = 0; step < 12; ++step)
-        w().PB1()->click();
-    const Point latest = w().thePoints.back();
+    const Point latest = fixture().stepClearOfTheAxes();
     const Integer px = graph().XC->Coord(latest.x());
     const Integer py = graph().YC->Coord(latest.y());
     const QImage image = picture().image();
@@ -115,7 +99,7 @@ void TestHiDpi::screenShowsThePictureDevicePixelForDevicePixel()
 // A window made larger grows the picture at the same ratio, and redraws into it.
 void TestHiDpi::resizeKeepsTheRatio()
 {
-    QVERIFY(m_fixture->resizeContent(w().centralWidget()->size() + QSize(400, 300)));
+    QVERIFY(fixture().resizeContent(w().centralWidget()->size() + QSize(400, 300)));
     QCOMPARE(picture().ratio(), expectedRatio());
     QCOMPARE(picture().image().width(), int(std::ceil(graph().MaxWidth * expectedRatio())));
     QVERIFY(graph().MaxWidth >= graph().width());

@@ -1,11 +1,13 @@
 // Orbits kept for comparison: moved out of the trajectory, drawn in their own colours under the
 // current orbit in every full redraw, listed in a legend, and at most six of them.
 #include "OrbitMenuFixture.h"
+#include "WindowTest.h"
 
 #include "gui/Picture.h"
 #include "plot/Axis.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 
 namespace {
@@ -15,20 +17,17 @@ const QRgb white = qRgb(255, 255, 255);
 QRgb rgb(const Color& c) { return qRgb(c.r, c.g, c.b); }
 } // namespace
 
-class TestKeptOrbits : public QObject {
+class TestKeptOrbits : public WindowTest<OrbitMenuFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<OrbitMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void legendText_data();
     void legendText();
+    void legendOfSeveralRuns_data();
+    void legendOfSeveralRuns();
     void keepingMovesTheTrajectory();
+    void legendNamesTheRunsOwnStart_data();
+    void legendNamesTheRunsOwnStart();
     void nothingToKeepBeeps();
     void sixAtMostTheOldestGivesWay();
     void keptOrbitIsColouredCurrentStaysBlack();
@@ -37,13 +36,11 @@ private slots:
     void clearForgetsThem();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
-    void trigger(const char* name) const { m_fixture->trigger(QLatin1String(name)); }
+    void trigger(const char* name) const { fixture().trigger(QLatin1String(name)); }
     // The precessing ellipse, 300 steps after a Reset.
     void runEllipse() const
     {
-        m_fixture->startEllipse();
+        fixture().startEllipse();
         for (int i = 0; i < 3; ++i)
             w().PB100()->click();
     }
@@ -66,8 +63,6 @@ private:
         QCOMPARE(pixelAt(kept), rgb(KeptOrbits::Palette[0]));
         QCOMPARE(pixelAt(current), black);
     }
-
-    std::unique_ptr<OrbitMenuFixture> m_fixture;
 };
 
 void TestKeptOrbits::legendText_data()
@@ -99,6 +94,39 @@ void TestKeptOrbits::legendText()
     QCOMPARE(describe({r0, omFrac, a, !gr, tdiv}), text);
 }
 
+void TestKeptOrbits::legendOfSeveralRuns_data()
+{
+    using Span = TrajectoryCsv::RunSpan;
+    const OrbitStart ellipse{15, 0.9, 0, false, 100};
+    const OrbitStart slower{15, 0.8, 0, false, 100};
+    const OrbitStart newton{15, 0.9, 0, true, 100};
+    const QString ellipseText = QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period");
+    QTest::addColumn<std::vector<Span>>("spans");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("no run") << std::vector<Span>{} << QString();
+    QTest::newRow("one run") << std::vector<Span>{{ellipse, 0, 300}} << ellipseText;
+    QTest::newRow("restarted from the same start")
+        << std::vector<Span>{{ellipse, 0, 300}, {ellipse, 0, 20}} << ellipseText;
+    // A restart leaves its start point in the trajectory: one dot does not name the orbit.
+    QTest::newRow("a later start point")
+        << std::vector<Span>{{ellipse, 0, 300}, {slower, 0, 1}} << ellipseText;
+    QTest::newRow("an earlier start point")
+        << std::vector<Span>{{slower, 0, 1}, {ellipse, 0, 300}} << ellipseText;
+    QTest::newRow("equal runs: the earlier")
+        << std::vector<Span>{{ellipse, 0, 50}, {slower, 0, 50}} << ellipseText;
+    // Points of one start count together, across the runs between.
+    QTest::newRow("one start in two runs")
+        << std::vector<Span>{{ellipse, 0, 6}, {newton, 0, 5}, {slower, 0, 1}, {newton, 0, 2}}
+        << QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 100 steps/period");
+}
+
+void TestKeptOrbits::legendOfSeveralRuns()
+{
+    QFETCH(std::vector<TrajectoryCsv::RunSpan>, spans);
+    QFETCH(QString, legend);
+    QCOMPARE(describeRuns(spans), legend);
+}
+
 void TestKeptOrbits::keepingMovesTheTrajectory()
 {
     runEllipse();
@@ -117,14 +145,63 @@ void TestKeptOrbits::keepingMovesTheTrajectory()
     // The orbit goes on from where it was, in the now empty current trajectory.
     w().PB5()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(5));
-    QCOMPARE(m_fixture->services->beeps, 0);
+    QCOMPARE(rec().beeps, 0);
+}
+
+void TestKeptOrbits::legendNamesTheRunsOwnStart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("legend");
+    const QString ellipse = QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period");
+
+    QTest::newRow("no change") << "" << ellipse;
+    // Moved but not yet left: the controls already say what the next run will be.
+    QTest::newRow("angular speed moved, restart pending") << "angular speed" << ellipse;
+    QTest::newRow("spin moved, restart pending") << "spin" << ellipse;
+    // Restarted into the same trajectory, whose latest dot is now the new start.
+    QTest::newRow("angular speed moved and left") << "angular speed, left" << ellipse;
+    QTest::newRow("switched to Newton") << "Newton" << ellipse;
+    QTest::newRow("the new start ran longer")
+        << "angular speed, left, 400 steps"
+        << QStringLiteral("GR, r 15, ω 0.95, a 0.00, 100 steps/period");
+    // A start without a circular orbit stores nothing: the trajectory is the ellipse alone.
+    QTest::newRow("impossible start") << "radius 1.5" << ellipse;
+}
+
+// What the legend names is the start the kept points ran from, not what the controls say now.
+void TestKeptOrbits::legendNamesTheRunsOwnStart()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, legend);
+    runEllipse();
+    for (const QString& step : change.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("angular speed"))
+            w().SLOmVal()->setValue(195);
+        else if (step == QLatin1String("spin"))
+            w().SLAVal()->setValue(50);
+        else if (step == QLatin1String("left"))
+            WindowFixture::leave(w().SLOmVal());
+        else if (step == QLatin1String("Newton"))
+            w().CBGR()->click();
+        else if (step == QLatin1String("radius 1.5"))
+            w().PMInitR()->setCurrentIndex(0);
+        else if (step == QLatin1String("400 steps"))
+            for (int i = 0; i < 4; ++i)
+                w().PB100()->click();
+        else
+            QFAIL(qPrintable(QStringLiteral("no such change: ") + step));
+    }
+    trigger("KeepForComparison");
+
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QCOMPARE(w().keptOrbits().orbits().front().legend, legend);
 }
 
 void TestKeptOrbits::nothingToKeepBeeps()
 {
     w().PBReset()->click(); // the start point is on the plot but not in the trajectory
     trigger("KeepForComparison");
-    QCOMPARE(m_fixture->services->beeps, 1);
+    QCOMPARE(rec().beeps, 1);
     QVERIFY(w().keptOrbits().orbits().empty());
 }
 
@@ -174,7 +251,7 @@ void TestKeptOrbits::survivesResetResizeAndZoom()
     // A restart clears the plot but draws the kept orbits again at once.
     checkColours(kept, current);
 
-    QVERIFY(m_fixture->resizeContent({700, 600}));
+    QVERIFY(fixture().resizeContent({700, 600}));
     checkColours(kept, current);
 
     // Zoom onto the left half: the full redraw at the new scale keeps the colours.
@@ -189,7 +266,7 @@ void TestKeptOrbits::printedToo()
     runEllipse();
     trigger("KeepForComparison");
     std::vector<RecordingGraphics::Call> printed;
-    m_fixture->services->printerDialog = [&](const QString&, Integer, Integer) {
+    rec().printerDialog = [&](const QString&, Integer, Integer) {
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
     graph().PrintGraph(QString());

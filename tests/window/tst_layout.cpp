@@ -1,7 +1,7 @@
 // The window's settings and every control: where it stands, what it is and shows, and how it
 // follows a resize.
 #include "ControlNames.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "gui/Fonts.h"
 #include "window/Anchoring.h"
@@ -10,13 +10,10 @@
 #include <QFontInfo>
 #include <QTimer>
 
-class TestLayout : public QObject {
+class TestLayout : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture = std::make_unique<WindowFixture>(); QVERIFY(m_fixture->exposed); }
-    void cleanup() { m_fixture.reset(); }
-
     void anchoringRule_data();
     void anchoringRule();
     void windowSettings();
@@ -31,10 +28,6 @@ private slots:
     void creationOrder();
     void extremeSizes_data();
     void extremeSizes();
-
-private:
-    MainWndo& w() const { return m_fixture->w(); }
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestLayout::anchoringRule_data()
@@ -147,10 +140,10 @@ void TestLayout::geometry()
     QVERIFY(control);
     QCOMPARE(contentRect(w(), control), initial);
 
-    QVERIFY(m_fixture->resizeContent({879 + 200, 694 + 100}));
+    QVERIFY(fixture().resizeContent({879 + 200, 694 + 100}));
     QCOMPARE(contentRect(w(), control), grown);
 
-    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QVERIFY(fixture().resizeContent({879, 694}));
     QCOMPARE(contentRect(w(), control), initial);
 }
 
@@ -364,13 +357,13 @@ void TestLayout::extremeSizes()
     w().PB100_Action();
     const auto points = w().thePoints.size();
 
-    QVERIFY(m_fixture->resizeContent(content));
+    QVERIFY(fixture().resizeContent(content));
     QCOMPARE(contentRect(w(), w().MainGraph()), plot);
     QCOMPARE(contentRect(w(), w().PBReset()), resetButton);
 
     // The window works on at that size and comes back whole.
     w().PB5_Action();
-    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QVERIFY(fixture().resizeContent({879, 694}));
     QCOMPARE(contentRect(w(), w().MainGraph()), QRect(189, 4, 670, 670));
     QVERIFY(w().thePoints.size() >= points);
 }

@@ -1,7 +1,6 @@
 // The menu bar: its entries and items in order, Ctrl+Q quitting, Edit items that change nothing.
-#include "WindowFixture.h"
-
-#include "app/Menu.h"
+#include "MenuBarFixture.h"
+#include "WindowTest.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -52,24 +51,10 @@ public:
 
 } // namespace
 
-class TestMenu : public QObject {
+class TestMenu : public WindowTest<MenuBarFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        MathFixture::resetModule();
-        auto menu = std::make_unique<Menu>();
-        Menu& bar = *menu;
-        menu->open();
-        m_window = std::make_unique<MainWndo>();
-        m_window->open(std::move(menu));
-        bar.attach(*m_window);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
-
     void topLevelEntries();
     void fileMenu();
     void editMenu();
@@ -80,14 +65,11 @@ private slots:
     void openingReachesTheOverrides();
 
 private:
-    QMenuBar* bar() const { return m_window->menuBar(); }
+    QMenuBar* bar() const { return w().menuBar(); }
     QMenu* entry(const char* name) const
     {
         return bar()->findChild<QMenu*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
-
-    ScopedRecordingServices m_services;
-    std::unique_ptr<MainWndo> m_window;
 };
 
 void TestMenu::topLevelEntries()
@@ -151,45 +133,45 @@ void TestMenu::editMenu()
 
 void TestMenu::editItemsChangeNothing()
 {
-    m_window->PB5_Action();
-    const auto points = m_window->thePoints.size();
+    w().PB5_Action();
+    const auto points = w().thePoints.size();
     const double tau = Math::tau;
     for (QAction* action : entry("UntitledMenu0")->actions())
         action->trigger();
-    QCOMPARE(m_window->thePoints.size(), points);
+    QCOMPARE(w().thePoints.size(), points);
     QCOMPARE(Math::tau, tau);
-    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestMenu::contentKeepsItsSizeUnderTheMenuBar()
 {
-    QCOMPARE(m_window->centralWidget()->size(), QSize(879, 694));
-    QVERIFY(m_window->centralWidget()->y() >= bar()->height());
+    QCOMPARE(w().centralWidget()->size(), QSize(879, 694));
+    QVERIFY(w().centralWidget()->y() >= bar()->height());
 }
 
 void TestMenu::ctrlQQuits()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
     // Focus on a control: the shortcut works from anywhere in the window.
-    m_window->PBGo()->setFocus();
-    QTimer::singleShot(0, m_window.get(), [this] {
-        QTest::keyClick(m_window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    w().PBGo()->setFocus();
+    QTimer::singleShot(0, &w(), [this] {
+        QTest::keyClick(w().windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     });
-    QTimer::singleShot(5000, m_window.get(), [] { QCoreApplication::exit(2); }); // did not quit
+    QTimer::singleShot(5000, &w(), [] { QCoreApplication::exit(2); }); // did not quit
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void TestMenu::orbitShortcutsWorkFromAnywhere()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->PBGo()->setFocus();
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
-    QCOMPARE(m_window->runSpeed().stepsPerTick(), 100);
-    QTest::keyClick(m_window->windowHandle(), Qt::Key_BracketLeft, Qt::ControlModifier);
-    QCOMPARE(m_window->runSpeed().stepsPerTick(), 10);
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    w().PBGo()->setFocus();
+    QTest::keyClick(w().windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
+    QTest::keyClick(w().windowHandle(), Qt::Key_BracketRight, Qt::ControlModifier);
+    QCOMPARE(w().runSpeed().stepsPerTick(), 100);
+    QTest::keyClick(w().windowHandle(), Qt::Key_BracketLeft, Qt::ControlModifier);
+    QCOMPARE(w().runSpeed().stepsPerTick(), 10);
 }
 
 // Built after construction, so nothing a subclass overrides is skipped.
@@ -201,7 +183,8 @@ void TestMenu::openingReachesTheOverrides()
     menu->open();
     QCOMPARE(extended.lastEntries, 1);
 
-    m_window.reset();
+    closeFixture();
+    const ScopedRecordingServices services; // the closed fixture's went with it
     auto window = std::make_unique<ExtendedWindow>();
     QVERIFY(window->steps.isEmpty());
     window->open(std::move(menu));

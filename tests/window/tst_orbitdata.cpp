@@ -1,6 +1,6 @@
 // The Orbit Data window: its readouts after known starts, its potential plot, and how it follows
 // the main window (only while shown, through the continuous run, a message box and closing).
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "plot/Axis.h"
 #include "sim/OrbitPhysics.h"
@@ -34,20 +34,10 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-class TestOrbitData : public QObject {
+class TestOrbitData : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        QVERIFY(m_fixture->exposed);
-        m_data = new OrbitDataWindow(w());
-        m_data->showBeside();
-        QVERIFY(QTest::qWaitForWindowExposed(m_data));
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void window();
     void readouts_data();
     void readouts();
@@ -63,7 +53,12 @@ private slots:
     void messageBoxLoopReentersWindow();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
+    void prepare() override
+    {
+        m_data = new OrbitDataWindow(w());
+        m_data->showBeside();
+        QVERIFY(QTest::qWaitForWindowExposed(m_data));
+    }
     // The window reads the run shortly after the update that asked for it; true once it has.
     bool refreshed() const
     {
@@ -83,7 +78,6 @@ private:
             w().PB500()->click();
     }
 
-    std::unique_ptr<WindowFixture> m_fixture;
     OrbitDataWindow* m_data = nullptr; // a child of the main window
 };
 
@@ -325,7 +319,7 @@ void TestOrbitData::updatesCoalesce()
     QCOMPARE(m_data->refreshCount(), before + 1);
     w().PB5()->click();
     QVERIFY(m_data->refreshPending());
-    m_fixture.reset();
+    closeFixture();
 }
 
 void TestOrbitData::closedWhileRunning()
@@ -344,7 +338,7 @@ void TestOrbitData::closedWhileRunning()
     w().PBGo()->click();
     QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
     // And the main window closes with it open: the child goes with it.
-    m_fixture.reset();
+    closeFixture();
 }
 
 // A start without a circle opens a message box; its event loop may show and refresh the data

@@ -1,7 +1,7 @@
 // The orbit plot's overlays, in the picture: nothing when off, the horizon disk, the special
 // circles with their labels and the connecting lines with one arrow when on, all inside the frame
 // and all part of the full redraw (zoom, printing).
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "plot/Axis.h"
 #include "sim/SpecialRadii.h"
@@ -45,17 +45,10 @@ private:
 
 } // namespace
 
-class TestOverlays : public QObject {
+class TestOverlays : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void offLeavesPictureUnchanged();
     void horizon_data();
     void horizon();
@@ -70,8 +63,6 @@ private slots:
     void printedPageHasOverlays();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
     QImage picture() const { return graph().GPict->image().copy(); }
     QPointF centrePixel() const
     {
@@ -134,8 +125,6 @@ private:
                 }
         return {count, farthest};
     }
-
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestOverlays::offLeavesPictureUnchanged()
@@ -343,7 +332,7 @@ void TestOverlays::printedPageHasOverlays()
     w().setOverlays(allOn());
     w().PB20()->click();
     std::vector<RecordingGraphics::Call> page;
-    m_fixture->services->printerDialog = [&page](const QString&, Integer, Integer) {
+    rec().printerDialog = [&page](const QString&, Integer, Integer) {
         return std::make_unique<KeptPage>(page);
     };
     graph().PrintGraph(QString());

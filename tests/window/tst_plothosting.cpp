@@ -1,6 +1,6 @@
 // The window as the plot's host: how it configures the plot, redraws the trajectory, and answers
 // clicks, double clicks and drags made with the mouse on the plot.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "plot/Axis.h"
 #include "plot/SString.h"
@@ -33,13 +33,10 @@ QList<QPoint> pixelsOf(const Graph& graph, const MainWndo::Trajectory& points)
 
 } // namespace
 
-class TestPlotHosting : public QObject {
+class TestPlotHosting : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture = std::make_unique<WindowFixture>(); QVERIFY(m_fixture->exposed); }
-    void cleanup() { m_fixture.reset(); }
-
     void openingConfiguresThePlot();
     void startPointIsDrawnOnTheDefinedPlot();
     void resizeAfterResetRedrawsOnlyTheNewSteps();
@@ -58,10 +55,6 @@ private slots:
     void doubleClickWithTheMouse();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
-
     // A click at time ticks (1/60 s) on a pixel of the plot's picture.
     void clickPlot(QPoint at, Integer ticks) const
     {
@@ -83,8 +76,6 @@ private:
                 red << call;
         return red;
     }
-
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestPlotHosting::openingConfiguresThePlot()
@@ -134,7 +125,7 @@ void TestPlotHosting::resizeAfterResetRedrawsOnlyTheNewSteps()
     QCOMPARE(w().thePoints.size(), std::size_t(200));
 
     PlotRecorder plot(graph());
-    QVERIFY(m_fixture->resizeContent({879 + 60, 694 + 60}));
+    QVERIFY(fixture().resizeContent({879 + 60, 694 + 60}));
     const QList<QPoint> dots = plot.dots();
     QCOMPARE(dots, pixelsOf(graph(), w().thePoints));
     QVERIFY(!dots.contains(pixelOf(graph(), Point(15, 0))));
@@ -149,7 +140,7 @@ void TestPlotHosting::resizeAfterARestartRedrawsEveryTrajectory()
     QCOMPARE(w().thePoints.size(), std::size_t(2 + 100 + 1 + 20));
 
     PlotRecorder plot(graph());
-    QVERIFY(m_fixture->resizeContent({879 - 100, 694 - 50}));
+    QVERIFY(fixture().resizeContent({879 - 100, 694 - 50}));
     QCOMPARE(plot.dots(), pixelsOf(graph(), w().thePoints));
 }
 
@@ -232,7 +223,7 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
                       QPoint(int(graph().GRight()), int(graph().GBot()))).contains(at));
 
         plot.recorder.clear();
-        QVERIFY(m_fixture->resizeContent({879 + 80, 694 + 40}));
+        QVERIFY(fixture().resizeContent({879 + 80, 694 + 40}));
         QCOMPARE(notes(plot).size(), 1);
         QCOMPARE(notes(plot).last().text, expected);
     }
@@ -281,14 +272,14 @@ void TestPlotHosting::resizesStartFromTheSetRanges()
     };
     const QList<double> initial = ranges();
     for (const QSize size : {QSize(1279, 694), QSize(879, 994), QSize(1279, 694)}) {
-        QVERIFY(m_fixture->resizeContent(size));
+        QVERIFY(fixture().resizeContent(size));
         const QList<double> now = ranges();
         QVERIFY2(now[0] <= -16 && now[1] >= 16 && now[2] <= -16 && now[3] >= 16,
                  "the set range -16 .. 16 is no longer shown");
         QVERIFY2(now[1] - now[0] < 3 * 32 && now[3] - now[2] < 3 * 32,
                  "a range grew far beyond what the size asks for");
     }
-    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QVERIFY(fixture().resizeContent({879, 694}));
     QCOMPARE(ranges(), initial);
 }
 

@@ -2,7 +2,7 @@
 // server, sizes come back from it as the window manager-less server grants them, and the message
 // box is the platform's own, dismissed by a timer after its event loop ran for a moment. Where no
 // X display can be opened the tests skip and say so.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -14,7 +14,7 @@ const QString impossible = QStringLiteral("Circular orbit impossible.");
 const QString notTall = QStringLiteral("Graph.DefineGRect: Graph is not tall enough.");
 } // namespace
 
-class TestRealWindow : public QObject {
+class TestRealWindow : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
@@ -26,30 +26,24 @@ private slots:
                                  .arg(QGuiApplication::platformName(),
                                       qEnvironmentVariable("DISPLAY"))));
     }
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        QVERIFY(m_fixture->exposed);
-        rec().box = RecordingServices::Box::Shown;
-        rec().boxOpenMs = 100;
-        moveThePointer(w().MainGraph());
-    }
-    void cleanup() { m_fixture.reset(); }
 
     void sliderAfterAnImpossibleStart_data();
     void sliderAfterAnImpossibleStart();
     void shrinkingInQuickSteps();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
+    void prepare() override
+    {
+        rec().box = RecordingServices::Box::Shown;
+        rec().boxOpenMs = 100;
+        moveThePointer(w().MainGraph());
+    }
     // Warps the X pointer: the server then sends the crossing events itself.
     static void moveThePointer(QWidget* widget)
     {
         QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
         QTest::qWait(50);
     }
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestRealWindow::sliderAfterAnImpossibleStart_data()
@@ -88,7 +82,7 @@ void TestRealWindow::shrinkingInQuickSteps()
     QCOMPARE(rec().deepestBoxes, 1);
     QVERIFY(w().isVisible());
     rec().whileOpen = nullptr;
-    QVERIFY(m_fixture->resizeContent({879, 694}));
+    QVERIFY(fixture().resizeContent({879, 694}));
     QVERIFY(!w().MainGraph()->UErr);
 }
 

@@ -1,7 +1,7 @@
 // Events that arrive while a modal box is open, or while the window is being resized: the box
 // stand-in runs a nested event loop as the desktop's box does, so whatever the window system
 // delivers meanwhile re-enters the window's handlers here as it would for a user.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -14,34 +14,27 @@ const QString notTall = QStringLiteral("Graph.DefineGRect: Graph is not tall eno
 constexpr QSize initialContent{879, 694};
 } // namespace
 
-class TestReentry : public QObject {
+class TestReentry : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        QVERIFY(m_fixture->exposed);
-        rec().box = RecordingServices::Box::Modal;
-        pointAt(w().MainGraph());
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void sliderLeaveAfterAnImpossibleStart_data();
     void sliderLeaveAfterAnImpossibleStart();
     void doubleClickWhileABoxIsOpen();
     void shrinkingWindowTellsOncePerStretch();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
+    void prepare() override
+    {
+        rec().box = RecordingServices::Box::Modal;
+        pointAt(w().MainGraph());
+    }
     static void pointAt(QWidget* widget)
     {
         QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
     }
     // Lets whatever a box or a resize left queued run.
     static void settle() { QTest::qWait(100); }
-    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TestReentry::sliderLeaveAfterAnImpossibleStart_data()
@@ -90,29 +83,29 @@ void TestReentry::doubleClickWhileABoxIsOpen()
 void TestReentry::shrinkingWindowTellsOncePerStretch()
 {
     rec().whileOpen = [this] {
-        QVERIFY(m_fixture->resizeContent({300, 150}));
-        QVERIFY(m_fixture->resizeContent({200, 110}));
+        QVERIFY(fixture().resizeContent({300, 150}));
+        QVERIFY(fixture().resizeContent({200, 110}));
     };
-    QVERIFY(m_fixture->resizeContent({600, 500}));
-    QVERIFY(m_fixture->resizeContent({400, 160}));
+    QVERIFY(fixture().resizeContent({600, 500}));
+    QVERIFY(fixture().resizeContent({400, 160}));
     settle();
     QCOMPARE(rec().messages, QStringList{notTall});
     QCOMPARE(rec().deepestBoxes, 1);
 
     rec().whileOpen = nullptr;
-    QVERIFY(m_fixture->resizeContent({250, 120}));
+    QVERIFY(fixture().resizeContent({250, 120}));
     settle();
     QCOMPARE(rec().messages, QStringList{notTall});
 
-    QVERIFY(m_fixture->resizeContent(initialContent));
+    QVERIFY(fixture().resizeContent(initialContent));
     settle();
-    QVERIFY(m_fixture->resizeContent({300, 150}));
+    QVERIFY(fixture().resizeContent({300, 150}));
     settle();
     QCOMPARE(rec().messages, (QStringList{notTall, notTall}));
     QCOMPARE(rec().deepestBoxes, 1);
 
     // Whole again, and still working.
-    QVERIFY(m_fixture->resizeContent(initialContent));
+    QVERIFY(fixture().resizeContent(initialContent));
     const auto points = w().thePoints.size();
     w().PB5()->click();
     QCOMPARE(w().thePoints.size(), points + 5);

@@ -1,22 +1,16 @@
 // Run speed: how many steps a tick of the continuous run makes, chosen from the Orbit menu.
 #include "OrbitMenuFixture.h"
+#include "WindowTest.h"
 
 #include "gui/NumberFormat.h"
 
 #include <QLabel>
 #include <QTimer>
 
-class TestRunSpeed : public QObject {
+class TestRunSpeed : public WindowTest<OrbitMenuFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<OrbitMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void choicesStopAtTheirEnds_data();
     void choicesStopAtTheirEnds();
     void onlyTheOfferedChoicesAreTaken();
@@ -28,20 +22,16 @@ private slots:
     void speedChangesWhileRunning();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
-    QAction* command(const QString& name) const { return m_fixture->command(name); }
-    void startEllipse() const { m_fixture->startEllipse(); }
+    QAction* command(const QString& name) const { return fixture().command(name); }
+    void startEllipse() const { fixture().startEllipse(); }
     QStringList checkedChoices() const
     {
         QStringList names;
-        for (const QAction* action : m_fixture->menu.findChildren<QAction*>())
+        for (const QAction* action : fixture().menu.findChildren<QAction*>())
             if (action->isChecked())
                 names << action->objectName();
         return names;
     }
-
-    std::unique_ptr<OrbitMenuFixture> m_fixture;
 };
 
 void TestRunSpeed::choicesStopAtTheirEnds_data()

@@ -3,7 +3,7 @@
 // very large one. After every action the window must still be consistent: finite numbers (or a
 // failed orbit), only the system's own messages, the plot's drawing state as it was, and the
 // controls' enabled states matching the run state. A failure names the seed and the action.
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "plot/Axis.h"
 #include "plot/SString.h"
@@ -78,12 +78,11 @@ struct DrawingState {
 
 } // namespace
 
-class TestSoak : public QObject {
+class TestSoak : public WindowTest<WindowFixture> {
     Q_OBJECT
 
 private slots:
     void randomUseKeepsTheWindowSound();
-    void cleanup() { m_fixture.reset(); }
 
 private:
     struct Action {
@@ -115,11 +114,6 @@ private:
     QString unsoundControls() const;
     QString unsoundNumbers();
 
-    MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
-    RecordingServices& rec() const { return *m_fixture->services; }
-
-    std::unique_ptr<WindowFixture> m_fixture;
     QRandomGenerator m_random{seed};
     QStringList m_systemTexts = systemTexts();
     DrawingState m_drawingState;
@@ -234,14 +228,14 @@ void TestSoak::pressKeys()
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_A};
     rec().alt = chance(30);
     for (int n = 1 + below(5); n > 0; --n)
-        m_fixture->pressKey(keys[below(std::size(keys))]);
+        fixture().pressKey(keys[below(std::size(keys))]);
     rec().alt = false;
 }
 
 void TestSoak::resize()
 {
     const QSize content(64 + below(3000 - 64 + 1), 64 + below(2000 - 64 + 1));
-    QVERIFY2(m_fixture->resizeContent(content),
+    QVERIFY2(fixture().resizeContent(content),
              qPrintable(QStringLiteral("the content area never reached %1 x %2")
                             .arg(content.width())
                             .arg(content.height())));
@@ -312,8 +306,6 @@ QString TestSoak::unsoundness()
 
 void TestSoak::randomUseKeepsTheWindowSound()
 {
-    m_fixture = std::make_unique<WindowFixture>();
-    QVERIFY(m_fixture->exposed);
     w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     // What it was: the plot's opening sets black, Helvetica 10, neither bold nor italic.

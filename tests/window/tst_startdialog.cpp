@@ -1,6 +1,7 @@
 // The start dialog: every field checked as it is typed, OK only for a start that can run, and the
 // window set to exactly that start on OK, also while the continuous run goes on.
 #include "OrbitMenuFixture.h"
+#include "WindowTest.h"
 
 #include "gui/NumberFormat.h"
 #include "plot/Axis.h"
@@ -30,17 +31,10 @@ void type(StartDialog& dialog, const QString& radius, const QString& fraction, c
 }
 } // namespace
 
-class TestStartDialog : public QObject {
+class TestStartDialog : public WindowTest<OrbitMenuFixture> {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_fixture = std::make_unique<OrbitMenuFixture>();
-        QVERIFY(m_fixture->exposed);
-    }
-    void cleanup() { m_fixture.reset(); }
-
     void validation_data();
     void validation();
     void rangeFollowsModelAndDirection_data();
@@ -56,14 +50,12 @@ private slots:
     void runThatFailsWhileOpen();
 
 private:
-    MainWndo& w() const { return m_fixture->w(); }
     // Opens the dialog as the menu does and answers it once it is open.
     StartDialog* openDialog() const
     {
-        m_fixture->trigger(QStringLiteral("SetStart"));
+        fixture().trigger(QStringLiteral("SetStart"));
         return w().findChild<StartDialog*>();
     }
-    std::unique_ptr<OrbitMenuFixture> m_fixture;
 };
 
 void TestStartDialog::validation_data()
@@ -166,7 +158,7 @@ void TestStartDialog::opensWithTheWindowsStart()
     QCOMPARE(dialog->stepsField()->text(), QStringLiteral("1000"));
     QVERIFY(dialog->relativityBox()->isChecked());
     QVERIFY(okButton(*dialog)->isEnabled());
-    QCOMPARE(m_fixture->command(QStringLiteral("SetStart"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(fixture().command(QStringLiteral("SetStart"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
 }
 
 void TestStartDialog::okShowsTheStartInTheControls()
@@ -197,14 +189,14 @@ void TestStartDialog::okShowsTheStartInTheControls()
     QVERIFY(w().CBGR()->isChecked());
     QVERIFY(w().SLAVal()->isEnabled());
     // A range that holds the orbit, which never goes beyond its start radius.
-    QCOMPARE(m_fixture->graph().XB->LastMin, -8.0);
-    QCOMPARE(m_fixture->graph().XB->LastMax, 8.0);
-    QCOMPARE(m_fixture->graph().YL->LastMax, 8.0);
+    QCOMPARE(graph().XB->LastMin, -8.0);
+    QCOMPARE(graph().XB->LastMax, 8.0);
+    QCOMPARE(graph().YL->LastMax, 8.0);
     // Restarted as a pop-up change does: the earlier trajectory stays, the new start follows.
     QCOMPARE(w().thePoints.size(), before + 1);
     QCOMPARE(w().thePoints.back(), Point(6.5, 0));
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
     QVERIFY(!Math::RSFlag);
 }
 
@@ -226,7 +218,7 @@ void TestStartDialog::listedRadiusSelectsItsRow()
     okButton(*dialog)->click();
     QCOMPARE(w().PMInitR()->count(), 5);
     QCOMPARE(w().PMInitR()->currentText(), QStringLiteral("50"));
-    QCOMPARE(m_fixture->graph().XB->LastMax, 60.0); // the row's own range
+    QCOMPARE(graph().XB->LastMax, 60.0); // the row's own range
     QCOMPARE(w().PMTDiv()->currentText(), QStringLiteral("200"));
     QCOMPARE(w().PMTDiv()->count(), 7);
     QVERIFY(!w().CBGR()->isChecked());
@@ -261,14 +253,14 @@ void TestStartDialog::addedRowCanBeChosenAgain()
     QCOMPARE(Math::r0, 15.0);
     w().PMInitR()->setCurrentIndex(2); // back to the added row
     QCOMPARE(Math::r0, 6.5);
-    QCOMPARE(m_fixture->graph().XB->LastMax, 8.0);
+    QCOMPARE(graph().XB->LastMax, 8.0);
     QVERIFY(!Math::bad);
 }
 
 void TestStartDialog::oneDialogAtATime()
 {
     StartDialog* first = openDialog();
-    m_fixture->trigger(QStringLiteral("SetStart"));
+    fixture().trigger(QStringLiteral("SetStart"));
     QCOMPARE(w().findChildren<StartDialog*>().size(), 1);
     QCOMPARE(w().findChild<StartDialog*>(), first);
     first->reject();
@@ -278,7 +270,7 @@ void TestStartDialog::oneDialogAtATime()
 
 void TestStartDialog::runGoesOnWhileOpenAndFromTheNewStart()
 {
-    m_fixture->startEllipse();
+    fixture().startEllipse();
     w().PBGo()->click();
     StartDialog* dialog = openDialog();
     // The window-modal dialog keeps the event loop running: the run's ticks go on.
@@ -307,13 +299,13 @@ void TestStartDialog::runThatFailsWhileOpen()
     w().PBGo()->click();
     StartDialog* dialog = openDialog();
     QVERIFY(QTest::qWaitFor([&] { return !w().TMCont()->isActive(); }, 3000));
-    QCOMPARE(m_fixture->services->beeps, 2);
+    QCOMPARE(rec().beeps, 2);
     QVERIFY(w().PMInitR()->isEnabled());
     type(*dialog, "15", "0.9", "0", "1000", true);
     okButton(*dialog)->click();
     QVERIFY(!Math::bad);
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
-    QVERIFY(m_fixture->services->messages.isEmpty());
+    QVERIFY(rec().messages.isEmpty());
 }
 
 QTEST_MAIN(TestStartDialog)

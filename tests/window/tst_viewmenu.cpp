@@ -1,6 +1,7 @@
 // The View menu: its commands with shortcuts and tips, the overlay choices remembered between
 // runs, and Orbit Data opening beside the window.
-#include "WindowFixture.h"
+#include "MenuBarFixture.h"
+#include "WindowTest.h"
 
 #include "app/Menu.h"
 #include "plot/Axis.h"
@@ -14,7 +15,7 @@
 
 Q_DECLARE_METATYPE(OverlayChoice)
 
-class TestViewMenu : public QObject {
+class TestViewMenu : public WindowTest<MenuBarFixture> {
     Q_OBJECT
 
 private slots:
@@ -24,15 +25,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("QuillonTests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_viewmenu"));
-    }
-    void init()
-    {
-        QSettings().clear();
-        open();
-    }
-    void cleanup()
-    {
-        m_window.reset();
         QSettings().clear();
     }
 
@@ -51,25 +43,12 @@ private slots:
     void plotTextKeysReachTheCommands();
 
 private:
-    void open()
-    {
-        MathFixture::resetModule();
-        auto menu = std::make_unique<Menu>();
-        Menu& bar = *menu;
-        menu->open();
-        m_window = std::make_unique<MainWndo>();
-        m_window->open(std::move(menu));
-        bar.attach(*m_window);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
+    // Each test leaves no settings behind for the next.
+    void tidy() override { QSettings().clear(); }
     QAction* item(const QString& name) const
     {
-        return m_window->menuBar()->findChild<QAction*>(name);
+        return w().menuBar()->findChild<QAction*>(name);
     }
-
-    ScopedRecordingServices m_services;
-    std::unique_ptr<MainWndo> m_window;
 };
 
 void TestViewMenu::commands_data()
@@ -101,7 +80,7 @@ void TestViewMenu::commands()
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, checkable);
-    auto* view = m_window->menuBar()->findChild<QMenu*>(QLatin1String(Menu::ViewEntry));
+    auto* view = w().menuBar()->findChild<QMenu*>(QLatin1String(Menu::ViewEntry));
     QVERIFY(view);
     QCOMPARE(view->title(), QStringLiteral("View"));
     QAction* action = item(name);
@@ -112,14 +91,14 @@ void TestViewMenu::commands()
     QCOMPARE(action->isCheckable(), checkable);
     QVERIFY(!action->statusTip().isEmpty());
     // No other command of the menu bar answers the same keys.
-    for (const QAction* other : m_window->menuBar()->findChildren<QAction*>())
+    for (const QAction* other : w().menuBar()->findChildren<QAction*>())
         if (other != action && !other->shortcut().isEmpty())
             QVERIFY2(other->shortcut() != shortcut, qPrintable(other->objectName()));
 }
 
 void TestViewMenu::overlaysOffByDefault()
 {
-    QCOMPARE(m_window->overlays(), OverlayChoice{});
+    QCOMPARE(w().overlays(), OverlayChoice{});
     for (const char* name : {"ViewShowHorizon", "ViewShowSpecialOrbits", "ViewConnectDots"})
         QVERIFY(!item(QLatin1String(name))->isChecked());
 }
@@ -139,43 +118,43 @@ void TestViewMenu::choiceRemembered()
     QFETCH(QString, name);
     QFETCH(OverlayChoice, expected);
     item(name)->trigger();
-    QCOMPARE(m_window->overlays(), expected);
+    QCOMPARE(w().overlays(), expected);
     // The next run starts with it.
-    m_window.reset();
-    open();
+    closeFixture();
+    QVERIFY(openFixture());
     QVERIFY(item(name)->isChecked());
-    QCOMPARE(m_window->overlays(), expected);
+    QCOMPARE(w().overlays(), expected);
     // And unticked, it is off again next time.
     item(name)->trigger();
-    m_window.reset();
-    open();
-    QCOMPARE(m_window->overlays(), OverlayChoice{});
+    closeFixture();
+    QVERIFY(openFixture());
+    QCOMPARE(w().overlays(), OverlayChoice{});
 }
 
 void TestViewMenu::shortcutTogglesOverlay()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(m_window->overlays().horizon);
-    QTest::keyClick(m_window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(!m_window->overlays().horizon);
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QTest::keyClick(&w(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(w().overlays().horizon);
+    QTest::keyClick(&w(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!w().overlays().horizon);
 }
 
 void TestViewMenu::orbitDataOpensBeside()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
-    auto* data = m_window->findChild<OrbitDataWindow*>();
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QTest::keyClick(&w(), Qt::Key_D, Qt::ControlModifier);
+    auto* data = w().findChild<OrbitDataWindow*>();
     QVERIFY(data);
     QVERIFY(QTest::qWaitForWindowExposed(data));
     QCOMPARE(data->windowTitle(), QStringLiteral("Orbit Data"));
-    QVERIFY(data->x() > m_window->frameGeometry().right());
+    QVERIFY(data->x() > w().frameGeometry().right());
     // Asked again, the same window comes back rather than a second one.
     data->close();
     item(QStringLiteral("ViewOrbitData"))->trigger();
-    QCOMPARE(m_window->findChildren<OrbitDataWindow*>().size(), 1);
+    QCOMPARE(w().findChildren<OrbitDataWindow*>().size(), 1);
     QVERIFY(data->isVisible());
 }
 
@@ -201,7 +180,7 @@ void TestViewMenu::plotTextSteps()
     QFETCH(double, expected);
     for (const QString& name : commands)
         item(name)->trigger();
-    QCOMPARE(m_window->MainGraph()->plotScale(), expected);
+    QCOMPARE(w().MainGraph()->plotScale(), expected);
 }
 
 // The plot is laid out in its own, larger pixels: the frame spans fewer of them, the picture
@@ -209,10 +188,10 @@ void TestViewMenu::plotTextSteps()
 // size and place.
 void TestViewMenu::plotTextScalesThePlotOnly()
 {
-    Graph& plot = *m_window->MainGraph();
+    Graph& plot = *w().MainGraph();
     const QRect plotPlace = plot.geometry();
     const Integer frameWidth = plot.GWidth();
-    const QList<QWidget*> controls = m_window->centralWidget()->findChildren<QWidget*>();
+    const QList<QWidget*> controls = w().centralWidget()->findChildren<QWidget*>();
     QList<QRect> places;
     for (const QWidget* control : controls)
         places << control->geometry();
@@ -230,12 +209,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
         QCOMPARE(controls[i]->geometry(), places[i]);
 
     // A dot on the screen, clear of the axes: round(5 * 2) device pixels across.
-    Math::OmFrac = 0.9;
-    Math::tdiv = 100;
-    m_window->PBReset_Action();
-    for (int step = 0; step < 12; ++step)
-        m_window->PB1()->click();
-    const Point latest = m_window->thePoints.back();
+    const Point latest = fixture().stepClearOfTheAxes();
     const double ratio = plot.GPict->ratio();
     const QPoint centre(int((plot.XC->Coord(latest.x()) + 0.5) * ratio),
                         int((plot.YC->Coord(latest.y()) + 0.5) * ratio));
@@ -272,27 +246,27 @@ void TestViewMenu::plotTextRemembered()
     QFETCH(QVariant, stored);
     QFETCH(double, expected);
     item(QStringLiteral("ViewLargerPlotText"))->trigger();
-    m_window.reset();
-    open();
-    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
-    m_window.reset();
+    closeFixture();
+    QVERIFY(openFixture());
+    QCOMPARE(w().MainGraph()->plotScale(), 1.5);
+    closeFixture();
     QSettings().setValue(QStringLiteral("View/PlotTextScale"), stored);
-    open();
-    QCOMPARE(m_window->MainGraph()->plotScale(), expected);
+    QVERIFY(openFixture());
+    QCOMPARE(w().MainGraph()->plotScale(), expected);
 }
 
 void TestViewMenu::plotTextKeysReachTheCommands()
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
-    QTest::keyClick(m_window.get(), Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(m_window->MainGraph()->plotScale(), 2.0);
-    QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(m_window->MainGraph()->plotScale(), 1.5);
-    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(m_window->MainGraph()->plotScale(), 1.0);
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QTest::keyClick(&w(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(w().MainGraph()->plotScale(), 1.5);
+    QTest::keyClick(&w(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(w().MainGraph()->plotScale(), 2.0);
+    QTest::keyClick(&w(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(w().MainGraph()->plotScale(), 1.5);
+    QTest::keyClick(&w(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(w().MainGraph()->plotScale(), 1.0);
 }
 
 QTEST_MAIN(TestViewMenu)
