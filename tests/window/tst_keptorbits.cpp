@@ -256,7 +256,8 @@ void TestKeptOrbits::survivesResetResizeAndZoom()
 
     // Zoom onto the left half: the full redraw at the new scale keeps the colours.
     const Integer middle = (graph().GTop() + graph().GBot()) / 2;
-    graph().DoZoomToSel(graph().GLeft() + 1, graph().GTop() + 1, (graph().GLeft() + graph().GRight()) / 2,
+    graph().DoZoomToSel(graph().GLeft() + 1, graph().GTop() + 1,
+                        (graph().GLeft() + graph().GRight()) / 2,
                         middle + (graph().GBot() - graph().GTop()) / 4);
     checkColours(kept, current);
 }
