@@ -65,8 +65,8 @@ QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
     }
     if (starts.empty())
         return {};
-    const auto most = std::max_element(starts.begin(), starts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto fewerPoints = [](const auto& a, const auto& b) { return a.second < b.second; };
+    const auto most = std::max_element(starts.begin(), starts.end(), fewerPoints);
     return describe(most->first);
 }
 
