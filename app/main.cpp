@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     window.open(std::move(menu));
     bar.attach(window);
     if (options.start)
-        window.applyStart(*options.start);
+        window.launchAt(*options.start);
     window.show();
     if (options.run)
         window.PBGo_Action();

@@ -125,6 +125,9 @@ public:
     // and the orbit restarts as after a change of the radius pop-up.
     OrbitStart currentStart() const;
     void applyStart(const OrbitStart& start);
+    // The start given on the command line: applyStart on a trajectory that forgets the default
+    // start the window opened with, so that no point of it is drawn or exported.
+    void launchAt(const OrbitStart& start);
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
     void keepForComparison();
     void clearKeptOrbits();

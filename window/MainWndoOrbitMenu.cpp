@@ -84,6 +84,12 @@ void MainWndo::applyStart(const OrbitStart& start)
     restart(QStringLiteral("#0.000"));
 }
 
+void MainWndo::launchAt(const OrbitStart& start)
+{
+    clearTrajectory();
+    applyStart(start);
+}
+
 void MainWndo::keepForComparison()
 {
     if (thePoints.empty()) {

@@ -156,6 +156,7 @@ private slots:
     void csvEqualsTheTraceTool_data();
     void csvEqualsTheTraceTool();
     void csvHoldsEachRunInTurn();
+    void launchStartLeavesNoDefaultPoint();
     void keptOrbitsGoBeside();
     void printShowsTheCaption();
     void copyPutsThePlotOnTheClipboard();
@@ -412,6 +413,20 @@ void TestFileExport::csvEqualsTheTraceTool()
     const QByteArray exported = contentsOf(path("orbit.csv"));
     QVERIFY(exported.count('\n') > presses);
     QCOMPARE(exported, traceOutput(start, stepsOf(w())));
+}
+
+// A start from the command line replaces the one the window opened with: the file holds the
+// chosen run alone, as quillon-trace writes it, without the default start's point at r 15.
+void TestFileExport::launchStartLeavesNoDefaultPoint()
+{
+    const OrbitStart start{6, 0.95, 0.5, false, 1000};
+    w().launchAt(start);
+    QCOMPARE(w().thePoints.size(), std::size_t(1));
+    w().PB100()->click();
+    fixture().answer(path("launched.csv"));
+    fixture().trigger("ExportTrajectory");
+    QVERIFY(rec().messages.isEmpty());
+    QCOMPARE(contentsOf(path("launched.csv")), traceOutput(start, 100));
 }
 
 // Without a Reset between them, the trajectory holds both runs; each keeps its own step numbers.
