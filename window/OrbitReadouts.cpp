@@ -34,7 +34,7 @@ QString endText()
 {
     using Math::OrbitEnd;
     switch (Math::ended) {
-    case OrbitEnd::None: return QStringLiteral("running");
+    case OrbitEnd::None: return QStringLiteral("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return QStringLiteral("ended: fell to the centre");
     case OrbitEnd::CrossedHorizon: return QStringLiteral("ended: crossed the horizon");
     case OrbitEnd::NoCircularOrbit: return QStringLiteral("not started: no circular orbit at r0");

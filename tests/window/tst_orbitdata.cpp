@@ -130,7 +130,7 @@ void TestOrbitData::readouts_data()
                                << "2.320883 prograde, 8.717352 retrograde";
     QTest::newRow("kerr photon") << 15.0 << 1.0 << 0.9 << 1 << "photonOrbit"
                                  << "1.557855 prograde, 3.910268 retrograde";
-    QTest::newRow("circle keeps running") << 15.0 << 1.0 << 0.0 << 0 << "ended" << "running";
+    QTest::newRow("circle keeps running") << 15.0 << 1.0 << 0.0 << 0 << "ended" << "not ended";
     QTest::newRow("radial fall not bound") << 15.0 << 0.0 << 0.0 << 1 << "turningPoints"
                                            << "none: not bound";
     QTest::newRow("radial fall no exact advance")
@@ -175,7 +175,7 @@ void TestOrbitData::followsEveryStep()
     QVERIFY2(std::abs(ratio - 0.9689628 / (1 - 2.0 / 15)) < 1e-6, qPrintable(text("t")));
     QVERIFY2(std::abs(leadingNumber(text("energyDrift"))) < 1e-6, qPrintable(text("energyDrift")));
     runToEnd(); // a circle never ends; the bound keeps this short
-    QCOMPARE(text("ended"), QStringLiteral("running"));
+    QCOMPARE(text("ended"), QStringLiteral("not ended"));
 
     startOrbit(w(), 15, 0, 0, 1, 100);
     runToEnd();
