@@ -1,9 +1,11 @@
 // File > Save Plot Image, Export Trajectory and Print, and Edit > Copy: what they write, that a
 // failed write leaves nothing behind, and that a continuous run ticking while the modal dialog
 // or box is open neither corrupts the files nor crashes.
+#include "FileSizeLimit.h"
 #include "WindowTest.h"
 
 #include "gui/PlotExport.h"
+#include "gui/PrinterGraphics.h"
 #include "plot/Axis.h"
 #include "sim/TrajectoryCsv.h"
 #include "window/FileCommands.h"
@@ -153,6 +155,8 @@ private slots:
     void cancelledDialogWritesNothing();
     void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
+    void fullDiskKeepsTheOldFiles_data();
+    void fullDiskKeepsTheOldFiles();
     void csvEqualsTheTraceTool_data();
     void csvEqualsTheTraceTool();
     void csvHoldsEachRunInTurn();
@@ -384,6 +388,69 @@ void TestFileExport::failedWriteLeavesNoFile()
         QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+void TestFileExport::fullDiskKeepsTheOldFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("share"); // where the disk is full, as a share of the largest file
+    const struct {
+        const char* command;
+        const char* name;
+    } targets[] = {{"SavePlotImage", "plot.png"}, {"SavePlotImage", "plot.svg"},
+                   {"SavePlotImage", "plot.pdf"}, {"ExportTrajectory", "orbit.csv"},
+                   {"PrintPlot", "print.pdf"}};
+    for (const auto& target : targets) {
+        QTest::addRow("%s, first block", target.name) << target.command << target.name << 0.0;
+        QTest::addRow("%s, a middle block", target.name) << target.command << target.name << 0.5;
+        QTest::addRow("%s, last block", target.name) << target.command << target.name << 1.0;
+    }
+}
+
+// A disk that fills during the write: every file the command writes (the trajectory's and the
+// kept orbit's beside it) stays as it was, nothing is left beside them, and the one message names
+// the file and the system's reason.
+void TestFileExport::fullDiskKeepsTheOldFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(double, share);
+    fixture().startRun(ellipse);
+    w().PB500_Action();
+    w().keepForComparison();
+    w().PB500_Action();
+    const QString file = path(name);
+    fixture().answer(file);
+    rec().printerDialog = [file](const QString&, Integer width, Integer height) {
+        return std::unique_ptr<Graphics>(PrinterGraphics::toPdf(file, width, height));
+    };
+
+    fixture().trigger(command);
+    QCOMPARE(rec().messages, QStringList());
+    const QStringList written = QDir(folder()).entryList(QDir::Files);
+    qint64 largest = 0;
+    for (const QString& each : written)
+        largest = std::max(largest, QFileInfo(QDir(folder()).filePath(each)).size());
+    QVERIFY2(largest > 2 * 4096, qPrintable(QString::number(largest)));
+    const QByteArray good("an earlier file\n");
+    for (const QString& each : written) {
+        QFile old(QDir(folder()).filePath(each));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(good);
+    }
+
+    {
+        const FileSizeLimit full(rlim_t(share < 1 ? double(largest) * share : double(largest - 1)));
+        fixture().trigger(command);
+    }
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), written);
+    for (const QString& each : written)
+        QCOMPARE(contentsOf(QDir(folder()).filePath(each)), good);
+    QCOMPARE(rec().messages.size(), 1);
+    const QString& message = rec().messages[0];
+    QVERIFY2(message.contains(QDir(folder()).path()) && message.endsWith(QStringLiteral(": File too large.")),
+             qPrintable(message));
 }
 
 void TestFileExport::csvEqualsTheTraceTool_data()
