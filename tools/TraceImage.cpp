@@ -2,15 +2,16 @@
 
 #include "gui/PlotExport.h"
 #include "gui/Services.h"
+#include "gui/WholeFile.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
+#include "tools/PicturePoints.h"
 #include "tools/TraceRun.h"
 
 #include <QApplication>
-#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -55,12 +56,12 @@ private:
     std::unique_ptr<Services> m_previous;
 };
 
-// The application that Qt's widgets need. A picture needs no display, so the platform is the
-// offscreen one unless the environment names another.
+// The application that Qt's widgets need. A picture needs no display, so the platform is always
+// the offscreen one: a platform the environment names may need a display that is not there
+// (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
 std::unique_ptr<QApplication> applicationWithoutDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quillon-trace";
     static char* argv[] = {name, nullptr};
@@ -71,10 +72,10 @@ std::unique_ptr<QApplication> applicationWithoutDisplay()
 // written, beside it under another name, and taken away again.
 QString cannotWrite(const std::string& path)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.cancelWriting();
+    WholeFile file(QString::fromStdString(path));
+    if (!file.open())
+        return file.reason();
+    file.discard();
     return {};
 }
 
@@ -100,6 +101,8 @@ public:
         m_graph.Event_Open();
         return m_graph.GPict && !m_graph.UErr && m_graph.GWidth() > 0;
     }
+
+    const Graph& graph() const { return m_graph; }
 
     // Draws the scene into image's file, as the window's File > Save Plot Image does; returns
     // why that failed, or an empty text.
@@ -154,10 +157,10 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
         return TraceExit::WriteFailed;
     }
 
-    std::deque<Point> points;
-    const int status = runTrace(options, out, err, &points);
+    PicturePoints kept(plot.graph(), image.connect);
+    const int status = runTrace(options, out, err, [&kept](const Point& p) { kept.add(p); });
     const std::vector<std::size_t> runStarts{0};
-    const OrbitScene scene{points,
+    const OrbitScene scene{kept.points(),
                            runStarts,
                            {image.horizon, image.specialOrbits, image.connect},
                            {modelOf(Math::gr, Math::a), Math::a},
