@@ -496,7 +496,9 @@ void TestFileExport::launchStartLeavesNoDefaultPoint()
     QCOMPARE(contentsOf(path("launched.csv")), traceOutput(start, 100));
 }
 
-// Without a Reset between them, the trajectory holds both runs; each keeps its own step numbers.
+// Without a Reset between them, the trajectory holds both runs. The dialog offers the latest run
+// alone, first and chosen unless the user picks the other, or every run, each with the rows it
+// would write; every run keeps its own step numbers.
 void TestFileExport::csvHoldsEachRunInTurn()
 {
     const OrbitStart newton{12, 0.8, 0, true, 300};
@@ -504,10 +506,28 @@ void TestFileExport::csvHoldsEachRunInTurn()
     w().PB100_Action();
     w().applyStart(newton);
     w().PB20_Action();
-    fixture().answer(path("both"));
+    QStringList offered;
+    QString selected;
+    const auto answerWith = [&](const QString& file, bool everyRun) {
+        rec().saveDialog = [&, file, everyRun](const QString&, const QString&, const QStringList& filters,
+                                               const QString& filter) {
+            offered = filters;
+            selected = filter;
+            return std::optional<SaveChoice>(SaveChoice{file, everyRun ? filters.back() : filter});
+        };
+    };
+    answerWith(path("latest"), false);
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(offered, (QStringList{"CSV table, this run only: 21 rows (*.csv)",
+                                   "CSV table, all 2 runs since Reset: 122 rows (*.csv)"}));
+    QCOMPARE(selected, offered.front());
+    QCOMPARE(contentsOf(path("latest.csv")), traceOutput(newton, 20));
+
+    answerWith(path("both"), true);
     fixture().trigger("ExportTrajectory");
     QCOMPARE(contentsOf(path("both.csv")),
              traceOutput(ellipse, 100) + withoutHeader(traceOutput(newton, 20)));
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestFileExport::keptOrbitsGoBeside()
