@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-// Writes a double as the trajectory's rows do: 17 significant digits, the fewest that always read
-// back to the same value, in the shortest form ("15", "0.10000000000000001", "1e+100").
+// Writes a double as the trajectory's rows do: the shortest text that reads back to the same
+// value ("15", "0.1", "1e+100").
 struct TraceNumber {
     double value;
 };

@@ -17,7 +17,7 @@ constexpr int WriteFailed = 4;  // the output could not be written in full
 }
 
 // Integrates the orbit the options describe with the window's constant twopi (Math::windowTwoPi)
-// and writes it to out: as CSV, a header and one row per point (17 significant digits, so every
+// and writes it to out: as CSV, a header and one row per point (each number the shortest text that reads back to the same double, so every
 // number reads back to the same double), or with summary as one JSON object. Notes why a run
 // stopped early on err. Every point stored, the start's included, is also handed to keep when
 // given. Returns the exit status; the module keeps the run's end state.

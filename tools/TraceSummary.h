@@ -19,5 +19,6 @@ struct StartCheck;
 //   energy_drift     relative drift of the energy from the last two radii
 //   ended            "completed", "fell to the centre", "crossed the horizon", "no circular
 //                    orbit", "no real energy" or "not finite"
-// Numbers carry 17 significant digits; a number that is not finite is written null.
+// Numbers are the shortest text that reads back to the same double; a number that is not
+// finite is written null.
 void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer);

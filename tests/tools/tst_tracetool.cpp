@@ -366,8 +366,9 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     QVERIFY(std::abs(summary["photon_orbit"]["prograde"].toDouble() - 1.5579) < 5e-5);
     QVERIFY(std::abs(summary["photon_orbit"]["retrograde"].toDouble() - 3.9103) < 5e-5);
     QVERIFY(std::abs(summary["horizon"].toDouble() - (1 + std::sqrt(1 - 0.81))) < 1e-15);
-    // 17 significant digits: the text of E is exactly what %.17g makes of it.
-    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', 17) + ","), result.out.constData());
+    // The shortest text that reads back: Qt's shortest form of the same double, digit for digit.
+    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', QLocale::FloatingPointShortest) + ","),
+             result.out.constData());
 }
 
 void TestTraceTool::summaryPrecession_data()
