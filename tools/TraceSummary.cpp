@@ -4,6 +4,7 @@
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
+#include "sim/RadialMotion.h"
 #include "sim/SpecialRadii.h"
 #include "tools/TraceNumber.h"
 
@@ -103,6 +104,11 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
     out << ",\n  \"photon_orbit\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::photonOrbit(a, d); });
+    out << ",\n  \"orbit\": ";
+    if (started)
+        out << '"' << RadialMotion::className(RadialMotion::classify(orbit).kind) << '"';
+    else
+        out << "null";
     out << ",\n  \"turning_points\": ";
     if (turns)
         out << '[' << Json{turns->periapsis} << ", " << Json{turns->apoapsis} << ']';

@@ -11,8 +11,12 @@ struct StartCheck;
 //   horizon          r₊, or null for Newton
 //   isco             {"prograde": r, "retrograde": r}, or null for Newton
 //   photon_orbit     the same for the circular photon orbits
-//   turning_points   [r_min, r_max] of the start's radial motion, or null when not bound
-//   precession_exact_deg     the exact periapsis advance per radial period, null when not bound
+//   orbit            the start's class (RadialMotion.h): "stable circular", "unstable
+//                    circular", "marginally stable circular", "bound", "separatrix",
+//                    "plunging" or "unbound"; null when the start failed
+//   turning_points   [r_min, r_max] of the start's radial motion, null for plunging and unbound
+//   precession_exact_deg     the exact periapsis advance per radial period, a number only for
+//                    bound and stable circular orbits (elsewhere it diverges or means nothing)
 //   precession_measured_deg  the advance between the run's last two periapses, null before two
 //   steps, tau, t    steps stored, proper and coordinate time at the end
 //   r, phi           radius and accumulated azimuth at the end

@@ -105,6 +105,8 @@ private slots:
     void summaryNumbersReadBackExactly();
     void summaryPrecession_data();
     void summaryPrecession();
+    void summaryOrbitClass_data();
+    void summaryOrbitClass();
 };
 
 void TestTraceTool::exitStatus_data()
@@ -303,7 +305,7 @@ void TestTraceTool::summaryKeys()
     const TraceResult result = trace(arguments << "--summary");
     QCOMPARE(result.exitCode, exitCode);
     const QJsonObject summary = summaryOf(result);
-    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "turning_points",
+    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "orbit", "turning_points",
                         "precession_exact_deg", "precession_measured_deg", "steps", "tau", "t", "r", "phi",
                         "energy_drift", "ended"};
     keys.sort();
@@ -379,6 +381,37 @@ void TestTraceTool::summaryPrecession()
     QCOMPARE(turns.size(), 2);
     QVERIFY(turns[0].toDouble() < turns[1].toDouble());
     QCOMPARE(summary["ended"].toString(), QString("completed"));
+}
+
+void TestTraceTool::summaryOrbitClass_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("orbit");
+    QTest::addColumn<bool>("turns");    // turning points given
+    QTest::addColumn<bool>("advance");  // an exact advance given
+
+    QTest::newRow("stable circle") << QStringList{"--omfrac", "1"} << "stable circular" << true << true;
+    // Inside r = 6 a circle is a maximum of the potential: its advance has no finite value.
+    QTest::newRow("unstable circle") << QStringList{"--r0", "5.9", "--omfrac", "1"} << "unstable circular" << true << false;
+    QTest::newRow("isco") << QStringList{"--r0", "6", "--omfrac", "1"} << "marginally stable circular" << true << false;
+    QTest::newRow("kerr isco") << QStringList{"--r0", "3.3931284701816306", "--omfrac", "1", "--spin", "0.7"}
+                               << "marginally stable circular" << true << false;
+    QTest::newRow("bound") << QStringList{"--omfrac", "0.9"} << "bound" << true << true;
+    QTest::newRow("plunge") << QStringList{"--r0", "5", "--omfrac", "0.99"} << "plunging" << false << false;
+    QTest::newRow("radial fall") << QStringList() << "plunging" << false << false;
+    QTest::newRow("newton radial fall") << QStringList{"--newton"} << "plunging" << false << false;
+}
+
+void TestTraceTool::summaryOrbitClass()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, orbit);
+    QFETCH(bool, turns);
+    QFETCH(bool, advance);
+    const QJsonObject summary = summaryOf(trace(arguments << "--steps" << "1" << "--summary"));
+    QCOMPARE(summary["orbit"].toString(), orbit);
+    QCOMPARE(summary["turning_points"].isArray(), turns);
+    QCOMPARE(summary["precession_exact_deg"].isDouble(), advance);
 }
 
 QTEST_GUILESS_MAIN(TestTraceTool)
