@@ -42,17 +42,19 @@ void BM_ObserverAddPoint(benchmark::State& state)
     startKerrOrbit();
     std::vector<double> radii;
     std::vector<double> azimuths;
+    std::vector<double> changes;
     for (int i = 0; i < 100'000 && !Math::bad; ++i) {
         Math::DoOne();
         radii.push_back(Math::rn);
         azimuths.push_back(Math::phi);
+        changes.push_back(Math::dr);
     }
     OrbitObserver observer;
     const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     observer.restart(orbit, Math::dtau);
     std::size_t i = 0;
     for (auto _ : state) {
-        observer.addPoint(radii[i], azimuths[i]);
+        observer.addPoint(radii[i], azimuths[i], changes[i]);
         if (++i == radii.size()) {
             i = 0;
             observer.restart(orbit, Math::dtau);

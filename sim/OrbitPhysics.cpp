@@ -89,10 +89,10 @@ double orbitEnergy(const Orbit& o)
     return o.model == Model::Newton ? energyAt(o.model, o.a, o.L, o.r0, 0) : o.E;
 }
 
-double energyDrift(const Orbit& o, double rn, double rp, double dtau)
+double energyDrift(const Orbit& o, double rn, double dr, double dtau)
 {
     const double start = orbitEnergy(o);
-    const double now = energyAt(o.model, o.a, o.L, (rn + rp) / 2, (rn - rp) / dtau);
+    const double now = energyAt(o.model, o.a, o.L, rn - dr / 2, dr / dtau);
     return (now - start) / std::abs(start);
 }
 

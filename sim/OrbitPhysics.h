@@ -87,9 +87,10 @@ double effectivePotential(Model model, double a, double L, double r);
 double orbitEnergy(const Orbit& orbit);
 
 // The integrator's state against the start: (energy now − energy at the start)/|energy at the
-// start|, the state's radius taken as (rn + rp)/2 and its radial velocity as (rn − rp)/dtau,
-// both centred on the same half step so that the drift shrinks with dtau².
-double energyDrift(const Orbit& orbit, double rn, double rp, double dtau);
+// start|, the state's radius taken as rn − dr/2 and its radial velocity as dr/dtau, with
+// dr = rn − rp as the integrator carries it (Math::dr), both centred on the same half step so
+// that the drift shrinks with dtau².
+double energyDrift(const Orbit& orbit, double rn, double dr, double dtau);
 
 struct TurningPoints {
     double periapsis;  // r_min

@@ -155,13 +155,14 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
     }
 
     std::deque<Point> points;
-    const int status = runTrace(options, out, err, &points);
+    RunFacts facts;
+    const int status = runTrace(options, out, err, &points, &facts);
     const std::vector<std::size_t> runStarts{0};
     const OrbitScene scene{points,
                            runStarts,
                            {image.horizon, image.specialOrbits, image.connect},
                            {modelOf(Math::gr, Math::a), Math::a},
-                           Math::bad ? OrbitNote(Math::ended, Math::tau) : QString(),
+                           OrbitNote(facts),
                            {},
                            {}};
     if (const QString failure = plot.draw(scene, image); !failure.isEmpty()) {

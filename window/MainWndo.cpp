@@ -9,6 +9,7 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
+#include "sim/RunFacts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,10 +89,10 @@ QString keyText(const QKeyEvent& event)
     }
 }
 
-// Why the orbit failed, for the plot's note; empty while it runs.
-QString currentNote()
+// Why the orbit failed, or that it runs inside the horizon, for the plot's note.
+QString currentNote(const OrbitRecord& record)
 {
-    return Math::bad ? OrbitNote(Math::ended, Math::tau) : QString();
+    return OrbitNote(runFacts(record.hasOrbit() ? &record.observer() : nullptr));
 }
 
 } // namespace
@@ -159,7 +160,7 @@ OrbitScene MainWndo::scene() const
             m_record.runStarts(),
             m_overlays,
             centralBody(),
-            currentNote(),
+            currentNote(m_record),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
             [this](Graph& graph) { m_keptOrbits.drawLegend(graph); }};
 }
@@ -192,8 +193,9 @@ CentralBody MainWndo::centralBody()
 // stays until a restart clears the plot, and full redraws draw it again.
 bool MainWndo::drawOrbitNote()
 {
-    DrawOrbitNote(*m_MainGraph, currentNote());
-    return Math::bad;
+    const QString note = currentNote(m_record);
+    DrawOrbitNote(*m_MainGraph, note);
+    return !note.isEmpty();
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -242,7 +244,7 @@ void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2
 void MainWndo::AppendPoint(const Point& point)
 {
     thePoints.push_back(point);
-    m_record.stored(Math::rn, Math::phi);
+    m_record.stored(Math::rn, Math::phi, Math::dr);
 }
 
 // Called right after AppendPoint with the same point.

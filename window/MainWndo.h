@@ -188,7 +188,7 @@ private:
     void stopRun();
     void sliderMouseExit();
     void applyPendingRestart();
-    bool drawOrbitNote(); // true when the orbit failed and the note was drawn
+    bool drawOrbitNote(); // true when there was a note to draw
     bool isSlider(const QObject* watched) const;
     void resized();
     void connectEvents();

@@ -346,7 +346,7 @@ void TestOrbitPhysics::potentialFitsTheStart()
              qPrintable(text(effectivePotential(orbit.model, a, orbit.L, r0)) + " vs " + text(energy)));
     if (gr != 0)
         QVERIFY(std::abs(potential(orbit, r0) - (orbit.E * orbit.E - 1) / 2) < 1e-15);
-    QVERIFY(std::abs(energyDrift(orbit, r0, r0, Math::dtau)) < 1e-14);
+    QVERIFY(std::abs(energyDrift(orbit, r0, 0, Math::dtau)) < 1e-14);
     // The turning points bracket the start and r0 is one of them.
     const auto turns = turningPoints(orbit);
     QVERIFY(turns);

@@ -144,6 +144,16 @@ void TestOrbitData::readouts_data()
                                      << "none: the start made no orbit";
     QTest::newRow("no circle: no t") << 2.5 << 1.0 << 0.0 << 1 << "t"
                                      << "none: the start made no orbit";
+    // The class in words, and "diverges" where the advance has no finite value.
+    QTest::newRow("unstable circle") << 5.9 << 1.0 << 0.0 << 1 << "orbitClass"
+                                     << "Circular, unstable: any nudge sends it in or out";
+    QTest::newRow("unstable circle's advance") << 5.9 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
+    QTest::newRow("isco circle") << 6.0 << 1.0 << 0.0 << 1 << "orbitClass"
+                                 << "Circular at the ISCO: marginally stable";
+    QTest::newRow("isco circle turns at r0") << 6.0 << 1.0 << 0.0 << 1 << "turningPoints" << "6 (circular)";
+    QTest::newRow("isco circle's advance") << 6.0 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
+    QTest::newRow("bound") << 15.0 << 0.9 << 0.0 << 1 << "orbitClass" << "Bound: 8.568 to 15";
+    QTest::newRow("plunge") << 15.0 << 0.0 << 0.0 << 1 << "orbitClass" << "Plunging: no inner turning point";
     QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r" << "15";
     QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi" << "0° (0 turns)";
 }
