@@ -167,7 +167,9 @@ OrbitScene MainWndo::scene() const
 
 void MainWndo::MainGraph_DrawContent()
 {
-    OrbitPlot::drawScene(*m_MainGraph, scene(), m_arrow);
+    const OrbitScene drawn = scene();
+    OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow);
+    m_drawnNote = drawn.note;
 }
 
 void MainWndo::drawLatestArrow()
@@ -194,7 +196,14 @@ CentralBody MainWndo::centralBody()
 bool MainWndo::drawOrbitNote()
 {
     const QString note = currentNote(m_record);
+    // Only a full redraw takes an earlier note off the picture ("Inside the horizon since ..."
+    // becomes "Fell to the centre ..."); a note that stays the same is drawn over itself.
+    if (!m_drawnNote.isEmpty() && note != m_drawnNote) {
+        m_MainGraph->ReDrawAll();
+        return true;
+    }
     DrawOrbitNote(*m_MainGraph, note);
+    m_drawnNote = note;
     return !note.isEmpty();
 }
 
@@ -285,6 +294,7 @@ void MainWndo::startOrbit()
 void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
+    m_drawnNote.clear();
     OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);

@@ -227,5 +227,6 @@ private:
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
+    QString m_drawnNote; // the note the plot's picture shows now
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
 };

@@ -3,6 +3,7 @@
 
 #include "sim/Math.h"
 #include "sim/OrbitPhysics.h"
+#include "sim/PotentialShape.h"
 #include "sim/RadialMotion.h"
 
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void turningPointsNearThresholds_data();
     void turningPointsNearThresholds();
     void stepTooCoarseNeedsAnOrbitThatTurns();
+    void potentialTopAndBottom_data();
+    void potentialTopAndBottom();
 };
 
 void TestRadialMotion::classes_data()
@@ -187,6 +190,44 @@ void TestRadialMotion::stepTooCoarseNeedsAnOrbitThatTurns()
     QVERIFY(!neverReachesCentre(unstable, OrbitClass::UnstableCircular));
     const Orbit separatrix = schwarzschild(7, 0.5, false);
     QVERIFY(neverReachesCentre(separatrix, OrbitClass::Separatrix));
+}
+
+void TestRadialMotion::potentialTopAndBottom_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("L");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("top");     // radius of the barrier's top, when there is one
+    QTest::addColumn<double>("bottom");  // radius of the well's bottom, when there is one
+
+    // Schwarzschild circles with angular momentum L lie at r = (L²/2)(1 ± √(1 − 12/L²)); Newton's
+    // one at r = L². At L² = 12 the two merge at r = 6 into an inflection, below it there are none.
+    const auto circle = [](double L2, double sign) { return L2 / 2 * (1 + sign * std::sqrt(1 - 12 / L2)); };
+    const int schwarzschild = int(Model::Schwarzschild);
+    QTest::newRow("schwarzschild L² 16") << schwarzschild << 4.0 << 2 << circle(16, -1) << circle(16, 1);
+    QTest::newRow("schwarzschild L² 12.003") << schwarzschild << std::sqrt(12.003) << 2 << circle(12.003, -1)
+                                           << circle(12.003, 1);
+    QTest::newRow("schwarzschild inflection") << schwarzschild << std::sqrt(12.0) << 0 << 0.0 << 0.0;
+    QTest::newRow("schwarzschild no barrier") << schwarzschild << 3.0 << 0 << 0.0 << 0.0;
+    QTest::newRow("newton") << int(Model::Newton) << 3.0 << 1 << 0.0 << 9.0;
+    QTest::newRow("newton radial") << int(Model::Newton) << 0.0 << 0 << 0.0 << 0.0;
+}
+
+void TestRadialMotion::potentialTopAndBottom()
+{
+    QFETCH(int, model);
+    QFETCH(double, L);
+    QFETCH(int, count);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    const auto found = PotentialShape::extrema({Model(model), 0, 1, L, 15});
+    QCOMPARE(int(found.size()), count);
+    for (const PotentialShape::Extremum& e : found) {
+        const double expected = e.top ? top : bottom;
+        QVERIFY2(relativelyClose(e.r, expected, 1e-6), qPrintable(text(e.r) + " vs " + text(expected)));
+    }
+    if (count == 2)
+        QVERIFY(found[0].top && !found[1].top);
 }
 
 QTEST_APPLESS_MAIN(TestRadialMotion)

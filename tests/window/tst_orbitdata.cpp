@@ -47,6 +47,7 @@ private slots:
     void potentialPlotContent_data();
     void potentialPlotContent();
     void potentialRangeFollowsStart();
+    void potentialRangeShowsTheFeature();
     void followsContinuousRun();
     void updatesCoalesce();
     void closedWhileRunning();
@@ -252,6 +253,9 @@ void TestOrbitData::potentialPlotContent()
         strings << call.text;
     QVERIFY2(strings.contains(QStringLiteral("V")) && strings.contains(QStringLiteral("eff")),
              qPrintable(strings.join('|')));
+    // The special radii's marks are named.
+    QCOMPARE(strings.contains(QStringLiteral("ISCO")), gr == 1);
+    QCOMPARE(strings.contains(QStringLiteral("horizon")), gr == 1);
 
     const OrbitPhysics::Orbit orbit = w().record().orbit();
     const double energy = OrbitPhysics::orbitEnergy(orbit);
@@ -300,6 +304,34 @@ void TestOrbitData::potentialRangeFollowsStart()
     w().PB100()->click();
     QVERIFY(refreshed());
     QCOMPARE(graph.XB->VMax, far);
+}
+
+// Near the ISCO the barrier and the well are a few parts in 10^7 of the energy apart: a range
+// made for the whole curve shows a flat line. Schwarzschild's E_eff(r) = √((1 − 2/r)(1 + L²/r²))
+// has its top and bottom at r = (L²/2)(1 ± √(1 − 12/L²)).
+void TestOrbitData::potentialRangeShowsTheFeature()
+{
+    const auto potential = [](double L2, double r) { return std::sqrt((1 - 2 / r) * (1 + L2 / (r * r))); };
+    const Graph& graph = m_data->potential().graph();
+
+    startOrbit(w(), 5.9, 1, 0, 1, 100);
+    QVERIFY(refreshed());
+    const double L2 = Math::L * Math::L;
+    const double top = potential(L2, L2 / 2 * (1 - std::sqrt(1 - 12 / L2)));
+    const double bottom = potential(L2, L2 / 2 * (1 + std::sqrt(1 - 12 / L2)));
+    const double span = graph.YL->VMax - graph.YL->VMin;
+    QVERIFY2(graph.YL->VMin < bottom && top < graph.YL->VMax, qPrintable(QString::number(span)));
+    QVERIFY2(top - bottom > 0.5 * span, qPrintable(QString::number((top - bottom) / span)));
+
+    // At r = 6 the two have merged into an inflection: the curve from r = 5 to 7 rises by 6.6e-4
+    // through it, and must climb across a good part of the plot.
+    startOrbit(w(), 6, 1, 0, 1, 100);
+    QVERIFY(refreshed());
+    const double L2isco = Math::L * Math::L;
+    const double rise = potential(L2isco, 7) - potential(L2isco, 5);
+    QVERIFY(graph.YL->VMin < potential(L2isco, 5) && potential(L2isco, 7) < graph.YL->VMax);
+    QVERIFY2(rise > 0.1 * (graph.YL->VMax - graph.YL->VMin), qPrintable(QString::number(graph.YL->VMax - graph.YL->VMin)));
+    QVERIFY(graph.XB->VMax > 6 && graph.XB->VMin < 3);  // the ISCO and photon orbit marks
 }
 
 void TestOrbitData::followsContinuousRun()
