@@ -73,9 +73,10 @@ OrbitPhysics::Orbit schwarzschildOrbit(double p, double e)
     return {Model::Schwarzschild, 0, E, L, p / (1 - e)};
 }
 
-// The exact periapsis advance by quadrature, computed once per start: an ordinary eccentric
-// orbit (p = 10), and one a thousandth above the separatrix p = 6 + 2e (a zoom-whirl), where
-// the integrand is nearly singular and the quadrature needs the most points.
+// The exact periapsis advance by quadrature, with the start's classification, as Orbit Data
+// reads it at each refresh: an ordinary eccentric orbit (p = 10), and one a thousandth above the
+// separatrix p = 6 + 2e (a zoom-whirl), whose nearly singular integrand the substitution turns
+// into a plateau a few units of s longer.
 void BM_ExactAdvance(benchmark::State& state)
 {
     const double e = 0.5;

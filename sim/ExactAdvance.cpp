@@ -80,7 +80,8 @@ private:
 };
 
 // The integral over s of the bell-shaped integrand by the trapezoid rule, halving the spacing
-// until two sums agree: on the whole line the rule converges like exp(−pi²/h).
+// until two sums agree: on the whole line the rule's error falls like exp(−c/h), so halving h
+// squares it, and sums that agree to 1e-7 leave the finer one about 1e-14 off.
 double integral(const AdvanceIntegrand& g, const Band& band)
 {
     // Where the integrand has decayed by e^−40; near a separatrix it has a plateau up to
@@ -99,7 +100,7 @@ double integral(const AdvanceIntegrand& g, const Band& band)
         h /= 2;
         const double previous = estimate;
         estimate = sum * h;
-        if (std::abs(estimate - previous) <= 1e-13 * std::abs(estimate))
+        if (std::abs(estimate - previous) <= 1e-7 * std::abs(estimate))
             break;
     }
     return estimate;
