@@ -192,6 +192,9 @@ void TestOrbitData::followsEveryStep()
     runToEnd();
     QVERIFY(Math::bad);
     QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
+    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite.
+    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * Math::dtau, 0, 'f', 3));
+    QVERIFY2(!text("energyDrift").contains(QStringLiteral("nan")), qPrintable(text("energyDrift")));
 }
 
 // The measured advance comes from the points the window stores: fed wrongly (a point missed, the
