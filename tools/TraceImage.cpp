@@ -158,13 +158,14 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
     }
 
     PicturePoints kept(plot.graph(), image.connect);
-    const int status = runTrace(options, out, err, [&kept](const Point& p) { kept.add(p); });
+    RunFacts facts;
+    const int status = runTrace(options, out, err, [&kept](const Point& p) { kept.add(p); }, &facts);
     const std::vector<std::size_t> runStarts{0};
     const OrbitScene scene{kept.points(),
                            runStarts,
                            {image.horizon, image.specialOrbits, image.connect},
                            {modelOf(Math::gr, Math::a), Math::a},
-                           Math::bad ? OrbitNote(Math::ended, Math::tau) : QString(),
+                           OrbitNote(facts),
                            {},
                            {}};
     if (const QString failure = plot.draw(scene, image); !failure.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
+#include "sim/RadialMotion.h"
+#include "sim/RunFacts.h"
 #include "sim/SpecialRadii.h"
 #include "tools/TraceNumber.h"
 
@@ -40,8 +42,12 @@ const char* modelName(Model model)
     return "kerr";
 }
 
-const char* endName(const StartCheck& check)
+const char* endName(const StartCheck& check, const RunFacts& facts, bool turnCapped)
 {
+    if (turnCapped)
+        return "turn cap";
+    if (facts.stepTooCoarse())
+        return "step too coarse";
     switch (check.problem) {
     case StartProblem::NoCircularOrbit:
         return "no circular orbit";
@@ -86,7 +92,8 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
 
 } // namespace
 
-void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer)
+void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer,
+                  const RunFacts& facts, bool turnCapped)
 {
     const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     const bool started = check.ok();
@@ -95,7 +102,7 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
     const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;
 
     out << "{\n  \"model\": \"" << modelName(orbit.model) << "\",\n"
-        << "  \"E\": " << known(Math::E) << ",\n"
+        << "  \"E\": " << known(OrbitPhysics::orbitEnergy(orbit)) << ",\n"
         << "  \"L\": " << known(Math::L) << ",\n"
         << "  \"dtau\": " << known(Math::dtau) << ",\n"
         << "  \"horizon\": " << Json{SpecialRadii::horizon(orbit.model, a)} << ",\n"
@@ -103,6 +110,11 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
     out << ",\n  \"photon_orbit\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::photonOrbit(a, d); });
+    out << ",\n  \"orbit\": ";
+    if (started)
+        out << '"' << RadialMotion::className(RadialMotion::classify(orbit).kind) << '"';
+    else
+        out << "null";
     out << ",\n  \"turning_points\": ";
     if (turns)
         out << '[' << Json{turns->periapsis} << ", " << Json{turns->apoapsis} << ']';
@@ -113,10 +125,12 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
         << "  \"precession_measured_deg\": " << Json{inDegrees(observer.measuredAdvance())} << ",\n"
         << "  \"steps\": " << observer.steps() << ",\n"
         << "  \"tau\": " << known(Math::tau) << ",\n"
-        << "  \"t\": " << known(observer.t()) << ",\n"
+        << "  \"t\": " << (facts.horizonTau ? Json{} : known(observer.t())) << ",\n"
+        << "  \"horizon_tau\": " << Json{facts.horizonTau} << ",\n"
         << "  \"r\": " << Json{Math::rn} << ",\n"
         << "  \"phi\": " << known(Math::phi) << ",\n"
         << "  \"energy_drift\": "
-        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::rp, Math::dtau)) << ",\n"
-        << "  \"ended\": \"" << endName(check) << "\"\n}\n";
+        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau)) << ",\n"
+        << "  \"energy_drift_max\": " << known(observer.largestDrift()) << ",\n"
+        << "  \"ended\": \"" << endName(check, facts, turnCapped) << "\"\n}\n";
 }
