@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+// A ray traced through the equatorial plane (the physics and units are LightRay.h's). It starts
+// at x = −from, y = −b, moving towards +x as from a source far to the left, so b > 0 passes
+// below the hole and b < 0 above it, and ends when it has crossed the horizon or come back out
+// to its start's distance.
+//
+// The azimuth is the ingoing Kerr one, φ̃ with dφ̃ = dφ + a·dr/Δ (Boyer–Lindquist φ for a = 0):
+// φ winds without end as a falling ray nears the horizon, φ̃ crosses it in a finite turn. A ray
+// that comes back out has crossed every radius once each way, so both azimuths sweep the same
+// total and its bending is the same in either. Its rate, with P = r² + a² − a·b and ṙ = dr/dλ,
+//   dφ̃/dλ = (x + a·(P + r²·ṙ)/Δ)/r² = (x + a·x²/(P − r²·ṙ))/r²,
+// equal since r⁴·ṙ² = P² − Δ·x²; the first form loses digits where P and ṙ have opposite
+// signs, the second wherever they agree, so each is used where it holds its digits.
+//
+// The method. A uniform step in λ would waste steps far out and be too coarse near the hole,
+// where the ray may wind before it leaves. The radial motion is integrated in its second-order
+// form d²r/dλ² = (b² − a²)/r³ − 3x²/r⁴, which has no square root to change sign at the turning
+// point, together with φ̃, by the Dormand–Prince 5(4) pair with an adaptive step: the local
+// error is held to 1e-10 (relative in r, absolute in ṙ and φ̃), and no step exceeds a twentieth
+// of r, so that far out the steps grow with the distance and the drawn ray stays smooth.
+//
+// The measured bending is the turn of the ray's direction in the plot, between its start and
+// its end: the start's and end's directions φ̃ + atan2(r·dφ̃/dλ, ṙ), and φ̃ swept in between.
+// From a source at 10⁵ it agrees with the exact bending within 1e-3 (far closer, except near
+// the threshold, where the winding magnifies every error).
+namespace LightRay {
+
+// One accepted step: affine parameter λ from the start, radius, and ingoing azimuth φ̃.
+struct RayPoint {
+    double lambda;
+    double r;
+    double phi;
+
+    double x() const { return r * std::cos(phi); }
+    double y() const { return r * std::sin(phi); }
+};
+
+enum class RayEnd {
+    Escaped,         // back out at the start's distance
+    CrossedHorizon,  // its last point lies on the horizon
+    StepLimit,       // maxRaySteps steps without either: it winds on the photon orbit
+};
+
+// Far beyond any step count a ray outside the threshold needs (a few thousand).
+constexpr int maxRaySteps = 200'000;
+
+struct TracedRay {
+    std::vector<RayPoint> points;         // the start, then one per accepted step
+    RayEnd ended = RayEnd::StepLimit;
+    std::optional<double> deflection;     // measured, in radians; only for an escaped ray
+};
+
+// Traces the ray of impact parameter b past a hole of spin a (0 ≤ a ≤ 1) from a source at
+// distance from, which should lie well outside the photon orbits (from ≥ 10).
+TracedRay traceRay(double a, double b, double from);
+
+} // namespace LightRay
