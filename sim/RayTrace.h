@@ -46,6 +46,11 @@ enum class RayEnd {
     StepLimit,       // maxRaySteps steps without either: it winds on the photon orbit
 };
 
+// Where the window's rays and, unless told otherwise, the trace tool's set out: far enough that a
+// ray reaches the plot as straight as from infinity (it has turned by about b/from² and
+// lies about b/from off its line, a tenth of a pixel), near enough for a few hundred steps.
+constexpr double farSource = 1000;
+
 // Far beyond any step count a ray outside the threshold needs (a few thousand).
 constexpr int maxRaySteps = 200'000;
 
