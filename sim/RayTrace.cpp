@@ -14,7 +14,7 @@ namespace {
 constexpr double tolerance = 1e-10;
 constexpr double maxStepPerRadius = 0.05;
 
-// The state (r, ṙ, φ̃) and its rate of change in λ (see the header).
+// The state (r, ṙ, ψ) and its rate of change in λ (see the header).
 using State = std::array<double, 3>;
 
 struct RayEquations {
@@ -27,9 +27,9 @@ struct RayEquations {
     {
         const double p = r * r + a * a - a * b;
         const double radial = r * r * rDot;
-        if (p * rDot < 0)
-            return (x() + a * x() * x() / (p - radial)) / (r * r);
-        return (x() + a * (p + radial) / (r * r - 2 * r + a * a)) / (r * r);
+        const double ingoing = p * rDot < 0 ? (x() + a * x() * x() / (p - radial)) / (r * r)
+                                            : (x() + a * (p + radial) / (r * r - 2 * r + a * a)) / (r * r);
+        return ingoing - a * rDot / (r * r + a * a);
     }
 
     State operator()(const State& s) const
@@ -47,7 +47,7 @@ struct RayEquations {
         return -std::sqrt(std::max(w, 0.0));
     }
 
-    // The direction of travel in the plot, continuous with φ̃.
+    // The direction of travel in the plot, continuous with ψ.
     double direction(const State& s) const { return s[2] + std::atan2(s[0] * phiRate(s[0], s[1]), s[1]); }
 };
 

@@ -9,28 +9,32 @@
 // below the hole and b < 0 above it, and ends when it has crossed the horizon or come back out
 // to its start's distance.
 //
-// The azimuth is the ingoing Kerr one, φ̃ with dφ̃ = dφ + a·dr/Δ (Boyer–Lindquist φ for a = 0):
-// φ winds without end as a falling ray nears the horizon, φ̃ crosses it in a finite turn. A ray
-// that comes back out has crossed every radius once each way, so both azimuths sweep the same
-// total and its bending is the same in either. Its rate, with P = r² + a² − a·b and ṙ = dr/dλ,
-//   dφ̃/dλ = (x + a·(P + r²·ṙ)/Δ)/r² = (x + a·x²/(P − r²·ṙ))/r²,
-// equal since r⁴·ṙ² = P² − Δ·x²; the first form loses digits where P and ṙ have opposite
-// signs, the second wherever they agree, so each is used where it holds its digits.
+// The azimuth. Boyer–Lindquist φ winds without end as a falling ray nears the horizon. The ray
+// is drawn with ψ = φ̃ + arctan(a/r) instead, the polar angle of Kerr–Schild coordinates
+// (x + iy = (r + ia)·e^(iφ̃)), where φ̃ is the ingoing Kerr azimuth, dφ̃ = dφ + a·dr/Δ: it
+// crosses the horizon in a finite turn, and far out it differs from φ by only a/r² (0.075 GM of
+// height at r = 12, a = 0.9), so the rays come in straight and parallel; at a = 0 it is φ. A ray
+// that comes back out has crossed every radius once each way, so ψ and φ sweep the same total
+// and its bending is the same in either. With P = r² + a² − a·b and ṙ = dr/dλ,
+//   dψ/dλ = (x + a·(P + r²·ṙ)/Δ)/r² − a·ṙ/(r² + a²),
+// and the first term equals (x + a·x²/(P − r²·ṙ))/r², since r⁴·ṙ² = P² − Δ·x²; the first form
+// loses digits where P and ṙ have opposite signs, the second wherever they agree, so each is
+// used where it holds its digits.
 //
 // The method. A uniform step in λ would waste steps far out and be too coarse near the hole,
 // where the ray may wind before it leaves. The radial motion is integrated in its second-order
 // form d²r/dλ² = (b² − a²)/r³ − 3x²/r⁴, which has no square root to change sign at the turning
 // point, together with φ̃, by the Dormand–Prince 5(4) pair with an adaptive step: the local
-// error is held to 1e-10 (relative in r, absolute in ṙ and φ̃), and no step exceeds a twentieth
+// error is held to 1e-10 (relative in r, absolute in ṙ and ψ), and no step exceeds a twentieth
 // of r, so that far out the steps grow with the distance and the drawn ray stays smooth.
 //
 // The measured bending is the turn of the ray's direction in the plot, between its start and
-// its end: the start's and end's directions φ̃ + atan2(r·dφ̃/dλ, ṙ), and φ̃ swept in between.
+// its end: the start's and end's directions ψ + atan2(r·dψ/dλ, ṙ), and ψ swept in between.
 // From a source at 10⁵ it agrees with the exact bending within 1e-3 (far closer, except near
 // the threshold, where the winding magnifies every error).
 namespace LightRay {
 
-// One accepted step: affine parameter λ from the start, radius, and ingoing azimuth φ̃.
+// One accepted step: affine parameter λ from the start, radius, and the plot's azimuth ψ.
 struct RayPoint {
     double lambda;
     double r;

@@ -1,6 +1,7 @@
 // quillon-trace: integrates one orbit, or traces one light ray, without a window and writes it
 // as CSV, and with --image the window's plot of it.
 
+#include "tools/LightImage.h"
 #include "tools/LightRun.h"
 #include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
         break;
     }
     std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
+    if (parsed.options.light.wanted && parsed.options.image.wanted())
+        return runLightWithImage(parsed.options, std::cout, std::cerr);
     if (parsed.options.light.wanted)
         return runLightTrace(parsed.options, std::cout, std::cerr);
     if (parsed.options.image.wanted())
