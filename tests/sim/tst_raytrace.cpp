@@ -12,7 +12,7 @@ using namespace LightRay;
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double farSource = 1e5;
+constexpr double distantSource = 1e5;  // where the bending must agree with the exact one
 
 QString text(double value)
 {
@@ -59,15 +59,15 @@ void TestRayTrace::bendingAgainstExact()
 {
     QFETCH(double, a);
     QFETCH(double, b);
-    const TracedRay ray = traceRay(a, b, farSource);
+    const TracedRay ray = traceRay(a, b, distantSource);
     QCOMPARE(ray.ended, RayEnd::Escaped);
     QVERIFY(ray.deflection);
     const double exact = *exactDeflection(a, b);
     QVERIFY2(std::abs(*ray.deflection - exact) <= 1e-6 * exact, qPrintable(text(*ray.deflection) + " vs " + text(exact)));
 
     const RayPoint& start = ray.points.front();
-    QVERIFY(std::abs(start.x() + farSource) <= 1e-9 * farSource);
-    QVERIFY(std::abs(start.y() + b) <= 1e-9 * farSource);
+    QVERIFY(std::abs(start.x() + distantSource) <= 1e-9 * distantSource);
+    QVERIFY(std::abs(start.y() + b) <= 1e-9 * distantSource);
     QVERIFY(ray.points[1].x() > start.x());
     QVERIFY(ray.points.back().r >= start.r);
 }
@@ -116,14 +116,14 @@ void TestRayTrace::windsNearTheThreshold()
     const CriticalImpact critical = criticalImpact(a);
     const double bc = prograde ? critical.prograde : critical.retrograde;
 
-    const TracedRay leaving = traceRay(a, bc * (1 + 1e-6), farSource);
+    const TracedRay leaving = traceRay(a, bc * (1 + 1e-6), distantSource);
     QCOMPARE(leaving.ended, RayEnd::Escaped);
     QVERIFY2(swept(leaving) > 3 * pi, qPrintable(text(swept(leaving))));
     const double exact = *exactDeflection(a, bc * (1 + 1e-6));
     QVERIFY2(std::abs(*leaving.deflection - exact) <= 1e-4 * exact,
              qPrintable(text(*leaving.deflection) + " vs " + text(exact)));
 
-    const TracedRay falling = traceRay(a, bc * (1 - 1e-6), farSource);
+    const TracedRay falling = traceRay(a, bc * (1 - 1e-6), distantSource);
     QCOMPARE(falling.ended, RayEnd::CrossedHorizon);
     QVERIFY2(swept(falling) > 3 * pi, qPrintable(text(swept(falling))));
 }
