@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The ray's CSV: one row per point, the start (step 0) and each step after it, with the affine
-// parameter lambda, radius r, ingoing azimuth phi and the plot position x, y (RayTrace.h).
+// parameter lambda, radius r, the plot's azimuth phi and its position x, y (RayTrace.h).
 inline constexpr std::string_view LightCsvHeader = "step,lambda,r,phi,x,y\n";
 
 // Traces the ray that options.light and the spin options.start.spin describe and writes it to

@@ -34,7 +34,9 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     m_plot = std::make_unique<LightRaysPlot>(content);
     Graph& graph = m_plot->graph();
     graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
-    graph.resize(plotSide, plotSide);
+    // Focus in a number field would take Ctrl+C and Ctrl+Z for its text: the window starts with
+    // it on the plot, and a click on the plot brings it back there.
+    graph.setFocusPolicy(Qt::ClickFocus);
     layout->addWidget(&graph, 1);
     m_readout = new QLabel(tr("Click in the plot to send one more ray in at that height."), content);
     m_readout->setObjectName(QStringLiteral("LightReadout"));
@@ -114,8 +116,13 @@ void LightRaysWindow::addCommands()
 void LightRaysWindow::showBeside()
 {
     if (!m_placed) {
+        // The layout sizes the window around the plot's minimum: open it at the plot's full size.
+        Graph& graph = m_plot->graph();
+        graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
+        graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
         move(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0));
+        graph.setFocus();
         m_placed = true;
     }
     show();

@@ -23,11 +23,14 @@ QString degrees(double radians)
     return Format(radians * 180 / std::numbers::pi, QStringLiteral("-#0.00")) + QChar(0x00B0);
 }
 
-QString sense(double b)
+// Where the ray passes and, round a spinning hole, whether it moves with the spin.
+QString sense(double a, double b)
 {
-    if (b > 0)
-        return tr("with the spin");
-    return b < 0 ? tr("against the spin") : tr("head on");
+    if (b == 0)
+        return tr("head on");
+    if (a == 0)
+        return b > 0 ? tr("below the hole") : tr("above the hole");
+    return b > 0 ? tr("with the spin") : tr("against the spin");
 }
 
 QString outcome(double a, double b, const LightRay::TracedRay& ray)
@@ -48,5 +51,5 @@ QString outcome(double a, double b, const LightRay::TracedRay& ray)
 
 QString lightReadout(double a, double b, const LightRay::TracedRay& ray)
 {
-    return QStringLiteral("b = %1 (%2): %3").arg(number(b), sense(b), outcome(a, b, ray));
+    return QStringLiteral("b = %1 (%2): %3").arg(number(b), sense(a, b), outcome(a, b, ray));
 }
