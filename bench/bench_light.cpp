@@ -18,12 +18,11 @@ constexpr double fanSpin = 0.9;
 // The Light Rays window's plot at its opening size, showing the default fan at a = 0.9.
 class FanPlot {
 public:
-    FanPlot() : plot(&parent)
+    FanPlot() : plot(&parent, fanSpin)
     {
         parent.resize(640, 640);
         plot.graph().setGeometry(10, 10, 620, 620);
         plot.setRayCount(fanSize);
-        plot.setSpin(fanSpin);
         plot.open();
         parent.show();
         QApplication::processEvents();

@@ -44,8 +44,10 @@ bool captured(double a, double b);
 // The closest approach r_min = 1/u_t; none for a captured ray.
 std::optional<double> closestApproach(double a, double b);
 
-// The deflection |Δφ| − π in radians; none for a captured ray. Accurate to about 1e-12
-// relative away from the threshold, and to about 1e-16/(b/b_c − 1) absolute near it.
+// The deflection |Δφ| − π in radians; none for a captured ray. Accurate to about 1e-13
+// relative for bending of a degree or more; far out, where it is what is left of Δφ after π,
+// to about 4e-16 absolute (7e-12 relative at b = 10⁵); near the threshold to about
+// 1e-16/(b/b_c − 1) absolute, the rounding of b itself magnified.
 std::optional<double> exactDeflection(double a, double b);
 
 } // namespace LightRay

@@ -22,8 +22,8 @@ public:
         LightRay::TracedRay ray;
     };
 
-    // Makes the graph as a child of parent and traces the default fan at spin 0; open() opens it.
-    explicit LightRaysPlot(QWidget* parent);
+    // Makes the graph as a child of parent and traces the default fan at spin a; open() opens it.
+    LightRaysPlot(QWidget* parent, double a);
     ~LightRaysPlot() override;
     LightRaysPlot(const LightRaysPlot&) = delete;
     LightRaysPlot& operator=(const LightRaysPlot&) = delete;

@@ -31,7 +31,7 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(makeControls());
-    m_plot = std::make_unique<LightRaysPlot>(content);
+    m_plot = std::make_unique<LightRaysPlot>(content, main.currentStart().spin);
     Graph& graph = m_plot->graph();
     graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
     // Focus in a number field would take Ctrl+C and Ctrl+Z for its text: the window starts with
@@ -47,7 +47,6 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     addCommands();
 
     m_plot->launchedChanged = [this] { showLaunched(); };
-    m_plot->setSpin(main.currentStart().spin);
     m_spin->setValue(m_plot->spin());
     connect(m_spin, &QDoubleSpinBox::valueChanged, this, [this](double a) { m_plot->setSpin(a); });
     connect(m_rayCount, &QSpinBox::valueChanged, this, [this](int count) { m_plot->setRayCount(count); });

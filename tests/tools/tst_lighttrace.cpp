@@ -4,10 +4,12 @@
 #include "sim/RayTrace.h"
 #include "tools/TraceOptions.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -68,6 +70,8 @@ private slots:
     void csvIsTheTracedRay();
     void summary_data();
     void summary();
+    void picture();
+    void pictureWithoutRoomIsBadUsage();
 };
 
 void TestLightTrace::accepted_data()
@@ -232,6 +236,39 @@ void TestLightTrace::summary()
         QVERIFY(std::abs(summary["critical_b"]["prograde"].toDouble() - prograde) <= 1e-12 * std::abs(prograde));
         QVERIFY(std::abs(summary["critical_b"]["retrograde"].toDouble() - retrograde) <= 1e-12 * std::abs(retrograde));
     }
+}
+
+// The ray as the window draws a clicked one: thick and green over the grey horizon, at the
+// plot's size; the CSV on stdout is the same as without the picture.
+void TestLightTrace::picture()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ray.png"));
+    const QStringList ray{"--light", "--b", "5.5", "--spin", "0.9"};
+    const TraceResult drawn = trace(QStringList(ray) << "--image" << path);
+    QCOMPARE(drawn.exitCode, 0);
+    QCOMPARE(drawn.out, trace(ray).out);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(670, 670));
+    int green = 0;
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            green += image.pixel(x, y) == qRgb(0, 150, 60);
+            grey += image.pixel(x, y) == qRgb(64, 64, 64);
+        }
+    QVERIFY2(green > 1000, qPrintable(QString::number(green)));  // two pixels wide across the plot
+    QVERIFY2(grey > 1000, qPrintable(QString::number(grey)));    // the horizon, r = 1.44
+}
+
+void TestLightTrace::pictureWithoutRoomIsBadUsage()
+{
+    QTemporaryDir folder;
+    const TraceResult result =
+        trace({"--light", "--b", "5", "--image", folder.filePath(QStringLiteral("ray.png")), "--size", "40x40"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.contains("--size 40x40"));
 }
 
 QTEST_GUILESS_MAIN(TestLightTrace)
