@@ -1,6 +1,10 @@
 #include "app/App.h"
 
 #include "gui/Fonts.h"
+#include "gui/Services.h"
+
+#include <exception>
+#include <new>
 
 namespace {
 // The window was laid out for a narrow sans-serif system face at 12 pixels; the desktop's own
@@ -17,4 +21,18 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     // Names the settings file: ~/.config/Quillon/Quillon.conf on Linux.
     setOrganizationName(QStringLiteral("Quillon"));
     setFont(ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false));
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        services().MsgBox(tr("There is not enough memory for this command. Reset, or clear the "
+                             "kept orbits, and try again."));
+    } catch (const std::exception& failure) {
+        services().MsgBox(tr("This command could not be completed: %1.")
+                              .arg(QString::fromLocal8Bit(failure.what())));
+    }
+    return false;
 }

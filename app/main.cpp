@@ -9,7 +9,19 @@
 
 namespace {
 constexpr int badUsageStatus = 2;
+constexpr int writeFailedStatus = 4; // as the trace tool's
+
+// Help or version text that did not reach its reader (a full disk, a closed stdout) is a failure,
+// not a success with nothing shown.
+int printed(std::string_view text)
+{
+    std::cout << text << std::flush;
+    if (std::cout)
+        return 0;
+    std::cerr << "quillon: the output could not be written\n";
+    return writeFailedStatus;
 }
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,11 +30,9 @@ int main(int argc, char* argv[])
     const WindowOptions options = parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     switch (options.outcome) {
     case WindowOptions::Outcome::Help:
-        std::cout << windowUsage();
-        return 0;
+        return printed(windowUsage());
     case WindowOptions::Outcome::Version:
-        std::cout << windowVersion();
-        return 0;
+        return printed(windowVersion());
     case WindowOptions::Outcome::BadUsage:
         std::cerr << "quillon: " << options.error << " (see --help)\n";
         return badUsageStatus;

@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "gui/PlotExport.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
@@ -265,6 +266,34 @@ BENCHMARK(BM_ZoomAndReturn10M)->Unit(benchmark::kMillisecond);
 // The same with every overlay on: a connecting line for every point besides its dot.
 void BM_Redraw1MOverlays(benchmark::State& state) { redraw(state, oneMillion, {true, true, true}); }
 BENCHMARK(BM_Redraw1MOverlays)->Unit(benchmark::kMillisecond);
+
+// A lesson-long run: 35 million points, half an hour of the continuous run at its fastest speed,
+// nearly all of them on pixels the run has dotted before. A redraw after a resize or a zoom, and
+// File > Save Plot Image of it as a PNG at the plot's size (after the dialog).
+constexpr std::size_t lessonLong = 35'000'000;
+
+void BM_RedrawLongRun(benchmark::State& state) { redraw(state, lessonLong); }
+BENCHMARK(BM_RedrawLongRun)->Unit(benchmark::kMillisecond);
+
+void BM_SavePngLongRun(benchmark::State& state)
+{
+    OrbitWindow* orbit = windowWithPoints(state, lessonLong);
+    if (!orbit)
+        return;
+    const QTemporaryDir dir;
+    Graph& graph = orbit->plot();
+    const PlotExport::Target target{dir.filePath(QStringLiteral("orbit.png")), ImageFormat::Png, 1};
+    for (auto _ : state) {
+        const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
+                                                [&graph](Graphics& g) { graph.DrawWhole(g); });
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(lessonLong));
+}
+BENCHMARK(BM_SavePngLongRun)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "gui/PainterGraphics.h"
 #include "gui/Picture.h"
+#include "gui/WholeFile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
@@ -122,27 +122,27 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw)
 QString write(const Target& target, Integer width, Integer height, double unit, const Draw& draw)
 {
     const QSizeF size(std::ceil(double(width) * unit), std::ceil(double(height) * unit));
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    WholeFile file(target.path);
+    if (!file.open())
+        return file.reason();
     switch (target.type) {
     case ImageFormat::Png: {
         const QImage image = render(width, height, unit * target.scale, draw);
-        if (image.isNull() || !image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return image.isNull() ? QStringLiteral("the picture does not fit in memory")
-                                  : QStringLiteral("the picture could not be encoded");
+        if (image.isNull()) {
+            file.discard();
+            return QStringLiteral("the picture does not fit in memory");
+        }
+        // A write the disk refused fails the encoder too: the disk's reason is the one to tell.
+        if (!image.save(&file, "PNG") && file.reason().isEmpty()) {
+            file.discard();
+            return QStringLiteral("the picture could not be encoded");
         }
         break;
     }
     case ImageFormat::Svg: writeSvg(file, size, unit, draw); break;
     case ImageFormat::Pdf: writePdf(file, size, unit, draw); break;
     }
-    // A failed write has left its reason behind; commit then removes the partial file.
-    const QString error = file.error() == QFileDevice::NoError ? QString() : file.errorString();
-    if (!file.commit())
-        return error.isEmpty() ? file.errorString() : error;
-    return {};
+    return file.commitWhole();
 }
 
 void copyToClipboard(const QImage& image)

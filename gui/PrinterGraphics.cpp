@@ -1,23 +1,59 @@
 #include "gui/PrinterGraphics.h"
 
+#include "gui/Services.h"
+#include "gui/WholeFile.h"
+
+#include <QDir>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+
+namespace {
+bool printsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+} // namespace
 
 PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer width, Integer height)
     : m_printer(std::move(printer))
 {
+    QPaintDevice* page = m_printer.get();
+    if (printsToFile(*m_printer)) {
+        m_file = std::make_unique<WholeFile>(m_printer->outputFileName());
+        if (!m_file->open())
+            return; // nothing is drawn; the destructor tells why
+        m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+        m_pdf->setCreator(QStringLiteral("Quillon"));
+        m_pdf->setTitle(m_printer->docName());
+        m_pdf->setResolution(m_printer->resolution());
+        m_pdf->setPageLayout(m_printer->pageLayout());
+        page = m_pdf.get();
+    }
     // One unit of the area, in device pixels of the printable page; at least one unit on a side.
     const double w = static_cast<double>(std::max<Integer>(width, 1));
     const double h = static_cast<double>(std::max<Integer>(height, 1));
-    const double scale = std::min(m_printer->width() / w, m_printer->height() / h);
-    beginScaled(m_printer.get(), scale, (m_printer->width() - scale * w) / 2,
-                (m_printer->height() - scale * h) / 2);
+    const double scale = std::min(page->width() / w, page->height() / h);
+    beginScaled(page, scale, (page->width() - scale * w) / 2, (page->height() - scale * h) / 2);
 }
 
 PrinterGraphics::~PrinterGraphics()
 {
-    // Ends the job while the printer still exists.
+    if (const QString failure = finish(); !failure.isEmpty())
+        services().MsgBox(QStringLiteral("The plot could not be printed to %1: %2.")
+                              .arg(QDir::toNativeSeparators(m_file->fileName()), failure));
+}
+
+QString PrinterGraphics::finish()
+{
+    // Ends the job while the printer (or the file's writer) still exists.
     painter().end();
+    if (!m_file)
+        return {};
+    if (!m_pdf)
+        return m_file->reason(); // the file could not be made
+    m_pdf.reset();
+    return m_file->commitWhole();
 }
 
 std::unique_ptr<PrinterGraphics> PrinterGraphics::toPdf(const QString& path, Integer width,

@@ -19,6 +19,7 @@ QString OrbitNote(Math::OrbitEnd why, double tau)
     case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");
     case Math::OrbitEnd::NoRealEnergy: return QStringLiteral("No real energy for this start");
     case Math::OrbitEnd::NotFinite: return QStringLiteral("Orbit no longer computable") + at;
+    case Math::OrbitEnd::TrajectoryFull: return {}; // the host that set the limit words it
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "orbitplot/OrbitScene.h"
 
+#include "orbitplot/Dots.h"
 #include "orbitplot/OrbitNote.h"
 #include "plot/Graph.h"
 
@@ -14,8 +15,7 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
         scene.underRuns(graph);
     if (scene.overlays.connectDots)
         OrbitOverlays::drawPath(graph, scene.points, scene.runStarts);
-    for (const Point& p : scene.points)
-        graph.DrawPoint(p.x(), p.y());
+    drawDots(graph, scene.points);
     if (scene.overRuns)
         scene.overRuns(graph);
     drawLatestArrow(graph, scene, arrow);

@@ -44,6 +44,7 @@ enum class OrbitEnd {
     NoCircularOrbit,  // InitVals found no circular orbit at r0 in the chosen direction
     NoRealEnergy,     // InitVals found E² < 0
     NotFinite,        // a step's new radius or azimuth increment was not a finite number
+    TrajectoryFull,   // the host's store of points is full; the state is whole and may go on
 };
 
 // Parameters, set by the window before InitVals.

@@ -13,7 +13,7 @@ int runLightWithImage(const TraceOptions& options, std::ostream& out, std::ostre
     const double a = options.start.spin;
     return runWithPicture(
         options.image, [](Graph& graph) { LightPlot::configure(graph); },
-        [&](PicturePlot::Draw& content) {
+        [&](const Graph&, PicturePlot::Draw& content) {
             const int status = runLightTrace(options, out, err, &ray);
             content = [&](Graph& graph) { LightPlot::drawScene(graph, {a, noFan, &ray}); };
             return status;

@@ -1,16 +1,15 @@
 #include "tools/PicturePlot.h"
 
 #include "gui/PlotExport.h"
+#include "gui/WholeFile.h"
 #include "tools/TraceRun.h"
 
 #include <QApplication>
-#include <QSaveFile>
 #include <ostream>
 
 std::unique_ptr<QApplication> applicationWithoutDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quillon-trace";
     static char* argv[] = {name, nullptr};
@@ -19,10 +18,10 @@ std::unique_ptr<QApplication> applicationWithoutDisplay()
 
 QString cannotWrite(const std::string& path)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.cancelWriting();
+    WholeFile file(QString::fromStdString(path));
+    if (!file.open())
+        return file.reason();
+    file.discard();
     return {};
 }
 
@@ -63,8 +62,8 @@ void PicturePlot::DrawContent(Graph& graph)
         m_content(graph);
 }
 
-int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure,
-                   const std::function<int(PicturePlot::Draw& content)>& run, std::ostream& err)
+int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
+                   std::ostream& err)
 {
     const std::unique_ptr<QApplication> application = qApp ? nullptr : applicationWithoutDisplay();
     auto headless = std::make_unique<HeadlessServices>();
@@ -87,7 +86,7 @@ int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure
     }
 
     PicturePlot::Draw content;
-    const int status = run(content);
+    const int status = run(plot.graph(), content);
     if (const QString failure = plot.draw(image, content); !failure.isEmpty()) {
         err << "quillon-trace: the picture could not be written to " << image.path << ": "
             << failure.toStdString() << '\n';

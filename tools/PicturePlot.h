@@ -50,8 +50,9 @@ private:
     std::unique_ptr<Services> m_previous;
 };
 
-// The application that Qt's widgets need. A picture needs no display, so the platform is the
-// offscreen one unless the environment names another.
+// The application that Qt's widgets need. A picture needs no display, so the platform is always
+// the offscreen one: a platform the environment names may need a display that is not there
+// (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
 std::unique_ptr<QApplication> applicationWithoutDisplay();
 
 // Why a file could not be written at path, or an empty text: tried the way the picture will be
@@ -73,6 +74,8 @@ public:
     // Opens and lays out the plot; false when the frame and its axes find no room in it.
     bool open();
 
+    const Graph& graph() const { return m_graph; }
+
     // Draws the plot, with content inside its frame, into image's file, as the window's File >
     // Save Plot Image does; returns why that failed, or an empty text.
     QString draw(const ImageOptions& image, Draw content);
@@ -89,7 +92,9 @@ private:
 // A run of the tool with its picture: makes the application and headless services when there
 // are none, lays out the plot (BadUsage when its frame finds no room) and tries the file
 // (WriteFailed when it cannot be made) before the run costs any output, then runs and draws
-// what the run left to draw into the file, whole or not at all. run returns the run's exit
-// status and sets content; the result is that status, or the picture's failure.
-int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure,
-                   const std::function<int(PicturePlot::Draw& content)>& run, std::ostream& err);
+// what the run left to draw into the file, whole or not at all. run is given the laid-out graph,
+// returns the run's exit status and sets content; the result is that status, or the picture's
+// failure.
+using PictureRun = std::function<int(const Graph& graph, PicturePlot::Draw& content)>;
+int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
+                   std::ostream& err);

@@ -5,30 +5,32 @@
 #include "orbitplot/OrbitScene.h"
 #include "sim/Math.h"
 #include "tools/PicturePlot.h"
+#include "tools/PicturePoints.h"
 #include "tools/TraceRun.h"
 
-#include <deque>
+#include <optional>
 #include <vector>
 
 int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostream& err)
 {
     const ImageOptions& image = options.image;
     const double halfRange = OrbitPlot::halfRangeFor(options.start.r0);
-    std::deque<Point> points;
+    std::optional<PicturePoints> kept;
     const std::vector<std::size_t> runStarts{0};
     MovingArrow arrow;
     return runWithPicture(
         image, [halfRange](Graph& graph) { OrbitPlot::configure(graph, halfRange); },
-        [&](PicturePlot::Draw& content) {
-            const int status = runTrace(options, out, err, &points);
-            const OrbitScene scene{points,
+        [&](const Graph& graph, PicturePlot::Draw& content) {
+            kept.emplace(graph, image.connect);
+            const int status = runTrace(options, out, err, [&kept](const Point& p) { kept->add(p); });
+            const OrbitScene scene{kept->points(),
                                    runStarts,
                                    {image.horizon, image.specialOrbits, image.connect},
                                    {modelOf(Math::gr, Math::a), Math::a},
                                    Math::bad ? OrbitNote(Math::ended, Math::tau) : QString(),
                                    {},
                                    {}};
-            content = [scene, &arrow](Graph& graph) { OrbitPlot::drawScene(graph, scene, arrow); };
+            content = [scene, &arrow](Graph& g) { OrbitPlot::drawScene(g, scene, arrow); };
             return status;
         },
         err);

@@ -17,11 +17,11 @@
 namespace {
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
-// module's state at that moment gives its step's tau, r and phi. Keeps the points for a picture
-// when asked to. Nothing is drawn and there is no screen.
+// module's state at that moment gives its step's tau, r and phi. Hands the points on for a
+// picture when asked to. Nothing is drawn and there is no screen.
 class TraceHost : public OrbitHost {
 public:
-    TraceHost(std::ostream* csv, std::deque<Point>* kept) : csv(csv), kept(kept) {}
+    TraceHost(std::ostream* csv, const PointSink& keep) : csv(csv), keep(keep) {}
 
     void AppendPoint(const Point& point) override
     {
@@ -32,8 +32,8 @@ public:
             TrajectoryCsv::appendRow(row, rows, Math::tau, Math::rn, Math::phi, point.x(), point.y());
             csv->write(row.data(), static_cast<std::streamsize>(row.size()));
         }
-        if (kept)
-            kept->push_back(point);
+        if (keep)
+            keep(point);
         ++rows;
     }
     void DrawPoint(double, double) override {}
@@ -49,7 +49,7 @@ public:
 
 private:
     std::ostream* csv;
-    std::deque<Point>* kept;
+    const PointSink& keep;
     std::string row; // reused, so a row costs no allocation
     std::int64_t rows = 0;
     std::int64_t failedStep = 0;
@@ -101,9 +101,9 @@ void reportCap(std::int64_t turn, std::ostream& err)
 } // namespace
 
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
-             std::deque<Point>* points)
+             const PointSink& keep)
 {
-    TraceHost host(options.summary ? nullptr : &out, points);
+    TraceHost host(options.summary ? nullptr : &out, keep);
     Math::SetHost(&host);
     Math::SetStart(options.start);
     if (!options.summary)

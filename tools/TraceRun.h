@@ -4,7 +4,7 @@
 
 #include "sim/Point.h"
 
-#include <deque>
+#include <functional>
 #include <iosfwd>
 
 // Exit statuses of the trace tool.
@@ -19,10 +19,11 @@ constexpr int WriteFailed = 4;  // the output could not be written in full
 // Integrates the orbit the options describe with the window's constant twopi (Math::windowTwoPi)
 // and writes it to out: as CSV, a header and one row per point (17 significant digits, so every
 // number reads back to the same double), or with summary as one JSON object. Notes why a run
-// stopped early on err. Every point stored, the start's included, is also appended to points
-// when given. Returns the exit status; the module keeps the run's end state.
+// stopped early on err. Every point stored, the start's included, is also handed to keep when
+// given. Returns the exit status; the module keeps the run's end state.
+using PointSink = std::function<void(const Point&)>;
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
-             std::deque<Point>* points = nullptr);
+             const PointSink& keep = {});
 
 // Flushes out; if any write to it failed, says so on err and returns WriteFailed, otherwise
 // status.

@@ -7,12 +7,18 @@
 #include "tools/TraceOptions.h"
 #include "tools/TraceRun.h"
 
+#include <csignal>
+#include <exception>
+#include <new>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
+    // A reader that stops early (| head) makes the next write fail instead of killing the tool,
+    // so the run stops and the exit status says the output is incomplete.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const ParsedArguments parsed = parseTraceArguments(arguments);
     switch (parsed.outcome) {
@@ -26,11 +32,19 @@ int main(int argc, char* argv[])
         break;
     }
     std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
-    if (parsed.options.light.wanted && parsed.options.image.wanted())
-        return runLightWithImage(parsed.options, std::cout, std::cerr);
-    if (parsed.options.light.wanted)
-        return runLightTrace(parsed.options, std::cout, std::cerr);
-    if (parsed.options.image.wanted())
-        return runTraceWithImage(parsed.options, std::cout, std::cerr);
-    return runTrace(parsed.options, std::cout, std::cerr);
+    // Memory running out is a failure to produce the output, told as such, never an abort.
+    try {
+        if (parsed.options.light.wanted && parsed.options.image.wanted())
+            return runLightWithImage(parsed.options, std::cout, std::cerr);
+        if (parsed.options.light.wanted)
+            return runLightTrace(parsed.options, std::cout, std::cerr);
+        if (parsed.options.image.wanted())
+            return runTraceWithImage(parsed.options, std::cout, std::cerr);
+        return runTrace(parsed.options, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quillon-trace: not enough memory to finish the output\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "quillon-trace: " << failure.what() << '\n';
+    }
+    return TraceExit::WriteFailed;
 }

@@ -13,7 +13,45 @@
 #include <QMenu>
 
 namespace {
-const QString csvFilter = QStringLiteral("CSV table (*.csv)");
+
+// Digits in groups of three, as the dialog's choices show large counts: "604 000".
+QString grouped(std::int64_t number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > (number < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans)
+{
+    std::int64_t rows = 0;
+    for (const TrajectoryCsv::RunSpan& span : spans)
+        rows += span.count;
+    return rows;
+}
+
+// What Export Trajectory offers: the latest run alone, or, when restarts without a Reset left
+// several in the trajectory, every one of them. The choice is the dialog's file type, with the
+// rows each would write, so that a long lesson's hundreds of megabytes are never a surprise.
+struct CsvChoice {
+    QString filter;
+    std::vector<TrajectoryCsv::RunSpan> spans;
+};
+
+std::vector<CsvChoice> csvChoices(const std::vector<TrajectoryCsv::RunSpan>& spans)
+{
+    if (spans.size() <= 1)
+        return {{FileCommands::tr("CSV table, %1 rows (*.csv)").arg(grouped(rowsOf(spans))), spans}};
+    const std::vector<TrajectoryCsv::RunSpan> latest{spans.back()};
+    return {{FileCommands::tr("CSV table, this run only: %1 rows (*.csv)").arg(grouped(rowsOf(latest))),
+             latest},
+            {FileCommands::tr("CSV table, all %1 runs since Reset: %2 rows (*.csv)")
+                 .arg(spans.size())
+                 .arg(grouped(rowsOf(spans))),
+             spans}};
+}
+
 } // namespace
 
 FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QAction& copy)
@@ -54,14 +92,22 @@ void FileCommands::savePlotImage()
     PlotFiles::saveImage(*m_window.MainGraph(), tr("Save Plot Image"), QStringLiteral("orbit.png"));
 }
 
+// The runs are read when the dialog closes: a continuous run goes on while it is open, and the
+// export writes the trajectory as it then stands (the counts the dialog showed are of when it
+// opened).
 void FileCommands::exportTrajectory()
 {
+    QStringList filters;
+    for (const CsvChoice& offered : csvChoices(m_window.record().spans()))
+        filters << offered.filter;
     const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")), {csvFilter}, csvFilter);
+        tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")), filters, filters.front());
     if (!choice)
         return;
-    const QString error = writeTrajectoryFiles(
-        trajectoryFiles(choice->path, m_window.record().spans(), m_window.keptOrbits()));
+    const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
+    const bool everyRun = filters.size() > 1 && choice->filter == filters.back();
+    const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
+    const QString error = writeTrajectoryFiles(trajectoryFiles(choice->path, spans, m_window.keptOrbits()));
     if (!error.isEmpty()) {
         services().MsgBox(error);
         return;

@@ -2,6 +2,7 @@
 
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
+#include "orbitplot/Dots.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
 
@@ -103,8 +104,7 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     const ContextRestorer restorer(*graph.GT);
     for (const Orbit& orbit : m_orbits) {
         graph.SetColor(orbit.colour);
-        for (const Point& p : orbit.points)
-            graph.DrawPoint(p.x(), p.y());
+        OrbitPlot::drawDots(graph, orbit.points);
     }
 }
 

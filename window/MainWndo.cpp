@@ -9,6 +9,7 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
+#include "window/TrajectoryLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,18 +89,13 @@ QString keyText(const QKeyEvent& event)
     }
 }
 
-// Why the orbit failed, for the plot's note; empty while it runs.
-QString currentNote()
-{
-    return Math::bad ? OrbitNote(Math::ended, Math::tau) : QString();
-}
-
 } // namespace
 
 MainWndo::MainWndo() = default;
 
 void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
 {
+    m_pointLimit = TrajectoryLimit::fromSettings();
     Layout(std::move(menuBar));
     CreateControls();
     // Connected only now, so that setting the initial values raised no events.
@@ -188,6 +184,16 @@ CentralBody MainWndo::centralBody()
     return {modelOf(Math::gr, Math::a), Math::a};
 }
 
+// Why the orbit failed or stopped, for the plot's note; empty while it runs.
+QString MainWndo::currentNote() const
+{
+    if (!Math::bad)
+        return {};
+    if (Math::ended == Math::OrbitEnd::TrajectoryFull)
+        return TrajectoryLimit::note(m_pointLimit);
+    return OrbitNote(Math::ended, Math::tau);
+}
+
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
 // stays until a restart clears the plot, and full redraws draw it again.
 bool MainWndo::drawOrbitNote()
@@ -241,8 +247,15 @@ void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2
 
 void MainWndo::AppendPoint(const Point& point)
 {
+    const bool step = !m_record.atRunStart();
     thePoints.push_back(point);
     m_record.stored(Math::rn, Math::phi);
+    // The step is complete, so the run can go on from here once Reset or Keep has made room; a
+    // new start's point is always taken, so that a restart is never refused.
+    if (step && thePoints.size() >= m_pointLimit) {
+        Math::bad = true;
+        Math::ended = Math::OrbitEnd::TrajectoryFull;
+    }
 }
 
 // Called right after AppendPoint with the same point.

@@ -135,6 +135,10 @@ public:
     // until the next restart clears it.
     void clearTrajectory();
 
+    // How many points thePoints may hold (TrajectoryLimit.h), read from the settings when the
+    // window opens. A step that fills it stops the run (Math::ended = TrajectoryFull).
+    std::size_t pointLimit() const { return m_pointLimit; }
+
     // The runs behind thePoints: where each begins, the latest orbit and its history.
     const OrbitRecord& record() const { return m_record; }
 
@@ -189,6 +193,7 @@ private:
     void sliderMouseExit();
     void applyPendingRestart();
     bool drawOrbitNote(); // true when the orbit failed and the note was drawn
+    QString currentNote() const;
     bool isSlider(const QObject* watched) const;
     void resized();
     void connectEvents();
@@ -228,4 +233,5 @@ private:
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
+    std::size_t m_pointLimit = 0;
 };

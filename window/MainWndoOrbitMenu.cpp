@@ -98,6 +98,10 @@ void MainWndo::keepForComparison()
     }
     m_keptOrbits.keep(thePoints, m_record.spans());
     m_record.cleared(); // the run goes on into an empty trajectory
+    if (Math::ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
+        Math::bad = false;
+        Math::ended = Math::OrbitEnd::None;
+    }
     m_MainGraph->ReDrawAll();
 }
 

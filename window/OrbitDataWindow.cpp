@@ -5,6 +5,7 @@
 #include "window/MainWndo.h"
 #include "window/OrbitReadouts.h"
 #include "window/PotentialPlot.h"
+#include "window/ToolWindow.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main)
 {
     setObjectName(QStringLiteral("OrbitData"));
     setWindowTitle(tr("Orbit Data"));
+    closeWithEscapeAndCtrlW(*this);
     // Numbers above, the plot below: the pair stays narrow enough to sit beside the main window.
     auto* layout = new QVBoxLayout(this);
     m_rows = new QGridLayout;

@@ -40,6 +40,7 @@ QString endText()
     case OrbitEnd::NoCircularOrbit: return QStringLiteral("not started: no circular orbit at r0");
     case OrbitEnd::NoRealEnergy: return QStringLiteral("not started: no real energy");
     case OrbitEnd::NotFinite: return QStringLiteral("ended: a step was not a finite number");
+    case OrbitEnd::TrajectoryFull: return QStringLiteral("stopped: trajectory memory limit reached");
     }
     return {};
 }

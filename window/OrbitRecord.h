@@ -34,6 +34,8 @@ public:
     const OrbitObserver& observer() const { return m_observer; }
     // Index of each run's first point, increasing.
     const std::vector<std::size_t>& runStarts() const { return m_runStarts; }
+    // Whether the next stored point is the start of a run, not one of its steps.
+    bool atRunStart() const { return m_nextStep == 0; }
     // Whether the point at index begins a run (and so has no line to the point before it).
     bool startsRun(std::size_t index) const;
     // Which steps of which runs the points hold, in order: what an export writes for them.

@@ -1,10 +1,10 @@
 #include "window/TrajectoryFiles.h"
 
+#include "gui/WholeFile.h"
 #include "window/KeptOrbits.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
@@ -32,23 +32,22 @@ QString failure(const QString& path, const QString& reason)
 
 QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> written;
+    // Every file is flushed whole before any takes its place; destroyed uncommitted, each takes
+    // its temporary file with it.
+    std::vector<std::unique_ptr<WholeFile>> written;
     for (const TrajectoryFile& file : files) {
-        auto out = std::make_unique<QSaveFile>(file.path);
+        auto out = std::make_unique<WholeFile>(file.path);
         const auto sink = [&out](std::string_view text) {
             return out->write(text.data(), qint64(text.size())) == qint64(text.size());
         };
-        if (!out->open(QIODevice::WriteOnly) || !TrajectoryCsv::write(file.spans, sink)
-            || !out->flush()) {
-            const QString reason = out->errorString();
-            out->cancelWriting();
-            // Destroyed unfinished, each takes its temporary file with it.
-            return failure(file.path, reason);
+        if (!out->open() || !TrajectoryCsv::write(file.spans, sink) || !out->flushWhole()) {
+            out->discard();
+            return failure(file.path, out->reason());
         }
         written.push_back(std::move(out));
     }
-    for (const std::unique_ptr<QSaveFile>& out : written)
-        if (!out->commit())
-            return failure(out->fileName(), out->errorString());
+    for (const std::unique_ptr<WholeFile>& out : written)
+        if (const QString reason = out->commitWhole(); !reason.isEmpty())
+            return failure(out->fileName(), reason);
     return {};
 }

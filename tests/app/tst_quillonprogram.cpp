@@ -1,5 +1,6 @@
 // The real quillon program's answers that need no window: --help, --version and bad usage. It
 // runs with the X11 platform and no display, so any attempt to open a window would fail the test.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -13,7 +14,8 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome runQuillon(const QStringList& arguments)
+// The program run through the shell, so that redirect can point its stdout elsewhere or close it.
+Outcome runQuillon(const QStringList& arguments, const QString& redirect = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -21,7 +23,11 @@ Outcome runQuillon(const QStringList& arguments)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUILLON_PATH), arguments);
+    if (redirect.isEmpty())
+        process.start(QStringLiteral(QUILLON_PATH), arguments);
+    else
+        process.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\" " + redirect,
+                                                             QStringLiteral(QUILLON_PATH)} + arguments);
     Outcome outcome;
     if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
         return outcome;
@@ -41,7 +47,31 @@ private slots:
     void helpAndVersion();
     void badUsage_data();
     void badUsage();
+    void unwritableOutput_data();
+    void unwritableOutput();
 };
+
+void TestQuillonProgram::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("redirect");
+    QTest::newRow("help to a full disk") << "--help" << ">/dev/full";
+    QTest::newRow("version to a full disk") << "--version" << ">/dev/full";
+    QTest::newRow("help, stdout closed") << "--help" << ">&-";
+    QTest::newRow("version, stdout closed") << "--version" << ">&-";
+}
+
+// Text that never reached its reader is a failure, said on stderr, not a silent success.
+void TestQuillonProgram::unwritableOutput()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, redirect);
+    if (redirect.contains("/dev/full") && !QFile::exists("/dev/full"))
+        QSKIP("this system has no /dev/full to fail the writes");
+    const Outcome outcome = runQuillon({option}, redirect);
+    QCOMPARE(outcome.exitCode, 4);
+    QVERIFY2(outcome.err.contains("the output could not be written"), outcome.err.constData());
+}
 
 void TestQuillonProgram::helpAndVersion_data()
 {

@@ -1,5 +1,6 @@
 // quillon-trace --image: the real program, run as a script would run it, with no display.
 
+#include "FileSizeLimit.h"
 #include "TraceProcess.h"
 #include "window/WindowFixture.h"
 
@@ -20,13 +21,19 @@
 
 namespace {
 
-// The tool without a display and without a chosen platform, as on a server or in a cron job.
-// scaleFactor, when given, is the screen scale factor a user may have set (QT_SCALE_FACTOR).
-TraceResult traceWithoutDisplay(const QStringList& arguments, const QString& scaleFactor = {})
+QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
         environment.remove(name);
+    return environment;
+}
+
+// The tool without a display and without a chosen platform, as on a server or in a cron job.
+// scaleFactor, when given, is the screen scale factor a user may have set (QT_SCALE_FACTOR).
+TraceResult traceWithoutDisplay(const QStringList& arguments, const QString& scaleFactor = {})
+{
+    QProcessEnvironment environment = environmentWithoutDisplay();
     if (!scaleFactor.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     QProcess process;
@@ -115,6 +122,9 @@ private slots:
     void overlayOnlyWhenAsked();
     void refused_data();
     void refused();
+    void fullDiskLeavesTheOldPicture_data();
+    void fullDiskLeavesTheOldPicture();
+    void platformWithoutDisplay();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -237,6 +247,10 @@ void TestTraceImage::sameAsTheWindow_data()
     QTest::newRow("falls in, with its note") << OrbitStart{15, 0, 0, false, 100} << 1 << OverlayChoice{};
     QTest::newRow("Newton") << OrbitStart{15, 0.7, 0, true, 200} << 2 << OverlayChoice{true, false, true};
     QTest::newRow("unlisted radius") << OrbitStart{7, 0.95, 0, false, 100} << 1 << OverlayChoice{true, true, false};
+    // Fine steps round and round the same pixels: the tool keeps one point a pixel (a run of
+    // them, with the lines), the window every point, and the pictures agree.
+    QTest::newRow("three turns on the same pixels") << OrbitStart{15, 1, 0, false, 2000} << 60 << OverlayChoice{};
+    QTest::newRow("fine steps, connected") << OrbitStart{15, 0.9, 0, false, 1000} << 30 << OverlayChoice{false, false, true};
 }
 
 // The tool draws the whole run at once, as the window's own full redraw (a resize, a zoom) does:
@@ -366,6 +380,67 @@ void TestTraceImage::refused()
     if (!file.isEmpty())
         QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"taken.svg"});
+}
+
+void TestTraceImage::fullDiskLeavesTheOldPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("share"); // where the disk is full, as a share of the complete file
+    for (const char* name : {"o.png", "o.svg", "o.pdf"}) {
+        QTest::addRow("%s, first block", name) << name << QStringList() << 0.0;
+        QTest::addRow("%s, a middle block", name) << name << QStringList() << 0.5;
+        QTest::addRow("%s, last block", name) << name << QStringList() << 1.0;
+    }
+    QTest::newRow("o.png at 4x, a middle block") << "o.png" << QStringList{"--scale", "4"} << 0.5;
+}
+
+// A disk that fills while the picture is written: exit 4 with the system's reason, the older
+// picture as it was, no temporary file, and the CSV on stdout still whole.
+void TestTraceImage::fullDiskLeavesTheOldPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(double, share);
+    const QString file = path(name);
+    const QStringList arguments =
+        QStringList{"--omfrac", "0.9", "--orbits", "3", "--show-orbits", "--image", file} + options;
+    const TraceResult complete = traceWithoutDisplay(arguments);
+    QCOMPARE(complete.exitCode, 0);
+    const qint64 size = QFileInfo(file).size();
+    QVERIFY2(size > 2 * 4096, qPrintable(QString::number(size)));
+
+    const QByteArray good("an earlier picture\n");
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(good);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environmentWithoutDisplay());
+    FileSizeLimit::applyTo(process, rlim_t(share < 1 ? double(size) * share : double(size - 1)));
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains("File too large"), result.err.constData());
+    QCOMPARE(contents(file), good);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{name});
+    QCOMPARE(result.out, complete.out);
+}
+
+// A platform that needs a display the machine does not have cannot stop the picture: the tool
+// draws offscreen whatever the environment names.
+void TestTraceImage::platformWithoutDisplay()
+{
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), {"--steps", "10", "--image", path("o.png")});
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QImage(path("o.png")).size(), QSize(670, 670));
+    QCOMPARE(result.out.count('\n'), 12); // the header, the start and ten steps
 }
 
 QTEST_MAIN(TestTraceImage)

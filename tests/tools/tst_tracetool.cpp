@@ -97,6 +97,7 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void closedStdout();
+    void readerStopsEarly();
     void turnCap();
     void fallsNameNoHorizon_data();
     void fallsNameNoHorizon();
@@ -241,6 +242,18 @@ void TestTraceTool::closedStdout()
 {
     QProcess process;
     process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(QUILLON_TRACE_PATH), "--steps", "5"});
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
+}
+
+// A reader that takes the first rows and goes (| head) makes the writes fail; the tool ends with
+// the status of an incomplete output, not killed by the broken pipe.
+void TestTraceTool::readerStopsEarly()
+{
+    QProcess process;
+    process.start("/bin/bash", {"-c", "\"$0\" --omfrac 1 --steps 200000 | head -c 100 >/dev/null; exit ${PIPESTATUS[0]}",
+                                QStringLiteral(QUILLON_TRACE_PATH)});
     const TraceResult result = finished(process);
     QCOMPARE(result.exitCode, 4);
     QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());

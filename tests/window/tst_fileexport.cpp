@@ -1,9 +1,11 @@
 // File > Save Plot Image, Export Trajectory and Print, and Edit > Copy: what they write, that a
 // failed write leaves nothing behind, and that a continuous run ticking while the modal dialog
 // or box is open neither corrupts the files nor crashes.
+#include "FileSizeLimit.h"
 #include "WindowTest.h"
 
 #include "gui/PlotExport.h"
+#include "gui/PrinterGraphics.h"
 #include "plot/Axis.h"
 #include "sim/TrajectoryCsv.h"
 #include "window/FileCommands.h"
@@ -153,6 +155,8 @@ private slots:
     void cancelledDialogWritesNothing();
     void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
+    void fullDiskKeepsTheOldFiles_data();
+    void fullDiskKeepsTheOldFiles();
     void csvEqualsTheTraceTool_data();
     void csvEqualsTheTraceTool();
     void csvHoldsEachRunInTurn();
@@ -386,6 +390,69 @@ void TestFileExport::failedWriteLeavesNoFile()
     }
 }
 
+void TestFileExport::fullDiskKeepsTheOldFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("share"); // where the disk is full, as a share of the largest file
+    const struct {
+        const char* command;
+        const char* name;
+    } targets[] = {{"SavePlotImage", "plot.png"}, {"SavePlotImage", "plot.svg"},
+                   {"SavePlotImage", "plot.pdf"}, {"ExportTrajectory", "orbit.csv"},
+                   {"PrintPlot", "print.pdf"}};
+    for (const auto& target : targets) {
+        QTest::addRow("%s, first block", target.name) << target.command << target.name << 0.0;
+        QTest::addRow("%s, a middle block", target.name) << target.command << target.name << 0.5;
+        QTest::addRow("%s, last block", target.name) << target.command << target.name << 1.0;
+    }
+}
+
+// A disk that fills during the write: every file the command writes (the trajectory's and the
+// kept orbit's beside it) stays as it was, nothing is left beside them, and the one message names
+// the file and the system's reason.
+void TestFileExport::fullDiskKeepsTheOldFiles()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(double, share);
+    fixture().startRun(ellipse);
+    w().PB500_Action();
+    w().keepForComparison();
+    w().PB500_Action();
+    const QString file = path(name);
+    fixture().answer(file);
+    rec().printerDialog = [file](const QString&, Integer width, Integer height) {
+        return std::unique_ptr<Graphics>(PrinterGraphics::toPdf(file, width, height));
+    };
+
+    fixture().trigger(command);
+    QCOMPARE(rec().messages, QStringList());
+    const QStringList written = QDir(folder()).entryList(QDir::Files);
+    qint64 largest = 0;
+    for (const QString& each : written)
+        largest = std::max(largest, QFileInfo(QDir(folder()).filePath(each)).size());
+    QVERIFY2(largest > 2 * 4096, qPrintable(QString::number(largest)));
+    const QByteArray good("an earlier file\n");
+    for (const QString& each : written) {
+        QFile old(QDir(folder()).filePath(each));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(good);
+    }
+
+    {
+        const FileSizeLimit full(rlim_t(share < 1 ? double(largest) * share : double(largest - 1)));
+        fixture().trigger(command);
+    }
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), written);
+    for (const QString& each : written)
+        QCOMPARE(contentsOf(QDir(folder()).filePath(each)), good);
+    QCOMPARE(rec().messages.size(), 1);
+    const QString& message = rec().messages[0];
+    QVERIFY2(message.contains(QDir(folder()).path()) && message.endsWith(QStringLiteral(": File too large.")),
+             qPrintable(message));
+}
+
 void TestFileExport::csvEqualsTheTraceTool_data()
 {
     QTest::addColumn<OrbitStart>("start");
@@ -429,7 +496,9 @@ void TestFileExport::launchStartLeavesNoDefaultPoint()
     QCOMPARE(contentsOf(path("launched.csv")), traceOutput(start, 100));
 }
 
-// Without a Reset between them, the trajectory holds both runs; each keeps its own step numbers.
+// Without a Reset between them, the trajectory holds both runs. The dialog offers the latest run
+// alone, first and chosen unless the user picks the other, or every run, each with the rows it
+// would write; every run keeps its own step numbers.
 void TestFileExport::csvHoldsEachRunInTurn()
 {
     const OrbitStart newton{12, 0.8, 0, true, 300};
@@ -437,10 +506,28 @@ void TestFileExport::csvHoldsEachRunInTurn()
     w().PB100_Action();
     w().applyStart(newton);
     w().PB20_Action();
-    fixture().answer(path("both"));
+    QStringList offered;
+    QString selected;
+    const auto answerWith = [&](const QString& file, bool everyRun) {
+        rec().saveDialog = [&, file, everyRun](const QString&, const QString&, const QStringList& filters,
+                                               const QString& filter) {
+            offered = filters;
+            selected = filter;
+            return std::optional<SaveChoice>(SaveChoice{file, everyRun ? filters.back() : filter});
+        };
+    };
+    answerWith(path("latest"), false);
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(offered, (QStringList{"CSV table, this run only: 21 rows (*.csv)",
+                                   "CSV table, all 2 runs since Reset: 122 rows (*.csv)"}));
+    QCOMPARE(selected, offered.front());
+    QCOMPARE(contentsOf(path("latest.csv")), traceOutput(newton, 20));
+
+    answerWith(path("both"), true);
     fixture().trigger("ExportTrajectory");
     QCOMPARE(contentsOf(path("both.csv")),
              traceOutput(ellipse, 100) + withoutHeader(traceOutput(newton, 20)));
+    QVERIFY(rec().messages.isEmpty());
 }
 
 void TestFileExport::keptOrbitsGoBeside()

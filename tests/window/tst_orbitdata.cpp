@@ -51,6 +51,8 @@ private slots:
     void updatesCoalesce();
     void closedWhileRunning();
     void messageBoxLoopReentersWindow();
+    void closesWithEscapeAndCtrlW_data();
+    void closesWithEscapeAndCtrlW();
 
 private:
     void prepare() override
@@ -360,6 +362,26 @@ void TestOrbitData::messageBoxLoopReentersWindow()
     QCOMPARE(text("ended"), QStringLiteral("not started: no circular orbit at r0"));
     QCOMPARE(text("E"), QStringLiteral("none: the start made no orbit"));
     QCOMPARE(text("r"), QStringLiteral("2.5"));
+}
+
+void TestOrbitData::closesWithEscapeAndCtrlW_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+// As every tool window does; the main window stays open.
+void TestOrbitData::closesWithEscapeAndCtrlW()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_data->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_data));
+    QTest::keyClick(m_data->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(QTest::qWaitFor([this] { return !m_data->isVisible(); }, 2000));
+    QVERIFY(w().isVisible());
 }
 
 QTEST_MAIN(TestOrbitData)

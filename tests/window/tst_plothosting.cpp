@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 
 namespace {
@@ -23,12 +24,28 @@ QPoint pixelOf(const Graph& graph, const Point& p)
 // scrolls).
 QPoint shownAt(QPoint picture) { return picture + QPoint(1, 1); }
 
+// The pixels a full redraw dots, in the order of the points: each pixel once, where the first
+// point lands on it (a second dot of the same colour would change nothing).
+QList<QPoint> dottedPixels(const QList<QPoint>& pixels)
+{
+    QList<QPoint> first;
+    QSet<QPair<int, int>> seen;
+    for (const QPoint& pixel : pixels) {
+        const QPair<int, int> at{pixel.x(), pixel.y()};
+        if (!seen.contains(at)) {
+            seen.insert(at);
+            first << pixel;
+        }
+    }
+    return first;
+}
+
 QList<QPoint> pixelsOf(const Graph& graph, const MainWndo::Trajectory& points)
 {
     QList<QPoint> pixels;
     for (const Point& p : points)
         pixels << pixelOf(graph, p);
-    return pixels;
+    return dottedPixels(pixels);
 }
 
 } // namespace
@@ -168,7 +185,7 @@ void TestPlotHosting::dragZoomsAndRedraws()
         if (graph().XC->Contains(p.x()) && graph().YC->Contains(p.y()))
             inside << pixelOf(graph(), p);
     QVERIFY(!inside.isEmpty());
-    QCOMPARE(plot.dots(), inside);
+    QCOMPARE(plot.dots(), dottedPixels(inside));
     QVERIFY(rec().messages.isEmpty());
 }
 

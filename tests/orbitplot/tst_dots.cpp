@@ -1,0 +1,112 @@
+// A run's dots stamped once a pixel: the same picture as a dot drawn for every point, and one
+// stamp for each pixel inside the range however often the run comes back to it.
+#include "RecordingGraphics.h"
+#include "orbitplot/Dots.h"
+#include "plot/GraphTestHost.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Forty turns of a precessing ellipse in fine steps, so that most points fall on pixels already
+// dotted, with a few points far outside the range and one that is not a number at all.
+std::deque<Point> longRun()
+{
+    std::deque<Point> points;
+    const double p = 10, e = 0.5;
+    for (int i = 0; i < 200'000; ++i) {
+        const double phi = i * 40 * 2 * std::numbers::pi / 200'000;
+        const double r = p / (1 + e * std::cos(0.93 * phi));
+        points.emplace_back(r * std::cos(phi), r * std::sin(phi));
+    }
+    points.emplace_back(1e6, 3);
+    points.emplace_back(-3, -1e300);
+    points.emplace_back(std::numeric_limits<double>::quiet_NaN(), 0);
+    points.emplace_back(12, 0); // the last one back inside
+    return points;
+}
+
+QImage drawn(GraphTestHost& host, Graph& graph, const std::function<void(Graph&)>& dots)
+{
+    host.onDrawContent = dots;
+    graph.ReDrawAll();
+    return graph.GPict->image().copy();
+}
+
+} // namespace
+
+class TestDots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void samePictureAsEveryDot_data();
+    void samePictureAsEveryDot();
+    void onceAPixel();
+};
+
+void TestDots::samePictureAsEveryDot_data()
+{
+    QTest::addColumn<double>("halfRange");
+    QTest::newRow("the whole orbit") << 16.0;
+    QTest::newRow("zoomed in, most points outside") << 4.0;
+    QTest::newRow("zoomed out, all on few pixels") << 2000.0;
+}
+
+void TestDots::samePictureAsEveryDot()
+{
+    QFETCH(double, halfRange);
+    GraphTestHost host;
+    host.onOpen = [halfRange](Graph& g) {
+        configureOrbitPlot(g);
+        g.XB->SetRange(-halfRange, halfRange);
+        g.YL->SetRange(-halfRange, halfRange);
+        g.DefineGraph();
+    };
+    const std::unique_ptr<Graph> graph = openGraph(host, 670, 670);
+    const std::deque<Point> points = longRun();
+    const QImage everyDot = drawn(host, *graph, [&](Graph& g) {
+        for (const Point& p : points)
+            g.DrawPoint(p.x(), p.y());
+    });
+    const bool clampedAfterEvery = graph->RErr;
+    const QImage once = drawn(host, *graph, [&](Graph& g) { OrbitPlot::drawDots(g, points); });
+    QCOMPARE(once, everyDot);
+    QCOMPARE(graph->RErr, clampedAfterEvery);
+}
+
+void TestDots::onceAPixel()
+{
+    GraphTestHost host;
+    host.onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.DefineGraph();
+    };
+    const std::unique_ptr<Graph> graph = openGraph(host, 670, 670);
+    const std::deque<Point> points = longRun();
+    QSet<QPair<Integer, Integer>> pixels;
+    int outside = 0;
+    for (const Point& p : points) {
+        if (graph->XC->Contains(p.x()) && graph->YC->Contains(p.y()))
+            pixels.insert({graph->XC->Coord(p.x()), graph->YC->Coord(p.y())});
+        else
+            ++outside;
+    }
+    RecordingGraphics recorder;
+    Graphics* screen = graph->GT;
+    graph->GT = &recorder;
+    OrbitPlot::drawDots(*graph, points);
+    graph->GT = screen;
+    // Of the outside points, only the one that clamps to an edge gets a dot: the general way.
+    const auto stamps = qsizetype(recorder.callsOf(QStringLiteral("FillOval")).size());
+    QVERIFY2(stamps >= pixels.size() && stamps <= pixels.size() + outside,
+             qPrintable(QStringLiteral("%1 stamps, %2 pixels").arg(stamps).arg(pixels.size())));
+    QVERIFY(pixels.size() < qsizetype(points.size()) / 4); // the run does come back to its pixels
+}
+
+QTEST_MAIN(TestDots)
+#include "tst_dots.moc"
