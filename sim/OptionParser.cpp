@@ -56,28 +56,30 @@ const OptionParser::Option* OptionParser::find(std::string_view name) const
 
 OptionParser::Result OptionParser::parse(const std::vector<std::string_view>& arguments) const
 {
+    Result result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Option* option = find(arguments[i]);
         if (!option)
-            return {"unknown option " + quoted(arguments[i]), {}};
+            return {"unknown option " + quoted(arguments[i]), {}, {}};
         if (option->kind == Kind::Stop)
-            return {{}, option->name};
+            return {{}, option->name, {}};
+        result.given.push_back(option->name);
         if (option->kind == Kind::Flag) {
             option->set();
             continue;
         }
         if (i + 1 == arguments.size())
-            return {option->name + " needs a value: " + option->wants, {}};
+            return {option->name + " needs a value: " + option->wants, {}, {}};
         const std::string_view value = arguments[++i];
         if (!option->assign(value))
-            return {option->name + " wants " + option->wants + ", not " + quoted(value), {}};
+            return {option->name + " wants " + option->wants + ", not " + quoted(value), {}, {}};
     }
     for (const Check& check : checks) {
         std::string error = check();
         if (!error.empty())
-            return {std::move(error), {}};
+            return {std::move(error), {}, {}};
     }
-    return {};
+    return result;
 }
 
 std::string OptionParser::help() const

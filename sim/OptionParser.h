@@ -34,6 +34,7 @@ public:
     struct Result {
         std::string error;    // one line naming the offending option; "" when all went well
         std::string stopped;  // the stop option that ended the reading, if any
+        std::vector<std::string> given;  // the options read, in order, once all went well
         bool ok() const { return error.empty(); }
     };
     // Reads the arguments after the program name, left to right; a later value of an option

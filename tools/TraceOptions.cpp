@@ -106,6 +106,7 @@ OptionParser traceParser(TraceOptions& options, Given& given)
         options.summary = true;
     });
     addImageOptions(parser, options.image, given);
+    addLightOptions(parser, options.light);
     parser.addStop("--help", "show this text");
     parser.addCheck([&options, &given] {
         return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
@@ -120,9 +121,10 @@ ParsedArguments parseTraceArguments(const std::vector<std::string_view>& argumen
     ParsedArguments parsed;
     Given given;
     const OptionParser::Result result = traceParser(parsed.options, given).parse(arguments);
-    if (!result.ok()) {
+    const std::string error = result.ok() ? lightConflicts(parsed.options.light, result.given) : result.error;
+    if (!error.empty()) {
         parsed.outcome = ParsedArguments::Outcome::BadUsage;
-        parsed.error = result.error;
+        parsed.error = error;
     } else if (result.stopped == "--help") {
         parsed.outcome = ParsedArguments::Outcome::Help;
     }
@@ -171,6 +173,23 @@ std::string traceUsage()
              "                 \"no circular orbit\", \"no real energy\" or \"not finite\"\n"
              "Numbers are the shortest text that reads back to the same double; null where\n"
              "there is no number.\n"
+             "\n"
+             "With --light it traces a light ray instead, in the equatorial plane of the\n"
+             "hole of --spin: it sets out from x = -D, y = -B (D from --from) towards +x\n"
+             "and ends on the horizon or back out at the distance it came from. The CSV is\n"
+             "step,lambda,r,phi,x,y with lambda the affine parameter and phi the polar\n"
+             "angle of Kerr-Schild coordinates, which crosses the horizon in a finite turn.\n"
+             "With --summary the object has the keys\n"
+             "  captured       true when the ray falls in\n"
+             "  r_min          its closest approach (null when captured)\n"
+             "  deflection_exact_deg\n"
+             "                 its bending, from the exact integral (null when captured)\n"
+             "  deflection_measured_deg\n"
+             "                 the traced ray's turn from start to end (null unless it\n"
+             "                 escaped)\n"
+             "  critical_b     {\"prograde\": b, \"retrograde\": b}, the capture thresholds\n"
+             "  ended          \"escaped\", \"crossed the horizon\" or \"step limit\"\n"
+             "The picture of --image shows the ray as the Light Rays window does.\n"
              "\n"
              "Exit status: 0 the run completed (a fall to the centre or into the horizon\n"
              "is reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"

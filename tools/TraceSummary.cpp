@@ -18,17 +18,6 @@ namespace {
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
-struct Json {
-    std::optional<double> value;
-};
-
-std::ostream& operator<<(std::ostream& out, Json number)
-{
-    if (!number.value || !std::isfinite(*number.value))
-        return out << "null";
-    return out << TraceNumber(*number.value);
-}
-
 const char* modelName(Model model)
 {
     switch (model) {
@@ -86,8 +75,8 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
         out << "null";
         return;
     }
-    out << "{\"prograde\": " << Json{radius(Direction::Prograde)} << ", \"retrograde\": "
-        << Json{radius(Direction::Retrograde)} << '}';
+    out << "{\"prograde\": " << JsonNumber{radius(Direction::Prograde)} << ", \"retrograde\": "
+        << JsonNumber{radius(Direction::Retrograde)} << '}';
 }
 
 } // namespace
@@ -97,7 +86,7 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
 {
     const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     const bool started = check.ok();
-    const auto known = [started](double value) { return started ? Json{value} : Json{}; };
+    const auto known = [started](double value) { return started ? JsonNumber{value} : JsonNumber{}; };
     const double a = Math::a;
     const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;
 
@@ -105,7 +94,7 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
         << "  \"E\": " << known(OrbitPhysics::orbitEnergy(orbit)) << ",\n"
         << "  \"L\": " << known(Math::L) << ",\n"
         << "  \"dtau\": " << known(Math::dtau) << ",\n"
-        << "  \"horizon\": " << Json{SpecialRadii::horizon(orbit.model, a)} << ",\n"
+        << "  \"horizon\": " << JsonNumber{SpecialRadii::horizon(orbit.model, a)} << ",\n"
         << "  \"isco\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
     out << ",\n  \"photon_orbit\": ";
@@ -117,17 +106,17 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
         out << "null";
     out << ",\n  \"turning_points\": ";
     if (turns)
-        out << '[' << Json{turns->periapsis} << ", " << Json{turns->apoapsis} << ']';
+        out << '[' << JsonNumber{turns->periapsis} << ", " << JsonNumber{turns->apoapsis} << ']';
     else
         out << "null";
     out << ",\n  \"precession_exact_deg\": "
-        << Json{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
-        << "  \"precession_measured_deg\": " << Json{inDegrees(observer.measuredAdvance())} << ",\n"
+        << JsonNumber{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
+        << "  \"precession_measured_deg\": " << JsonNumber{inDegrees(observer.measuredAdvance())} << ",\n"
         << "  \"steps\": " << observer.steps() << ",\n"
         << "  \"tau\": " << known(Math::tau) << ",\n"
-        << "  \"t\": " << (facts.horizonTau ? Json{} : known(observer.t())) << ",\n"
-        << "  \"horizon_tau\": " << Json{facts.horizonTau} << ",\n"
-        << "  \"r\": " << Json{Math::rn} << ",\n"
+        << "  \"t\": " << (facts.horizonTau ? JsonNumber{} : known(observer.t())) << ",\n"
+        << "  \"horizon_tau\": " << JsonNumber{facts.horizonTau} << ",\n"
+        << "  \"r\": " << JsonNumber{Math::rn} << ",\n"
         << "  \"phi\": " << known(Math::phi) << ",\n"
         << "  \"energy_drift\": "
         << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau)) << ",\n"
