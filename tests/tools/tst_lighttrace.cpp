@@ -38,21 +38,6 @@ ParsedArguments parse(const QStringList& arguments)
     return parseTraceArguments(views);
 }
 
-// The data rows below the header, each as its six numbers, read back correctly rounded.
-std::vector<std::vector<double>> rowsOf(const QByteArray& csv)
-{
-    std::vector<std::vector<double>> rows;
-    const QList<QByteArray> lines = csv.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
-            continue;
-        std::vector<double> row;
-        for (const QByteArray& field : lines[i].split(','))
-            row.push_back(std::strtod(field.constData(), nullptr));
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 } // namespace
 

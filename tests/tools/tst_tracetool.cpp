@@ -36,21 +36,6 @@ QJsonObject summaryOf(const TraceResult& result)
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
-// The data rows below the header, each as its six numbers.
-std::vector<std::vector<double>> rowsOf(const QByteArray& csv)
-{
-    std::vector<std::vector<double>> rows;
-    const QList<QByteArray> lines = csv.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
-            continue;
-        std::vector<double> row;
-        for (const QByteArray& field : lines[i].split(','))
-            row.push_back(std::strtod(field.constData(), nullptr));  // correctly rounded
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // Keeps what the tool prints for each point, straight from the module.
 class RowRecorder : public OrbitHost {
