@@ -4,6 +4,10 @@
 #include "sim/TrajectoryCsv.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
 #include <cmath>
 #include <cstdint>
 
@@ -78,7 +82,7 @@ private:
     static std::string shortest(double value)
     {
         std::string text;
-        appendNumber(text, value);
+        TrajectoryCsv::appendNumber(text, value);
         return text;
     }
 
@@ -242,7 +246,7 @@ void appendMember(std::string& out, const char* key, std::string_view separator)
 void appendNumberMember(std::string& out, const char* key, double value, std::string_view separator)
 {
     appendMember(out, key, separator);
-    appendNumber(out, value);
+    TrajectoryCsv::appendNumber(out, value);
 }
 
 void appendBoolMember(std::string& out, const char* key, bool value, std::string_view separator)
@@ -312,4 +316,35 @@ std::string writeLesson(const Lesson& lesson)
     }
     out += "  ]\n}\n";
     return out;
+}
+
+LessonRead readLessonFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return refused(path + ": " + std::strerror(errno));
+    std::string text(maxLessonBytes + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    if (file.bad())
+        return refused(path + ": " + std::strerror(errno));
+    text.resize(std::size_t(file.gcount()));
+    if (text.size() > maxLessonBytes)
+        return refused(path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20) + " MB)");
+    LessonRead read = readLesson(text);
+    if (!read.lesson)
+        read.error = path + ": " + read.error;
+    return read;
+}
+
+const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber)
+{
+    for (const LessonStart& start : lesson.starts)
+        if (start.name == nameOrNumber)
+            return &start;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(nameOrNumber.data(), nameOrNumber.data() + nameOrNumber.size(), number);
+    if (error != std::errc() || end != nameOrNumber.data() + nameOrNumber.size() || number == 0
+        || number > lesson.starts.size())
+        return nullptr;
+    return &lesson.starts[number - 1];
 }

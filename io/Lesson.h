@@ -2,6 +2,7 @@
 
 #include "sim/OrbitStart.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,3 +67,12 @@ LessonRead readLesson(std::string_view text);
 
 // The lesson as a file that reads back to the same lesson, every field written out.
 std::string writeLesson(const Lesson& lesson);
+
+// The lesson in the file at path, or why there is none: a file that cannot be read says so with
+// the system's reason, one over maxLessonBytes is refused unread.
+constexpr std::size_t maxLessonBytes = 4 << 20;
+LessonRead readLessonFile(const std::string& path);
+
+// The start a lesson names by its name, or by its number from 1 when the text is a number that no
+// start has as its name; nullptr when there is none.
+const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber);
