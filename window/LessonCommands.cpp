@@ -42,7 +42,8 @@ void LessonCommands::addFileCommands(QMenu& file)
                                QKeySequence(Qt::CTRL | Qt::Key_O),
                                tr("Open a lesson file: its starts appear in Orbit > Lesson, one shortcut each"));
     connect(open, &QAction::triggered, this, &LessonCommands::openLesson);
-    QAction* save = addCommand(file, QStringLiteral("SaveLesson"), tr("Save Lesson..."), QKeySequence(),
+    QAction* save = addCommand(file, QStringLiteral("SaveLesson"), tr("Save Lesson..."),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
                                tr("Save the lesson, with the starts added to it, as a .quillon file"));
     connect(save, &QAction::triggered, this, &LessonCommands::saveLesson);
     // addCommand appends; a lesson is what a class opens first.
