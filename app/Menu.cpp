@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "window/FileCommands.h"
+#include "window/LessonCommands.h"
 #include "window/OrbitCommands.h"
 #include "window/ViewCommands.h"
 
@@ -27,6 +28,7 @@ void Menu::attach(MainWndo& window)
     new FileCommands(window, *file, quit, *copy);
     auto* orbit = findChild<QMenu*>(QLatin1String(OrbitEntry), Qt::FindDirectChildrenOnly);
     new OrbitCommands(window, *orbit);
+    new LessonCommands(window, *file, *orbit);
     auto* view = findChild<QMenu*>(QLatin1String(ViewEntry), Qt::FindDirectChildrenOnly);
     new ViewCommands(window, *view);
 }

@@ -2,6 +2,7 @@
 
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
+#include "tools/TraceLesson.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace {
 
 // What the checks after the reading need to know about the options given.
 struct Given {
+    std::string lesson; // --lesson FILE
+    std::string start;  // --start NAME|N
     bool steps = false;
     bool scale = false;
     std::string imageOnly; // the first option given that only a picture uses
@@ -105,11 +108,26 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV", [&options] {
         options.summary = true;
     });
+    parser.addValue("--lesson", "FILE", "a lesson file", "run a start of the lesson in FILE instead of the start options",
+                    [&given](std::string_view text) {
+                        given.lesson = text;
+                        return !text.empty();
+                    });
+    parser.addValue("--start", "NAME|N", "a start's name or number", "the lesson's start to run, by its name or its number from 1",
+                    [&given](std::string_view text) {
+                        given.start = text;
+                        return !text.empty();
+                    });
     addImageOptions(parser, options.image, given);
     addLightOptions(parser, options.light);
     parser.addStop("--help", "show this text");
     parser.addCheck([&options, &given] {
         return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
+    });
+    parser.addCheck([&given] {
+        if (given.lesson.empty() != given.start.empty())
+            return std::string("--lesson FILE and --start NAME|N go together");
+        return std::string();
     });
     return parser;
 }
@@ -121,7 +139,9 @@ ParsedArguments parseTraceArguments(const std::vector<std::string_view>& argumen
     ParsedArguments parsed;
     Given given;
     const OptionParser::Result result = traceParser(parsed.options, given).parse(arguments);
-    const std::string error = result.ok() ? lightConflicts(parsed.options.light, result.given) : result.error;
+    std::string error = result.ok() ? lightConflicts(parsed.options.light, result.given) : result.error;
+    if (error.empty() && result.stopped.empty() && !given.lesson.empty())
+        error = applyLessonStart(given.lesson, given.start, result.given, parsed.options);
     if (!error.empty()) {
         parsed.outcome = ParsedArguments::Outcome::BadUsage;
         parsed.error = error;

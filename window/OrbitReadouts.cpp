@@ -181,13 +181,14 @@ void addRadii(std::vector<Readout>& rows, Model model, double a)
 std::vector<Readout> orbitReadouts(const OrbitRecord& record)
 {
     const Model model = modelOf(Math::gr, Math::a);
-    const double turns = Math::phi / (2 * std::numbers::pi);
+    const QString turns = QString::number(Math::phi / (2 * std::numbers::pi), 'g', digits);
+    // "1 turn" as the number reads, not as it is: 0.9999999 shown as "1" is one turn too.
+    const bool one = turns == QLatin1String("1") || turns == QLatin1String("-1");
     std::vector<Readout> rows = {
         {QStringLiteral("model"), QStringLiteral("Model"), modelText(model, Math::a)},
         {QStringLiteral("r"), QStringLiteral("r"), number(Math::rn)},
         {QStringLiteral("phi"), QStringLiteral("φ"),
-         degrees(Math::phi) + QStringLiteral(" (") + QString::number(turns, 'g', digits) +
-             QStringLiteral(" turns)")},
+         degrees(Math::phi) + QStringLiteral(" (") + turns + (one ? QStringLiteral(" turn)") : QStringLiteral(" turns)"))},
         {QStringLiteral("tau"), QStringLiteral("τ"), number(Math::tau)},
     };
     addOrbitReadouts(rows, record);

@@ -9,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -97,6 +99,14 @@ private slots:
     void summaryHorizonClock();
     void summaryNewtonEnergy();
     void summaryLargestDrift();
+    void lessonStartIsItsOptions_data();
+    void lessonStartIsItsOptions();
+    void lessonRefused_data();
+    void lessonRefused();
+
+private:
+    QString lessonFile();
+    QTemporaryDir m_dir;
 };
 
 void TestTraceTool::exitStatus_data()
@@ -480,6 +490,66 @@ void TestTraceTool::summaryLargestDrift()
     const double largest = summary["energy_drift_max"].toDouble();
     QVERIFY2(largest > 100 * end, qPrintable(QStringLiteral("%1 vs %2").arg(largest).arg(end)));
     QVERIFY2(largest < 1e-4, qPrintable(QString::number(largest)));
+}
+
+// A lesson whose second start is a Kerr orbit with a value that has no short binary form.
+QString TestTraceTool::lessonFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kerr.quillon"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the test's lesson");
+    file.write(R"({"version": 1, "title": "t", "starts": [
+        {"name": "circle", "r0": 15, "omfrac": 1},
+        {"name": "Kerr ellipse", "r0": 10.1, "omfrac": 0.9, "spin": 0.9, "tdiv": 300},
+        {"name": "Newton", "r0": 20, "omfrac": 0.7, "relativity": false, "tdiv": 200}]})");
+    return path;
+}
+
+void TestTraceTool::lessonStartIsItsOptions_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QStringList>("options");
+    const QStringList kerr{"--r0", "10.1", "--omfrac", "0.9", "--spin", "0.9", "--tdiv", "300"};
+    QTest::newRow("by number") << QStringList{"--start", "2", "--steps", "2000"} << kerr + QStringList{"--steps", "2000"};
+    QTest::newRow("by name") << QStringList{"--start", "Kerr ellipse", "--orbits", "2"} << kerr + QStringList{"--orbits", "2"};
+    QTest::newRow("summary") << QStringList{"--start", "2", "--summary", "--orbits", "3"}
+                             << kerr + QStringList{"--summary", "--orbits", "3"};
+    QTest::newRow("newton") << QStringList{"--start", "Newton", "--steps", "500"}
+                            << QStringList{"--r0", "20", "--omfrac", "0.7", "--newton", "--tdiv", "200", "--steps", "500"};
+}
+
+void TestTraceTool::lessonStartIsItsOptions()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(QStringList, options);
+    const TraceResult fromLesson = trace(QStringList{"--lesson", lessonFile()} + lesson);
+    const TraceResult fromOptions = trace(options);
+    QCOMPARE(fromLesson.exitCode, 0);
+    QCOMPARE(fromOptions.exitCode, 0);
+    QVERIFY(fromOptions.out.size() > 100);
+    QVERIFY(fromLesson.out == fromOptions.out);
+    QCOMPARE(fromLesson.err, fromOptions.err);
+}
+
+void TestTraceTool::lessonRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no such start") << QStringList{"--start", "4"} << "no start named \"4\" and no start of that number (1 to 3)";
+    QTest::newRow("start option too") << QStringList{"--start", "1", "--r0", "20"}
+                                      << "--r0 and --lesson exclude each other";
+    QTest::newRow("without --start") << QStringList{} << "--lesson FILE and --start NAME|N go together";
+}
+
+void TestTraceTool::lessonRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const TraceResult result = trace(QStringList{"--lesson", lessonFile()} + arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(result.err).contains(error), result.err.constData());
+    QVERIFY(result.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTraceTool)
