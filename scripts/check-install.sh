@@ -21,7 +21,8 @@ share/icons/hicolor/256x256/apps/quillon.png
 share/icons/hicolor/scalable/apps/quillon.svg
 share/man/man1/quillon-trace.1.gz
 share/man/man1/quillon.1.gz
-share/metainfo/org.quillon.quillon.metainfo.xml"
+share/metainfo/org.quillon.quillon.metainfo.xml
+share/mime/packages/org.quillon.quillon.xml"
 
 fail() { echo "check-install: $*" >&2; exit 1; }
 
