@@ -3,6 +3,7 @@
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Picture.h"
+#include "gui/VectorGraphics.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "orbitplot/OverlayStyle.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 
@@ -99,10 +101,40 @@ std::vector<PixelPoint> cutToFrame(const Graph& graph, std::vector<PixelPoint> p
     return polygon;
 }
 
+// The inside of the frame that cutToFrame keeps, as a vector file cuts to it: up to the outer
+// edges of the pixels next to the frame's line.
+QRectF frameInside(const Graph& graph)
+{
+    return QRectF(QPointF(double(graph.GLeft()) + 0.5, double(graph.GTop()) + 0.5),
+                  QPointF(double(graph.GRight()) - 0.5, double(graph.GBot()) - 0.5));
+}
+
+QPointF exactOf(const PixelPoint& p) { return {p.x, p.y}; }
+
+// A circle of radius r about the centre in a vector file: its centre and its radii along the
+// axes, whose scales may differ.
+struct ExactCircle {
+    QPointF centre;
+    double rx;
+    double ry;
+};
+
+ExactCircle exactCircle(const Graph& graph, double r)
+{
+    return {exactOf(toPixels(graph, 0, 0)), r * graph.XC->VToPix, r * graph.YC->VToPix};
+}
+
 void fillPolygon(Graph& graph, const std::vector<PixelPoint>& polygon)
 {
     if (polygon.size() < 3)
         return;
+    if (VectorGraphics* v = graph.GT->vector()) {
+        QPolygonF exact;
+        for (const PixelPoint& p : polygon)
+            exact << exactOf(p);
+        v->FillPolygonAt(exact);
+        return;
+    }
     std::vector<Integer> xy;
     xy.reserve(2 * polygon.size());
     for (const PixelPoint& p : polygon) {
@@ -119,6 +151,12 @@ Point onCircle(double r, double angle)
 
 void fillDisk(Graph& graph, double r)
 {
+    if (VectorGraphics* v = graph.GT->vector()) {
+        const ExactCircle c = exactCircle(graph, r);
+        const ClipScope clip(*v, frameInside(graph));
+        v->FillEllipseAt(c.centre, c.rx, c.ry);
+        return;
+    }
     std::vector<PixelPoint> polygon;
     polygon.reserve(circleSides);
     for (int i = 0; i < circleSides; ++i) {
@@ -131,6 +169,14 @@ void fillDisk(Graph& graph, double r)
 // A circle drawn in dashes: every other of its sides, each cut to the frame by the graph.
 void dashCircle(Graph& graph, double r)
 {
+    if (VectorGraphics* v = graph.GT->vector()) {
+        // The same number of dashes as on the screen, each as long as one of its sides.
+        const ExactCircle c = exactCircle(graph, r);
+        const double dash = std::numbers::pi * (c.rx + c.ry) / circleSides;
+        const ClipScope clip(*v, frameInside(graph));
+        v->DrawEllipseAt(c.centre, c.rx, c.ry, dash);
+        return;
+    }
     for (int i = 0; i < circleSides; i += 2) {
         const Point a = onCircle(r, 2 * std::numbers::pi * i / circleSides);
         const Point b = onCircle(r, 2 * std::numbers::pi * (i + 1) / circleSides);
@@ -210,6 +256,128 @@ void drawHorizon(Graph& graph, const CentralBody& body)
     fillDisk(graph, *horizon);
 }
 
+// Whether point i begins a run; next is the first run start not yet passed, moved on as i grows.
+bool beginsRun(const std::vector<std::size_t>& runStarts, std::size_t& next, std::size_t i)
+{
+    while (next < runStarts.size() && runStarts[next] < i)
+        ++next;
+    return next < runStarts.size() && runStarts[next] == i;
+}
+
+// A path point mapped once, for both lines it ends: its pixel, when it lies where DrawALine
+// takes its shortest way (inside both ranges).
+struct PathPixel {
+    Integer x = 0;
+    Integer y = 0;
+    bool inside = false;
+};
+
+bool insideRange(const Axis& axis, double value)
+{
+    return axis.VMin <= value && value <= axis.VMax && axis.mapsInside(value);
+}
+
+PathPixel pathPixel(const Axis& ax, const Axis& ay, const Point& p)
+{
+    if (!insideRange(ax, p.x()) || !insideRange(ay, p.y()))
+        return {};
+    return {ax.pixelOf(p.x()), ay.pixelOf(p.y()), true};
+}
+
+// The line DrawALine draws between two points inside the ranges, ends in its order. Each pixel
+// of a line at most three pixels long (the larger of its two extents) lies within one pixel of
+// one of its ends, and the dot drawn over each end covers every such pixel entirely at any scale
+// (its farthest corner lies 1.5 x sqrt 2 = 2.1 pixels from the centre, inside the dot's radius
+// of 2.5): those lines, most of a long run's, are left out, as the dots hide them anyway.
+void drawInsideLine(Graph& graph, const Point& a, const PathPixel& pa, const Point& b,
+                    const PathPixel& pb)
+{
+    constexpr Integer hiddenByDots = 3;
+    graph.UErr = graph.RErr = graph.TErr = false;
+    if (std::abs(pa.x - pb.x) <= hiddenByDots && std::abs(pa.y - pb.y) <= hiddenByDots)
+        return;
+    const bool swapped = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
+    const PathPixel& from = swapped ? pb : pa;
+    const PathPixel& to = swapped ? pa : pb;
+    graph.GT->DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void drawPixelPath(Graph& graph, const std::deque<Point>& points,
+                   const std::vector<std::size_t>& runStarts)
+{
+    const Axis& ax = *graph.XC;
+    const Axis& ay = *graph.YC;
+    std::size_t next = 0;
+    PathPixel previous = points.empty() ? PathPixel{} : pathPixel(ax, ay, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PathPixel current = pathPixel(ax, ay, points[i]);
+        if (!beginsRun(runStarts, next, i)) {
+            const Point& a = points[i - 1];
+            const Point& b = points[i];
+            if (previous.inside && current.inside)
+                drawInsideLine(graph, a, previous, b, current);
+            else
+                graph.DrawALine(a.x(), a.y(), b.x(), b.y());
+        }
+        previous = current;
+    }
+}
+
+// The path in a vector file: each stretch of a run inside the ranges one polyline through the
+// points' exact positions, leaving out points within a quarter of a pixel of the one before (as
+// the dots do); lines to points beyond the ranges are cut to the frame by DrawALine.
+class ExactPath {
+public:
+    ExactPath(Graph& graph, VectorGraphics& file) : m_graph(graph), m_file(file) {}
+    ~ExactPath() { flush(); }
+    ExactPath(const ExactPath&) = delete;
+    ExactPath& operator=(const ExactPath&) = delete;
+
+    void add(const Point& p, bool startsRun, const Point* before)
+    {
+        const bool inside = insideRange(*m_graph.XC, p.x()) && insideRange(*m_graph.YC, p.y());
+        if (startsRun || !inside)
+            flush();
+        if (!startsRun && before && !(inside && m_lastInside))
+            m_graph.DrawALine(before->x(), before->y(), p.x(), p.y());
+        if (inside)
+            keep(QPointF(m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y())));
+        m_lastInside = inside;
+    }
+
+private:
+    void keep(QPointF at)
+    {
+        constexpr double closest = 0.25 * 0.25;
+        if (!m_line.isEmpty()) {
+            const QPointF d = at - m_line.back();
+            if (d.x() * d.x() + d.y() * d.y() < closest)
+                return;
+        }
+        m_line << at;
+    }
+    void flush()
+    {
+        if (m_line.size() > 1)
+            m_file.DrawPolylineAt(m_line);
+        m_line.clear();
+    }
+
+    Graph& m_graph;
+    VectorGraphics& m_file;
+    QPolygonF m_line;
+    bool m_lastInside = false;
+};
+
+void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points,
+                   const std::vector<std::size_t>& runStarts)
+{
+    ExactPath path(graph, file);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        path.add(points[i], i == 0 || beginsRun(runStarts, next, i), i > 0 ? &points[i - 1] : nullptr);
+}
+
 } // namespace
 
 namespace OrbitOverlays {
@@ -248,14 +416,10 @@ void drawPath(Graph& graph, const std::deque<Point>& points,
     if (!canMap(graph))
         return;
     const ColorScope color(graph, pathColor);
-    std::size_t next = 0; // the next run start not yet passed
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        while (next < runStarts.size() && runStarts[next] < i)
-            ++next;
-        if (next < runStarts.size() && runStarts[next] == i)
-            continue;
-        graph.DrawALine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
-    }
+    if (VectorGraphics* v = graph.GT->vector())
+        drawExactPath(graph, *v, points, runStarts);
+    else
+        drawPixelPath(graph, points, runStarts);
 }
 
 void drawArrow(Graph& graph, Point from, Point at)
