@@ -140,10 +140,18 @@ void TestDots::pathUnderDotsAsEveryLine()
     const std::size_t secondRun = points.size();
     for (std::size_t i = 0; i < secondRun; i += 97)
         points.push_back(points[i]);
-    const std::vector<std::size_t> runStarts{0, secondRun};
+    // And a third out in a corner where no other dots lie, its steps growing from a fraction of a
+    // pixel to several, diagonal (the worst case): the lengths at which dots stop hiding a line.
+    const std::size_t thirdRun = points.size();
+    Point at(-15.8, -15.8);
+    for (int i = 1; i <= 30; ++i) {
+        points.push_back(at);
+        at = Point(at.x() + 0.02 * i, at.y() + 0.02 * i);
+    }
+    const std::vector<std::size_t> runStarts{0, secondRun, thirdRun};
     const QImage everyLine = drawn(host, *graph, [&](Graph& g) {
         for (std::size_t i = 1; i < points.size(); ++i)
-            if (i != secondRun)
+            if (i != secondRun && i != thirdRun)
                 OrbitOverlays::drawSegment(g, points[i - 1], points[i]);
         OrbitPlot::drawDots(g, points);
     });
