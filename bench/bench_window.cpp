@@ -276,11 +276,13 @@ void BM_RedrawLongRun(benchmark::State& state) { redraw(state, lessonLong); }
 BENCHMARK(BM_RedrawLongRun)->Unit(benchmark::kMillisecond);
 
 // File > Save Plot Image of a run of the given length, after the dialog, at the plot's size.
-void savePlot(benchmark::State& state, std::size_t points, ImageFormat type, const char* name)
+void savePlot(benchmark::State& state, std::size_t points, ImageFormat type, const char* name,
+              const OverlayChoice& overlays = {})
 {
     OrbitWindow* orbit = windowWithPoints(state, points);
     if (!orbit)
         return;
+    orbit->window.setOverlays(overlays);
     const QTemporaryDir dir;
     Graph& graph = orbit->plot();
     const PlotExport::Target target{dir.filePath(QLatin1String(name)), type, 1};
@@ -310,6 +312,17 @@ void BM_SavePdf1M(benchmark::State& state) { savePlot(state, oneMillion, ImageFo
 BENCHMARK(BM_SavePng1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSvg1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePdf1M)->Unit(benchmark::kMillisecond);
+// And with every overlay on: the connecting lines stay vector lines.
+void BM_SaveSvg1MOverlays(benchmark::State& state)
+{
+    savePlot(state, oneMillion, ImageFormat::Svg, "o.svg", {true, true, true});
+}
+void BM_SavePdf1MOverlays(benchmark::State& state)
+{
+    savePlot(state, oneMillion, ImageFormat::Pdf, "o.pdf", {true, true, true});
+}
+BENCHMARK(BM_SaveSvg1MOverlays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf1MOverlays)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "gui/NumberFormat.h"
 #include "gui/Picture.h"
 #include "gui/VectorGraphics.h"
+#include "orbitplot/DotCover.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "orbitplot/OverlayStyle.h"
@@ -11,6 +12,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -284,17 +286,37 @@ PathPixel pathPixel(const Axis& ax, const Axis& ay, const Point& p)
     return {ax.pixelOf(p.x()), ay.pixelOf(p.y()), true};
 }
 
-// The line DrawALine draws between two points inside the ranges, ends in its order. Each pixel
-// of a line at most three pixels long (the larger of its two extents) lies within one pixel of
-// one of its ends, and the dot drawn over each end covers every such pixel entirely at any scale
-// (its farthest corner lies 1.5 x sqrt 2 = 2.1 pixels from the centre, inside the dot's radius
-// of 2.5): those lines, most of a long run's, are left out, as the dots hide them anyway.
+// The larger of a line's two extents, in pixels.
+Integer lengthOf(const PathPixel& a, const PathPixel& b)
+{
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+// Every pixel of a line at most three pixels long lies within one pixel of an end, and the dot
+// drawn over each end covers those entirely at any scale (DotCover): such lines, most of a long
+// run's when its steps are short, would not show.
+bool hiddenByEndDots(const PathPixel& a, const PathPixel& b) { return lengthOf(a, b) <= 3; }
+
+// Whether the dots drawn over the path hide a line between two pixels entirely. Each pixel of a
+// line lies as far from its nearer end as half the line's length at most, so the line is hidden
+// when everything that near both ends is. On a picture the cover costs more to build for a long
+// run than drawing the lines it would save; in a file it saves megabytes.
+bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const PathPixel& b,
+                  Integer margin)
+{
+    if (hiddenByEndDots(a, b))
+        return true;
+    const Integer reach = (lengthOf(a, b) + 1) / 2 + margin;
+    return cover.hides(a.x, a.y, reach) && cover.hides(b.x, b.y, reach);
+}
+
+// The line DrawALine draws between two points inside the ranges, ends in its order, unless it
+// is too short to show beside its end dots.
 void drawInsideLine(Graph& graph, const Point& a, const PathPixel& pa, const Point& b,
                     const PathPixel& pb)
 {
-    constexpr Integer hiddenByDots = 3;
     graph.UErr = graph.RErr = graph.TErr = false;
-    if (std::abs(pa.x - pb.x) <= hiddenByDots && std::abs(pa.y - pb.y) <= hiddenByDots)
+    if (hiddenByEndDots(pa, pb))
         return;
     const bool swapped = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
     const PathPixel& from = swapped ? pb : pa;
@@ -323,37 +345,51 @@ void drawPixelPath(Graph& graph, const std::deque<Point>& points,
     }
 }
 
-// The path in a vector file: each stretch of a run inside the ranges one polyline through the
-// points' exact positions, leaving out points within a quarter of a pixel of the one before (as
-// the dots do); lines to points beyond the ranges are cut to the frame by DrawALine.
+// The path in a vector file: the lines between points inside the ranges joined into polylines
+// through the points' exact positions, leaving out those the dots hide; lines to points beyond
+// the ranges are cut to the frame by DrawALine.
 class ExactPath {
 public:
-    ExactPath(Graph& graph, VectorGraphics& file) : m_graph(graph), m_file(file) {}
+    ExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points)
+        : m_graph(graph), m_file(file), m_cover(graph, points)
+    {
+    }
     ~ExactPath() { flush(); }
     ExactPath(const ExactPath&) = delete;
     ExactPath& operator=(const ExactPath&) = delete;
 
-    void add(const Point& p, bool startsRun, const Point* before)
+    // The next point; before is the one it is joined to, none at a run's start.
+    void add(const Point& p, const Point* before)
     {
-        const bool inside = insideRange(*m_graph.XC, p.x()) && insideRange(*m_graph.YC, p.y());
-        if (startsRun || !inside)
+        const PathPixel pixel = pathPixel(*m_graph.XC, *m_graph.YC, p);
+        const QPointF at(m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y()));
+        if (before && pixel.inside && m_last.inside) {
+            join(at, pixel);
+        } else {
             flush();
-        if (!startsRun && before && !(inside && m_lastInside))
-            m_graph.DrawALine(before->x(), before->y(), p.x(), p.y());
-        if (inside)
-            keep(QPointF(m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y())));
-        m_lastInside = inside;
+            if (before)
+                m_graph.DrawALine(before->x(), before->y(), p.x(), p.y());
+        }
+        m_last = pixel;
+        m_lastAt = at;
     }
 
 private:
-    void keep(QPointF at)
+    // The file's dots lie up to a pixel from the picture's and are round, not the picture's
+    // 3 x 3 pixels: a line counts as hidden when the cover reaches two pixels farther.
+    static constexpr Integer fileMargin = 2;
+
+    void join(QPointF at, const PathPixel& pixel)
     {
-        constexpr double closest = 0.25 * 0.25;
-        if (!m_line.isEmpty()) {
-            const QPointF d = at - m_line.back();
-            if (d.x() * d.x() + d.y() * d.y() < closest)
-                return;
+        const QPointF d = at - m_lastAt;
+        // A line no longer than 4 pixels between the exact ends lies within the two end dots.
+        const bool withinEndDots = d.x() * d.x() + d.y() * d.y() <= 4 * 4;
+        if (withinEndDots || hiddenByDots(m_cover, m_last, pixel, fileMargin)) {
+            flush();
+            return;
         }
+        if (m_line.isEmpty())
+            m_line << m_lastAt;
         m_line << at;
     }
     void flush()
@@ -365,17 +401,21 @@ private:
 
     Graph& m_graph;
     VectorGraphics& m_file;
+    const OrbitPlot::DotCover m_cover;
     QPolygonF m_line;
-    bool m_lastInside = false;
+    PathPixel m_last;
+    QPointF m_lastAt;
 };
 
 void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points,
                    const std::vector<std::size_t>& runStarts)
 {
-    ExactPath path(graph, file);
+    ExactPath path(graph, file, points);
     std::size_t next = 0;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        path.add(points[i], i == 0 || beginsRun(runStarts, next, i), i > 0 ? &points[i - 1] : nullptr);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool startsRun = i == 0 || beginsRun(runStarts, next, i);
+        path.add(points[i], startsRun ? nullptr : &points[i - 1]);
+    }
 }
 
 } // namespace

@@ -73,7 +73,8 @@ std::vector<QPointF> distinctDots(Graph& graph, const DotGrid& grid, const std::
 {
     const Axis& xAxis = *graph.XC;
     const Axis& yAxis = *graph.YC;
-    std::vector<std::uint8_t> taken(grid.cellCount());
+    // A bit a cell: the whole grid of a window-sized plot stays in the processor's cache.
+    std::vector<std::uint64_t> taken((grid.cellCount() + 63) / 64);
     std::vector<QPointF> dots;
     bool lastInside = false;
     for (const Point& p : points) {
@@ -83,10 +84,12 @@ std::vector<QPointF> distinctDots(Graph& graph, const DotGrid& grid, const std::
             continue;
         }
         const QPointF at(xAxis.positionOf(p.x()), yAxis.positionOf(p.y()));
-        std::uint8_t& cell = taken[grid.cellOf(at)];
-        if (cell == 0)
+        const std::size_t cell = grid.cellOf(at);
+        std::uint64_t& word = taken[cell / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (cell % 64);
+        if ((word & bit) == 0)
             dots.push_back(at);
-        cell = 1;
+        word |= bit;
     }
     // What DrawPoint would have left for the last point, which lay inside the ranges.
     if (lastInside)
@@ -94,13 +97,23 @@ std::vector<QPointF> distinctDots(Graph& graph, const DotGrid& grid, const std::
     return dots;
 }
 
-// Half the width, in cells, of a dot's row dy cells from its centre row.
-std::array<int, 2 * dotCells + 1> dotRowHalfWidths()
+// A dot's rows as bytes of 1 from its left edge, dotCells cells left of its centre, in three
+// 8-byte words each: a dot is stamped by OR-ing 3 words into each of its 21 rows, which keeps
+// what other dots have stamped beside it.
+constexpr int dotWords = 3;
+static_assert(8 * dotWords >= 2 * dotCells + 1);
+using DotRow = std::array<std::uint64_t, dotWords>;
+
+std::array<DotRow, 2 * dotCells + 1> dotRows()
 {
-    std::array<int, 2 * dotCells + 1> half{};
-    for (int dy = -dotCells; dy <= dotCells; ++dy)
-        half[std::size_t(dy + dotCells)] = int(std::sqrt(double(dotCells * dotCells - dy * dy)));
-    return half;
+    std::array<DotRow, 2 * dotCells + 1> rows{};
+    for (int dy = -dotCells; dy <= dotCells; ++dy) {
+        const int half = int(std::sqrt(double(dotCells * dotCells - dy * dy)));
+        std::array<std::uint8_t, 8 * dotWords> bytes{};
+        std::memset(bytes.data() + dotCells - half, 1, std::size_t(2 * half + 1));
+        std::memcpy(rows[std::size_t(dy + dotCells)].data(), bytes.data(), bytes.size());
+    }
+    return rows;
 }
 
 // The dots as a picture of the grid: each a disk of cells about the cell it falls on, in the
@@ -108,20 +121,29 @@ std::array<int, 2 * dotCells + 1> dotRowHalfWidths()
 // and small in the file.
 QImage dotLayer(const DotGrid& grid, const std::vector<QPointF>& dots, Color color)
 {
+    // Stamped into plain memory with a word of room at each row's end, then copied row by row.
+    const std::size_t stride = std::size_t(grid.columns()) + 8 * dotWords;
+    std::vector<std::uint8_t> cells(stride * std::size_t(grid.rows()));
+    static const auto rows = dotRows();
+    for (const QPointF& dot : dots) {
+        const std::size_t left = std::size_t(grid.columnOf(dot.x()) - dotCells);
+        const std::size_t top = std::size_t(grid.rowOf(dot.y()) - dotCells);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            std::uint8_t* at = cells.data() + (top + r) * stride + left;
+            for (int w = 0; w < dotWords; ++w) {
+                std::uint64_t word;
+                std::memcpy(&word, at + 8 * w, 8);
+                word |= rows[r][std::size_t(w)];
+                std::memcpy(at + 8 * w, &word, 8);
+            }
+        }
+    }
     QImage layer(grid.columns(), grid.rows(), QImage::Format_Indexed8);
     if (layer.isNull())
         return layer;
     layer.setColorTable({qRgba(0, 0, 0, 0), qRgb(color.r, color.g, color.b)});
-    layer.fill(0);
-    static const auto half = dotRowHalfWidths();
-    for (const QPointF& dot : dots) {
-        const int cx = grid.columnOf(dot.x());
-        const int cy = grid.rowOf(dot.y());
-        for (int dy = -dotCells; dy <= dotCells; ++dy) {
-            const int w = half[std::size_t(dy + dotCells)];
-            std::memset(layer.scanLine(cy + dy) + cx - w, 1, std::size_t(2 * w + 1));
-        }
-    }
+    for (int y = 0; y < grid.rows(); ++y)
+        std::memcpy(layer.scanLine(y), cells.data() + std::size_t(y) * stride, std::size_t(grid.columns()));
     return layer;
 }
 
