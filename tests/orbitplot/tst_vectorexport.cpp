@@ -167,6 +167,7 @@ private slots:
     void dotLiesAtItsExactPosition();
     void horizonIsRoundWhenZoomedIn();
     void specialOrbitsAreDashedEllipses();
+    void sparsePathIsOnePolyline();
     void dotsWrittenOnceEach_data();
     void dotsWrittenOnceEach();
     void millionDotsAreSmallAndShowThePicture_data();
@@ -188,8 +189,8 @@ void TestVectorExport::svgDeclaresItsPixelSize()
     const ScenePlot plot(16, orbit(1000, 1));
     QCOMPARE(plot.write(path("o.svg"), ImageFormat::Svg), QString());
     const QByteArray svg = contents(path("o.svg"));
-    QVERIFY(svg.contains(R"(width="670px" height="670px")"));
-    QVERIFY(svg.contains(R"(viewBox="0 0 670 670")"));
+    QVERIFY(svg.contains("width=\"670px\" height=\"670px\""));
+    QVERIFY(svg.contains("viewBox=\"0 0 670 670\""));
     if (!haveRenderers())
         QSKIP("rsvg-convert is not installed");
     QString error;
@@ -292,6 +293,28 @@ void TestVectorExport::specialOrbitsAreDashedEllipses()
     QCOMPARE(svg.count(ellipseStart), 2);
     QVERIFY(svg.contains(QStringLiteral("stroke-dasharray")));
     QCOMPARE(svg.count(QStringLiteral("<polyline")), plain.count(QStringLiteral("<polyline")));
+}
+
+void TestVectorExport::sparsePathIsOnePolyline()
+{
+    // 40 points 1.6 units (some 33 pixels) apart: no dot hides the lines between them.
+    std::deque<Point> points;
+    for (int i = 0; i < 40; ++i)
+        points.emplace_back(10 * std::cos(i * 0.16), 10 * std::sin(i * 0.16));
+    const ScenePlot without(16, points);
+    const ScenePlot with(16, points, {false, false, true});
+    QCOMPARE(without.write(path("without.svg"), ImageFormat::Svg), QString());
+    QCOMPARE(with.write(path("with.svg"), ImageFormat::Svg), QString());
+    static const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
+    QStringList plain;
+    for (const QRegularExpressionMatch& m : polyline.globalMatch(QString::fromUtf8(contents(path("without.svg")))))
+        plain << m.captured(1);
+    QStringList added;
+    for (const QRegularExpressionMatch& m : polyline.globalMatch(QString::fromUtf8(contents(path("with.svg")))))
+        if (!plain.removeOne(m.captured(1)))
+            added << m.captured(1);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.front().trimmed().split(QLatin1Char(' ')).size(), 40);
 }
 
 void TestVectorExport::dotsWrittenOnceEach_data()
