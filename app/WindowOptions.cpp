@@ -1,5 +1,7 @@
 #include "app/WindowOptions.h"
 
+#include "ProjectInfo.h"
+
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
 
@@ -79,5 +81,5 @@ std::string windowUsage()
 
 std::string windowVersion()
 {
-    return "quillon " QUILLON_VERSION "\n";
+    return std::string("quillon " QUILLON_VERSION "\n") + ProjectInfo::versionNotice;
 }

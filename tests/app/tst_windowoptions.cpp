@@ -132,7 +132,9 @@ void TestWindowOptions::usageListsEveryOption()
     const QString usage = QString::fromStdString(windowUsage());
     for (const char* option : {"--r0 R", "--omfrac F", "--spin A", "--newton", "--tdiv N", "--run", "--version", "--help"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
-    QCOMPARE(QString::fromStdString(windowVersion()), QStringLiteral("quillon " QUILLON_VERSION "\n"));
+    const QString version = QString::fromStdString(windowVersion());
+    QVERIFY2(version.startsWith(QStringLiteral("quillon " QUILLON_VERSION "\n")), qPrintable(version));
+    QVERIFY2(version.contains(QStringLiteral("License GPL-3.0-or-later")), qPrintable(version));
 }
 
 QTEST_GUILESS_MAIN(TestWindowOptions)
