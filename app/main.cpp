@@ -2,6 +2,7 @@
 #include "app/Menu.h"
 #include "app/WindowOptions.h"
 #include "window/MainWndo.h"
+#include "window/WindowPlacement.h"
 
 #include <iostream>
 #include <string_view>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     MainWndo window;
     window.open(std::move(menu));
     bar.attach(window);
+    WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options.start)
         window.launchAt(*options.start);
     window.show();
