@@ -2,6 +2,7 @@
 
 #include "window/FileCommands.h"
 #include "window/HelpCommands.h"
+#include "window/LessonCommands.h"
 #include "window/MainWndo.h"
 #include "window/OrbitCommands.h"
 #include "window/ViewCommands.h"
@@ -30,6 +31,7 @@ void Menu::attach(MainWndo& window)
     new FileCommands(window, *file, quit, *copy);
     auto* orbit = findChild<QMenu*>(QLatin1String(OrbitEntry), Qt::FindDirectChildrenOnly);
     new OrbitCommands(window, *orbit);
+    new LessonCommands(window, *file, *orbit);
     auto* view = findChild<QMenu*>(QLatin1String(ViewEntry), Qt::FindDirectChildrenOnly);
     new ViewCommands(window, *view);
     auto* help = findChild<QMenu*>(QLatin1String(HelpEntry), Qt::FindDirectChildrenOnly);

@@ -15,6 +15,12 @@ public:
         addStartOptions(parser, start);
         parser.addFlag("--run", "start the continuous run at once, as Go Continuously does",
                        [this] { run = true; });
+        parser.addOperand("FILE.quillon", "a lesson file ending in .quillon",
+                          "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson",
+                          [this](std::string_view path) {
+                              lesson = path;
+                              return path.ends_with(".quillon");
+                          });
         parser.addStop("--version", "print the version and exit");
         parser.addStop("--help", "show this text");
     }
@@ -23,6 +29,7 @@ public:
 
     OrbitStart start;
     bool run = false;
+    std::string lesson;
     OptionParser parser;
 };
 
@@ -64,12 +71,13 @@ WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
     if (!isWindowsOwnStart(line.start))
         options.start = line.start;
     options.run = line.run;
+    options.lesson = line.lesson;
     return options;
 }
 
 std::string windowUsage()
 {
-    return "Usage: quillon [options]\n"
+    return "Usage: quillon [options] [FILE.quillon]\n"
            "Opens the orbit window. Without options it starts as always: r0 15, falling from\n"
            "rest under general relativity, 100 steps per period. The start options are those\n"
            "of quillon-trace.\n"

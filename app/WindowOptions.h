@@ -16,6 +16,7 @@ struct WindowOptions {
     Outcome outcome = Outcome::Open;
     std::optional<OrbitStart> start;  // set when it differs from the window's own start
     bool run = false;
+    std::string lesson;  // FILE.quillon to open, empty for none
     std::string error;  // one line naming the offending option, for BadUsage
 };
 

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/WindowOptions.h"
+#include "io/Lesson.h"
+#include "window/LessonCommands.h"
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
 
@@ -41,6 +43,16 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // A lesson that cannot be read is bad usage too, found before any window opens.
+    LessonRead lesson;
+    if (!options.lesson.empty()) {
+        lesson = readLessonFile(options.lesson);
+        if (!lesson.lesson) {
+            std::cerr << "quillon: " << lesson.error << '\n';
+            return badUsageStatus;
+        }
+    }
+
     App app(argc, argv);
     auto menu = std::make_unique<Menu>();
     Menu& bar = *menu;
@@ -48,6 +60,8 @@ int main(int argc, char* argv[])
     MainWndo window;
     window.open(std::move(menu));
     bar.attach(window);
+    if (lesson.lesson)
+        bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson.lesson));
     WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options.start)
         window.launchAt(*options.start);

@@ -42,17 +42,19 @@ void BM_ObserverAddPoint(benchmark::State& state)
     startKerrOrbit();
     std::vector<double> radii;
     std::vector<double> azimuths;
+    std::vector<double> changes;
     for (int i = 0; i < 100'000 && !Math::bad; ++i) {
         Math::DoOne();
         radii.push_back(Math::rn);
         azimuths.push_back(Math::phi);
+        changes.push_back(Math::dr);
     }
     OrbitObserver observer;
     const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     observer.restart(orbit, Math::dtau);
     std::size_t i = 0;
     for (auto _ : state) {
-        observer.addPoint(radii[i], azimuths[i]);
+        observer.addPoint(radii[i], azimuths[i], changes[i]);
         if (++i == radii.size()) {
             i = 0;
             observer.restart(orbit, Math::dtau);
@@ -71,9 +73,10 @@ OrbitPhysics::Orbit schwarzschildOrbit(double p, double e)
     return {Model::Schwarzschild, 0, E, L, p / (1 - e)};
 }
 
-// The exact periapsis advance by quadrature, computed once per start: an ordinary eccentric
-// orbit (p = 10), and one a thousandth above the separatrix p = 6 + 2e (a zoom-whirl), where
-// the integrand is nearly singular and the quadrature needs the most points.
+// The exact periapsis advance by quadrature, with the start's classification, as Orbit Data
+// reads it at each refresh: an ordinary eccentric orbit (p = 10), and one a thousandth above the
+// separatrix p = 6 + 2e (a zoom-whirl), whose nearly singular integrand the substitution turns
+// into a plateau a few units of s longer.
 void BM_ExactAdvance(benchmark::State& state)
 {
     const double e = 0.5;

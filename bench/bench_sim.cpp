@@ -1,7 +1,6 @@
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
-#include "sim/SeventeenDigits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,37 +74,20 @@ std::vector<double> orbitNumbers()
     return numbers;
 }
 
-// One number of an exported row, 17 significant digits: the export's writer, and for comparison
-// the standard library's conversion, which gives the same text.
-template <typename Write>
-void writeNumbers(benchmark::State& state, Write write)
+// One number of an exported row, the shortest text that reads back to the same double.
+void BM_WriteNumber(benchmark::State& state)
 {
     const std::vector<double> numbers = orbitNumbers();
-    char text[SeventeenDigits::bufferSize];
+    char text[32];
     for (auto _ : state)
         for (double value : numbers) {
-            char* end = write(text, value);
+            char* end = std::to_chars(text, text + sizeof text, value).ptr;
             benchmark::DoNotOptimize(end);
         }
     state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
-}
-
-void BM_WriteNumber(benchmark::State& state)
-{
-    writeNumbers(state, SeventeenDigits::write);
-}
-
-void BM_WriteNumberLibrary(benchmark::State& state)
-{
-    writeNumbers(state, [](char* out, double value) {
-        return std::to_chars(out, out + SeventeenDigits::maxLength, value,
-                             std::chars_format::general, 17)
-            .ptr;
-    });
 }
 
 } // namespace
 
 BENCHMARK(BM_DoOne);
 BENCHMARK(BM_WriteNumber);
-BENCHMARK(BM_WriteNumberLibrary);

@@ -17,4 +17,6 @@ public:
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
                                           const QStringList& filters,
                                           const QString& filter) override;
+    std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested) override;
 };

@@ -50,6 +50,22 @@ public:
     virtual std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
                                                   const QStringList& filters,
                                                   const QString& filter) = 0;
+    // Shows a modal open dialog titled title for an existing file matching filters; returns its
+    // path, or nothing when the user cancelled (and where there is no one to ask).
+    virtual std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters)
+    {
+        (void)title;
+        (void)filters;
+        return std::nullopt;
+    }
+    // Asks for one line of text with label, proposing suggested; nothing when cancelled.
+    virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested)
+    {
+        (void)title;
+        (void)label;
+        (void)suggested;
+        return std::nullopt;
+    }
 
 protected:
     // Shows one box and returns when it is dismissed; MsgBox decides when.

@@ -1,8 +1,10 @@
 #include "orbitplot/Dots.h"
 
 #include "plot/Axis.h"
+#include "plot/AxisScale.h"
 #include "plot/Graph.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,30 +12,30 @@ namespace OrbitPlot {
 
 namespace {
 
-// Which pixels of the frame hold a dot already: one byte a pixel, the frame's columns by rows.
-class StampedPixels {
+// An axis's mapping of values inside its range, the very arithmetic of Axis::mapsInside and
+// Axis::pixelOf, held in locals so that a loop over millions of points keeps it in registers. The
+// step is the pixel's distance from the range's start: to the right on an x axis, up on a y axis.
+class InsideMapping {
 public:
-    StampedPixels(const Axis& x, const Axis& y)
-        : m_x(x), m_y(y), m_columns(x.CLength + 1), m_stamped(std::size_t(m_columns * (y.CLength + 1)))
+    explicit InsideMapping(const Axis& axis)
+        : m_min(axis.VMin), m_toPixels(axis.VToPix), m_low(axis.VMinF), m_high(axis.VMaxF),
+          m_length(axis.CLength)
     {
     }
 
-    // Whether a point that maps inside both ranges lands on a pixel without a dot; marks it.
-    bool firstAt(double x, double y)
+    bool inside(double value) const { return m_low <= value && value <= m_high; }
+    Integer step(double value) const
     {
-        const Integer column = m_x.pixelOf(x) - m_x.CofMin;
-        const Integer row = m_y.CofMin - m_y.pixelOf(y);
-        std::uint8_t& stamped = m_stamped[std::size_t(row * m_columns + column)];
-        const bool first = stamped == 0;
-        stamped = 1;
-        return first;
+        const double offset = (value - m_min) * m_toPixels;
+        if (!(std::abs(offset) < 0x1p62))
+            return offset > 0 ? m_length : 0;
+        const Integer rounded = roundHalfUp(offset);
+        return rounded < 0 ? 0 : rounded > m_length ? m_length : rounded;
     }
 
 private:
-    const Axis& m_x;
-    const Axis& m_y;
-    Integer m_columns;
-    std::vector<std::uint8_t> m_stamped;
+    double m_min, m_toPixels, m_low, m_high;
+    Integer m_length;
 };
 
 // A frame whose pixels a map of a byte each holds at small cost: axes that map, of a length a
@@ -56,18 +58,28 @@ void drawDots(Graph& graph, const std::deque<Point>& points)
             graph.DrawPoint(p.x(), p.y());
         return;
     }
-    StampedPixels stamped(xAxis, yAxis);
+    const InsideMapping across(xAxis);
+    const InsideMapping up(yAxis);
+    const Integer columns = xAxis.CLength + 1;
+    std::vector<std::uint8_t> stamped(std::size_t(columns * (yAxis.CLength + 1)));
+    bool lastSkipped = false;
     for (const Point& p : points) {
         const double x = p.x();
         const double y = p.y();
-        const bool inside = xAxis.mapsInside(x) && yAxis.mapsInside(y);
-        if (!inside || stamped.firstAt(x, y)) {
-            graph.DrawPoint(x, y);
-        } else {
-            // What DrawPoint leaves for a point inside the ranges.
-            graph.RErr = graph.UErr = false;
+        if (across.inside(x) && up.inside(y)) {
+            std::uint8_t& pixel = stamped[std::size_t(up.step(y) * columns + across.step(x))];
+            if (pixel != 0) {
+                lastSkipped = true;
+                continue;
+            }
+            pixel = 1;
         }
+        lastSkipped = false;
+        graph.DrawPoint(x, y);
     }
+    // What DrawPoint would have left for the last point, which lay inside the ranges.
+    if (lastSkipped)
+        graph.RErr = graph.UErr = false;
 }
 
 } // namespace OrbitPlot

@@ -9,11 +9,16 @@ constexpr Integer noteSize = 12;
 constexpr Integer inset = 6; // from the frame line, so the note never touches it
 } // namespace
 
-QString OrbitNote(Math::OrbitEnd why, double tau)
+QString OrbitNote(const RunFacts& facts)
 {
-    const QString at = QStringLiteral(" at τ = ") + Format(tau, QStringLiteral("#0.000"));
-    switch (why) {
-    case Math::OrbitEnd::None: return {};
+    const auto atTau = [](double tau) { return QStringLiteral(" τ = ") + Format(tau, QStringLiteral("#0.000")); };
+    const QString at = QStringLiteral(" at") + atTau(facts.tau);
+    if (facts.missedTurn)
+        return QStringLiteral("Step too coarse: the exact orbit turns at r = ") +
+               QString::number(*facts.missedTurn, 'g', 3) + QStringLiteral(". Choose a smaller step.");
+    switch (facts.ended) {
+    case Math::OrbitEnd::None:
+        return facts.horizonTau ? QStringLiteral("Inside the horizon since") + atTau(*facts.horizonTau) : QString();
     case Math::OrbitEnd::FellToCentre: return QStringLiteral("Fell to the centre") + at;
     case Math::OrbitEnd::CrossedHorizon: return QStringLiteral("Crossed the horizon") + at;
     case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "sim/Math.h"
+#include "sim/RunFacts.h"
 
 #include <QString>
 
 class Graph;
 
 // The short note a failed orbit leaves on the plot, so that a room that cannot hear the beep
-// still sees why nothing moves: empty while the orbit runs.
-QString OrbitNote(Math::OrbitEnd why, double tau);
+// still sees why nothing moves; a run ended by too coarse a step says so and where the exact
+// orbit turns. While the orbit runs the note is empty, unless a Schwarzschild run goes on
+// inside the horizon, which the picture alone does not tell.
+QString OrbitNote(const RunFacts& facts);
 
 // Draws note in red inside the top left corner of graph's frame, over what is there. Nothing
 // while the frame has no layout or is too small to hold the whole note.

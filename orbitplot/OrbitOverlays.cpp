@@ -224,6 +224,18 @@ void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body
         drawSpecialOrbits(graph, body);
 }
 
+void drawDisk(Graph& graph, double r)
+{
+    if (canMap(graph))
+        fillDisk(graph, r);
+}
+
+void drawDashedCircle(Graph& graph, double r)
+{
+    if (canMap(graph))
+        dashCircle(graph, r);
+}
+
 void drawSegment(Graph& graph, Point from, Point to)
 {
     const ColorScope color(graph, pathColor);

@@ -40,6 +40,11 @@ void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body
 void drawPath(Graph& graph, const std::deque<Point>& points,
               const std::vector<std::size_t>& runStarts);
 
+// A filled disk of radius r about the centre, and a dashed circle, in the current colour, cut to
+// the frame: the horizon and the special orbits as the overlays draw them.
+void drawDisk(Graph& graph, double r);
+void drawDashedCircle(Graph& graph, double r);
+
 // One segment of the path, for a step drawn on its own.
 void drawSegment(Graph& graph, Point from, Point to);
 

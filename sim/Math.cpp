@@ -48,6 +48,7 @@ void startFromCircularSpeed(const StartValues& values)
         dtau = twopi / OmegaC / static_cast<double>(tdiv);
         phi = 0;
         rp = rn;
+        dr = 0;
         tau = 0;
     }
     theHost->AppendPoint(Point(rn, 0));
@@ -86,7 +87,7 @@ void Reset()
     r0 = OmFrac = a = twopi = 0;
     gr = tdiv = 0;
     OmegaC = Omega = E = L = dtau = 0;
-    rp = rn = rf = phi = dphi = tau = 0;
+    rp = rn = rf = dr = phi = dphi = tau = 0;
     bad = RSFlag = false;
     ended = OrbitEnd::None;
 }
@@ -103,7 +104,7 @@ void SetStart(const OrbitStart& start)
 
 State Save()
 {
-    return {r0, OmFrac, a, gr, tdiv, twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, phi, dphi, tau,
+    return {r0, OmFrac, a, gr, tdiv, twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, dr, phi, dphi, tau,
             bad, ended, RSFlag, theHost};
 }
 
@@ -123,6 +124,7 @@ void Restore(const State& s)
     rp = s.rp;
     rn = s.rn;
     rf = s.rf;
+    dr = s.dr;
     phi = s.phi;
     dphi = s.dphi;
     tau = s.tau;
@@ -160,7 +162,8 @@ void DoOne()
 {
     if (bad)
         return;
-    rf = 2 * rn - rp + dtau * dtau * radialAcceleration(rn);
+    const double change = dr + dtau * dtau * radialAcceleration(rn);
+    rf = rn + change;
     const double step = dtau * angularSpeed(0.5 * (rf + rn));
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.
@@ -187,6 +190,7 @@ void DoOne()
     tau += dtau;
     rp = rn;
     rn = rf;
+    dr = change;
     const double x = rn * std::cos(phi);
     const double y = rn * std::sin(phi);
     theHost->AppendPoint(Point(x, y));

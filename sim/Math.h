@@ -30,6 +30,11 @@ struct OrbitStart;
 // so the radial velocity lives only in rn − rp (right after InitVals rp = rn, and the first step
 // moves by a full dtau² times the acceleration, not half of it); the azimuth by the angular
 // speed at the midpoint radius (rf + rn)/2.
+// The recurrence is summed in the same steps but keeps the difference apart: dr = rn − rp is
+// carried from step to step, dr ← dr + dtau²·(acceleration), rf = rn + dr. Recomputed as
+// 2·rn − rp, a step's change would be rounded to the radius's last digit: at a million steps a
+// period and r = 10⁴ it is smaller than that digit, and the radius would never move. On the
+// window's steps the two forms agree to about 1e-12.
 //
 // The members are written directly by the window's handlers, then InitVals() starts an orbit
 // and DoOne() advances it. Every member is zero or false until first written.
@@ -66,6 +71,7 @@ inline double dtau = 0;        // proper-time step: the circular period twopi/Om
 inline double rp = 0;          // radius one step back
 inline double rn = 0;          // current radius
 inline double rf = 0;          // radius one step ahead, as computed by the last DoOne
+inline double dr = 0;          // rn − rp as the recurrence carries it: summed, never recomputed
 inline double phi = 0;         // accumulated azimuth, never reduced modulo 2π
 inline double dphi = 0;        // azimuth increment of the last successful step
 inline double tau = 0;         // proper time since the last complete InitVals
@@ -102,7 +108,7 @@ void SetStart(const OrbitStart& start);
 struct State {
     double r0, OmFrac, a;
     std::int64_t gr, tdiv;
-    double twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, phi, dphi, tau;
+    double twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, dr, phi, dphi, tau;
     bool bad;
     OrbitEnd ended;
     bool RSFlag;
@@ -116,13 +122,13 @@ void Restore(const State& state);
 // it must be installed before the first InitVals.
 void SetHost(OrbitHost* host);
 
-// Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp and
-// tau, clears bad and ended, then appends and draws the start point (rn, 0) and updates the
+// Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp, dr
+// and tau, clears bad and ended, then appends and draws the start point (rn, 0) and updates the
 // screen.
 // With no circular orbit at r0 in the chosen direction it shows "Circular orbit impossible.",
 // sets bad (ended = NoCircularOrbit, both before the message shows) and changes nothing else but
 // rn. A start without a real energy (E² < 0) sets bad (ended = NoRealEnergy) and keeps L, dtau,
-// phi, rp and tau, but its start point is still appended and drawn.
+// phi, rp, dr and tau, but its start point is still appended and drawn.
 void InitVals();
 
 // Advances the particle by one step of proper time, then appends and draws the new point; it
@@ -130,7 +136,7 @@ void InitVals();
 // with a spin a ≠ 0 one that would reach the outer horizon r ≤ 1 + √(1 − a²) (ended =
 // CrossedHorizon), or one whose new radius or azimuth increment is not finite (ended =
 // NotFinite: a division by a vanishing denominator near a horizon, or an overflow), beeps
-// once, sets bad and changes neither rn, rp, phi, dphi nor tau.
+// once, sets bad and changes neither rn, rp, dr, phi, dphi nor tau.
 void DoOne();
 
 // Calls DoOne until the azimuth has turned by twopi from where it was, less half the last step

@@ -47,6 +47,11 @@ void OptionParser::addCheck(Check check)
     checks.push_back(std::move(check));
 }
 
+void OptionParser::addOperand(std::string placeholder, std::string wants, std::string help, Assign assign)
+{
+    operand = Option{Kind::Value, {}, std::move(placeholder), std::move(wants), std::move(help), std::move(assign), {}};
+}
+
 const OptionParser::Option* OptionParser::find(std::string_view name) const
 {
     const auto found = std::find_if(options.begin(), options.end(),
@@ -56,33 +61,49 @@ const OptionParser::Option* OptionParser::find(std::string_view name) const
 
 OptionParser::Result OptionParser::parse(const std::vector<std::string_view>& arguments) const
 {
+    Result result;
+    bool operandGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Option* option = find(arguments[i]);
+        if (!option && operand && !arguments[i].starts_with('-')) {
+            if (operandGiven)
+                return {"only one " + operand->placeholder + " may be given, not also " + quoted(arguments[i]), {}, {}};
+            operandGiven = true;
+            if (!operand->assign(arguments[i]))
+                return {operand->placeholder + " wants " + operand->wants + ", not " + quoted(arguments[i]), {}, {}};
+            continue;
+        }
         if (!option)
-            return {"unknown option " + quoted(arguments[i]), {}};
+            return {"unknown option " + quoted(arguments[i]), {}, {}};
         if (option->kind == Kind::Stop)
-            return {{}, option->name};
+            return {{}, option->name, {}};
+        result.given.push_back(option->name);
         if (option->kind == Kind::Flag) {
             option->set();
             continue;
         }
         if (i + 1 == arguments.size())
-            return {option->name + " needs a value: " + option->wants, {}};
+            return {option->name + " needs a value: " + option->wants, {}, {}};
         const std::string_view value = arguments[++i];
         if (!option->assign(value))
-            return {option->name + " wants " + option->wants + ", not " + quoted(value), {}};
+            return {option->name + " wants " + option->wants + ", not " + quoted(value), {}, {}};
     }
     for (const Check& check : checks) {
         std::string error = check();
         if (!error.empty())
-            return {std::move(error), {}};
+            return {std::move(error), {}, {}};
     }
-    return {};
+    return result;
 }
 
 std::string OptionParser::help() const
 {
     std::string text;
+    if (operand) {
+        std::string left = "  " + operand->placeholder;
+        left.resize(std::max(left.size() + 1, helpColumn), ' ');
+        text += left + indented(operand->help) + "\n";
+    }
     for (const Option& option : options) {
         std::string left = "  " + option.name;
         if (!option.placeholder.empty())

@@ -12,7 +12,8 @@
 
 // A small command-line reader that several programs build up from shared pieces: each program
 // registers the options it knows (the start options come from StartOptions.h), then reads its
-// arguments once. Every option is "--name" or "--name VALUE"; nothing else is accepted.
+// arguments once. Every option is "--name" or "--name VALUE"; nothing else is accepted but the
+// one operand a program may register.
 class OptionParser {
 public:
     // Stores an option's value; false when the text is not an acceptable value.
@@ -30,10 +31,14 @@ public:
     // the checks do not run, and parse reports which one it was.
     void addStop(std::string name, std::string help);
     void addCheck(Check check);
+    // One argument that is not an option ("quillon FILE"): assign stores it, or refuses it by
+    // returning false. It may stand anywhere among the options, but only once.
+    void addOperand(std::string placeholder, std::string wants, std::string help, Assign assign);
 
     struct Result {
         std::string error;    // one line naming the offending option; "" when all went well
         std::string stopped;  // the stop option that ended the reading, if any
+        std::vector<std::string> given;  // the options read, in order, once all went well
         bool ok() const { return error.empty(); }
     };
     // Reads the arguments after the program name, left to right; a later value of an option
@@ -59,6 +64,7 @@ private:
 
     std::vector<Option> options;
     std::vector<Check> checks;
+    std::optional<Option> operand;
 };
 
 // The whole text as one number in the C locale's plain form (no leading '+', no hex), finite

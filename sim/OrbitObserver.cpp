@@ -1,37 +1,60 @@
 #include "sim/OrbitObserver.h"
 
+#include "sim/RadialMotion.h"
+#include "sim/SpecialRadii.h"
+
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
 {
     *this = OrbitObserver();
-    orbit = start;
+    m_orbit = start;
+    horizon = SpecialRadii::horizon(start.model, start.a);
     dtau = step;
     r[2] = start.r0;
-    const auto turns = OrbitPhysics::turningPoints(start);
-    measurable = turns && turns->apoapsis - turns->periapsis > 1e-6 * turns->apoapsis;
+    measurable = RadialMotion::classify(start).kind == RadialMotion::OrbitClass::Bound;
 }
 
-void OrbitObserver::addPoint(double radius, double azimuth)
+void OrbitObserver::addPoint(double radius, double azimuth, double change)
 {
-    time += dtau * OrbitPhysics::timeDilation(orbit, (r[2] + radius) / 2);
+    tau += dtau;
+    if (!m_horizonTau)
+        time += dtau * OrbitPhysics::timeDilation(m_orbit, radius - change / 2);
+    noteHorizon(radius);
+    const double drift = std::abs(OrbitPhysics::energyDrift(m_orbit, radius, change, dtau));
+    if (drift > m_largestDrift && std::isfinite(drift))
+        m_largestDrift = drift;
     ++count;
     r[0] = r[1];
     r[1] = r[2];
     r[2] = radius;
+    dr[0] = dr[1];
+    dr[1] = dr[2];
+    dr[2] = change;
     phi[0] = phi[1];
     phi[1] = phi[2];
     phi[2] = azimuth;
     // The start is no periapsis of its own: its left neighbour does not exist.
-    if (measurable && count >= 2 && r[1] < r[0] && r[1] <= r[2])
+    if (measurable && count >= 2 && dr[1] < 0 && dr[2] >= 0)
         notePeriapsis();
+}
+
+void OrbitObserver::noteHorizon(double radius)
+{
+    if (m_horizonTau || !horizon || radius > *horizon)
+        return;
+    m_horizonTau = tau;
+    time = std::numeric_limits<double>::infinity();
 }
 
 void OrbitObserver::notePeriapsis()
 {
-    const double curvature = r[0] - 2 * r[1] + r[2];
-    const double s = curvature > 0 ? (r[0] - r[2]) / (2 * curvature) : 0;  // in steps from the middle
+    // r[0] − r[2] = −(dr[1] + dr[2]) and the curvature r[0] − 2·r[1] + r[2] = dr[2] − dr[1], both
+    // from the carried changes rather than from radii that have rounded them away.
+    const double curvature = dr[2] - dr[1];
+    const double s = curvature > 0 ? -(dr[1] + dr[2]) / (2 * curvature) : 0;  // in steps from the middle
     const double at = phi[1] + s * (phi[2] - phi[0]) / 2 + s * s * (phi[2] - 2 * phi[1] + phi[0]) / 2;
     if (periapsisCount > 0)
         advance = std::abs(at - lastPeriapsisPhi) - 2 * std::numbers::pi;

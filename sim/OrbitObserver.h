@@ -5,50 +5,71 @@
 #include <cstdint>
 #include <optional>
 
-// Follows a run point by point and keeps what needs its history: the coordinate time t and the
-// measured periapsis advance. Each point costs a few arithmetic operations, so a window can
-// feed every point as it is stored (its AppendPoint) and read the results whenever it
-// redraws.
+// Follows a run point by point and keeps what needs its history: the coordinate time t, the
+// step at which the horizon was reached, the largest energy drift and the measured periapsis
+// advance. Each point costs a few arithmetic operations and one energy, so a window can feed
+// every point as it is stored (its AppendPoint) and read the results whenever it redraws.
 //
-// Coordinate time: each step adds dtau·dt/dtau at the step's midpoint radius (rp + rn)/2, the
-// radius at which the integrator takes the step's azimuth; for Newton t = tau.
+// Coordinate time: each step adds dtau·dt/dtau at the step's midpoint radius r − dr/2, the
+// radius at which the integrator takes the step's azimuth; for Newton t = tau. dt/dtau grows
+// without bound at the outer horizon r₊: a far observer never sees the particle reach it. From
+// the first stored radius r ≤ r₊ on, t is therefore +inf, and horizonTau() keeps the proper time
+// of that step (the particle's own clock goes on: a Schwarzschild run continues inside).
 //
-// Measured advance: a periapsis is a stored radius smaller than the one before and no larger
-// than the one after. An orbit whose turning points lie within 1e-6 (relative) of each other
-// is a circle to this measure, and rounding would make periapses of its noise: it has none. The parabola through the three (step, r) points places its minimum
-// between steps; the parabola through the three azimuths gives the azimuth there. The advance
-// is |azimuth at the latest periapsis − azimuth at the one before| − 2pi, in radians; it
-// converges to the exact advance at second order in dtau, as the integrator does.
+// Energy drift: OrbitPhysics::energyDrift of every stored state; the largest magnitude is kept
+// (one sample at the end can hide a peak at periapsis a thousand times larger). A state whose
+// energy is not a finite number (a radius near 0) is left out.
+//
+// Measured advance: a periapsis is a stored radius reached by a step inwards (dr < 0) and left
+// by one that is not (dr ≥ 0). The integrator carries dr by summing the accelerations, so its
+// sign does not flicker with the radius's rounding however small the steps are; only starts of
+// class Bound have periapses to measure (a circle's dr is rounding noise around 0). The parabola
+// through the three (step, r) points, its curvature the change of dr, places the minimum between
+// steps; the parabola through the three azimuths gives the azimuth there. The advance is
+// |azimuth at the latest periapsis − azimuth at the one before| − 2pi, in radians; it converges
+// to the exact advance at second order in dtau, as the integrator does.
 //
 // Usage, beside the module Math:
 //   after a successful InitVals    observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
-//   after each successful DoOne    observer.addPoint(Math::rn, Math::phi);
-//   to show                        observer.t(), observer.measuredAdvance()
+//   after each successful DoOne    observer.addPoint(Math::rn, Math::phi, Math::dr);
+//   to show                        observer.t(), observer.measuredAdvance(), ...
 class OrbitObserver {
 public:
     // A new run that starts at orbit.r0 with azimuth 0 and takes steps of dtau.
     void restart(const OrbitPhysics::Orbit& orbit, double dtau);
-    // The point a step has just stored: its radius and accumulated azimuth.
-    void addPoint(double r, double phi);
+    // The point a step has just stored: its radius, accumulated azimuth, and the change of
+    // radius the step made as the integrator carries it.
+    void addPoint(double r, double phi, double dr);
 
+    const OrbitPhysics::Orbit& orbit() const { return m_orbit; }
     double t() const { return time; }
+    // The proper time of the first step at or inside the outer horizon; none before it.
+    std::optional<double> horizonTau() const { return m_horizonTau; }
     std::int64_t steps() const { return count; }
     std::int64_t periapses() const { return periapsisCount; }
     // None before the second periapsis.
     std::optional<double> measuredAdvance() const { return advance; }
+    // The largest |energy drift| of the stored states; 0 before the first step.
+    double largestDrift() const { return m_largestDrift; }
 
 private:
+    void noteHorizon(double r);
     void notePeriapsis();
 
-    OrbitPhysics::Orbit orbit;
+    OrbitPhysics::Orbit m_orbit;
+    std::optional<double> horizon;
     double dtau = 0;
+    double tau = 0;
     double time = 0;
+    std::optional<double> m_horizonTau;
+    double m_largestDrift = 0;
     std::int64_t count = 0;
-    // The last three points, oldest first.
+    // The last three points, oldest first, and the changes of radius that led to them.
     double r[3] = {0, 0, 0};
+    double dr[3] = {0, 0, 0};
     double phi[3] = {0, 0, 0};
     std::int64_t periapsisCount = 0;
     double lastPeriapsisPhi = 0;
-    bool measurable = false;  // the orbit has distinct turning points
+    bool measurable = false;  // the start is of class Bound
     std::optional<double> advance;
 };

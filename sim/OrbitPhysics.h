@@ -22,13 +22,21 @@
 // The azimuth. dphi/dtau = omega(u) is the integrator's angular speed:
 //   Newton, Schwarzschild  omega = L·u²
 //   Kerr                   omega = u²·(L·(1 − 2u) + 2·E·a·u) / (1 − 2u + a²·u²)
-// Between turning points u_a < u_b (P = K·(u_b − u)(u − u_a)(u_3 − u) for the relativistic
-// models, u_3 the third root) the substitution u = m + h·cos(chi), m = (u_a + u_b)/2,
-// h = (u_b − u_a)/2, removes the square-root singularities at both ends:
-//   dphi/dchi = omega(u) / (u²·√(2K·(u_3 − u))),   chi from 0 to pi,
-// a smooth periodic integrand, which the trapezoid rule integrates to rounding error. The
-// periapsis advance per radial period is |2·∫₀^pi dphi/dchi dchi| − 2pi; Newtonian orbits close
-// (the advance is 0).
+// Between turning points u_a ≤ u_b (RadialMotion.h finds them and the third root u_3), where
+// 2P = W(u)·(u − u_a)(u_b − u) with W = 2K·(u_3 − u) (W = B when K = 0), the substitution
+// u = u_a + (u_b − u_a)·sin²psi removes the square-root singularities at both ends, and one
+// radial period sweeps
+//   swept = 4·∫₀^(pi/2) g dpsi,   g = (omega(u)/u²) / √W(u).
+// Newton's g is 1 (W = L², omega/u² = L): his orbits close. The advance, |swept| − 2pi, is
+// therefore integrated as the excess over Newton, with sigma the sign of L,
+//   advance = 4·sigma·∫₀^(pi/2) (g − sigma) dpsi,
+//   g − sigma = (delta − sigma·d/(|L| + √W)) / √W,   d = W − L²,   delta = omega/u² − L,
+// which cancels nothing against 2pi however weak the field: d comes from the sum of the roots,
+// d = a²(1 − E²) − 2K·(u_a + u_b + u), where it is small, and from the gaps between the roots
+// where W is small (near a separatrix). The further substitution tan psi = e^s turns the
+// integrand's peak at u_b, as narrow as √(gap/(u_3 − u_a)) near a separatrix, into a plateau
+// on the whole s line that decays like e^(−|s|): the trapezoid rule converges like
+// exp(−pi²/h) there, whatever the gap. A stable circle is the limit u_a = u_b.
 //
 // Schwarzschild closed form (Darwin 1959), p the semi-latus rectum and e the eccentricity,
 // r_min = p/(1 + e), r_max = p/(1 − e):
@@ -58,6 +66,15 @@ struct Orbit {
 // The orbit the module Math holds now (after a successful InitVals).
 Orbit currentOrbit();
 
+// The coefficients of V(r) = −u + B·u²/2 − K·u³ for the orbit's model, as in the table above,
+// in extended precision: the roots of the radial function need B and K to more digits than
+// E and L have, where two roots nearly coincide.
+struct PotentialCoefficients {
+    long double B;
+    long double K;
+};
+PotentialCoefficients potentialCoefficients(const Orbit& orbit);
+
 double potential(const Orbit& orbit, double r);    // V(r)
 double angularSpeed(const Orbit& orbit, double r); // omega, the integrator's dphi/dtau
 double timeDilation(const Orbit& orbit, double r); // dt/dtau
@@ -70,20 +87,24 @@ double effectivePotential(Model model, double a, double L, double r);
 double orbitEnergy(const Orbit& orbit);
 
 // The integrator's state against the start: (energy now − energy at the start)/|energy at the
-// start|, the state's radius taken as (rn + rp)/2 and its radial velocity as (rn − rp)/dtau,
-// both centred on the same half step so that the drift shrinks with dtau².
-double energyDrift(const Orbit& orbit, double rn, double rp, double dtau);
+// start|, the state's radius taken as rn − dr/2 and its radial velocity as dr/dtau, with
+// dr = rn − rp as the integrator carries it (Math::dr), both centred on the same half step so
+// that the drift shrinks with dtau².
+double energyDrift(const Orbit& orbit, double rn, double dr, double dtau);
 
 struct TurningPoints {
     double periapsis;  // r_min
     double apoapsis;   // r_max
 };
-// Where the start's radial motion turns; none when the particle escapes, or plunges to the
-// centre (or, for Kerr, into the horizon) without turning. A circular start gives r0 twice.
+// Where the start's radial motion turns (RadialMotion.h); none when the particle escapes or
+// plunges. A circular start gives r0 twice; a separatrix gives the unstable circle it whirls
+// towards as its inner end. The start's own end is r0 to the last bit.
 std::optional<TurningPoints> turningPoints(const Orbit& orbit);
 
-// The azimuth swept between successive periapses, in absolute value, less 2pi, in radians;
-// none when the orbit is not bound, 0 for Newton. Accurate to about 1e-12 relative.
+// The azimuth swept between successive periapses, in absolute value, less 2pi, in radians:
+// for a bound orbit, and for a stable circle its limit of small eccentricity; none otherwise
+// (on the unstable and marginally stable circles and the separatrix it diverges), 0 for
+// Newton. Accurate to about 1e-12 relative, in the weak field as well.
 std::optional<double> exactAdvance(const Orbit& orbit);
 
 // The complete elliptic integral of the first kind, parameter m < 1, by the arithmetic-

@@ -3,7 +3,6 @@
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
-#include "sim/SeventeenDigits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -132,10 +131,15 @@ bool replay(const RunSpan& span, BlockWriter& rows)
 
 } // namespace
 
+namespace {
+// The longest shortest form of a double: "-2.2250738585072014e-308".
+constexpr std::size_t numberLength = 24;
+} // namespace
+
 void appendNumber(std::string& out, double value)
 {
-    char text[SeventeenDigits::bufferSize];
-    out.append(text, SeventeenDigits::write(text, value));
+    char text[numberLength];
+    out.append(text, std::to_chars(text, text + numberLength, value).ptr);
 }
 
 void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
@@ -143,11 +147,12 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
 {
     // The row is put together here and appended once: an export writes millions of them.
     constexpr std::size_t stepLength = 20;
-    char row[stepLength + 5 * (1 + SeventeenDigits::maxLength) + SeventeenDigits::bufferSize];
+    char row[stepLength + 5 * (1 + numberLength) + 1];
+    char* const last = row + sizeof row;
     char* end = std::to_chars(row, row + stepLength, step).ptr;
     for (double value : {tau, r, phi, x, y}) {
         *end++ = ',';
-        end = SeventeenDigits::write(end, value);
+        end = std::to_chars(end, last, value).ptr;
     }
     *end++ = '\n';
     out.append(row, end);

@@ -10,9 +10,9 @@
 
 // The trajectory as CSV, one row per stored point: the step's number in its run (the start is
 // step 0), proper time tau, radius r, accumulated azimuth phi and the plot position x, y. Every
-// number has 17 significant digits, the fewest that always read back to the same double, in the
-// shortest form ("15", "0.10000000000000001", "1e+100"). The trace tool and the window's export
-// both write through here, so their files agree byte for byte.
+// number is the shortest text that reads back to the same double ("15", "0.1", "1e+100"), as
+// std::to_chars writes it. The trace tool and the window's export both write through here, so
+// their files agree byte for byte.
 namespace TrajectoryCsv {
 
 inline constexpr std::string_view Header = "step,tau,r,phi,x,y\n";

@@ -2,6 +2,7 @@
 
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
+#include "tools/TraceLesson.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace {
 
 // What the checks after the reading need to know about the options given.
 struct Given {
+    std::string lesson; // --lesson FILE
+    std::string start;  // --start NAME|N
     bool steps = false;
     bool scale = false;
     std::string imageOnly; // the first option given that only a picture uses
@@ -105,10 +108,26 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV", [&options] {
         options.summary = true;
     });
+    parser.addValue("--lesson", "FILE", "a lesson file", "run a start of the lesson in FILE instead of the start options",
+                    [&given](std::string_view text) {
+                        given.lesson = text;
+                        return !text.empty();
+                    });
+    parser.addValue("--start", "NAME|N", "a start's name or number", "the lesson's start to run, by its name or its number from 1",
+                    [&given](std::string_view text) {
+                        given.start = text;
+                        return !text.empty();
+                    });
     addImageOptions(parser, options.image, given);
+    addLightOptions(parser, options.light);
     parser.addStop("--help", "show this text");
     parser.addCheck([&options, &given] {
         return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
+    });
+    parser.addCheck([&given] {
+        if (given.lesson.empty() != given.start.empty())
+            return std::string("--lesson FILE and --start NAME|N go together");
+        return std::string();
     });
     return parser;
 }
@@ -120,9 +139,12 @@ ParsedArguments parseTraceArguments(const std::vector<std::string_view>& argumen
     ParsedArguments parsed;
     Given given;
     const OptionParser::Result result = traceParser(parsed.options, given).parse(arguments);
-    if (!result.ok()) {
+    std::string error = result.ok() ? lightConflicts(parsed.options.light, result.given) : result.error;
+    if (error.empty() && result.stopped.empty() && !given.lesson.empty())
+        error = applyLessonStart(given.lesson, given.start, result.given, parsed.options);
+    if (!error.empty()) {
         parsed.outcome = ParsedArguments::Outcome::BadUsage;
-        parsed.error = result.error;
+        parsed.error = error;
     } else if (result.stopped == "--help") {
         parsed.outcome = ParsedArguments::Outcome::Help;
     }
@@ -143,25 +165,56 @@ std::string traceUsage()
            + "\n"
              "With --summary the output is one JSON object with the keys\n"
              "  model          \"newton\", \"schwarzschild\" or \"kerr\"\n"
-             "  E, L, dtau     energy and angular momentum per unit mass, proper-time step\n"
+             "  E, L, dtau     energy and angular momentum per unit mass, proper-time step;\n"
+             "                 for newton E is the classical energy v^2/2 - 1/r\n"
              "  horizon        outer horizon radius (null for newton)\n"
              "  isco, photon_orbit\n"
              "                 {\"prograde\": r, \"retrograde\": r} (null for newton)\n"
-             "  turning_points [r_min, r_max] of the radial motion (null if not bound)\n"
+             "  orbit          \"stable circular\", \"unstable circular\", \"marginally\n"
+             "                 stable circular\", \"bound\", \"separatrix\", \"plunging\" or\n"
+             "                 \"unbound\"\n"
+             "  turning_points [r_min, r_max] of the radial motion (null if plunging or\n"
+             "                 unbound)\n"
              "  precession_exact_deg\n"
-             "                 periapsis advance per radial period (null if not bound)\n"
+             "                 periapsis advance per radial period (null unless bound or\n"
+             "                 stable circular: elsewhere it diverges or means nothing)\n"
              "  precession_measured_deg\n"
              "                 the run's advance between its last two periapses\n"
              "                 (null before two)\n"
-             "  steps, tau, t  steps made, proper and coordinate time at the end\n"
+             "  steps, tau, t  steps made, proper and coordinate time at the end (t is\n"
+             "                 null once the run has reached the horizon)\n"
+             "  horizon_tau    proper time at which the run reached the horizon, or null\n"
              "  r, phi         radius and azimuth at the end\n"
              "  energy_drift   (E now - E at the start)/|E at the start|\n"
-             "  ended          \"completed\", \"fell to the centre\", \"crossed the horizon\",\n"
+             "  energy_drift_max\n"
+             "                 the largest |energy_drift| over the run\n"
+             "  ended          \"completed\", \"turn cap\", \"step too coarse\",\n"
+             "                 \"fell to the centre\", \"crossed the horizon\",\n"
              "                 \"no circular orbit\", \"no real energy\" or \"not finite\"\n"
-             "Numbers have 17 significant digits; null where there is no number.\n"
+             "Numbers are the shortest text that reads back to the same double; null where\n"
+             "there is no number.\n"
+             "\n"
+             "With --light it traces a light ray instead, in the equatorial plane of the\n"
+             "hole of --spin: it sets out from x = -D, y = -B (D from --from) towards +x\n"
+             "and ends on the horizon or back out at the distance it came from. The CSV is\n"
+             "step,lambda,r,phi,x,y with lambda the affine parameter and phi the polar\n"
+             "angle of Kerr-Schild coordinates, which crosses the horizon in a finite turn.\n"
+             "With --summary the object has the keys\n"
+             "  captured       true when the ray falls in\n"
+             "  r_min          its closest approach (null when captured)\n"
+             "  deflection_exact_deg\n"
+             "                 its bending, from the exact integral (null when captured)\n"
+             "  deflection_measured_deg\n"
+             "                 the traced ray's turn from start to end (null unless it\n"
+             "                 escaped)\n"
+             "  critical_b     {\"prograde\": b, \"retrograde\": b}, the capture thresholds\n"
+             "  ended          \"escaped\", \"crossed the horizon\" or \"step limit\"\n"
+             "The picture of --image shows the ray as the Light Rays window does.\n"
              "\n"
              "Exit status: 0 the run completed (a fall to the centre or into the horizon\n"
              "is reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"
              "--orbits did not complete within 100*tdiv steps, 4 the output or the picture\n"
-             "could not be written. A --size too small for the plot is bad usage.\n";
+             "could not be written, 5 the step was too coarse: the run reached the centre\n"
+             "or the horizon although the exact orbit turns before it. A --size too small\n"
+             "for the plot is bad usage.\n";
 }

@@ -2,6 +2,7 @@
 
 #include "gui/ImageFormat.h"
 #include "sim/OrbitStart.h"
+#include "tools/LightOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,7 @@ struct TraceOptions {
     std::optional<std::int64_t> orbits;  // whole turns instead of steps
     bool summary = false;                // one JSON object instead of the CSV
     ImageOptions image;
+    LightOptions light;                  // a ray instead of the orbit, with start.spin
 };
 
 // Limits that keep a run's output within reason: 10^8 steps already make about 10 GB of CSV,

@@ -6,7 +6,9 @@
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
+#include "sim/RunFacts.h"
 #include "sim/TrajectoryCsv.h"
+#include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 
 #include <cmath>
@@ -26,7 +28,7 @@ public:
     void AppendPoint(const Point& point) override
     {
         if (rows > 0)  // the start point comes before the observer's restart
-            observer.addPoint(Math::rn, Math::phi);
+            observer.addPoint(Math::rn, Math::phi, Math::dr);
         if (csv) {
             row.clear();
             TrajectoryCsv::appendRow(row, rows, Math::tau, Math::rn, Math::phi, point.x(), point.y());
@@ -92,6 +94,13 @@ void reportFailedStep(std::int64_t step, std::ostream& err)
         err << "step " << step << " is not finite: its azimuth increment divided by zero\n";
 }
 
+void reportCoarseStep(std::int64_t step, double missedTurn, std::ostream& err)
+{
+    err << "quillon-trace: the step is too coarse: the run reached the "
+        << (Math::ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre") << " at step " << step
+        << ", but the exact orbit turns at r = " << TraceNumber(missedTurn) << "; choose a larger --tdiv\n";
+}
+
 void reportCap(std::int64_t turn, std::ostream& err)
 {
     err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * Math::tdiv
@@ -101,7 +110,7 @@ void reportCap(std::int64_t turn, std::ostream& err)
 } // namespace
 
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
-             const PointSink& keep)
+             const PointSink& keep, RunFacts* factsOut)
 {
     TraceHost host(options.summary ? nullptr : &out, keep);
     Math::SetHost(&host);
@@ -116,8 +125,11 @@ int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
         host.observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
         cappedTurn = advance(options, out);
     }
+    const RunFacts facts = runFacts(check.ok() ? &host.observer : nullptr);
+    if (factsOut)
+        *factsOut = facts;
     if (options.summary)
-        writeSummary(out, check, host.observer);
+        writeSummary(out, check, host.observer, facts, cappedTurn > 0);
 
     int status = TraceExit::Completed;
     if (!check.ok()) {
@@ -126,6 +138,9 @@ int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
     } else if (cappedTurn > 0) {
         reportCap(cappedTurn, err);
         status = TraceExit::TurnCapped;
+    } else if (facts.stepTooCoarse()) {
+        reportCoarseStep(host.stepThatFailed(), *facts.missedTurn, err);
+        status = TraceExit::StepTooCoarse;
     } else if (Math::bad) {
         reportFailedStep(host.stepThatFailed(), err);
     }

@@ -4,6 +4,8 @@
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
+#include "sim/RadialMotion.h"
+#include "sim/RunFacts.h"
 #include "sim/SpecialRadii.h"
 #include "tools/TraceNumber.h"
 
@@ -15,17 +17,6 @@
 namespace {
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
-
-struct Json {
-    std::optional<double> value;
-};
-
-std::ostream& operator<<(std::ostream& out, Json number)
-{
-    if (!number.value || !std::isfinite(*number.value))
-        return out << "null";
-    return out << TraceNumber(*number.value);
-}
 
 const char* modelName(Model model)
 {
@@ -40,8 +31,12 @@ const char* modelName(Model model)
     return "kerr";
 }
 
-const char* endName(const StartCheck& check)
+const char* endName(const StartCheck& check, const RunFacts& facts, bool turnCapped)
 {
+    if (turnCapped)
+        return "turn cap";
+    if (facts.stepTooCoarse())
+        return "step too coarse";
     switch (check.problem) {
     case StartProblem::NoCircularOrbit:
         return "no circular orbit";
@@ -80,43 +75,51 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
         out << "null";
         return;
     }
-    out << "{\"prograde\": " << Json{radius(Direction::Prograde)} << ", \"retrograde\": "
-        << Json{radius(Direction::Retrograde)} << '}';
+    out << "{\"prograde\": " << JsonNumber{radius(Direction::Prograde)} << ", \"retrograde\": "
+        << JsonNumber{radius(Direction::Retrograde)} << '}';
 }
 
 } // namespace
 
-void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer)
+void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer,
+                  const RunFacts& facts, bool turnCapped)
 {
     const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     const bool started = check.ok();
-    const auto known = [started](double value) { return started ? Json{value} : Json{}; };
+    const auto known = [started](double value) { return started ? JsonNumber{value} : JsonNumber{}; };
     const double a = Math::a;
     const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;
 
     out << "{\n  \"model\": \"" << modelName(orbit.model) << "\",\n"
-        << "  \"E\": " << known(Math::E) << ",\n"
+        << "  \"E\": " << known(OrbitPhysics::orbitEnergy(orbit)) << ",\n"
         << "  \"L\": " << known(Math::L) << ",\n"
         << "  \"dtau\": " << known(Math::dtau) << ",\n"
-        << "  \"horizon\": " << Json{SpecialRadii::horizon(orbit.model, a)} << ",\n"
+        << "  \"horizon\": " << JsonNumber{SpecialRadii::horizon(orbit.model, a)} << ",\n"
         << "  \"isco\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
     out << ",\n  \"photon_orbit\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::photonOrbit(a, d); });
+    out << ",\n  \"orbit\": ";
+    if (started)
+        out << '"' << RadialMotion::className(RadialMotion::classify(orbit).kind) << '"';
+    else
+        out << "null";
     out << ",\n  \"turning_points\": ";
     if (turns)
-        out << '[' << Json{turns->periapsis} << ", " << Json{turns->apoapsis} << ']';
+        out << '[' << JsonNumber{turns->periapsis} << ", " << JsonNumber{turns->apoapsis} << ']';
     else
         out << "null";
     out << ",\n  \"precession_exact_deg\": "
-        << Json{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
-        << "  \"precession_measured_deg\": " << Json{inDegrees(observer.measuredAdvance())} << ",\n"
+        << JsonNumber{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
+        << "  \"precession_measured_deg\": " << JsonNumber{inDegrees(observer.measuredAdvance())} << ",\n"
         << "  \"steps\": " << observer.steps() << ",\n"
         << "  \"tau\": " << known(Math::tau) << ",\n"
-        << "  \"t\": " << known(observer.t()) << ",\n"
-        << "  \"r\": " << Json{Math::rn} << ",\n"
+        << "  \"t\": " << (facts.horizonTau ? JsonNumber{} : known(observer.t())) << ",\n"
+        << "  \"horizon_tau\": " << JsonNumber{facts.horizonTau} << ",\n"
+        << "  \"r\": " << JsonNumber{Math::rn} << ",\n"
         << "  \"phi\": " << known(Math::phi) << ",\n"
         << "  \"energy_drift\": "
-        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::rp, Math::dtau)) << ",\n"
-        << "  \"ended\": \"" << endName(check) << "\"\n}\n";
+        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau)) << ",\n"
+        << "  \"energy_drift_max\": " << known(observer.largestDrift()) << ",\n"
+        << "  \"ended\": \"" << endName(check, facts, turnCapped) << "\"\n}\n";
 }

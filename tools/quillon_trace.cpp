@@ -1,6 +1,8 @@
-// quillon-trace: integrates one orbit without a window and writes the trajectory as CSV, and
-// with --image the window's plot of it.
+// quillon-trace: integrates one orbit, or traces one light ray, without a window and writes it
+// as CSV, and with --image the window's plot of it.
 
+#include "tools/LightImage.h"
+#include "tools/LightRun.h"
 #include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
 #include "tools/TraceRun.h"
@@ -32,6 +34,10 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
     // Memory running out is a failure to produce the output, told as such, never an abort.
     try {
+        if (parsed.options.light.wanted && parsed.options.image.wanted())
+            return runLightWithImage(parsed.options, std::cout, std::cerr);
+        if (parsed.options.light.wanted)
+            return runLightTrace(parsed.options, std::cout, std::cerr);
         if (parsed.options.image.wanted())
             return runTraceWithImage(parsed.options, std::cout, std::cerr);
         return runTrace(parsed.options, std::cout, std::cerr);

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "sim/OrbitStart.h"
-
-#include <span>
+#include "io/Lesson.h"
 
 class MainWndo;
 
-// Named starts for the demonstrations of a lesson, each with a one-line explanation.
-struct Example {
-    const char* name;    // object name of its menu item
-    const char* caption;
-    const char* tip;
-    OrbitStart start;
-    // Run this start's Newtonian twin for one orbit and keep it for comparison first.
-    bool newtonKeptFirst = false;
-};
+// The built-in examples: a lesson shipped inside the program, in the same format as the lessons a
+// teacher writes, read once on first use.
+const Lesson& builtInExamples();
 
-std::span<const Example> examples();
-
-// Sets every control to the example's start and restarts on a clean plot (kept orbits stay).
-void runExample(MainWndo& window, const Example& example);
+// Sets every control to the start and restarts on a clean plot (kept orbits stay); its
+// comparisons run one turn each first and are kept. A run speed the start names is chosen.
+void runLessonStart(MainWndo& window, const LessonStart& start);

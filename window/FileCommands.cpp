@@ -1,24 +1,18 @@
 #include "window/FileCommands.h"
 
-#include "gui/PlotExport.h"
 #include "gui/Services.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/KeptOrbits.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
+#include "window/PlotFiles.h"
 #include "window/TrajectoryFiles.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
-
-const QString folderKey = QStringLiteral("Export/folder");
-const QString imageFilterKey = QStringLiteral("Export/imageFilter");
 
 // Digits in groups of three, as the dialog's choices show large counts: "604 000".
 QString grouped(std::int64_t number)
@@ -58,20 +52,6 @@ std::vector<CsvChoice> csvChoices(const std::vector<TrajectoryCsv::RunSpan>& spa
              spans}};
 }
 
-// The name the dialog proposes: the given one in the folder last saved into, else the home one.
-QString proposed(const QString& name)
-{
-    const QString folder = QSettings().value(folderKey, QDir::homePath()).toString();
-    return QDir(folder).filePath(name);
-}
-
-void remember(const QString& path) { QSettings().setValue(folderKey, QFileInfo(path).absolutePath()); }
-
-PlotExport::Draw wholePlot(Graph& graph)
-{
-    return [&graph](Graphics& g) { graph.DrawWhole(g); };
-}
-
 } // namespace
 
 FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QAction& copy)
@@ -107,27 +87,9 @@ QAction* FileCommands::insertCommand(QMenu& file, QAction* before, const QString
     return command;
 }
 
-// The dialog comes first and the plot is drawn only after it has closed: a continuous run goes
-// on while it is open, and the picture shows the run as it stands when the user chooses.
 void FileCommands::savePlotImage()
 {
-    QSettings settings;
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Save Plot Image"), proposed(QStringLiteral("orbit.png")), PlotExport::filters(),
-        settings.value(imageFilterKey).toString());
-    if (!choice)
-        return;
-    const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
-    Graph& graph = *m_window.MainGraph();
-    const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
-                                            wholePlot(graph));
-    if (!error.isEmpty()) {
-        services().MsgBox(tr("The plot could not be saved as %1: %2.")
-                              .arg(QDir::toNativeSeparators(target.path), error));
-        return;
-    }
-    remember(target.path);
-    settings.setValue(imageFilterKey, choice->filter);
+    PlotFiles::saveImage(*m_window.MainGraph(), tr("Save Plot Image"), QStringLiteral("orbit.png"));
 }
 
 // The runs are read when the dialog closes: a continuous run goes on while it is open, and the
@@ -139,7 +101,7 @@ void FileCommands::exportTrajectory()
     for (const CsvChoice& offered : csvChoices(m_window.record().spans()))
         filters << offered.filter;
     const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Export Trajectory"), proposed(QStringLiteral("orbit.csv")), filters, filters.front());
+        tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")), filters, filters.front());
     if (!choice)
         return;
     const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
@@ -150,7 +112,7 @@ void FileCommands::exportTrajectory()
         services().MsgBox(error);
         return;
     }
-    remember(choice->path);
+    PlotFiles::remember(choice->path);
 }
 
 void FileCommands::print()
@@ -158,12 +120,7 @@ void FileCommands::print()
     m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
 }
 
-// At the screen's device pixel ratio and the plot's scale, so that it pastes as large and as
-// sharp as the window shows it.
 void FileCommands::copyPlot()
 {
-    Graph& graph = *m_window.MainGraph();
-    PlotExport::copyToClipboard(PlotExport::render(graph.FWidth, graph.FHeight,
-                                                   graph.devicePixelRatioF() * graph.plotScale(),
-                                                   wholePlot(graph)));
+    PlotFiles::copy(*m_window.MainGraph());
 }

@@ -52,7 +52,7 @@ QString describe(const OrbitStart& start)
     return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
 }
 
-QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
+std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
 {
     // Each start with the number of points run from it, in the order the starts came.
     std::vector<std::pair<OrbitStart, std::int64_t>> starts;
@@ -65,10 +65,15 @@ QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
             same->second += span.count;
     }
     if (starts.empty())
-        return {};
+        return std::nullopt;
     const auto fewerPoints = [](const auto& a, const auto& b) { return a.second < b.second; };
-    const auto most = std::max_element(starts.begin(), starts.end(), fewerPoints);
-    return describe(most->first);
+    return std::max_element(starts.begin(), starts.end(), fewerPoints)->first;
+}
+
+QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
+{
+    const std::optional<OrbitStart> start = mainStart(spans);
+    return start ? describe(*start) : QString();
 }
 
 QString describeRun(const OrbitStart& start, double tau)

@@ -8,13 +8,16 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <optional>
 
 class Graph;
 
 // A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
 QString describe(const OrbitStart& start);
-// A kept trajectory's line in the legend: the start that most of its points ran from (the
-// earliest of equals). A restart goes on in the same trajectory and leaves its start point in
+// The start that most of a trajectory's points ran from (the earliest of equals); nothing for
+// no points.
+std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans);
+// A kept trajectory's line in the legend: its mainStart. A restart goes on in the same trajectory and leaves its start point in
 // it, so one trajectory may hold runs from several starts. The starts are the runs' own, so a
 // control moved since then changes nothing here.
 QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);

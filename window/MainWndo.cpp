@@ -9,6 +9,7 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 #include "sim/Math.h"
+#include "sim/RunFacts.h"
 #include "window/AccessibleReadouts.h"
 #include "window/TrajectoryLimit.h"
 
@@ -166,7 +167,9 @@ OrbitScene MainWndo::scene() const
 
 void MainWndo::MainGraph_DrawContent()
 {
-    OrbitPlot::drawScene(*m_MainGraph, scene(), m_arrow);
+    const OrbitScene drawn = scene();
+    OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow);
+    m_drawnNote = drawn.note;
 }
 
 void MainWndo::drawLatestArrow()
@@ -188,22 +191,28 @@ CentralBody MainWndo::centralBody()
     return {modelOf(Math::gr, Math::a), Math::a};
 }
 
-// Why the orbit failed or stopped, for the plot's note; empty while it runs.
+// Why the orbit failed or stopped, or that it runs inside the horizon, for the plot's note.
 QString MainWndo::currentNote() const
 {
-    if (!Math::bad)
-        return {};
-    if (Math::ended == Math::OrbitEnd::TrajectoryFull)
+    if (Math::bad && Math::ended == Math::OrbitEnd::TrajectoryFull)
         return TrajectoryLimit::note(m_pointLimit);
-    return OrbitNote(Math::ended, Math::tau);
+    return OrbitNote(runFacts(m_record.hasOrbit() ? &m_record.observer() : nullptr));
 }
 
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
 // stays until a restart clears the plot, and full redraws draw it again.
 bool MainWndo::drawOrbitNote()
 {
-    DrawOrbitNote(*m_MainGraph, currentNote());
-    return Math::bad;
+    const QString note = currentNote();
+    // Only a full redraw takes an earlier note off the picture ("Inside the horizon since ..."
+    // becomes "Fell to the centre ..."); a note that stays the same is drawn over itself.
+    if (!m_drawnNote.isEmpty() && note != m_drawnNote) {
+        m_MainGraph->ReDrawAll();
+        return true;
+    }
+    DrawOrbitNote(*m_MainGraph, note);
+    m_drawnNote = note;
+    return !note.isEmpty();
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -253,7 +262,7 @@ void MainWndo::AppendPoint(const Point& point)
 {
     const bool step = !m_record.atRunStart();
     thePoints.push_back(point);
-    m_record.stored(Math::rn, Math::phi);
+    m_record.stored(Math::rn, Math::phi, Math::dr);
     // The step is complete, so the run can go on from here once Reset or Keep has made room; a
     // new start's point is always taken, so that a restart is never refused.
     if (step && thePoints.size() >= m_pointLimit) {
@@ -302,6 +311,7 @@ void MainWndo::startOrbit()
 void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
+    m_drawnNote.clear();
     OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);

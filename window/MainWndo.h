@@ -200,7 +200,7 @@ private:
     void stopRun();
     void sliderMouseExit();
     void applyPendingRestart();
-    bool drawOrbitNote(); // true when the orbit failed and the note was drawn
+    bool drawOrbitNote(); // true when there was a note to draw
     QString currentNote() const;
     bool isSlider(const QObject* watched) const;
     void resized();
@@ -243,6 +243,7 @@ private:
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
+    QString m_drawnNote; // the note the plot's picture shows now
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
     std::size_t m_pointLimit = 0;
 };

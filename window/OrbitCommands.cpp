@@ -32,10 +32,11 @@ void OrbitCommands::addStarts(QMenu& menu)
     QMenu* named = menu.addMenu(tr("Examples"));
     named->setObjectName(QStringLiteral("ExamplesMenu"));
     int key = Qt::Key_1;
-    for (const Example& example : examples()) {
-        QAction* item = addCommand(*named, QLatin1String(example.name), tr(example.caption),
-                                   QKeySequence(Qt::ALT | key++), tr(example.tip));
-        connect(item, &QAction::triggered, this, [this, &example] { runExample(m_window, example); });
+    // The built-in lesson lives as long as the program, so its starts may be held by reference.
+    for (const LessonStart& example : builtInExamples().starts) {
+        QAction* item = addCommand(*named, QString::fromStdString(example.id), QString::fromStdString(example.name),
+                                   QKeySequence(Qt::ALT | key++), QString::fromStdString(example.note));
+        connect(item, &QAction::triggered, this, [this, &example] { runLessonStart(m_window, example); });
     }
 }
 

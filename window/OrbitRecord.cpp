@@ -25,7 +25,7 @@ void OrbitRecord::startObserving()
     m_observer.restart(m_orbit, Math::dtau);
 }
 
-void OrbitRecord::stored(double r, double phi)
+void OrbitRecord::stored(double r, double phi, double dr)
 {
     if (m_spanOpen)
         ++m_spans.back().count;
@@ -34,7 +34,7 @@ void OrbitRecord::stored(double r, double phi)
     m_spanOpen = true;
     ++m_nextStep;
     if (m_hasOrbit)
-        m_observer.addPoint(r, phi);
+        m_observer.addPoint(r, phi, dr);
 }
 
 void OrbitRecord::cleared()

@@ -14,7 +14,7 @@
 // Fed by the window beside the module Math:
 //   before each InitVals     beginRun(index its start point will have)
 //   after it                 startObserving()
-//   each stored point        stored(Math::rn, Math::phi)
+//   each stored point        stored(Math::rn, Math::phi, Math::dr)
 //   the points were emptied  cleared(), or after a Reset's new start resetToStart()
 class OrbitRecord {
 public:
@@ -22,7 +22,7 @@ public:
 
     void beginRun(std::size_t firstIndex);
     void startObserving();
-    void stored(double r, double phi);
+    void stored(double r, double phi, double dr);
     void cleared();
     // Like cleared, right after a start whose point has left the points but stays on the plot:
     // the run's rows still begin with its start.

@@ -4,11 +4,16 @@
 #include "plot/Graph.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/SString.h"
+#include "sim/PotentialShape.h"
 #include "sim/SpecialRadii.h"
+#include "gui/Graphics.h"
 
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,6 +26,7 @@ constexpr Color particleColor{220, 0, 0};
 struct RadiusMark {
     std::optional<double> r;
     Color color;
+    QString label;
 };
 
 std::optional<double> horizonOf(const OrbitPhysics::Orbit& o)
@@ -28,31 +34,100 @@ std::optional<double> horizonOf(const OrbitPhysics::Orbit& o)
     return SpecialRadii::horizon(o.model, o.a);
 }
 
-// Where the part of the curve that sets the energy scale begins: half the nearest approach (a
-// bound orbit's well and the barrier inside it), but never inside the horizon; an orbit that
-// plunges shows its whole fall. Further in, the curve may run off the plot.
-double focusStart(const OrbitPhysics::Orbit& orbit,
-                  const std::optional<OrbitPhysics::TurningPoints>& turns)
+// The marks on the r axis, each with a short label; a retrograde radius only where the spin
+// makes it differ from the prograde one.
+std::vector<RadiusMark> radiusMarks(const OrbitPhysics::Orbit& o)
 {
+    using SpecialRadii::isco;
+    using SpecialRadii::photonOrbit;
+    std::vector<RadiusMark> marks = {
+        {horizonOf(o), OverlayStyle::horizon, QStringLiteral("horizon")},
+        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, QStringLiteral("ergo")},
+        {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit, QStringLiteral("photon")},
+        {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco, QStringLiteral("ISCO")},
+    };
+    if (o.a != 0) {
+        marks.push_back({photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit,
+                         QStringLiteral("photon retro")});
+        marks.push_back({isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, QStringLiteral("ISCO retro")});
+    }
+    return marks;
+}
+
+// The plot reaches a third beyond the farthest radius that matters: the start, the apoapsis,
+// the potential's top and bottom, and the marks of the ISCO and photon orbits.
+double rangeEnd(const OrbitPhysics::Orbit& orbit, const std::optional<OrbitPhysics::TurningPoints>& turns,
+                const std::vector<PotentialShape::Extremum>& extrema)
+{
+    double far = turns ? turns->apoapsis : 1.5 * orbit.r0;
+    far = std::max(far, orbit.r0);
+    for (const PotentialShape::Extremum& e : extrema)
+        far = std::max(far, std::min(e.r, 10 * orbit.r0));
+    for (const RadiusMark& mark : radiusMarks(orbit))
+        if (mark.r)
+            far = std::max(far, *mark.r);
+    return 1.3 * far;
+}
+
+// The energies the plot must hold: the particle's, and the potential's tops and bottoms in
+// range. Where those are only the energy (no barrier or well, as at the ISCO's inflection) the
+// curve itself around the orbit sets the scale: a plunge shows its whole fall, any other orbit
+// the stretch from three quarters of its nearest approach outwards.
+struct EnergyRange {
+    double low;
+    double high;
+};
+
+EnergyRange energyRange(const OrbitPhysics::Orbit& orbit, const std::optional<OrbitPhysics::TurningPoints>& turns,
+                        const std::vector<PotentialShape::Extremum>& extrema, double rEnd)
+{
+    const double energy = OrbitPhysics::orbitEnergy(orbit);
+    EnergyRange range{energy, energy};
+    for (const PotentialShape::Extremum& e : extrema) {
+        if (e.r > rEnd)
+            continue;
+        range.low = std::min(range.low, e.value);
+        range.high = std::max(range.high, e.value);
+    }
+    if (range.high - range.low > 1e-12 * std::max(std::abs(energy), 1e-300))
+        return range;
     const std::optional<double> horizon = horizonOf(orbit);
-    if (horizon && !turns)
-        return *horizon;
-    const double half = 0.5 * std::min(orbit.r0, turns ? turns->periapsis : orbit.r0);
-    return std::max(half, horizon.value_or(0));
+    const double nearest = turns ? turns->periapsis : orbit.r0;
+    double from = turns ? 0.75 * nearest : horizon.value_or(0.5 * orbit.r0);
+    from = std::max(from, horizon.value_or(0));
+    for (int i = 0; i <= samples; ++i) {
+        const double r = from + (rEnd - from) * i / samples;
+        const double v = OrbitPhysics::effectivePotential(orbit.model, orbit.a, orbit.L, r);
+        if (!std::isfinite(v))
+            continue;
+        range.low = std::min(range.low, v);
+        range.high = std::max(range.high, v);
+    }
+    return range;
 }
 
-// The plot reaches a third beyond the farthest place the particle goes, and beyond the special
-// radii, so that the barrier and the well are both in view.
-double rangeEnd(const OrbitPhysics::Orbit& orbit,
-                const std::optional<OrbitPhysics::TurningPoints>& turns)
-{
-    double far = turns ? 1.3 * turns->apoapsis : 2 * orbit.r0;
-    far = std::max(far, 1.3 * orbit.r0);
-    if (const auto isco = SpecialRadii::isco(orbit.model, orbit.a, Direction::Retrograde))
-        far = std::max(far, 1.3 * *isco);
-    return far;
-}
+// Labels in up to three rows above the marks, each in the lowest row where it overlaps no
+// label before it.
+class LabelRows {
+public:
+    explicit LabelRows(Integer lowestBaseline) : m_lowest(lowestBaseline) {}
+    // The baseline for a label from left to right, or none when every row is taken there.
+    std::optional<Integer> place(Integer left, Integer right, Integer height)
+    {
+        for (std::size_t row = 0; row < m_ends.size(); ++row) {
+            if (left > m_ends[row]) {
+                m_ends[row] = right + 4;
+                return m_lowest - static_cast<Integer>(row) * (height + 1);
+            }
+        }
+        return std::nullopt;
+    }
 
+private:
+    Integer m_lowest;
+    static constexpr Integer none = std::numeric_limits<Integer>::min();
+    std::array<Integer, 3> m_ends{none, none, none};
+};
 
 } // namespace
 
@@ -101,33 +176,25 @@ void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
 {
     m_followed = orbit;
     m_turns = OrbitPhysics::turningPoints(orbit);
-    const auto& turns = m_turns;
-    const double energy = OrbitPhysics::orbitEnergy(orbit);
-    m_rMax = rangeEnd(orbit, turns);
-    const double focus = focusStart(orbit, turns);
+    const std::vector<PotentialShape::Extremum> extrema = PotentialShape::extrema(orbit);
+    m_rMax = rangeEnd(orbit, m_turns, extrema);
+    const EnergyRange energies = energyRange(orbit, m_turns, extrema, m_rMax);
     const double first = horizonOf(orbit).value_or(m_rMax / samples);
     m_curve.clear();
-    double low = energy;
-    double high = energy;
     for (int i = 0; i <= samples; ++i) {
         const double r = first + (m_rMax - first) * i / samples;
         const double v = OrbitPhysics::effectivePotential(orbit.model, orbit.a, orbit.L, r);
-        if (!std::isfinite(v))
-            continue;
-        m_curve.push_back({r, v});
-        if (r >= focus) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
+        if (std::isfinite(v))
+            m_curve.push_back({r, v});
     }
-    if (!(high - low > 0)) {
-        const double spread = std::max(0.01 * std::abs(energy), 1e-6);
-        low -= spread;
-        high += spread;
-    }
-    const double span = high - low;
-    m_vLow = low - 0.1 * span;
-    m_vHigh = high + 0.15 * span;
+    // Every top and bottom drawn where it is, however narrow, for the curve to pass through.
+    for (const PotentialShape::Extremum& e : extrema)
+        if (e.r > first && e.r < m_rMax)
+            m_curve.push_back({e.r, e.value});
+    std::sort(m_curve.begin(), m_curve.end(), [](const Sample& a, const Sample& b) { return a.r < b.r; });
+    const double span = std::max(energies.high - energies.low, 1e-9 * std::abs(energies.high));
+    m_vLow = energies.low - 0.1 * span;
+    m_vHigh = energies.high + 0.15 * span;
     m_graph->XB->SetRange(0, m_rMax);
     m_graph->YL->SetRange(m_vLow, m_vHigh);
     m_graph->Title->SetText(QStringLiteral("Effective potential for L = ") +
@@ -178,27 +245,28 @@ void PotentialPlot::drawEnergyLine(Graph& graph, double energy) const
 }
 
 // Short upright marks on the r axis for the horizon, photon orbits, ISCOs and the ergosphere,
-// and the turning points as triangles on the energy line.
+// each named above the plot's bottom, and the turning points as triangles on the energy line.
 void PotentialPlot::drawRadii(Graph& graph) const
 {
     const OrbitPhysics::Orbit& o = m_scene->orbit;
-    using SpecialRadii::isco;
-    using SpecialRadii::photonOrbit;
-    const RadiusMark marks[] = {
-        {horizonOf(o), OverlayStyle::horizon},
-        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere},
-        {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit},
-        {photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit},
-        {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco},
-        {isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco},
-    };
     const double height = 0.08 * (m_vHigh - m_vLow);
-    for (const RadiusMark& mark : marks) {
-        if (!mark.r)
+    Graphics& g = *graph.GT;
+    const TextState text = TextState::of(g);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
+    const Integer markTop = graph.YL->map(m_vLow + height).px;
+    LabelRows rows(markTop - 2);
+    for (const RadiusMark& mark : radiusMarks(o)) {
+        if (!mark.r || !graph.XB->mapsInside(*mark.r))
             continue;
         const ColorScope color(graph, mark.color);
         graph.DrawALine(*mark.r, m_vLow, *mark.r, m_vLow + height);
+        const Integer x = graph.XB->map(*mark.r).px;
+        const auto width = static_cast<Integer>(std::ceil(g.StringWidth(mark.label)));
+        const Integer left = std::max(graph.GLeft() + 2, std::min(x - width / 2, graph.GRight() - 2 - width));
+        if (const auto baseline = rows.place(left, left + width, static_cast<Integer>(g.TextHeight())))
+            g.DrawString(mark.label, left, *baseline);
     }
+    text.applyTo(g);
     if (!m_turns)
         return;
     const ColorScope color(graph, energyColor);

@@ -22,7 +22,10 @@ struct PotentialScene {
 // Newton: V(r) = −1/r + L²/(2r²) against the classical energy. Schwarzschild and Kerr: the energy
 // at which r is a turning point for this L, against E. Where the energy line lies below the curve
 // the particle cannot be; that band is shaded and the line there is dashed. The ranges follow the
-// start (they change only when the orbit does) and reach beyond the start and the apoapsis.
+// start (they change only when the orbit does, so a zoom lasts while it runs): r from 0 to a third
+// beyond the farthest of the start, the apoapsis, the potential's top and bottom and the special
+// radii; the energy from the energy line to the top and the bottom, however close together they
+// lie, or where the potential has neither, over the curve around the orbit.
 class PotentialPlot : public GraphHost {
 public:
     // Makes the graph as a child of parent with the given size; open() opens it.

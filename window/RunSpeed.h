@@ -5,7 +5,7 @@
 
 // How many integrator steps one tick of the continuous run makes. The run ticks every 50 ms at
 // any speed, so the screen and the τ readout keep their pace while the orbit moves 1 step a tick
-// (the original pace, 20 steps a second) or up to 1000.
+// (the default pace, 20 steps a second) or up to 1000.
 class RunSpeed {
 public:
     static constexpr std::array<int, 4> Choices{1, 10, 100, 1000};

@@ -1,5 +1,6 @@
 #include "window/ViewCommands.h"
 
+#include "window/LightRaysWindow.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/OrbitDataWindow.h"
@@ -28,6 +29,11 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                    tr("Show r, E, L, the turning points, the precession and the effective "
                       "potential of the current orbit in a window of their own"));
     connect(orbitData, &QAction::triggered, this, &ViewCommands::showOrbitData);
+    QAction* lightRays = addCommand(menu, QStringLiteral("ViewLightRays"), tr("Light Rays"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_R),
+                                    tr("Send light rays past the hole in a window of their own: which "
+                                       "are bent, which are captured, and the shadow's edge"));
+    connect(lightRays, &QAction::triggered, this, &ViewCommands::showLightRays);
     menu.addSeparator();
     m_horizon = addOverlay(menu, horizonKey, tr("Show Horizon"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
@@ -127,4 +133,11 @@ void ViewCommands::showOrbitData()
     if (!m_orbitData)
         m_orbitData = new OrbitDataWindow(m_window);
     m_orbitData->showBeside();
+}
+
+void ViewCommands::showLightRays()
+{
+    if (!m_lightRays)
+        m_lightRays = new LightRaysWindow(m_window);
+    m_lightRays->showBeside();
 }

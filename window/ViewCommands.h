@@ -2,12 +2,13 @@
 
 #include <QObject>
 
+class LightRaysWindow;
 class MainWndo;
 class OrbitDataWindow;
 class QAction;
 class QMenu;
 
-// The View menu's commands: the Orbit Data window, the orbit plot's overlays and the size of its
+// The View menu's commands: the Orbit Data and Light Rays windows, the orbit plot's overlays and the size of its
 // text. The overlay choices and the text size are remembered between runs (QSettings, group
 // "View"); overlays are off and the text at its normal size until first chosen.
 // The commands belong to the menu they are put in; the window must outlive the menu.
@@ -20,6 +21,9 @@ public:
     // Shows the Orbit Data window beside the main window, creating it the first time.
     void showOrbitData();
     OrbitDataWindow* orbitData() const { return m_orbitData; }
+    // Shows the Light Rays window beside the main window, creating it the first time.
+    void showLightRays();
+    LightRaysWindow* lightRays() const { return m_lightRays; }
 
     // The plot's scale steps, from the normal size to one that reads from the back of a room.
     static constexpr double plotTextScales[] = {1, 1.5, 2, 3};
@@ -37,6 +41,7 @@ private:
 
     MainWndo& m_window;
     OrbitDataWindow* m_orbitData = nullptr; // a child of the main window, made on first use
+    LightRaysWindow* m_lightRays = nullptr; // the same
     QAction* m_horizon = nullptr;
     QAction* m_specialOrbits = nullptr;
     QAction* m_connectDots = nullptr;

@@ -33,7 +33,18 @@ private slots:
     void badCommandLines_data();
     void badCommandLines();
     void usageListsEveryOption();
+    void lessonBesideOptions();
 };
+
+void TestWindowOptions::lessonBesideOptions()
+{
+    const WindowOptions options = parseWindowOptions({"--run", "class one.quillon", "--r0", "20"});
+    QCOMPARE(int(options.outcome), int(Outcome::Open));
+    QCOMPARE(options.lesson, std::string("class one.quillon"));
+    QVERIFY(options.run);
+    QVERIFY(options.start && options.start->r0 == 20);
+    QVERIFY(parseWindowOptions({}).lesson.empty());
+}
 
 void TestWindowOptions::goodCommandLines_data()
 {
@@ -95,6 +106,7 @@ void TestWindowOptions::badCommandLines_data()
     QTest::newRow("unknown option") << QStringList{"--speed", "1"} << "--speed";
     QTest::newRow("the trace tool's own option") << QStringList{"--steps", "5"} << "--steps";
     QTest::newRow("not an option") << QStringList{"6"} << "\"6\"";
+    QTest::newRow("two lessons") << QStringList{"a.quillon", "--run", "b.quillon"} << "only one FILE.quillon";
     QTest::newRow("missing value") << QStringList{"--omfrac"} << "--omfrac";
     QTest::newRow("not a number") << QStringList{"--r0", "six"} << "six";
     QTest::newRow("trailing text") << QStringList{"--r0", "6x"} << "--r0";

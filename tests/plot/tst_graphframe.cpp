@@ -198,11 +198,14 @@ void TestGraphFrame::closingReleasesAndRaisesClose()
     QCOMPARE(host->eventsNamed("Click").size(), 0);
 }
 
+// A window destroys its plot while tearing itself down, its host half gone: the plot must raise
+// nothing then, neither Close nor a redraw.
 void TestGraphFrame::destructionDoesNotCallTheHost()
 {
     open(400, 300);
-    host.reset();
-    g.reset(); // a call into the destroyed host would be a use after free under ASan
+    const QStringList before = host->events;
+    g.reset();
+    QCOMPARE(host->events, before);
 }
 
 void TestGraphFrame::margins_data()

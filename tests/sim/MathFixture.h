@@ -34,20 +34,20 @@ inline void steps(int count)
 
 // What a failed step must leave alone.
 struct StepState {
-    double rn, rp, phi, dphi, tau;
+    double rn, rp, dr, phi, dphi, tau;
 
-    static StepState now() { return {Math::rn, Math::rp, Math::phi, Math::dphi, Math::tau}; }
+    static StepState now() { return {Math::rn, Math::rp, Math::dr, Math::phi, Math::dphi, Math::tau}; }
     bool operator==(const StepState&) const = default;
 };
 
 // Everything a failed start must leave alone, besides rn.
 struct DerivedState {
-    double OmegaC, Omega, E, L, dtau, rp, rf, phi, dphi, tau;
+    double OmegaC, Omega, E, L, dtau, rp, rf, dr, phi, dphi, tau;
 
     static DerivedState now()
     {
         return {Math::OmegaC, Math::Omega, Math::E, Math::L, Math::dtau,
-                Math::rp, Math::rf, Math::phi, Math::dphi, Math::tau};
+                Math::rp, Math::rf, Math::dr, Math::phi, Math::dphi, Math::tau};
     }
     bool operator==(const DerivedState&) const = default;
 };

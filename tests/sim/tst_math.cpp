@@ -43,6 +43,9 @@ private slots:
     void plungeEnds_data();
     void plungeEnds();
     void oneOrbitStopsAtHorizon();
+    void carriedChangeKeepsTheSpecifiedRecurrence_data();
+    void carriedChangeKeepsTheSpecifiedRecurrence();
+    void finestStepsStillMove();
 
 private:
     void checkStepFailsCleanly(Math::OrbitEnd why);
@@ -383,6 +386,7 @@ void TestMath::nonFiniteStepFromState()
     Math::E = E;
     Math::L = L;
     Math::rn = Math::rp = r;
+    Math::dr = 0;
     checkStepFailsCleanly(why);
 }
 
@@ -393,6 +397,7 @@ void TestMath::exactZeroRadiusIsNoFailure()
     Math::dtau = 0;  // no acceleration: rf = 2·rn − rp exactly
     Math::rn = 1;
     Math::rp = 2;
+    Math::dr = -1;
     Math::DoOne();
     QVERIFY(!Math::bad);
     QVERIFY(Math::rn == 0);
@@ -486,6 +491,95 @@ void TestMath::oneOrbitStopsAtHorizon()
     QCOMPARE(Math::ended, Math::OrbitEnd::CrossedHorizon);
     QCOMPARE(std::size_t(calls), host->appended.size());  // the failed call stored nothing
     QVERIFY(std::abs(Math::phi) < Math::twopi);
+}
+
+
+namespace {
+
+// The specified recurrence, as written: rf = 2·rn − rp + dtau²·a(rn), the azimuth at the
+// midpoint radius. A reference for the module's carried form, run beside it from the same start.
+struct SpecifiedRecurrence {
+    double rp, rn, phi;
+
+    double acceleration(double r) const
+    {
+        const double L = Math::L, E = Math::E, a = Math::a;
+        if (a == 0)
+            return -1 / (r * r) + L * L / (r * r * r) - 3 * double(Math::gr) * L * L / (r * r * r * r);
+        return -1 / (r * r) + (a * a * (1 - E * E) + L * L) / (r * r * r) - 3 * (L - a * E) * (L - a * E) / (r * r * r * r);
+    }
+    double angularSpeed(double r) const
+    {
+        const double L = Math::L, E = Math::E, a = Math::a;
+        if (a == 0)
+            return L / (r * r);
+        return (2 * E * a / r + L - 2 * L / r) / (r * r + a * a - 2 * r);
+    }
+    void step()
+    {
+        const double dtau = Math::dtau;
+        const double rf = 2 * rn - rp + dtau * dtau * acceleration(rn);
+        phi += dtau * angularSpeed(0.5 * (rf + rn));
+        rp = rn;
+        rn = rf;
+    }
+};
+
+} // namespace
+
+void TestMath::carriedChangeKeepsTheSpecifiedRecurrence_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<std::int64_t>("gr");
+    QTest::addColumn<std::int64_t>("tdiv");
+    QTest::newRow("newton ellipse") << 15.0 << 0.8 << 0.0 << std::int64_t(0) << std::int64_t(100);
+    QTest::newRow("schwarzschild") << 15.0 << 0.9 << 0.0 << std::int64_t(1) << std::int64_t(100);
+    QTest::newRow("schwarzschild fine") << 15.0 << 0.9 << 0.0 << std::int64_t(1) << std::int64_t(10000);
+    QTest::newRow("kerr close in") << 5.0 << 0.95 << 0.9 << std::int64_t(1) << std::int64_t(1000);
+    QTest::newRow("zoom-whirl") << 4.5 << 1.0 << 0.0 << std::int64_t(1) << std::int64_t(1000);
+}
+
+// Keeping rn − rp apart changes only the rounding: over five turns' worth of steps the radius
+// and the azimuth stay within 1e-9 of the recurrence as the integrator specifies it.
+void TestMath::carriedChangeKeepsTheSpecifiedRecurrence()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(std::int64_t, gr);
+    QFETCH(std::int64_t, tdiv);
+    start(r0, omFrac, a, gr, tdiv);
+    SpecifiedRecurrence reference{Math::rn, Math::rn, 0};
+    for (std::int64_t i = 0; i < 5 * tdiv && !Math::bad; ++i) {
+        Math::DoOne();
+        reference.step();
+        if (Math::bad)
+            break;
+        QVERIFY2(relativelyClose(Math::rn, reference.rn, 1e-9),
+                 qPrintable(QStringLiteral("step %1: %2 vs %3").arg(i).arg(Math::rn, 0, 'g', 17).arg(reference.rn, 0, 'g', 17)));
+        QVERIFY2(std::abs(Math::phi - reference.phi) <= 1e-9 * std::max(1.0, std::abs(reference.phi)),
+                 qPrintable(QStringLiteral("step %1: %2 vs %3").arg(i).arg(Math::phi, 0, 'g', 17).arg(reference.phi, 0, 'g', 17)));
+    }
+}
+
+// At r = 10^4 with a million steps a period a step moves the radius by less than its last digit:
+// the specified form 2·rn − rp rounds every step's change away and the radius stands still,
+// while the carried change adds up to the orbit's radial motion (r_min = r0·f²/(2 − f²) for
+// Newton, here 1.6e-2 below r0 after half a period).
+void TestMath::finestStepsStillMove()
+{
+    const double f = 0.9999996;
+    start(1e4, f, 0, 0, 1'000'000);
+    SpecifiedRecurrence reference{Math::rn, Math::rn, 0};
+    for (int i = 0; i < 500'000; ++i) {
+        Math::DoOne();
+        reference.step();
+    }
+    const double periapsis = 1e4 * f * f / (2 - f * f);
+    QCOMPARE(reference.rn, 1e4);  // why the carried form is needed
+    QVERIFY2(std::abs(Math::rn - periapsis) < 1e-3 * (1e4 - periapsis), qPrintable(QString::number(Math::rn, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TestMath)

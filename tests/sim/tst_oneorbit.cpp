@@ -117,12 +117,13 @@ void TestOneOrbit::radialFallEndsWithBad()
     QCOMPARE(host->appended.size(), std::size_t(20));
 }
 
-// A particle flung outward at dr/dtau = 1 (rn − rp = dtau), far beyond the escape speed,
+// A particle flung outward at dr/dtau = 1 (rn − rp = dr = dtau), far beyond the escape speed,
 // sweeps less than half a turn on its way out and never fails: only the bound ends the loop.
 void TestOneOrbit::escapingOrbitStopsAtBound()
 {
     start(15, 0.5, 0, 0, 100);
     Math::rp = Math::rn - Math::dtau;
+    Math::dr = Math::dtau;
     QCOMPARE(Math::StepOneOrbit(), std::int64_t(100 * 100));
     QVERIFY(!Math::bad);
     QVERIFY(!Math::HasTurnedSince(0));  // how a caller tells the bound from a completed turn

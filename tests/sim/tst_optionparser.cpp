@@ -64,6 +64,8 @@ void TestOptionParser::ownOptionsBesideStartOptions()
     QVERIFY(!program.start.newton);
     QVERIFY(program.run);
     QCOMPARE(program.speed, 10.0);
+    const std::vector<std::string> given{"--r0", "--run", "--omfrac", "--speed", "--spin", "--tdiv"};
+    QVERIFY(result.given == given);
 }
 
 void TestOptionParser::errors_data()

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -41,9 +43,9 @@ public:
         Math::DoOne();
         if (Math::bad)
             return false;
-        observer.addPoint(Math::rn, Math::phi);
+        observer.addPoint(Math::rn, Math::phi, Math::dr);
         largestDrift = std::max(largestDrift, std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn,
-                                                                                   Math::rp, Math::dtau)));
+                                                                                   Math::dr, Math::dtau)));
         return true;
     }
 
@@ -77,6 +79,10 @@ private slots:
     void coordinateTime();
     void circleHasNoPeriapsis();
     void restartForgets();
+    void finestStepsMeasureTheAdvance_data();
+    void finestStepsMeasureTheAdvance();
+    void horizonStopsTheFarClock();
+    void largestDriftOfTheRun();
 };
 
 void TestOrbitObserver::secondOrder_data()
@@ -163,6 +169,56 @@ void TestOrbitObserver::restartForgets()
     QCOMPARE(run.observer.steps(), std::int64_t(0));
     QCOMPARE(run.observer.periapses(), std::int64_t(0));
     QVERIFY(!run.observer.measuredAdvance());
+}
+
+void TestOrbitObserver::finestStepsMeasureTheAdvance_data()
+{
+    QTest::addColumn<std::int64_t>("tdiv");
+    QTest::newRow("1e5") << std::int64_t(100'000);
+    QTest::newRow("1e6") << std::int64_t(1'000'000);
+}
+
+// At r = 10^4, 4e-7 below the circular speed, the radius swings by 1.6e-6 of itself: the
+// periapses are found from the carried change of radius however small a step's change is. The
+// advance is that of the circle, 2pi·(1/√(1 − 6/r) − 1) = 0.108°, to far better than 1%.
+void TestOrbitObserver::finestStepsMeasureTheAdvance()
+{
+    QFETCH(std::int64_t, tdiv);
+    const double r0 = 1e4;
+    Run run(r0, 0.9999996, 0, 1, tdiv);
+    QVERIFY(run.untilPeriapses(2));
+    const double y = 6 / r0;
+    const double expected = 2 * std::numbers::pi * y / (std::sqrt(1 - y) * (1 + std::sqrt(1 - y)));
+    const double measured = *run.observer.measuredAdvance();
+    QVERIFY2(std::abs(measured - expected) < 0.01 * expected, qPrintable(text(measured) + " vs " + text(expected)));
+}
+
+// From rest at 15 the particle crosses r = 2 between two stored steps; t is infinite from the
+// first stored radius at or inside it, whose tau the observer keeps, and stays so inside.
+void TestOrbitObserver::horizonStopsTheFarClock()
+{
+    Run run(15, 0, 0, 1, 100);
+    std::optional<double> firstInside;
+    while (run.step()) {
+        if (!firstInside && Math::rn <= 2)
+            firstInside = Math::tau;
+        QCOMPARE(run.observer.horizonTau(), firstInside);
+        QCOMPARE(std::isinf(run.observer.t()), bool(firstInside));
+    }
+    QVERIFY(firstInside);
+    QVERIFY(run.observer.t() > 0);
+}
+
+// The observer's largest drift is the largest of every stored state's, the one the test's own
+// loop sees, and not the drift after three whole turns (back near apoapsis, 1000 times smaller).
+void TestOrbitObserver::largestDriftOfTheRun()
+{
+    Run run(15, 0.9, 0, 1, 100);
+    while (Math::phi < 3 * Math::windowTwoPi)
+        QVERIFY(run.step());
+    QCOMPARE(run.observer.largestDrift(), run.largestDrift);
+    const double end = std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn, Math::dr, Math::dtau));
+    QVERIFY2(run.observer.largestDrift() > 100 * end, qPrintable(text(end)));
 }
 
 QTEST_APPLESS_MAIN(TestOrbitObserver)

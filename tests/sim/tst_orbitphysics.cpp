@@ -46,6 +46,45 @@ bool relativelyClose(double value, double expected, double tolerance)
     return std::abs(value - expected) <= tolerance * std::abs(expected);
 }
 
+// Darwin's closed form in extended precision, with K(m) by the arithmetic-geometric mean of 1
+// and √(1 − m), and 1 − m = (p − 6 − 2e)/(p − 6 + 2e) formed without cancelling 1 against m:
+// near the separatrix K depends on 1 − m alone.
+long double darwinReference(long double p, long double e)
+{
+    const long double d = p - 6 + 2 * e;
+    long double x = 1;
+    long double y = std::sqrt((p - 6 - 2 * e) / d);
+    for (int i = 0; i < 40; ++i) {
+        const long double mean = (x + y) / 2;
+        y = std::sqrt(x * y);
+        x = mean;
+    }
+    const long double K = std::numbers::pi_v<long double> / (2 * x);
+    return 4 * std::sqrt(p / d) * K - 2 * std::numbers::pi_v<long double>;
+}
+
+// The shape of a Schwarzschild orbit started at its apoapsis, from its own numbers: the
+// periapsis is the root of L²u³ − L²u²/2 + u + C beyond u0 = 1/r0 (C making u0 a root), found
+// by bisection in extended precision up to the cubic's local minimum.
+struct Shape {
+    long double p;
+    long double e;
+};
+Shape shapeFromApoapsis(const Orbit& orbit)
+{
+    const long double L2 = static_cast<long double>(orbit.L) * orbit.L;
+    const long double u0 = 1 / static_cast<long double>(orbit.r0);
+    const auto cubic = [L2](long double u) { return ((L2 * u - L2 / 2) * u + 1) * u; };
+    const long double C = -cubic(u0);
+    long double low = u0;
+    long double high = (L2 + std::sqrt(L2 * L2 - 12 * L2)) / (6 * L2);  // P'(u) = 0, the minimum
+    for (int i = 0; i < 200; ++i) {
+        const long double mid = (low + high) / 2;
+        (cubic(mid) + C > 0 ? low : high) = mid;
+    }
+    const long double ub = (low + high) / 2;
+    return {2 / (u0 + ub), (ub - u0) / (ub + u0)};
+}
 } // namespace
 
 class TestOrbitPhysics : public QObject {
@@ -58,6 +97,12 @@ private slots:
     void schwarzschildAgainstClosedForm();
     void circularAgainstEpicyclicFrequency_data();
     void circularAgainstEpicyclicFrequency();
+    void nearTheSeparatrix_data();
+    void nearTheSeparatrix();
+    void weakFieldSchwarzschild_data();
+    void weakFieldSchwarzschild();
+    void weakFieldKerrCircle_data();
+    void weakFieldKerrCircle();
     void newtonTurningPoints_data();
     void newtonTurningPoints();
     void unbound_data();
@@ -153,6 +198,86 @@ void TestOrbitPhysics::circularAgainstEpicyclicFrequency()
     QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
 }
 
+void TestOrbitPhysics::nearTheSeparatrix_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("e");
+    QTest::newRow("a thousandth above") << 7 + 1e-3 << 0.5;
+    QTest::newRow("10^-4 above") << 7 + 1e-4 << 0.5;
+    QTest::newRow("10^-4 above, eccentric") << 7.8 + 1e-4 << 0.9;
+    QTest::newRow("nearly circular near the isco") << 6.01 << 1e-4;
+}
+
+// Where the roots nearly coincide the integrand is a spike as narrow as the gap between them:
+// the advance must still hold 1e-9 against Darwin's closed form for the orbit's own shape.
+void TestOrbitPhysics::nearTheSeparatrix()
+{
+    QFETCH(double, p);
+    QFETCH(double, e);
+    const Orbit orbit = schwarzschild(p, e, false);
+    const auto advance = exactAdvance(orbit);
+    QVERIFY(advance);
+    const Shape shape = shapeFromApoapsis(orbit);
+    const double expected = double(darwinReference(shape.p, shape.e));
+    QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
+}
+
+void TestOrbitPhysics::weakFieldSchwarzschild_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("p 1e6") << 1e6 << 0.3 << 1e-9;
+    QTest::newRow("p 1e10") << 1e10 << 0.5 << 1e-9;
+    QTest::newRow("p 1e12") << 1e12 << 0.1 << 1e-9;
+    QTest::newRow("p 1e14") << 1e14 << 0.5 << 1e-6;
+}
+
+// Far out the advance is a tiny fraction of the 2pi swept: 6pi/p + (3pi/2)(18 + e²)/p², the
+// terms after it below 1e-11 of the whole for p ≥ 1e6. Subtracting 2pi from the swept angle
+// would lose all of it by p = 1e14.
+void TestOrbitPhysics::weakFieldSchwarzschild()
+{
+    QFETCH(double, p);
+    QFETCH(double, e);
+    QFETCH(double, tolerance);
+    const double expected = 6 * pi / p + 1.5 * pi * (18 + e * e) / (p * p);
+    for (const bool atPeriapsis : {false, true}) {
+        const auto advance = exactAdvance(schwarzschild(p, e, atPeriapsis));
+        QVERIFY(advance);
+        QVERIFY2(relativelyClose(*advance, expected, tolerance), qPrintable(text(*advance) + " vs " + text(expected)));
+    }
+}
+
+void TestOrbitPhysics::weakFieldKerrCircle_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("omFrac");
+    QTest::newRow("1e8 prograde") << 1e8 << 0.9 << 1.0;
+    QTest::newRow("1e12 prograde") << 1e12 << 0.5 << 1.0;
+    QTest::newRow("1e12 retrograde") << 1e12 << 0.5 << -1.0;
+    QTest::newRow("1e14 prograde") << 1e14 << 1.0 << 1.0;
+}
+
+// A circle's advance from the epicyclic frequency, 2pi·(1/√(1 − y) − 1) with
+// y = 6/r ∓ 8a/r^(3/2) + 3a²/r², written y/(√(1 − y)·(1 + √(1 − y))) so that nothing cancels:
+// at r = 1e12 the spin's term is a millionth of the advance, and must survive.
+void TestOrbitPhysics::weakFieldKerrCircle()
+{
+    QFETCH(double, r0);
+    QFETCH(double, a);
+    QFETCH(double, omFrac);
+    const Orbit orbit = started(r0, omFrac, a, 1);
+    const double sa = omFrac > 0 ? a : -a;
+    const double y = 6 / r0 - 8 * sa / std::pow(r0, 1.5) + 3 * a * a / (r0 * r0);
+    const double root = std::sqrt(1 - y);
+    const double expected = 2 * pi * y / (root * (1 + root));
+    const auto advance = exactAdvance(orbit);
+    QVERIFY(advance);
+    QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
+}
+
 void TestOrbitPhysics::newtonTurningPoints_data()
 {
     QTest::addColumn<double>("omFrac");
@@ -221,7 +346,7 @@ void TestOrbitPhysics::potentialFitsTheStart()
              qPrintable(text(effectivePotential(orbit.model, a, orbit.L, r0)) + " vs " + text(energy)));
     if (gr != 0)
         QVERIFY(std::abs(potential(orbit, r0) - (orbit.E * orbit.E - 1) / 2) < 1e-15);
-    QVERIFY(std::abs(energyDrift(orbit, r0, r0, Math::dtau)) < 1e-14);
+    QVERIFY(std::abs(energyDrift(orbit, r0, 0, Math::dtau)) < 1e-14);
     // The turning points bracket the start and r0 is one of them.
     const auto turns = turningPoints(orbit);
     QVERIFY(turns);

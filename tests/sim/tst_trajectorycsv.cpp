@@ -6,6 +6,11 @@
 #include "sim/TrajectoryCsv.h"
 
 #include <QTest>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 using TrajectoryCsv::RunSpan;
@@ -50,6 +55,7 @@ private slots:
 
     void rowFormat_data();
     void rowFormat();
+    void numbersReadBackExactly();
     void replayMatchesTheRunItWrites_data();
     void replayMatchesTheRunItWrites();
     void spanStartsWhereTheStoredStepsStart();
@@ -70,10 +76,9 @@ void TestTrajectoryCsv::rowFormat_data()
     QTest::addColumn<QByteArray>("row");
     QTest::newRow("whole numbers, shortest") << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0
                                              << QByteArray("0,0,15,0,15,0\n");
-    // 0.1 is not a double: 17 digits show the one that is stored, and read back to it.
-    QTest::newRow("seventeen digits") << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
-                                      << QByteArray("12,0.10000000000000001,0.33333333333333331,"
-                                                    "-2.5,-9.9999999999999995e-08,6.02e+23\n");
+    // The fewest digits that name the stored double: 0.1's nearest double reads as 0.1.
+    QTest::newRow("shortest that reads back") << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
+                                              << QByteArray("12,0.1,0.3333333333333333,-2.5,-1e-07,6.02e+23\n");
     QTest::newRow("large step, exponent") << qint64(9'999'999'999) << 1e100 << 1.0 << 0.0 << 0.0
                                           << 0.0 << QByteArray("9999999999,1e+100,1,0,0,0\n");
 }
@@ -90,6 +95,32 @@ void TestTrajectoryCsv::rowFormat()
     std::string out;
     TrajectoryCsv::appendRow(out, step, tau, r, phi, x, y);
     QCOMPARE(QByteArray::fromStdString(out), row);
+}
+
+// Every double, whatever its size, reads back from its text to the very same bits: the extremes,
+// both zeros, subnormals, and a spread of bit patterns over the whole range.
+void TestTrajectoryCsv::numbersReadBackExactly()
+{
+    std::vector<double> values{0.0, -0.0, 0.1, 0.1 + 0.2, 1.0 / 3, 6.2831853,
+                               std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(), 1e-300, 9007199254740993.0};
+    std::uint64_t bits = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 200'000; ++i) {
+        bits = bits * 6364136223846793005u + 1442695040888963407u; // a plain LCG over the bits
+        const double value = std::bit_cast<double>(bits);
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    for (double value : values) {
+        std::string text;
+        TrajectoryCsv::appendNumber(text, value);
+        double back = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+        QVERIFY2(error == std::errc() && end == text.data() + text.size(), text.c_str());
+        QVERIFY2(std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(value), text.c_str());
+        QVERIFY2(text.size() <= 24, text.c_str());
+    }
 }
 
 void TestTrajectoryCsv::replayMatchesTheRunItWrites_data()

@@ -26,14 +26,31 @@ std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title,
                                                          const QString& filter)
 {
     ++saveDialogs;
+    runDialogLoop();
+    if (!saveDialog)
+        return std::nullopt;
+    return saveDialog(title, suggested, filters, filter);
+}
+
+void RecordingServices::runDialogLoop() const
+{
     if (saveDialogOpenMs > 0) {
         QEventLoop loop;
         QTimer::singleShot(saveDialogOpenMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (!saveDialog)
-        return std::nullopt;
-    return saveDialog(title, suggested, filters, filter);
+}
+
+std::optional<QString> RecordingServices::AskOpenFile(const QString& title, const QStringList& filters)
+{
+    runDialogLoop();
+    return openDialog ? openDialog(title, filters) : std::nullopt;
+}
+
+std::optional<QString> RecordingServices::AskText(const QString&, const QString& label, const QString& suggested)
+{
+    runDialogLoop();
+    return textDialog ? textDialog(label, suggested) : std::nullopt;
 }
 
 void RecordingServices::runModal()

@@ -44,6 +44,10 @@ public:
         saveDialog;
     int saveDialogOpenMs = 0;
     int saveDialogs = 0; // how often the dialog was shown
+    // The open dialog's and the text question's answers, nothing for "cancelled"; each is
+    // answered after a nested event loop of saveDialogOpenMs, as the save dialog is.
+    std::function<std::optional<QString>(const QString& title, const QStringList& filters)> openDialog;
+    std::function<std::optional<QString>(const QString& label, const QString& suggested)> textDialog;
 
     void Beep() override { ++beeps; }
     Integer Ticks() override { return ticks; }
@@ -59,12 +63,15 @@ public:
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
                                           const QStringList& filters,
                                           const QString& filter) override;
+    std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested) override;
 
 protected:
     void ShowMsgBox(const QString& text) override;
 
 private:
     void runModal();
+    void runDialogLoop() const;
     int m_openBoxes = 0;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
+#include <cstdlib>
+#include <vector>
 
 // What a run of the trace tool left: its exit status (-1 when it did not end by itself within
 // two minutes) and everything it wrote.
@@ -21,4 +24,20 @@ inline TraceResult finished(QProcess& process)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+// The data rows below the header, each as its six numbers.
+inline std::vector<std::vector<double>> rowsOf(const QByteArray& csv)
+{
+    std::vector<std::vector<double>> rows;
+    const QList<QByteArray> lines = csv.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        std::vector<double> row;
+        for (const QByteArray& field : lines[i].split(','))
+            row.push_back(std::strtod(field.constData(), nullptr));  // correctly rounded
+        rows.push_back(row);
+    }
+    return rows;
 }

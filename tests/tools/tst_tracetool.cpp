@@ -9,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -36,21 +38,6 @@ QJsonObject summaryOf(const TraceResult& result)
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
-// The data rows below the header, each as its six numbers.
-std::vector<std::vector<double>> rowsOf(const QByteArray& csv)
-{
-    std::vector<std::vector<double>> rows;
-    const QList<QByteArray> lines = csv.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
-            continue;
-        std::vector<double> row;
-        for (const QByteArray& field : lines[i].split(','))
-            row.push_back(std::strtod(field.constData(), nullptr));  // correctly rounded
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // Keeps what the tool prints for each point, straight from the module.
 class RowRecorder : public OrbitHost {
@@ -106,6 +93,20 @@ private slots:
     void summaryNumbersReadBackExactly();
     void summaryPrecession_data();
     void summaryPrecession();
+    void summaryOrbitClass_data();
+    void summaryOrbitClass();
+    void summaryHorizonClock_data();
+    void summaryHorizonClock();
+    void summaryNewtonEnergy();
+    void summaryLargestDrift();
+    void lessonStartIsItsOptions_data();
+    void lessonStartIsItsOptions();
+    void lessonRefused_data();
+    void lessonRefused();
+
+private:
+    QString lessonFile();
+    QTemporaryDir m_dir;
 };
 
 void TestTraceTool::exitStatus_data()
@@ -130,6 +131,16 @@ void TestTraceTool::exitStatus_data()
     // 1 − 2/r0 vanishes at r0 = 2 and L divides by it: the start has no finite L, so no run.
     QTest::newRow("static limit start") << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 1 << 1 << "not finite";
     QTest::newRow("extremal static limit start") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << 1 << "not finite";
+    // At 100 steps a period the ellipse of 15 by 0.0188 overshoots its periapsis into the centre:
+    // the step's fault, not the orbit's.
+    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5 << 18
+                                     << "the exact orbit turns at r = 0.01877346683354";
+    // A wider ellipse (0.707 by 15) turns with 10000 steps a period: one turn is 0.379 of the
+    // circle's period, (7.85/15)^1.5.
+    QTest::newRow("coarse for a wider ellipse") << QStringList{"--newton", "--omfrac", "0.3", "--orbits", "1"} << 5 << 19
+                                                << "turns at r = 0.7068";
+    QTest::newRow("fine enough") << QStringList{"--newton", "--omfrac", "0.3", "--tdiv", "10000", "--orbits", "1"} << 0
+                                 << 3799 << "";
     // From rest at r = 15 the particle reaches r+ = 1.436 at the 197th step.
     QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0 << 197
                                  << "crossed the horizon at step 197";
@@ -304,6 +315,10 @@ void TestTraceTool::summaryKeys_data()
     QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1 << "kerr"
                                     << "no real energy" << false;
     QTest::newRow("not finite") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << "kerr" << "not finite" << false;
+    QTest::newRow("turn cap") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"} << 3 << "newton"
+                              << "turn cap" << true;
+    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5 << "newton"
+                                     << "step too coarse" << true;
 }
 
 void TestTraceTool::summaryKeys()
@@ -316,9 +331,9 @@ void TestTraceTool::summaryKeys()
     const TraceResult result = trace(arguments << "--summary");
     QCOMPARE(result.exitCode, exitCode);
     const QJsonObject summary = summaryOf(result);
-    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "turning_points",
-                        "precession_exact_deg", "precession_measured_deg", "steps", "tau", "t", "r", "phi",
-                        "energy_drift", "ended"};
+    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "orbit", "turning_points",
+                        "precession_exact_deg", "precession_measured_deg", "steps", "tau", "t", "horizon_tau", "r",
+                        "phi", "energy_drift", "energy_drift_max", "ended"};
     keys.sort();
     QCOMPARE(summary.keys(), keys);
     QCOMPARE(summary["model"].toString(), model);
@@ -334,7 +349,7 @@ void TestTraceTool::summaryKeys()
         QCOMPARE(summary["isco"].toObject().keys(), QStringList({"prograde", "retrograde"}));
         QCOMPARE(summary["photon_orbit"].toObject().keys(), QStringList({"prograde", "retrograde"}));
     }
-    const bool started = exitCode == 0;
+    const bool started = exitCode != 1;
     QCOMPARE(summary["E"].isDouble(), started);
     QCOMPARE(summary["energy_drift"].isDouble(), started);
     QVERIFY(summary["r"].isDouble());
@@ -366,8 +381,9 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     QVERIFY(std::abs(summary["photon_orbit"]["prograde"].toDouble() - 1.5579) < 5e-5);
     QVERIFY(std::abs(summary["photon_orbit"]["retrograde"].toDouble() - 3.9103) < 5e-5);
     QVERIFY(std::abs(summary["horizon"].toDouble() - (1 + std::sqrt(1 - 0.81))) < 1e-15);
-    // 17 significant digits: the text of E is exactly what %.17g makes of it.
-    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', 17) + ","), result.out.constData());
+    // The shortest text that reads back: Qt's shortest form of the same double, digit for digit.
+    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', QLocale::FloatingPointShortest) + ","),
+             result.out.constData());
 }
 
 void TestTraceTool::summaryPrecession_data()
@@ -392,6 +408,148 @@ void TestTraceTool::summaryPrecession()
     QCOMPARE(turns.size(), 2);
     QVERIFY(turns[0].toDouble() < turns[1].toDouble());
     QCOMPARE(summary["ended"].toString(), QString("completed"));
+}
+
+void TestTraceTool::summaryOrbitClass_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("orbit");
+    QTest::addColumn<bool>("turns");    // turning points given
+    QTest::addColumn<bool>("advance");  // an exact advance given
+
+    QTest::newRow("stable circle") << QStringList{"--omfrac", "1"} << "stable circular" << true << true;
+    // Inside r = 6 a circle is a maximum of the potential: its advance has no finite value.
+    QTest::newRow("unstable circle") << QStringList{"--r0", "5.9", "--omfrac", "1"} << "unstable circular" << true << false;
+    QTest::newRow("isco") << QStringList{"--r0", "6", "--omfrac", "1"} << "marginally stable circular" << true << false;
+    QTest::newRow("kerr isco") << QStringList{"--r0", "3.3931284701816306", "--omfrac", "1", "--spin", "0.7"}
+                               << "marginally stable circular" << true << false;
+    QTest::newRow("bound") << QStringList{"--omfrac", "0.9"} << "bound" << true << true;
+    QTest::newRow("plunge") << QStringList{"--r0", "5", "--omfrac", "0.99"} << "plunging" << false << false;
+    QTest::newRow("radial fall") << QStringList() << "plunging" << false << false;
+    QTest::newRow("newton radial fall") << QStringList{"--newton"} << "plunging" << false << false;
+}
+
+void TestTraceTool::summaryOrbitClass()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, orbit);
+    QFETCH(bool, turns);
+    QFETCH(bool, advance);
+    const QJsonObject summary = summaryOf(trace(arguments << "--steps" << "1" << "--summary"));
+    QCOMPARE(summary["orbit"].toString(), orbit);
+    QCOMPARE(summary["turning_points"].isArray(), turns);
+    QCOMPARE(summary["precession_exact_deg"].isDouble(), advance);
+}
+
+void TestTraceTool::summaryHorizonClock_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("crossed");
+    QTest::addColumn<int>("horizonStep");  // the step that reached r ≤ r+, when crossed
+    QTest::newRow("circle") << QStringList{"--omfrac", "1", "--steps", "50"} << false << 0;
+    // From rest at 15 (tdiv 100) the radii of steps 18 and 19 are 2.62 and 1.75: the horizon
+    // r = 2 lies between them, and the run goes on inside until step 20 would pass the centre.
+    QTest::newRow("schwarzschild fall") << QStringList{"--steps", "50"} << true << 19;
+    // A Kerr run ends at the step that would reach r+: it is not stored, but its tau counts.
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << true << 197;
+}
+
+// dt/dtau diverges at the horizon: t is infinite (null) from the step that reaches it, and that
+// step's tau is horizon_tau.
+void TestTraceTool::summaryHorizonClock()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, crossed);
+    QFETCH(int, horizonStep);
+    const QJsonObject summary = summaryOf(trace(arguments << "--summary"));
+    QCOMPARE(summary["t"].isNull(), crossed);
+    QCOMPARE(summary["horizon_tau"].isDouble(), crossed);
+    if (!crossed) {
+        QVERIFY(summary["t"].toDouble() > summary["tau"].toDouble());
+        return;
+    }
+    const double expected = horizonStep * summary["dtau"].toDouble();
+    QVERIFY2(std::abs(summary["horizon_tau"].toDouble() - expected) < 1e-12 * expected,
+             qPrintable(QString::number(summary["horizon_tau"].toDouble(), 'g', 17)));
+}
+
+// Newton's energy per unit mass is v²/2 − 1/r: from r0 = 10 at half the circular speed,
+// v² = 0.25/10, so E = 0.0125 − 0.1.
+void TestTraceTool::summaryNewtonEnergy()
+{
+    const QJsonObject summary = summaryOf(trace({"--newton", "--r0", "10", "--omfrac", "0.5", "--steps", "1", "--summary"}));
+    QVERIFY2(std::abs(summary["E"].toDouble() + 0.0875) < 1e-15, qPrintable(QString::number(summary["E"].toDouble(), 'g', 17)));
+}
+
+// The drift at the end of whole turns is back near its start, while at each periapsis it peaks:
+// the largest is what says how good the step is.
+void TestTraceTool::summaryLargestDrift()
+{
+    const QJsonObject summary = summaryOf(trace({"--omfrac", "0.9", "--orbits", "3", "--summary"}));
+    const double end = std::abs(summary["energy_drift"].toDouble());
+    const double largest = summary["energy_drift_max"].toDouble();
+    QVERIFY2(largest > 100 * end, qPrintable(QStringLiteral("%1 vs %2").arg(largest).arg(end)));
+    QVERIFY2(largest < 1e-4, qPrintable(QString::number(largest)));
+}
+
+// A lesson whose second start is a Kerr orbit with a value that has no short binary form.
+QString TestTraceTool::lessonFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("kerr.quillon"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the test's lesson");
+    file.write(R"({"version": 1, "title": "t", "starts": [
+        {"name": "circle", "r0": 15, "omfrac": 1},
+        {"name": "Kerr ellipse", "r0": 10.1, "omfrac": 0.9, "spin": 0.9, "tdiv": 300},
+        {"name": "Newton", "r0": 20, "omfrac": 0.7, "relativity": false, "tdiv": 200}]})");
+    return path;
+}
+
+void TestTraceTool::lessonStartIsItsOptions_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QStringList>("options");
+    const QStringList kerr{"--r0", "10.1", "--omfrac", "0.9", "--spin", "0.9", "--tdiv", "300"};
+    QTest::newRow("by number") << QStringList{"--start", "2", "--steps", "2000"} << kerr + QStringList{"--steps", "2000"};
+    QTest::newRow("by name") << QStringList{"--start", "Kerr ellipse", "--orbits", "2"} << kerr + QStringList{"--orbits", "2"};
+    QTest::newRow("summary") << QStringList{"--start", "2", "--summary", "--orbits", "3"}
+                             << kerr + QStringList{"--summary", "--orbits", "3"};
+    QTest::newRow("newton") << QStringList{"--start", "Newton", "--steps", "500"}
+                            << QStringList{"--r0", "20", "--omfrac", "0.7", "--newton", "--tdiv", "200", "--steps", "500"};
+}
+
+void TestTraceTool::lessonStartIsItsOptions()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(QStringList, options);
+    const TraceResult fromLesson = trace(QStringList{"--lesson", lessonFile()} + lesson);
+    const TraceResult fromOptions = trace(options);
+    QCOMPARE(fromLesson.exitCode, 0);
+    QCOMPARE(fromOptions.exitCode, 0);
+    QVERIFY(fromOptions.out.size() > 100);
+    QVERIFY(fromLesson.out == fromOptions.out);
+    QCOMPARE(fromLesson.err, fromOptions.err);
+}
+
+void TestTraceTool::lessonRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no such start") << QStringList{"--start", "4"} << "no start named \"4\" and no start of that number (1 to 3)";
+    QTest::newRow("start option too") << QStringList{"--start", "1", "--r0", "20"}
+                                      << "--r0 and --lesson exclude each other";
+    QTest::newRow("without --start") << QStringList{} << "--lesson FILE and --start NAME|N go together";
+}
+
+void TestTraceTool::lessonRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const TraceResult result = trace(QStringList{"--lesson", lessonFile()} + arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(result.err).contains(error), result.err.constData());
+    QVERIFY(result.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTraceTool)

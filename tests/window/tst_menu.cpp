@@ -108,22 +108,23 @@ void TestMenu::topLevelEntries()
 
 void TestMenu::fileMenu()
 {
-    // The commands that get things out come first; the original items follow, Quit last shown.
+    // Lessons first, then the commands that get things out; the original items follow, Quit last
+    // shown.
     const QList<Item> items = itemsOf(entry("UntitledMenu2"));
-    const QStringList names = {"SavePlotImage", "ExportTrajectory", "PrintPlot", "", "FileQuit",
-                               "UntitledMenu7"};
-    const QStringList captions = {"Save Plot Image...", "Export Trajectory...", "Print...", "",
-                                  "Quit", ""};
-    const QStringList shortcuts = {"Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "", "Ctrl+Q", ""};
+    const QStringList names = {"OpenLesson", "SaveLesson", "", "SavePlotImage", "ExportTrajectory", "PrintPlot", "",
+                               "FileQuit", "UntitledMenu7"};
+    const QStringList captions = {"Open Lesson...", "Save Lesson...", "", "Save Plot Image...",
+                                  "Export Trajectory...", "Print...", "", "Quit", ""};
+    const QStringList shortcuts = {"Ctrl+O", "Ctrl+Alt+S", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "", "Ctrl+Q", ""};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].name, names[i]);
         QCOMPARE(items[i].caption, captions[i]);
         QCOMPARE(items[i].shortcut, QKeySequence(shortcuts[i]));
-        QCOMPARE(items[i].separator, i == 3);
+        QCOMPARE(items[i].separator, i == 2 || i == 6);
+        if (!items[i].separator && i < 6)
+            QVERIFY(!entry("UntitledMenu2")->actions()[i]->statusTip().isEmpty());
     }
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(!entry("UntitledMenu2")->actions()[i]->statusTip().isEmpty());
 }
 
 void TestMenu::editMenu()

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +49,7 @@ private slots:
     void potentialPlotContent_data();
     void potentialPlotContent();
     void potentialRangeFollowsStart();
+    void potentialRangeShowsTheFeature();
     void followsContinuousRun();
     void updatesCoalesce();
     void closedWhileRunning();
@@ -89,8 +92,11 @@ void TestOrbitData::window()
     QVERIFY(m_data->isWindow());
     QVERIFY(!m_data->isModal());
     QCOMPARE(m_data->parentWidget(), &w());
-    // Beside the main window, not on top of it.
-    QVERIFY(m_data->frameGeometry().left() > w().frameGeometry().right());
+    // Beside the main window, as far as the screen has room for it, and whole on the screen.
+    const QRect available = m_data->screen()->availableGeometry();
+    const QRect frame = m_data->frameGeometry();
+    QVERIFY(available.contains(frame));
+    QVERIFY(frame.left() > std::min(w().frameGeometry().right(), available.right() - frame.width()));
     // The main window keeps working while it is open.
     w().PB20()->click();
     QCOMPARE(Math::tau > 0, true);
@@ -146,6 +152,16 @@ void TestOrbitData::readouts_data()
                                      << "none: the start made no orbit";
     QTest::newRow("no circle: no t") << 2.5 << 1.0 << 0.0 << 1 << "t"
                                      << "none: the start made no orbit";
+    // The class in words, and "diverges" where the advance has no finite value.
+    QTest::newRow("unstable circle") << 5.9 << 1.0 << 0.0 << 1 << "orbitClass"
+                                     << "Circular, unstable: any nudge sends it in or out";
+    QTest::newRow("unstable circle's advance") << 5.9 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
+    QTest::newRow("isco circle") << 6.0 << 1.0 << 0.0 << 1 << "orbitClass"
+                                 << "Circular at the ISCO: marginally stable";
+    QTest::newRow("isco circle turns at r0") << 6.0 << 1.0 << 0.0 << 1 << "turningPoints" << "6 (circular)";
+    QTest::newRow("isco circle's advance") << 6.0 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
+    QTest::newRow("bound") << 15.0 << 0.9 << 0.0 << 1 << "orbitClass" << "Bound: 8.568 to 15";
+    QTest::newRow("plunge") << 15.0 << 0.0 << 0.0 << 1 << "orbitClass" << "Plunging: no inner turning point";
     QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r" << "15";
     QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi" << "0° (0 turns)";
 }
@@ -183,6 +199,9 @@ void TestOrbitData::followsEveryStep()
     runToEnd();
     QVERIFY(Math::bad);
     QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
+    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite.
+    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * Math::dtau, 0, 'f', 3));
+    QVERIFY2(!text("energyDrift").contains(QStringLiteral("nan")), qPrintable(text("energyDrift")));
 }
 
 // The measured advance comes from the points the window stores: fed wrongly (a point missed, the
@@ -244,6 +263,9 @@ void TestOrbitData::potentialPlotContent()
         strings << call.text;
     QVERIFY2(strings.contains(QStringLiteral("V")) && strings.contains(QStringLiteral("eff")),
              qPrintable(strings.join('|')));
+    // The special radii's marks are named.
+    QCOMPARE(strings.contains(QStringLiteral("ISCO")), gr == 1);
+    QCOMPARE(strings.contains(QStringLiteral("horizon")), gr == 1);
 
     const OrbitPhysics::Orbit orbit = w().record().orbit();
     const double energy = OrbitPhysics::orbitEnergy(orbit);
@@ -292,6 +314,34 @@ void TestOrbitData::potentialRangeFollowsStart()
     w().PB100()->click();
     QVERIFY(refreshed());
     QCOMPARE(graph.XB->VMax, far);
+}
+
+// Near the ISCO the barrier and the well are a few parts in 10^7 of the energy apart: a range
+// made for the whole curve shows a flat line. Schwarzschild's E_eff(r) = √((1 − 2/r)(1 + L²/r²))
+// has its top and bottom at r = (L²/2)(1 ± √(1 − 12/L²)).
+void TestOrbitData::potentialRangeShowsTheFeature()
+{
+    const auto potential = [](double L2, double r) { return std::sqrt((1 - 2 / r) * (1 + L2 / (r * r))); };
+    const Graph& graph = m_data->potential().graph();
+
+    startOrbit(w(), 5.9, 1, 0, 1, 100);
+    QVERIFY(refreshed());
+    const double L2 = Math::L * Math::L;
+    const double top = potential(L2, L2 / 2 * (1 - std::sqrt(1 - 12 / L2)));
+    const double bottom = potential(L2, L2 / 2 * (1 + std::sqrt(1 - 12 / L2)));
+    const double span = graph.YL->VMax - graph.YL->VMin;
+    QVERIFY2(graph.YL->VMin < bottom && top < graph.YL->VMax, qPrintable(QString::number(span)));
+    QVERIFY2(top - bottom > 0.5 * span, qPrintable(QString::number((top - bottom) / span)));
+
+    // At r = 6 the two have merged into an inflection: the curve from r = 5 to 7 rises by 6.6e-4
+    // through it, and must climb across a good part of the plot.
+    startOrbit(w(), 6, 1, 0, 1, 100);
+    QVERIFY(refreshed());
+    const double L2isco = Math::L * Math::L;
+    const double rise = potential(L2isco, 7) - potential(L2isco, 5);
+    QVERIFY(graph.YL->VMin < potential(L2isco, 5) && potential(L2isco, 7) < graph.YL->VMax);
+    QVERIFY2(rise > 0.1 * (graph.YL->VMax - graph.YL->VMin), qPrintable(QString::number(graph.YL->VMax - graph.YL->VMin)));
+    QVERIFY(graph.XB->VMax > 6 && graph.XB->VMin < 3);  // the ISCO and photon orbit marks
 }
 
 void TestOrbitData::followsContinuousRun()

@@ -64,6 +64,7 @@ private slots:
     void failedOrbitSaysSoOnThePlot_data();
     void failedOrbitSaysSoOnThePlot();
     void runningOrbitHasNoNote();
+    void changedNoteLeavesNoTrace();
     void resizesStartFromTheSetRanges();
     void clickOnAnAxisTitleSelectsIt();
     void doubleClickTexts_data();
@@ -263,6 +264,26 @@ void TestPlotHosting::runningOrbitHasNoNote()
     w().PB100()->click();
     graph().ReDrawAll();
     QVERIFY(notes(plot).isEmpty());
+}
+
+// From rest at 15 the 19th step lies inside r = 2, where the run goes on with its note; the 20th
+// falls to the centre. The new note must replace the old one in the picture, as a full redraw
+// of the same state draws it.
+void TestPlotHosting::changedNoteLeavesNoTrace()
+{
+    {
+        PlotRecorder plot(graph());
+        for (int i = 0; i < 19; ++i)
+            w().PB1()->click();
+        QVERIFY(!Math::bad);
+        QVERIFY(!notes(plot).isEmpty());
+        QVERIFY(notes(plot).last().text.startsWith(QStringLiteral("Inside the horizon since τ = ")));
+    }
+    w().PB1()->click();
+    QVERIFY(Math::bad);
+    const QImage stepped = graph().GPict->image().copy();
+    graph().ReDrawAll();
+    QCOMPARE(graph().GPict->image(), stepped);
 }
 
 // Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.

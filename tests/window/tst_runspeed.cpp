@@ -63,7 +63,7 @@ void TestRunSpeed::choicesStopAtTheirEnds()
 void TestRunSpeed::onlyTheOfferedChoicesAreTaken()
 {
     RunSpeed speed;
-    QCOMPARE(speed.stepsPerTick(), 1); // the original pace
+    QCOMPARE(speed.stepsPerTick(), 1); // the default pace
     QVERIFY(speed.setStepsPerTick(100));
     for (int refused : {0, -1, 2, 999, 1001, 10000})
         QVERIFY(!speed.setStepsPerTick(refused));

@@ -60,6 +60,7 @@ void TestViewMenu::commands_data()
 
     QTest::newRow("orbit data") << "ViewOrbitData" << "Orbit Data" << QKeySequence("Ctrl+D")
                                 << false;
+    QTest::newRow("light rays") << "ViewLightRays" << "Light Rays" << QKeySequence("Ctrl+R") << false;
     QTest::newRow("horizon") << "ViewShowHorizon" << "Show Horizon"
                              << QKeySequence("Ctrl+Shift+H") << true;
     QTest::newRow("special orbits") << "ViewShowSpecialOrbits" << "Show Special Orbits"

@@ -1,0 +1,350 @@
+#include "io/Lesson.h"
+
+#include "io/Json.h"
+#include "sim/TrajectoryCsv.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using Kind = JsonValue::Kind;
+
+// Reads the fields of one JSON object into their targets, keeping the first fault with the
+// object's place ("start 2 (\"Zoom-Whirl\"): ") in front of it. A field that is absent leaves
+// its target as it is, unless it is required.
+class Fields {
+public:
+    Fields(const JsonValue& object, std::string where) : m_object(object), m_where(std::move(where)) {}
+
+    const std::string& error() const { return m_error; }
+    bool ok() const { return m_error.empty(); }
+    void fault(const std::string& what)
+    {
+        if (m_error.empty())
+            m_error = m_where + what;
+    }
+
+    void number(const char* key, double& target, double low, double high, bool required = false)
+    {
+        const std::string wants = "a number from " + shortest(low) + " to " + shortest(high);
+        if (const JsonValue* value = get(key, Kind::Number, wants, required)) {
+            if (value->number < low || value->number > high)
+                return fault(quoted(key) + " must be " + wants);
+            target = value->number;
+        }
+    }
+
+    void whole(const char* key, std::int64_t& target, std::int64_t low, std::int64_t high)
+    {
+        const std::string wants = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        if (const JsonValue* value = get(key, Kind::Number, wants, false)) {
+            if (value->number != std::floor(value->number) || value->number < double(low)
+                || value->number > double(high))
+                return fault(quoted(key) + " must be " + wants);
+            target = static_cast<std::int64_t>(value->number);
+        }
+    }
+
+    void boolean(const char* key, bool& target)
+    {
+        if (const JsonValue* value = get(key, Kind::Bool, "true or false", false))
+            target = value->boolean;
+    }
+
+    void text(const char* key, std::string& target, bool required = false)
+    {
+        if (const JsonValue* value = get(key, Kind::String, "a text in double quotes", required))
+            target = value->text;
+    }
+
+    const JsonValue* list(const char* key, const std::string& wants, bool required = false)
+    {
+        return get(key, Kind::Array, wants, required);
+    }
+
+    bool has(const char* key) const { return m_object.find(key) != nullptr; }
+    // Takes over the fault of an object read inside this one, with its own place.
+    void adopt(const Fields& inner)
+    {
+        if (m_error.empty())
+            m_error = inner.error();
+    }
+
+    static std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+private:
+    static std::string shortest(double value)
+    {
+        std::string text;
+        TrajectoryCsv::appendNumber(text, value);
+        return text;
+    }
+
+    const JsonValue* get(const char* key, Kind kind, const std::string& wants, bool required)
+    {
+        const JsonValue* value = m_object.find(key);
+        if (!value) {
+            if (required)
+                fault(quoted(key) + " is missing");
+            return nullptr;
+        }
+        if (value->kind != kind) {
+            fault(quoted(key) + " must be " + wants);
+            return nullptr;
+        }
+        return value;
+    }
+
+    const JsonValue& m_object;
+    std::string m_where;
+    std::string m_error;
+};
+
+// The start values shared by a start and its comparisons, over the defaults in start.
+void readStartValues(Fields& fields, OrbitStart& start, bool required)
+{
+    using namespace StartLimits;
+    fields.number("r0", start.r0, minR0, maxR0, required);
+    fields.number("omfrac", start.omFrac, minOmFrac, maxOmFrac, required);
+    fields.number("spin", start.spin, minSpin, maxSpin);
+    bool relativity = !start.newton;
+    fields.boolean("relativity", relativity);
+    start.newton = !relativity;
+    // A comparison under Newton of a spinning start keeps nothing of the spin unless it says so.
+    if (start.newton && !fields.has("spin"))
+        start.spin = 0;
+    fields.whole("tdiv", start.tdiv, minTdiv, maxTdiv);
+    if (!fields.ok())
+        return;
+    if (start.newton && start.spin != 0)
+        return fields.fault("\"spin\" must be 0 when \"relativity\" is false");
+    if (const StartCheck check = checkStart(start); !check.ok())
+        fields.fault(check.message);
+}
+
+void readCompare(Fields& fields, const std::string& where, LessonStart& start)
+{
+    const JsonValue* list = fields.list("compare", "a list of starts");
+    if (!list)
+        return;
+    for (std::size_t i = 0; i < list->items.size() && fields.ok(); ++i) {
+        const std::string place = where + ", comparison " + std::to_string(i + 1) + ": ";
+        if (list->items[i].kind != Kind::Object)
+            return fields.fault("\"compare\" must be a list of starts");
+        Fields compared(list->items[i], place);
+        OrbitStart kept = start.start;
+        readStartValues(compared, kept, false);
+        if (!compared.ok())
+            return fields.adopt(compared);
+        start.compare.push_back(kept);
+    }
+}
+
+void readShowing(Fields& fields, LessonStart& start)
+{
+    std::int64_t speed = 0;
+    fields.whole("speed", speed, lessonSpeeds[0], std::end(lessonSpeeds)[-1]);
+    if (fields.has("speed") && fields.ok()) {
+        if (std::find(std::begin(lessonSpeeds), std::end(lessonSpeeds), speed) == std::end(lessonSpeeds))
+            return fields.fault("\"speed\" must be 1, 10, 100 or 1000");
+        start.speed = int(speed);
+    }
+    if (!fields.has("show-horizon") && !fields.has("show-orbits") && !fields.has("connect"))
+        return;
+    ViewOverlays overlays;
+    fields.boolean("show-horizon", overlays.horizon);
+    fields.boolean("show-orbits", overlays.specialOrbits);
+    fields.boolean("connect", overlays.connect);
+    start.overlays = overlays;
+}
+
+// "start 2 (\"Zoom-Whirl\")", or "start 2" while the name is not known.
+std::string startPlace(std::size_t index, const JsonValue& item)
+{
+    std::string where = "start " + std::to_string(index + 1);
+    const JsonValue* name = item.find("name");
+    if (name && name->kind == Kind::String)
+        where += " (\"" + name->text + "\")";
+    return where;
+}
+
+std::optional<LessonStart> readStart(std::size_t index, const JsonValue& item, std::string& error)
+{
+    const std::string where = startPlace(index, item);
+    if (item.kind != Kind::Object) {
+        error = where + " must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+        return std::nullopt;
+    }
+    LessonStart start;
+    Fields fields(item, where + ": ");
+    fields.text("name", start.name, true);
+    fields.text("id", start.id);
+    readStartValues(fields, start.start, true);
+    fields.text("note", start.note);
+    readShowing(fields, start);
+    readCompare(fields, where, start);
+    if (!fields.ok()) {
+        error = fields.error();
+        return std::nullopt;
+    }
+    return start;
+}
+
+LessonRead refused(std::string error)
+{
+    return {std::nullopt, std::move(error)};
+}
+
+} // namespace
+
+LessonRead readLesson(std::string_view text)
+{
+    const JsonRead json = parseJson(text);
+    if (!json.value)
+        return refused("not a lesson: " + json.error);
+    if (json.value->kind != Kind::Object)
+        return refused("not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"");
+    const JsonValue* version = json.value->find("version");
+    if (!version)
+        return refused("\"version\" is missing");
+    if (version->kind != Kind::Number || version->number != lessonVersion)
+        return refused("this is not a lesson of version 1, the one this program reads "
+                       "(a newer version of the program may have written it)");
+    Fields fields(*json.value, {});
+    Lesson lesson;
+    fields.text("title", lesson.title, true);
+    const JsonValue* starts = fields.list("starts", "a list of starts", true);
+    if (!fields.ok())
+        return refused(fields.error());
+    if (starts->items.empty())
+        return refused("\"starts\" is empty: a lesson has at least one start");
+    for (std::size_t i = 0; i < starts->items.size(); ++i) {
+        std::string error;
+        std::optional<LessonStart> start = readStart(i, starts->items[i], error);
+        if (!start)
+            return refused(error);
+        lesson.starts.push_back(std::move(*start));
+    }
+    return {std::move(lesson), {}};
+}
+
+namespace {
+
+void appendMember(std::string& out, const char* key, std::string_view separator)
+{
+    out += separator;
+    appendJsonString(out, key);
+    out += ": ";
+}
+
+void appendNumberMember(std::string& out, const char* key, double value, std::string_view separator)
+{
+    appendMember(out, key, separator);
+    TrajectoryCsv::appendNumber(out, value);
+}
+
+void appendBoolMember(std::string& out, const char* key, bool value, std::string_view separator)
+{
+    appendMember(out, key, separator);
+    out += value ? "true" : "false";
+}
+
+void appendTextMember(std::string& out, const char* key, std::string_view value, std::string_view separator)
+{
+    appendMember(out, key, separator);
+    appendJsonString(out, value);
+}
+
+void appendStartValues(std::string& out, const OrbitStart& start, std::string_view separator)
+{
+    appendNumberMember(out, "r0", start.r0, separator);
+    appendNumberMember(out, "omfrac", start.omFrac, separator);
+    appendNumberMember(out, "spin", start.spin, separator);
+    appendBoolMember(out, "relativity", !start.newton, separator);
+    appendNumberMember(out, "tdiv", double(start.tdiv), separator);
+}
+
+void appendStart(std::string& out, const LessonStart& start)
+{
+    constexpr std::string_view next = ",\n      ";
+    out += "    {\n";
+    appendTextMember(out, "name", start.name, "      ");
+    if (!start.id.empty())
+        appendTextMember(out, "id", start.id, next);
+    appendStartValues(out, start.start, next);
+    if (!start.note.empty())
+        appendTextMember(out, "note", start.note, next);
+    if (start.speed)
+        appendNumberMember(out, "speed", *start.speed, next);
+    if (start.overlays) {
+        appendBoolMember(out, "show-horizon", start.overlays->horizon, next);
+        appendBoolMember(out, "show-orbits", start.overlays->specialOrbits, next);
+        appendBoolMember(out, "connect", start.overlays->connect, next);
+    }
+    if (!start.compare.empty()) {
+        appendMember(out, "compare", next);
+        out += '[';
+        for (std::size_t i = 0; i < start.compare.size(); ++i) {
+            std::string values;
+            appendStartValues(values, start.compare[i], ", ");
+            out += i == 0 ? "{" : ", {";
+            out.append(values, 2); // without the separator before the first
+            out += '}';
+        }
+        out += ']';
+    }
+    out += "\n    }";
+}
+
+} // namespace
+
+std::string writeLesson(const Lesson& lesson)
+{
+    std::string out = "{\n";
+    appendNumberMember(out, "version", lessonVersion, "  ");
+    appendTextMember(out, "title", lesson.title, ",\n  ");
+    out += ",\n  \"starts\": [\n";
+    for (std::size_t i = 0; i < lesson.starts.size(); ++i) {
+        appendStart(out, lesson.starts[i]);
+        out += i + 1 < lesson.starts.size() ? ",\n" : "\n";
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+LessonRead readLessonFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return refused(path + ": " + std::strerror(errno));
+    std::string text(maxLessonBytes + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
+    if (file.bad())
+        return refused(path + ": " + std::strerror(errno));
+    text.resize(std::size_t(file.gcount()));
+    if (text.size() > maxLessonBytes)
+        return refused(path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20) + " MB)");
+    LessonRead read = readLesson(text);
+    if (!read.lesson)
+        read.error = path + ": " + read.error;
+    return read;
+}
+
+const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber)
+{
+    for (const LessonStart& start : lesson.starts)
+        if (start.name == nameOrNumber)
+            return &start;
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(nameOrNumber.data(), nameOrNumber.data() + nameOrNumber.size(), number);
+    if (error != std::errc() || end != nameOrNumber.data() + nameOrNumber.size() || number == 0
+        || number > lesson.starts.size())
+        return nullptr;
+    return &lesson.starts[number - 1];
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "sim/OrbitStart.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A lesson: a title and a list of named starts, prepared once and run one keystroke each. On
+// disk it is a ".quillon" file, JSON with the command-line options' names for the start values:
+//
+//   {"version": 1, "title": "Orbits near a black hole",
+//    "starts": [{"name": "Precessing Ellipse", "r0": 15, "omfrac": 0.9, "spin": 0,
+//                "relativity": true, "tdiv": 1000, "note": "Each turn the ellipse moves on.",
+//                "speed": 100, "show-horizon": true, "show-orbits": false, "connect": false,
+//                "compare": [{"relativity": false}]}]}
+//
+// name, r0 and omfrac are required; spin (0), relativity (true) and tdiv (100) default as the
+// options do. note, speed (steps a tick: 1, 10, 100 or 1000) and the three view overlays are
+// optional. compare lists starts run for one turn and kept for comparison before the start
+// itself runs; each of their values defaults to the start's own. Unknown keys are ignored, so
+// that a newer file still opens. id is an optional name for scripts and tests.
+
+struct ViewOverlays {
+    bool horizon = false;
+    bool specialOrbits = false;
+    bool connect = false;
+
+    friend bool operator==(const ViewOverlays&, const ViewOverlays&) = default;
+};
+
+struct LessonStart {
+    std::string name;
+    std::string id;
+    OrbitStart start;
+    std::string note;
+    std::optional<int> speed;
+    std::optional<ViewOverlays> overlays;
+    std::vector<OrbitStart> compare;
+
+    friend bool operator==(const LessonStart&, const LessonStart&) = default;
+};
+
+struct Lesson {
+    std::string title;
+    std::vector<LessonStart> starts;
+
+    friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+constexpr int lessonVersion = 1;
+// The run speeds a start may ask for, the Run Speed menu's choices.
+constexpr int lessonSpeeds[] = {1, 10, 100, 1000};
+
+struct LessonRead {
+    std::optional<Lesson> lesson;
+    // One line naming the start and the field at fault: start 2 ("Zoom-Whirl"): "omfrac" must
+    // be a number from -1 to 1. "" when lesson is set.
+    std::string error;
+};
+
+// Reads a whole lesson or nothing: the first fault ends the reading with its message. Every start
+// must be one that can run (checkStart).
+LessonRead readLesson(std::string_view text);
+
+// The lesson as a file that reads back to the same lesson, every field written out.
+std::string writeLesson(const Lesson& lesson);
+
+// The lesson in the file at path, or why there is none: a file that cannot be read says so with
+// the system's reason, one over maxLessonBytes is refused unread.
+constexpr std::size_t maxLessonBytes = 4 << 20;
+LessonRead readLessonFile(const std::string& path);
+
+// The start a lesson names by its name, or by its number from 1 when the text is a number that no
+// start has as its name; nullptr when there is none.
+const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber);

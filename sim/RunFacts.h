@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sim/Math.h"
+
+#include <optional>
+
+class OrbitObserver;
+
+// How a run stands, in the terms its notes, readouts and summary use: the module's own end,
+// made precise by what the start's exact orbit says about it.
+struct RunFacts {
+    Math::OrbitEnd ended = Math::OrbitEnd::None;
+    double tau = 0;
+    // The run reached the centre or the horizon although the exact orbit turns before either
+    // (RadialMotion::neverReachesCentre), at this radius: its periapsis, or the circle a
+    // separatrix whirls towards. The step was too coarse, not the physics.
+    std::optional<double> missedTurn;
+    // The proper time of the first step at or inside the outer horizon: the stored one
+    // (OrbitObserver) of a Schwarzschild run, which goes on inside, or the one that ended a Kerr
+    // run there. From then on a far observer's t is infinite.
+    std::optional<double> horizonTau;
+
+    bool stepTooCoarse() const { return missedTurn.has_value(); }
+};
+
+// The facts of the run the module Math holds now, with the observer of its latest start; null
+// when that start made no orbit.
+RunFacts runFacts(const OrbitObserver* observer);

@@ -1,0 +1,133 @@
+// Lesson files: what is written reads back as it was, and a bad file is refused with a message
+// that names the start and the field.
+#include "io/Lesson.h"
+
+#include <QTest>
+
+namespace {
+
+// Every field set, and values chosen to be hard to write back: 0.1 and 1/3 have no short
+// binary form, 1e-75 is the smallest radius, and the texts hold quotes, a new line and Greek.
+Lesson fullLesson()
+{
+    LessonStart ellipse{"Precessing \"Ellipse\"", "ExampleEllipse", {15, 0.9, 0, false, 1000},
+                        "Each turn,\nthe closest point moves on: ω 0.9.", 100, ViewOverlays{true, false, true}, {}};
+    LessonStart compared{"Newton vs Schwarzschild", "", {1.0 / 3 + 14, 0.1, 0, false, 7},
+                         "", std::nullopt, std::nullopt, {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
+    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, std::nullopt, {}};
+    return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
+}
+
+} // namespace
+
+class TestLesson : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void defaultsAreTheOptions();
+    void comparisonTakesTheStartsValues();
+    void unknownKeysAreIgnored();
+    void refused_data();
+    void refused();
+};
+
+void TestLesson::roundTrip()
+{
+    const Lesson lesson = fullLesson();
+    const std::string text = writeLesson(lesson);
+    const LessonRead read = readLesson(text);
+    QVERIFY2(read.lesson, read.error.c_str());
+    QVERIFY(*read.lesson == lesson);
+    QCOMPARE(writeLesson(*read.lesson), text);
+}
+
+void TestLesson::defaultsAreTheOptions()
+{
+    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 20, "omfrac": 0.5}]})");
+    QVERIFY2(read.lesson, read.error.c_str());
+    const LessonStart& start = read.lesson->starts.at(0);
+    QVERIFY(start.start == (OrbitStart{20, 0.5, 0, false, 100}));
+    QVERIFY(start.note.empty());
+    QVERIFY(!start.speed);
+    QVERIFY(!start.overlays);
+    QVERIFY(start.compare.empty());
+}
+
+void TestLesson::comparisonTakesTheStartsValues()
+{
+    // Newton of a spinning start: the spin is dropped, since Newton has none; the rest stays.
+    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 10,
+        "omfrac": 0.9, "spin": 0.9, "tdiv": 500, "compare": [{"relativity": false}, {"omfrac": 0.8}]}]})");
+    QVERIFY2(read.lesson, read.error.c_str());
+    const std::vector<OrbitStart>& compare = read.lesson->starts.at(0).compare;
+    QCOMPARE(compare.size(), std::size_t(2));
+    QVERIFY(compare[0] == (OrbitStart{10, 0.9, 0, true, 500}));
+    QVERIFY(compare[1] == (OrbitStart{10, 0.8, 0.9, false, 500}));
+}
+
+void TestLesson::unknownKeysAreIgnored()
+{
+    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "author": {"name": "x"},
+        "starts": [{"name": "n", "r0": 15, "omfrac": 1, "colour": [1, 2], "future": null}]})");
+    QVERIFY2(read.lesson, read.error.c_str());
+    QCOMPARE(read.lesson->starts.size(), std::size_t(1));
+}
+
+void TestLesson::refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString head = R"({"version": 1, "title": "t", "starts": [{"name": "ok", "r0": 15, "omfrac": 1}, )";
+    QTest::newRow("truncated") << R"({"version": 1, "title": "t", "starts": [{"name": "a", "r0": 1)"
+                               << "not a lesson: line 1, column 62: the text ends inside an object";
+    QTest::newRow("not json") << "r0 = 15" << "not a lesson: line 1, column 1: expected a value";
+    QTest::newRow("a list") << "[]" << "not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"";
+    QTest::newRow("no version") << R"({"title": "t", "starts": []})" << "\"version\" is missing";
+    QTest::newRow("version 2") << R"({"version": 2, "title": "t", "starts": []})"
+                               << "this is not a lesson of version 1, the one this program reads "
+                                  "(a newer version of the program may have written it)";
+    QTest::newRow("no title") << R"({"version": 1, "starts": []})" << "\"title\" is missing";
+    QTest::newRow("no starts") << R"({"version": 1, "title": "t", "starts": []})"
+                               << "\"starts\" is empty: a lesson has at least one start";
+    QTest::newRow("starts not a list") << R"({"version": 1, "title": "t", "starts": {}})"
+                                       << "\"starts\" must be a list of starts";
+    QTest::newRow("missing name") << head + R"({"r0": 15, "omfrac": 1}]})" << "start 2: \"name\" is missing";
+    QTest::newRow("missing omfrac") << head + R"({"name": "b", "r0": 15}]})" << "start 2 (\"b\"): \"omfrac\" is missing";
+    QTest::newRow("r0 a text") << head + R"({"name": "b", "r0": "15", "omfrac": 1}]})"
+                               << "start 2 (\"b\"): \"r0\" must be a number from 1e-75 to 1e+75";
+    QTest::newRow("omfrac above 1") << head + R"({"name": "b", "r0": 15, "omfrac": 1.5}]})"
+                                    << "start 2 (\"b\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("tdiv not whole") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "tdiv": 10.5}]})"
+                                    << "start 2 (\"b\"): \"tdiv\" must be a whole number from 1 to 10000000";
+    QTest::newRow("tdiv 0") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "tdiv": 0}]})"
+                            << "start 2 (\"b\"): \"tdiv\" must be a whole number from 1 to 10000000";
+    QTest::newRow("relativity a number") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "relativity": 0}]})"
+                                         << "start 2 (\"b\"): \"relativity\" must be true or false";
+    QTest::newRow("spin with newton") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "spin": 0.5, "relativity": false}]})"
+                                      << "start 2 (\"b\"): \"spin\" must be 0 when \"relativity\" is false";
+    QTest::newRow("speed 50") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "speed": 50}]})"
+                              << "start 2 (\"b\"): \"speed\" must be 1, 10, 100 or 1000";
+    QTest::newRow("no circular orbit") << head + R"({"name": "b", "r0": 2, "omfrac": 1}]})"
+                                       << "start 2 (\"b\"): " + QString::fromStdString(checkStart({2, 1, 0, false, 100}).message);
+    QTest::newRow("bad comparison") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [{}, {"omfrac": 2}]}]})"
+                                    << "start 2 (\"b\"), comparison 2: \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("comparison not an object") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [1]}]})"
+                                              << "start 2 (\"b\"): \"compare\" must be a list of starts";
+    QTest::newRow("start not an object") << head + R"("b"]})"
+                                         << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+    QTest::newRow("overlay not a flag") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
+                                        << "start 2 (\"b\"): \"connect\" must be true or false";
+}
+
+void TestLesson::refused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const LessonRead read = readLesson(text.toStdString());
+    QVERIFY(!read.lesson);
+    QCOMPARE(QString::fromStdString(read.error), error);
+}
+
+QTEST_APPLESS_MAIN(TestLesson)
+#include "tst_lesson.moc"

@@ -1,0 +1,4 @@
+#include "sim/OrbitStart.h"
+#include "gui/Canvas.h"
+#include <QJsonDocument>
+#include <string>

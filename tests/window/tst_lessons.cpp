@@ -1,0 +1,176 @@
+// Lessons in the window: opened, run by their menu items, added to and saved; a bad file is
+// refused with its message and the open lesson stays.
+#include "MenuBarFixture.h"
+#include "WindowTest.h"
+
+#include "io/Lesson.h"
+#include "sim/Math.h"
+#include "window/Examples.h"
+#include "window/KeptOrbits.h"
+#include "window/LessonCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const twoStarts = R"({"version": 1, "title": "Stability", "starts": [
+    {"name": "Unstable circle", "r0": 5.9, "omfrac": 1, "tdiv": 1000, "note": "One nudge sends it in or out."},
+    {"name": "Newton vs GR", "r0": 15, "omfrac": 0.9, "tdiv": 500, "speed": 100, "compare": [{"relativity": false}]}]})";
+
+} // namespace
+
+class TestLessons : public WindowTest<MenuBarFixture> {
+    Q_OBJECT
+
+private slots:
+    void examplesAreTheShippedLesson();
+    void openedLessonRunsByItsItems();
+    void badFileKeepsTheOpenLesson_data();
+    void badFileKeepsTheOpenLesson();
+    void addedStartSavesAndReadsBack();
+    void saveFailureSaysWhy();
+
+private:
+    void prepare() override { m_dir = std::make_unique<QTemporaryDir>(); }
+    LessonCommands& lessons() const { return *fixture().bar()->findChild<LessonCommands*>(); }
+    QAction* command(const QString& name) const { return fixture().bar()->findChild<QAction*>(name); }
+    QString writeFile(const QString& name, const QByteArray& text) const;
+    void open(const QString& path) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QString TestLessons::writeFile(const QString& name, const QByteArray& text) const
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write the test's lesson");
+    return path;
+}
+
+void TestLessons::open(const QString& path) const
+{
+    rec().openDialog = [path](const QString&, const QStringList&) { return std::optional<QString>(path); };
+    command(QStringLiteral("OpenLesson"))->trigger();
+}
+
+void TestLessons::examplesAreTheShippedLesson()
+{
+    const Lesson& examples = builtInExamples();
+    QCOMPARE(examples.starts.size(), std::size_t(8));
+    for (const LessonStart& example : examples.starts) {
+        QAction* item = command(QString::fromStdString(example.id));
+        QVERIFY2(item, example.id.c_str());
+        // Whole sentences, not a line cut short.
+        QVERIFY2(example.note.ends_with('.'), example.note.c_str());
+        QCOMPARE(item->statusTip(), QString::fromStdString(example.note));
+    }
+}
+
+void TestLessons::openedLessonRunsByItsItems()
+{
+    QCOMPARE(command(QStringLiteral("OpenLesson"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    open(writeFile(QStringLiteral("stability.quillon"), twoStarts));
+    QVERIFY(rec().messages.isEmpty());
+
+    QAction* first = command(QStringLiteral("LessonStart1"));
+    QVERIFY(first);
+    QCOMPARE(first->shortcut(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_1));
+    QCOMPARE(first->statusTip(), QStringLiteral("One nudge sends it in or out."));
+    first->trigger();
+    QCOMPARE(Math::r0, 5.9);
+    QCOMPARE(Math::OmFrac, 1.0);
+    QCOMPARE(Math::tdiv, std::int64_t(1000));
+    QVERIFY(w().keptOrbits().orbits().empty());
+
+    command(QStringLiteral("LessonStart2"))->trigger();
+    QCOMPARE(Math::r0, 15.0);
+    QCOMPARE(Math::gr, std::int64_t(1));
+    QCOMPARE(w().runSpeed().stepsPerTick(), 100);
+    // The Newtonian twin ran one turn and is kept; the relativistic run starts on a clean plot.
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QCOMPARE(w().keptOrbits().orbits().front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
+    QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
+}
+
+void TestLessons::badFileKeepsTheOpenLesson_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QByteArray whole(twoStarts);
+    QTest::newRow("truncated") << whole.left(whole.size() / 2) << "the text ends";
+    QTest::newRow("wrong type") << QByteArray(whole).replace("\"tdiv\": 500", "\"tdiv\": \"500\"")
+                                << "start 2 (\"Newton vs GR\"): \"tdiv\" must be a whole number";
+    QTest::newRow("out of range") << QByteArray(whole).replace("\"r0\": 5.9", "\"r0\": 2")
+                                  << "start 1 (\"Unstable circle\"): ";
+    QTest::newRow("missing field") << QByteArray(whole).replace("\"omfrac\": 0.9, ", "")
+                                   << "start 2 (\"Newton vs GR\"): \"omfrac\" is missing";
+    QTest::newRow("unknown version") << QByteArray(whole).replace("\"version\": 1", "\"version\": 2")
+                                     << "not a lesson of version 1";
+    QTest::newRow("no such file") << QByteArray() << "No such file or directory";
+}
+
+void TestLessons::badFileKeepsTheOpenLesson()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    open(writeFile(QStringLiteral("good.quillon"), twoStarts));
+    const Lesson before = lessons().lesson();
+
+    const QString path = text.isEmpty() ? m_dir->filePath(QStringLiteral("missing.quillon"))
+                                        : writeFile(QStringLiteral("bad.quillon"), text);
+    open(path);
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY2(rec().messages.front().contains(path) && rec().messages.front().contains(error),
+             qPrintable(rec().messages.front()));
+    QVERIFY(lessons().lesson() == before);
+    QVERIFY(command(QStringLiteral("LessonStart2")));
+}
+
+void TestLessons::addedStartSavesAndReadsBack()
+{
+    command(QStringLiteral("ExampleNewtonVsSchwarzschild"))->trigger();
+    rec().textDialog = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("Compare")); };
+    command(QStringLiteral("AddStartToLesson"))->trigger();
+    command(QStringLiteral("ExampleIsco"))->trigger();
+    rec().textDialog = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("ISCO")); };
+    command(QStringLiteral("AddStartToLesson"))->trigger();
+
+    const Lesson& lesson = lessons().lesson();
+    QCOMPARE(lesson.starts.size(), std::size_t(2));
+    QCOMPARE(lesson.starts[0].name, std::string("Compare"));
+    QVERIFY(lesson.starts[0].start == (OrbitStart{15, 0.9, 0, false, 1000}));
+    QCOMPARE(lesson.starts[0].compare.size(), std::size_t(1));
+    QVERIFY(lesson.starts[0].compare[0] == (OrbitStart{15, 0.9, 0, true, 1000}));
+    QVERIFY(command(QStringLiteral("LessonStart2")));
+
+    const QString path = m_dir->filePath(QStringLiteral("saved"));
+    rec().saveDialog = [path](const QString&, const QString&, const QStringList&, const QString& filter) {
+        return std::optional<SaveChoice>(SaveChoice{path, filter});
+    };
+    command(QStringLiteral("SaveLesson"))->trigger();
+    QVERIFY(rec().messages.isEmpty());
+    const LessonRead read = readLessonFile((path + QStringLiteral(".quillon")).toStdString());
+    QVERIFY2(read.lesson, read.error.c_str());
+    QVERIFY(*read.lesson == lesson);
+}
+
+void TestLessons::saveFailureSaysWhy()
+{
+    open(writeFile(QStringLiteral("good.quillon"), twoStarts));
+    const QString path = m_dir->filePath(QStringLiteral("no/such/folder/lesson.quillon"));
+    rec().saveDialog = [path](const QString&, const QString&, const QStringList&, const QString& filter) {
+        return std::optional<SaveChoice>(SaveChoice{path, filter});
+    };
+    command(QStringLiteral("SaveLesson"))->trigger();
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY2(rec().messages.front().startsWith(QStringLiteral("The lesson was not saved")), qPrintable(rec().messages.front()));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestLessons)
+#include "tst_lessons.moc"

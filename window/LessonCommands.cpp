@@ -1,0 +1,168 @@
+#include "window/LessonCommands.h"
+
+#include "gui/Services.h"
+#include "gui/WholeFile.h"
+#include "window/Examples.h"
+#include "window/KeptOrbits.h"
+#include "window/MainWndo.h"
+#include "window/MenuCommand.h"
+#include "window/PlotFiles.h"
+
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+constexpr int shortcutStarts = 9; // Alt+Shift+1 to 9
+
+QString lessonFilter()
+{
+    return LessonCommands::tr("Quillon lesson (*.quillon)");
+}
+
+// The file's path as the system spells it, for the Qt-free reader.
+std::string systemPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+LessonCommands::LessonCommands(MainWndo& window, QMenu& file, QMenu& orbit) : QObject(&orbit), m_window(window)
+{
+    addFileCommands(file);
+    addOrbitCommands(orbit);
+    fillLessonMenu();
+}
+
+void LessonCommands::addFileCommands(QMenu& file)
+{
+    QAction* first = file.actions().value(0);
+    QAction* open = addCommand(file, QStringLiteral("OpenLesson"), tr("Open Lesson..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_O),
+                               tr("Open a lesson file: its starts appear in Orbit > Lesson, one shortcut each"));
+    connect(open, &QAction::triggered, this, &LessonCommands::openLesson);
+    QAction* save = addCommand(file, QStringLiteral("SaveLesson"), tr("Save Lesson..."),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+                               tr("Save the lesson, with the starts added to it, as a .quillon file"));
+    connect(save, &QAction::triggered, this, &LessonCommands::saveLesson);
+    // addCommand appends; a lesson is what a class opens first.
+    for (QAction* command : {open, save}) {
+        file.removeAction(command);
+        file.insertAction(first, command);
+    }
+    file.insertSeparator(first);
+}
+
+void LessonCommands::addOrbitCommands(QMenu& orbit)
+{
+    const QList<QAction*> items = orbit.actions();
+    auto* examples = orbit.findChild<QMenu*>(QStringLiteral("ExamplesMenu"));
+    const qsizetype at = examples ? items.indexOf(examples->menuAction()) : -1;
+    QAction* before = items.value(at + 1);
+    m_lessonMenu = new QMenu(tr("Lesson"), &orbit);
+    m_lessonMenu->setObjectName(QStringLiteral("LessonMenu"));
+    orbit.insertMenu(before, m_lessonMenu);
+    QAction* add = addCommand(orbit, QStringLiteral("AddStartToLesson"), tr("Add Start to Lesson..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                              tr("Add the current start, with the orbits kept for comparison, to the "
+                                 "lesson under a name"));
+    orbit.removeAction(add);
+    orbit.insertAction(before, add);
+    connect(add, &QAction::triggered, this, &LessonCommands::addStartToLesson);
+}
+
+void LessonCommands::setLesson(Lesson lesson)
+{
+    m_lesson = std::move(lesson);
+    fillLessonMenu();
+}
+
+void LessonCommands::fillLessonMenu()
+{
+    m_lessonMenu->clear();
+    if (m_lesson.starts.empty()) {
+        m_lessonMenu->addAction(tr("No lesson open: File > Open Lesson..."))->setEnabled(false);
+        return;
+    }
+    m_lessonMenu->setTitle(tr("Lesson: %1").arg(QString::fromStdString(m_lesson.title)));
+    for (std::size_t i = 0; i < m_lesson.starts.size(); ++i) {
+        const LessonStart& start = m_lesson.starts[i];
+        const int number = int(i) + 1;
+        const QKeySequence shortcut =
+            number <= shortcutStarts ? QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_0 + number)) : QKeySequence();
+        const QString tip = start.note.empty() ? describe(start.start) : QString::fromStdString(start.note);
+        QAction* item = addCommand(*m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
+                                   QStringLiteral("%1  %2").arg(number).arg(QString::fromStdString(start.name)),
+                                   shortcut, tip);
+        connect(item, &QAction::triggered, this, [this, i] {
+            // A copy: the start's comparisons run first, and nothing they do may change it.
+            const LessonStart start = m_lesson.starts.at(i);
+            runLessonStart(m_window, start);
+        });
+    }
+}
+
+bool LessonCommands::openLessonFile(const QString& path)
+{
+    LessonRead read = readLessonFile(systemPath(path));
+    if (!read.lesson) {
+        services().MsgBox(tr("The lesson was not opened.\n%1").arg(QString::fromStdString(read.error)));
+        return false;
+    }
+    setLesson(std::move(*read.lesson));
+    PlotFiles::remember(path);
+    return true;
+}
+
+void LessonCommands::openLesson()
+{
+    if (const std::optional<QString> path = services().AskOpenFile(tr("Open Lesson"), {lessonFilter()}))
+        openLessonFile(*path);
+}
+
+void LessonCommands::saveLesson()
+{
+    if (m_lesson.starts.empty()) {
+        services().MsgBox(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson."));
+        return;
+    }
+    const std::optional<SaveChoice> choice = services().AskSaveFile(
+        tr("Save Lesson"), PlotFiles::proposed(QStringLiteral("lesson.quillon")), {lessonFilter()}, lessonFilter());
+    if (!choice)
+        return;
+    QString path = choice->path;
+    if (!path.endsWith(QStringLiteral(".quillon")))
+        path += QStringLiteral(".quillon");
+    WholeFile file(path);
+    if (!file.open()) {
+        services().MsgBox(tr("The lesson was not saved: %1").arg(file.reason()));
+        return;
+    }
+    const std::string text = writeLesson(m_lesson);
+    file.write(text.data(), qint64(text.size()));
+    if (const QString reason = file.commitWhole(); !reason.isEmpty()) {
+        services().MsgBox(tr("The lesson was not saved: %1").arg(reason));
+        return;
+    }
+    PlotFiles::remember(path);
+}
+
+void LessonCommands::addStartToLesson()
+{
+    const std::optional<QString> name = services().AskText(
+        tr("Add Start to Lesson"), tr("Name of the start in the lesson:"), describe(m_window.currentStart()));
+    if (!name || name->trimmed().isEmpty())
+        return;
+    // Read once the question is answered: a continuous run goes on while it is open.
+    LessonStart start;
+    start.name = name->trimmed().toStdString();
+    start.start = m_window.currentStart();
+    for (const KeptOrbits::Orbit& kept : m_window.keptOrbits().orbits())
+        if (const std::optional<OrbitStart> compared = mainStart(kept.spans))
+            start.compare.push_back(*compared);
+    if (m_lesson.title.empty())
+        m_lesson.title = tr("Lesson").toStdString();
+    m_lesson.starts.push_back(std::move(start));
+    fillLessonMenu();
+}

@@ -1,0 +1,55 @@
+#include "window/LightReadout.h"
+
+#include "gui/NumberFormat.h"
+#include "sim/LightRay.h"
+
+#include <QCoreApplication>
+#include <numbers>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LightReadout", text);
+}
+
+QString number(double value)
+{
+    return Format(value, QStringLiteral("-#0.000"));
+}
+
+QString degrees(double radians)
+{
+    return Format(radians * 180 / std::numbers::pi, QStringLiteral("-#0.00")) + QChar(0x00B0);
+}
+
+// Where the ray passes and, round a spinning hole, whether it moves with the spin.
+QString sense(double a, double b)
+{
+    if (b == 0)
+        return tr("head on");
+    if (a == 0)
+        return b > 0 ? tr("below the hole") : tr("above the hole");
+    return b > 0 ? tr("with the spin") : tr("against the spin");
+}
+
+QString outcome(double a, double b, const LightRay::TracedRay& ray)
+{
+    const auto rMin = LightRay::closestApproach(a, b);
+    const auto bending = LightRay::exactDeflection(a, b);
+    if (!rMin || !bending) {
+        const LightRay::CriticalImpact critical = LightRay::criticalImpact(a);
+        return tr("captured: the hole takes every ray from b = %1 to %2")
+            .arg(number(critical.retrograde), number(critical.prograde));
+    }
+    const QString traced = ray.deflection ? tr("traced: %1").arg(degrees(*ray.deflection))
+                                          : tr("the trace stopped while it circled the photon orbit");
+    return tr("closest approach r = %1, bent by %2 (%3)").arg(number(*rMin), degrees(*bending), traced);
+}
+
+} // namespace
+
+QString lightReadout(double a, double b, const LightRay::TracedRay& ray)
+{
+    return QStringLiteral("b = %1 (%2): %3").arg(number(b), sense(a, b), outcome(a, b, ray));
+}
