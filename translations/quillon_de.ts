@@ -59,10 +59,6 @@
         <translation>Diagramm als Bild speichern</translation>
     </message>
     <message>
-        <source>The plot could not be saved as %1: %2.</source>
-        <translation>Das Diagramm konnte nicht als %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
         <source>Export Trajectory</source>
         <translation>Bahnkurve exportieren</translation>
     </message>
@@ -107,6 +103,162 @@
     <message>
         <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel zur Allgemeinen Relativitätstheorie: die Bahn eines Testteilchens um ein Schwarzes Loch, newtonsch, nach Schwarzschild oder äquatorial nach Kerr, Punkt für Punkt gezeichnet.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Lizenz: %4, die GNU General Public License, Version 3 oder jede spätere Version. Dieses Programm wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Die Physik, auf der es beruht:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press und S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): die innerste stabile Kreisbahn, die Photonenbahn und der Horizont eines rotierenden Schwarzen Lochs.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): die Periapsisdrehung einer Schwarzschild-Bahn in geschlossener Form.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonCommands</name>
+    <message>
+        <source>Quillon lesson (*.quillon)</source>
+        <translation>Quillon-Lektion (*.quillon)</translation>
+    </message>
+    <message>
+        <source>Open Lesson...</source>
+        <translation>&amp;Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file: its starts appear in Orbit &gt; Lesson, one shortcut each</source>
+        <translation>Eine Lektionsdatei öffnen: ihre Starts erscheinen unter Umlauf &gt; Lektion, jeder mit eigenem Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Save Lesson...</source>
+        <translation>Lektion spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Save the lesson, with the starts added to it, as a .quillon file</source>
+        <translation>Die Lektion mit den hinzugefügten Starts als .quillon-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Le&amp;ktion</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson...</source>
+        <translation>Start zur Lektion &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add the current start, with the orbits kept for comparison, to the lesson under a name</source>
+        <translation>Den aktuellen Start mit den zum Vergleich behaltenen Bahnen unter einem Namen zur Lektion hinzufügen</translation>
+    </message>
+    <message>
+        <source>No lesson open: File &gt; Open Lesson...</source>
+        <translation>Keine Lektion offen: Datei &gt; Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lektion: %1</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>Die Lektion wurde nicht geöffnet.
+%1</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>The lesson has no starts yet: add one with Orbit &gt; Add Start to Lesson.</source>
+        <translation>Die Lektion hat noch keine Starts: fügen Sie einen mit Umlauf &gt; Start zur Lektion hinzufügen hinzu.</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved: %1</source>
+        <translation>Die Lektion wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson</source>
+        <translation>Start zur Lektion hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the start in the lesson:</source>
+        <translation>Name des Starts in der Lektion:</translation>
+    </message>
+</context>
+<context>
+    <name>LightRaysWindow</name>
+    <message>
+        <source>Light Rays</source>
+        <translation>Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Click in the plot to send one more ray in at that height.</source>
+        <translation>In das Diagramm klicken, um einen weiteren Strahl in dieser Höhe zu senden.</translation>
+    </message>
+    <message>
+        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <translation>Der Spin a des Lochs, 0 bis 1: Strahlen mit b &gt; 0 laufen mit ihm</translation>
+    </message>
+    <message>
+        <source>How many parallel rays come in, evenly spaced from b = -10 to 10</source>
+        <translation>Wie viele parallele Strahlen einfallen, gleichmäßig verteilt von b = -10 bis 10</translation>
+    </message>
+    <message>
+        <source>Spin a:</source>
+        <translation>Spin a:</translation>
+    </message>
+    <message>
+        <source>Rays:</source>
+        <translation>Strahlen:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Das Diagramm der Lichtstrahlen als PNG-Bild (1-, 2- oder 4-fache Pixel), als SVG-Zeichnung oder als PDF-Seite speichern</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <translation>Das Diagramm der Lichtstrahlen auf einer Seite drucken, mit dem Spin darunter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the Light Rays window (also Escape)</source>
+        <translation>Das Fenster Lichtstrahlen schließen (auch Escape)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <translation>Das Diagramm der Lichtstrahlen als Bild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Undo Zoom</source>
+        <translation>Zoom &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Return to the whole plot after dragging out a rectangle to zoom into</source>
+        <translation>Nach dem Aufziehen eines Zoom-Rechtecks zum ganzen Diagramm zurückkehren</translation>
+    </message>
+    <message>
+        <source>Save Light Rays Image</source>
+        <translation>Bild der Lichtstrahlen speichern</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1</source>
+        <translation>Lichtstrahlen an einem Loch mit Spin a = %1</translation>
     </message>
 </context>
 <context>
@@ -486,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>PlotFiles</name>
+    <message>
+        <source>The plot could not be saved as %1: %2.</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Close</source>
@@ -596,6 +755,14 @@
     <message>
         <source>Show the plot's labels, titles and dots at their normal size</source>
         <translation>Beschriftungen, Titel und Punkte des Diagramms in normaler Größe zeigen</translation>
+    </message>
+    <message>
+        <source>Light Rays</source>
+        <translation>Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <translation>Lichtstrahlen in einem eigenen Fenster am Loch vorbeischicken: welche abgelenkt, welche eingefangen werden, und den Rand des Schattens</translation>
     </message>
 </context>
 </TS>

@@ -59,10 +59,6 @@
         <translation>Guardar imagen del gráfico</translation>
     </message>
     <message>
-        <source>The plot could not be saved as %1: %2.</source>
-        <translation>No se pudo guardar el gráfico como %1: %2.</translation>
-    </message>
-    <message>
         <source>Export Trajectory</source>
         <translation>Exportar trayectoria</translation>
     </message>
@@ -107,6 +103,162 @@
     <message>
         <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica de relatividad general: la órbita de una partícula de prueba alrededor de un agujero negro, newtoniana, de Schwarzschild o de Kerr ecuatorial, dibujada punto a punto.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licencia: %4, la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Este programa se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;La física en la que se basa:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press y S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): la órbita circular estable más interna, la órbita de fotones y el horizonte de un agujero negro en rotación.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): el avance del periastro de una órbita de Schwarzschild en forma cerrada.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonCommands</name>
+    <message>
+        <source>Quillon lesson (*.quillon)</source>
+        <translation>Lección de Quillon (*.quillon)</translation>
+    </message>
+    <message>
+        <source>Open Lesson...</source>
+        <translation>Abrir &amp;lección...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file: its starts appear in Orbit &gt; Lesson, one shortcut each</source>
+        <translation>Abrir un archivo de lección: sus inicios aparecen en Órbita &gt; Lección, cada uno con su atajo</translation>
+    </message>
+    <message>
+        <source>Save Lesson...</source>
+        <translation>Guardar lecció&amp;n...</translation>
+    </message>
+    <message>
+        <source>Save the lesson, with the starts added to it, as a .quillon file</source>
+        <translation>Guardar la lección, con los inicios añadidos, como archivo .quillon</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>&amp;Lección</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson...</source>
+        <translation>&amp;Añadir inicio a la lección...</translation>
+    </message>
+    <message>
+        <source>Add the current start, with the orbits kept for comparison, to the lesson under a name</source>
+        <translation>Añadir el inicio actual, con las órbitas guardadas para comparar, a la lección con un nombre</translation>
+    </message>
+    <message>
+        <source>No lesson open: File &gt; Open Lesson...</source>
+        <translation>Ninguna lección abierta: Archivo &gt; Abrir lección...</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lección: %1</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>No se abrió la lección.
+%1</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>The lesson has no starts yet: add one with Orbit &gt; Add Start to Lesson.</source>
+        <translation>La lección aún no tiene inicios: añada uno con Órbita &gt; Añadir inicio a la lección.</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Guardar lección</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved: %1</source>
+        <translation>No se guardó la lección: %1</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson</source>
+        <translation>Añadir inicio a la lección</translation>
+    </message>
+    <message>
+        <source>Name of the start in the lesson:</source>
+        <translation>Nombre del inicio en la lección:</translation>
+    </message>
+</context>
+<context>
+    <name>LightRaysWindow</name>
+    <message>
+        <source>Light Rays</source>
+        <translation>Rayos de luz</translation>
+    </message>
+    <message>
+        <source>Click in the plot to send one more ray in at that height.</source>
+        <translation>Haga clic en el gráfico para enviar un rayo más a esa altura.</translation>
+    </message>
+    <message>
+        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <translation>El espín a del agujero, de 0 a 1: los rayos con b &gt; 0 van con él</translation>
+    </message>
+    <message>
+        <source>How many parallel rays come in, evenly spaced from b = -10 to 10</source>
+        <translation>Cuántos rayos paralelos llegan, repartidos por igual de b = -10 a 10</translation>
+    </message>
+    <message>
+        <source>Spin a:</source>
+        <translation>Espín a:</translation>
+    </message>
+    <message>
+        <source>Rays:</source>
+        <translation>Rayos:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Guardar el gráfico de los rayos de luz como imagen PNG (1x, 2x o 4x sus píxeles), dibujo SVG o página PDF</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <translation>Imprimir el gráfico de los rayos de luz en una página, con el espín debajo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the Light Rays window (also Escape)</source>
+        <translation>Cerrar la ventana Rayos de luz (también Escape)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <translation>Copiar el gráfico de los rayos de luz al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Undo Zoom</source>
+        <translation>&amp;Deshacer zoom</translation>
+    </message>
+    <message>
+        <source>Return to the whole plot after dragging out a rectangle to zoom into</source>
+        <translation>Volver al gráfico completo después de arrastrar un rectángulo para ampliar</translation>
+    </message>
+    <message>
+        <source>Save Light Rays Image</source>
+        <translation>Guardar imagen de los rayos de luz</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1</source>
+        <translation>Rayos de luz junto a un agujero de espín a = %1</translation>
     </message>
 </context>
 <context>
@@ -486,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>PlotFiles</name>
+    <message>
+        <source>The plot could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar el gráfico como %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Close</source>
@@ -596,6 +755,14 @@
     <message>
         <source>Show the plot's labels, titles and dots at their normal size</source>
         <translation>Mostrar los rótulos, títulos y puntos del gráfico a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>Light Rays</source>
+        <translation>Rayos de luz</translation>
+    </message>
+    <message>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <translation>Enviar rayos de luz junto al agujero en una ventana propia: cuáles se desvían, cuáles se capturan y el borde de la sombra</translation>
     </message>
 </context>
 </TS>
