@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Save Plot Image...</source>
-        <translation>Diagramm als &amp;Bild speichern...</translation>
+        <translation>Diagramm als Bild &amp;speichern...</translation>
     </message>
     <message>
         <source>Save the plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
