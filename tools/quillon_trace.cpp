@@ -1,6 +1,7 @@
 // quillon-trace: integrates one orbit, or traces one light ray, without a window and writes it
 // as CSV, and with --image the window's plot of it.
 
+#include "gui/CommandLine.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
 #include "tools/TraceImage.h"
@@ -20,10 +21,19 @@ int main(int argc, char* argv[])
     // so the run stops and the exit status says the output is incomplete.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedArguments parsed = parseTraceArguments(arguments);
+    // Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
+    const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
+    const ParsedArguments parsed = read.asks == QtCommandLine::Asks::Run
+                                       ? parseTraceArguments(read.views())
+                                       : ParsedArguments{read.asks == QtCommandLine::Asks::Help
+                                                             ? ParsedArguments::Outcome::Help
+                                                             : ParsedArguments::Outcome::Version};
     switch (parsed.outcome) {
     case ParsedArguments::Outcome::Help:
         std::cout << traceUsage();
+        return finishOutput(std::cout, std::cerr, TraceExit::Completed);
+    case ParsedArguments::Outcome::Version:
+        std::cout << traceVersion();
         return finishOutput(std::cout, std::cerr, TraceExit::Completed);
     case ParsedArguments::Outcome::BadUsage:
         std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";
