@@ -55,6 +55,12 @@ std::vector<std::string> normalised(const QStringList& arguments, const std::vec
             continue;
         }
         const Known* option = find(own, argument);
+        if (!option && argument.startsWith(QLatin1String("--")) && inlineValue) {
+            // An unknown option is named as such, without the value written onto it.
+            result.push_back(argument.section(QLatin1Char('='), 0, 0).toStdString());
+            result.push_back(argument.section(QLatin1Char('='), 1).toStdString());
+            continue;
+        }
         if (!option) {
             result.push_back(argument.toStdString());
             continue;
@@ -83,8 +89,8 @@ QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& o
     QCommandLineParser parser;
     // "-platform xcb" is one option, as every Qt program reads it, not seven letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
     for (const std::vector<Known>* list : {&own, &qtOwn})

@@ -50,9 +50,7 @@ $(diff <(echo "$expected") <(echo "$installed") || true)"
 echo "Installed files are as expected."
 
 desktop-file-validate "$tmp/usr/share/applications/org.quillon.quillon.desktop"
-appstreamcli validate --no-net "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml
-share/quillon/translations/quillon_de.qm
-share/quillon/translations/quillon_es.qm"
+appstreamcli validate --no-net "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml"
 
 # Each PNG icon is as large as the folder it lies in says. A PNG's width and height are the
 # big-endian words at bytes 16 and 20.
@@ -65,9 +63,7 @@ done
 
 # The newest release the software centre shows must be the version being installed.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml
-share/quillon/translations/quillon_de.qm
-share/quillon/translations/quillon_es.qm" \
+grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml" \
   || fail "the AppStream description has no release $version"
 [[ "$(zcat "$tmp/usr/share/doc/quillon/changelog.gz" | sed -n 1p)" == "quillon ($version)"* ]] \
   || fail "the changelog's newest entry is not version $version"

@@ -9,7 +9,20 @@ constexpr std::size_t helpGap = 2;     // between the longest option and its des
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Built up in place: for "\"" + std::string(text) GCC 12's optimised Release build warns of
+    // an overlapping copy (-Wrestrict), a false alarm; newLine below avoids the same.
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
+}
+
+void newLine(std::string& text, std::size_t column)
+{
+    text += '\n';
+    text.append(column, ' ');
 }
 
 // The description's words from column on, wrapped before helpWidth; its own line breaks kept.
@@ -23,7 +36,7 @@ std::string wrapped(std::string_view text, std::size_t column)
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
         const std::string_view word = text.substr(start, end - start);
         if (lineLength > 0 && lineLength + 1 + word.size() > room) {
-            result += "\n" + std::string(column, ' ');
+            newLine(result, column);
             lineLength = 0;
         } else if (lineLength > 0) {
             result += ' ';
@@ -32,7 +45,7 @@ std::string wrapped(std::string_view text, std::size_t column)
         result += word;
         lineLength += word.size();
         if (end < text.size() && text[end] == '\n') {
-            result += "\n" + std::string(column, ' ');
+            newLine(result, column);
             lineLength = 0;
         }
         start = end + 1;

@@ -15,19 +15,29 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+// Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
+ParsedArguments readArguments(const std::vector<std::string_view>& arguments)
+{
+    const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
+    if (read.asks == QtCommandLine::Asks::Run)
+        return parseTraceArguments(read.views());
+    ParsedArguments parsed;
+    parsed.outcome = read.asks == QtCommandLine::Asks::Help ? ParsedArguments::Outcome::Help
+                                                            : ParsedArguments::Outcome::Version;
+    return parsed;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // A reader that stops early (| head) makes the next write fail instead of killing the tool,
     // so the run stops and the exit status says the output is incomplete.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    // Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
-    const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
-    const ParsedArguments parsed = read.asks == QtCommandLine::Asks::Run
-                                       ? parseTraceArguments(read.views())
-                                       : ParsedArguments{read.asks == QtCommandLine::Asks::Help
-                                                             ? ParsedArguments::Outcome::Help
-                                                             : ParsedArguments::Outcome::Version};
+    const ParsedArguments parsed = readArguments(arguments);
     switch (parsed.outcome) {
     case ParsedArguments::Outcome::Help:
         std::cout << traceUsage();
