@@ -87,7 +87,7 @@ std::string windowUsage()
            + CommandLine().parser.help()
            + "\n"
              "Qt's own options are taken too: -platform NAME, -style NAME, -reverse and the\n"
-             "others every Qt program reads. --name=VALUE is the same as --name VALUE.\n"
+             "others every Qt program reads. --r0=6 is the same as --r0 6, and so on.\n"
              "\n"
              "Exit status: 0 the window was closed, 2 bad usage (no window opens).\n";
 }
