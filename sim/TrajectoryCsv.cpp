@@ -83,12 +83,13 @@ private:
 // user nothing new, so both stay silent here.
 class ReplayHost : public OrbitHost {
 public:
-    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows) {}
+    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows), m_nudges(span.nudges) {}
 
     void AppendPoint(const Point& point) override
     {
         if (m_step >= m_span.firstStep)
             m_rows.add({m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y()});
+        m_nudges.applyAfter(m_step);
         ++m_step;
     }
     void DrawPoint(double, double) override {}
@@ -102,6 +103,7 @@ public:
 private:
     const RunSpan& m_span;
     BlockWriter& m_rows;
+    Nudging::Schedule m_nudges;
     std::int64_t m_step = 0;
 };
 
