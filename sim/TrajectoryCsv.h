@@ -31,7 +31,7 @@ struct RunSpan {
     OrbitStart start;
     std::int64_t firstStep = 0;
     std::int64_t count = 0;
-    std::vector<Nudge> nudges;
+    std::vector<Nudge> nudges = {};
     friend bool operator==(const RunSpan&, const RunSpan&) = default;
 };
 
@@ -40,7 +40,8 @@ using Sink = std::function<bool(std::string_view)>;
 
 // Writes the header and the rows of every span, in order. A trajectory keeps only x and y of a
 // point, so each span's run is integrated again from its start, through Math exactly as the
-// window did, with its nudges at their steps, up to the span's last step; Math's state and host are put back afterwards.
+// window did, with its nudges at their steps, up to the span's last step; Math's state and host
+// are put back afterwards.
 // Returns false as soon as the sink fails.
 bool write(const std::vector<RunSpan>& spans, const Sink& sink);
 
