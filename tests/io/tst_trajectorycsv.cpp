@@ -1,9 +1,9 @@
 // The trajectory's CSV rows: their number format, and the replay that writes stored steps of a
 // run again without disturbing the run in progress.
-#include "MathFixture.h"
-#include "RecordingOrbitHost.h"
+#include "tests/sim/MathFixture.h"
+#include "tests/sim/RecordingOrbitHost.h"
 #include "sim/Math.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <QTest>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
