@@ -1,8 +1,8 @@
 #include "io/Lesson.h"
 
 #include "io/Json.h"
+#include "io/TrajectoryCsv.h"
 #include "sim/Nudge.h"
-#include "sim/TrajectoryCsv.h"
 
 #include <algorithm>
 #include <cerrno>
