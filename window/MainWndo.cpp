@@ -11,6 +11,7 @@
 #include "sim/Math.h"
 #include "sim/RunFacts.h"
 #include "window/AccessibleReadouts.h"
+#include "window/ControlScales.h"
 #include "window/TrajectoryLimit.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString tauFormat = QStringLiteral("#0.000");
+using ControlScales::tauFormat;
 const QString scientificTau = QStringLiteral("0.000e");
 const QString tauUnit = QStringLiteral(" GM");
 
@@ -42,9 +43,6 @@ QString tauThatFits(const QLabel& label, double tau, const QString& format)
     }
     return scientific;
 }
-
-constexpr int omegaSliderCentre = 100;
-constexpr double sliderScale = 100;
 
 QString axisWord(Integer axis)
 {
@@ -401,14 +399,14 @@ void MainWndo::PMTDiv_Change()
 
 void MainWndo::SLOmVal_ValueChanged()
 {
-    Math::OmFrac = static_cast<double>(m_SLOmVal->value() - omegaSliderCentre) / sliderScale;
+    Math::OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
     m_STOmVal->setText(Str(Math::OmFrac));
     Math::RSFlag = true;
 }
 
 void MainWndo::SLAVal_ValueChanged()
 {
-    Math::a = m_SLAVal->value() / sliderScale;
+    Math::a = ControlScales::spinAt(m_SLAVal->value());
     m_STAVal->setText(Str(Math::a));
     Math::RSFlag = true;
 }

@@ -6,6 +6,7 @@
 #include "gui/Fonts.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
+#include "window/ControlScales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -194,7 +195,7 @@ void MainWndo::_CreateControls0()
 
     m_GBAngSpeed = place(groupBox(window, tr("Initial Angular Speed")),
                          {15, 107, 154, 111}, unlocked);
-    m_SLOmVal = place(slider(m_GBAngSpeed, 200, 100), {38, 149, 100, 21}, unlocked);
+    m_SLOmVal = place(slider(m_GBAngSpeed, ControlScales::omegaSliderMaximum, ControlScales::omegaSliderCentre), {38, 149, 100, 21}, unlocked);
     m_STLabel[2] = place(label(m_GBAngSpeed, QStringLiteral("-1"), size12), {19, 143, 14, 20}, unlocked);
     m_STLabel[3] = place(label(m_GBAngSpeed, QStringLiteral("+1"), size12), {144, 143, 17, 20}, unlocked);
     m_STLabel[1] = place(label(m_GBAngSpeed,
@@ -221,7 +222,7 @@ void MainWndo::_CreateControls0()
 
     m_GBSpin = place(groupBox(window, tr("Central Object Spin")),
                      {12, 316, 156, 69}, topLeft);
-    m_SLAVal = place(slider(m_GBSpin, 100, 0), {32, 357, 117, 22}, unlocked);
+    m_SLAVal = place(slider(m_GBSpin, ControlScales::spinSliderMaximum, 0), {32, 357, 117, 22}, unlocked);
     m_STLabel[6] = place(label(m_GBSpin, QStringLiteral("0"), size12), {17, 354, 14, 20}, unlocked);
     m_STLabel[7] = place(label(m_GBSpin, QStringLiteral("1"), size12), {154, 354, 14, 20}, unlocked);
     m_STAVal = place(label(m_GBSpin, QStringLiteral("0.00"), systemFont, Qt::AlignHCenter),

@@ -10,6 +10,7 @@
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
+#include "window/ControlScales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +18,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 
 constexpr int addedRowRole = Qt::UserRole + 1; // marks the row added for an unlisted value
-constexpr double sliderScale = 100;
-constexpr int omegaSliderCentre = 100;
 
 // Removes the row an earlier start added, then selects the row that reads value, adding one
 // in order if there is none.
@@ -43,10 +41,10 @@ void selectValue(QComboBox& menu, double value, const QString& text, const QVari
     menu.setCurrentIndex(row);
 }
 
-void setSlider(QSlider& slider, double position)
+void setSlider(QSlider& slider, int position)
 {
     const QSignalBlocker quiet(&slider);
-    slider.setValue(static_cast<int>(std::lround(position)));
+    slider.setValue(position);
 }
 
 } // namespace
@@ -62,9 +60,9 @@ void MainWndo::applyStart(const OrbitStart& start)
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
     selectValue(*m_PMInitR, start.r0, Str(start.r0), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
-    setSlider(*m_SLOmVal, omegaSliderCentre + start.omFrac * sliderScale);
+    setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
     m_STOmVal->setText(Str(start.omFrac));
-    setSlider(*m_SLAVal, spin * sliderScale);
+    setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
     // A label that already reads the value keeps its text: the opening "0.00" stays as it is.
     if (start.newton || Val(m_STAVal->text()) != spin)
         m_STAVal->setText(start.newton ? QStringLiteral("0") : Str(spin));
@@ -75,15 +73,13 @@ void MainWndo::applyStart(const OrbitStart& start)
     // While a run goes on the controls stay locked; it carries on from the new start.
     m_SLAVal->setEnabled(!start.newton && !m_TMCont->isActive());
 
-    Math::r0 = start.r0;
-    Math::OmFrac = start.omFrac;
-    Math::a = spin;
-    Math::gr = start.newton ? 0 : 1;
-    Math::tdiv = start.tdiv;
+    OrbitStart applied = start;
+    applied.spin = spin;
+    Math::SetStart(applied);
     Math::RSFlag = false; // a slider's pending restart is overtaken by this one
     m_MainGraph->CantReturn();
     OrbitPlot::setHalfRange(*m_MainGraph, halfRange);
-    restart(QStringLiteral("#0.000"));
+    restart(ControlScales::tauFormat);
 }
 
 void MainWndo::launchAt(const OrbitStart& start)
@@ -110,7 +106,7 @@ bool MainWndo::nudge(int direction)
         return false;
     }
     m_record.nudged(fraction, outcome.orbit);
-    showTau(QStringLiteral("#0.000"));
+    showTau(ControlScales::tauFormat);
     return true;
 }
 
