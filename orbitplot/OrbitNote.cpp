@@ -3,6 +3,8 @@
 #include "gui/NumberFormat.h"
 #include "plot/Graph.h"
 
+#include <cmath>
+
 namespace {
 constexpr Color noteRed{204, 0, 0};
 constexpr Integer noteSize = 12;
@@ -29,6 +31,34 @@ QString OrbitNote(const RunFacts& facts)
     return {};
 }
 
+namespace {
+
+// The note's box while graph's text state is the note's own.
+std::optional<QRect> noteBox(Graph& graph, const QString& note)
+{
+    if (note.isEmpty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
+        return std::nullopt;
+    Graphics& g = *graph.GT;
+    const auto width = static_cast<Integer>(std::ceil(g.StringWidth(note)));
+    const auto height = static_cast<Integer>(std::ceil(g.TextHeight()));
+    // A frame too small for the whole note shows none rather than a note over the axes.
+    if (width > graph.GWidth() - 2 * inset || graph.GHeight() <= 2 * inset + noteSize)
+        return std::nullopt;
+    return QRect(graph.GLeft() + inset, graph.GTop() + inset, width, height);
+}
+
+} // namespace
+
+std::optional<QRect> OrbitNoteBox(Graph& graph, const QString& note)
+{
+    Graphics& g = *graph.GT;
+    const TextState text = TextState::of(g);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    const std::optional<QRect> box = noteBox(graph, note);
+    text.applyTo(g);
+    return box;
+}
+
 void DrawOrbitNote(Graph& graph, const QString& note)
 {
     if (note.isEmpty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
@@ -38,8 +68,7 @@ void DrawOrbitNote(Graph& graph, const QString& note)
     const TextState text = TextState::of(g);
     graph.SetColor(noteRed);
     graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
-    // A frame too small for the whole note shows none rather than a note over the axes.
-    if (g.StringWidth(note) <= graph.GWidth() - 2 * inset && graph.GHeight() > 2 * inset + noteSize)
+    if (noteBox(graph, note))
         g.DrawString(note, graph.GLeft() + inset, graph.GTop() + inset + noteSize);
     text.applyTo(g);
     g.ForeColor = colour;

@@ -2,7 +2,9 @@
 
 #include "sim/RunFacts.h"
 
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class Graph;
 
@@ -15,3 +17,7 @@ QString OrbitNote(const RunFacts& facts);
 // Draws note in red inside the top left corner of graph's frame, over what is there. Nothing
 // while the frame has no layout or is too small to hold the whole note.
 void DrawOrbitNote(Graph& graph, const QString& note);
+
+// The box DrawOrbitNote fills with note in graph's frame, or nothing when it draws none, so that
+// whatever else goes in that corner (the legend) can keep clear of it.
+std::optional<QRect> OrbitNoteBox(Graph& graph, const QString& note);

@@ -52,6 +52,11 @@ QString describe(const OrbitStart& start)
     return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
 }
 
+QString describeNow(const OrbitStart& start)
+{
+    return QStringLiteral("now: ") + describe(start);
+}
+
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
 {
     // Each start with the number of points run from it, in the order the starts came.
@@ -113,35 +118,105 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     }
 }
 
-void KeptOrbits::drawLegend(Graph& graph) const
+namespace {
+
+constexpr Integer smallestLegendText = 6; // at Larger Plot Text 3x still 18 pixels on screen
+constexpr Integer noteGap = 4;            // between the note's box and the legend's
+
+// text cut after its commas into lines no wider than width where it can be; a piece wider than
+// width gets a line of its own.
+std::vector<QString> wrapped(Graphics& g, const QString& text, double width)
 {
-    if (m_orbits.empty())
+    std::vector<QString> lines;
+    QString line;
+    for (const QString& piece : text.split(QStringLiteral(", "))) {
+        const QString candidate = line.isEmpty() ? piece : line + QStringLiteral(", ") + piece;
+        // Measured with the comma a line that goes on ends in.
+        if (!line.isEmpty() && g.StringWidth(candidate + QStringLiteral(",")) > width) {
+            lines.push_back(line + QStringLiteral(","));
+            line = piece;
+        } else {
+            line = candidate;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::optional<KeptOrbits::LegendLayout>
+KeptOrbits::legendLayout(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+{
+    if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
+        return std::nullopt;
+    std::vector<QString> texts;
+    if (!now.isEmpty())
+        texts.push_back(now);
+    for (const Orbit& orbit : m_orbits)
+        texts.push_back(orbit.legend);
+
+    Graphics& g = *graph.GT;
+    const ContextRestorer restorer(g);
+    g.TextFont = QStringLiteral("Helvetica");
+    g.Bold = g.Italic = false;
+    const Integer left = graph.GLeft() + legendInset;
+    const Integer top = clearOf ? clearOf->y() + clearOf->height() + noteGap : graph.GTop() + legendInset;
+    const Integer roomWidth = graph.GWidth() - 2 * legendInset;
+    const Integer roomHeight = graph.GTop() + graph.GHeight() - legendInset - top;
+    const Integer textRoom = roomWidth - 2 * legendPadding - swatchSize - swatchGap;
+
+    // The largest text that fits, whole lines before wrapped ones at each size.
+    LegendLayout layout;
+    for (Integer size = legendTextSize; size >= smallestLegendText; --size) {
+        g.TextSize = size;
+        const auto line = static_cast<Integer>(std::ceil(g.TextHeight()));
+        for (const bool wrap : {false, true}) {
+            layout = {{}, size, line, {}};
+            double widest = 0;
+            std::size_t lines = 0;
+            for (const QString& text : texts) {
+                layout.entries.push_back(wrap ? wrapped(g, text, textRoom) : std::vector<QString>{text});
+                for (const QString& l : layout.entries.back())
+                    widest = std::max(widest, g.StringWidth(l));
+                lines += layout.entries.back().size();
+            }
+            const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
+            const Integer height = 2 * legendPadding + line * Integer(lines);
+            layout.box = QRect(left, top, width, height);
+            if (width <= roomWidth && height <= roomHeight)
+                return layout;
+        }
+    }
+    return layout; // the smallest, wrapped: too big for the frame, but there
+}
+
+void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+{
+    const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf);
+    if (!layout)
         return;
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
     g.TextFont = QStringLiteral("Helvetica");
-    g.TextSize = legendTextSize;
+    g.TextSize = layout->textSize;
     g.Bold = g.Italic = false;
-    const auto line = static_cast<Integer>(std::ceil(g.TextHeight()));
-    double widest = 0;
-    for (const Orbit& orbit : m_orbits)
-        widest = std::max(widest, g.StringWidth(orbit.legend));
-    const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
-    const Integer height = 2 * legendPadding + line * Integer(m_orbits.size());
-    if (width + 2 * legendInset > graph.GWidth() || height + 2 * legendInset > graph.GHeight())
-        return; // a frame too small for it keeps its dots visible instead
-    const Integer left = graph.GLeft() + legendInset;
-    const Integer top = graph.GTop() + legendInset;
+    const QRect& box = layout->box;
     g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(left, top, width, height);
+    g.FillRect(box.x(), box.y(), box.width(), box.height());
     g.ForeColor = RGB(0, 0, 0);
-    g.DrawRect(left, top, width - 1, height - 1);
-    for (std::size_t i = 0; i < m_orbits.size(); ++i) {
-        const Integer rowTop = top + legendPadding + line * Integer(i);
-        g.ForeColor = m_orbits[i].colour;
-        g.FillRect(left + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
+    g.DrawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    const Integer line = layout->line;
+    const std::size_t firstKept = layout->entries.size() - m_orbits.size();
+    Integer rowTop = box.y() + legendPadding;
+    for (std::size_t i = 0; i < layout->entries.size(); ++i) {
+        g.ForeColor = i < firstKept ? RGB(0, 0, 0) : m_orbits[i - firstKept].colour;
+        g.FillRect(box.x() + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
         g.ForeColor = RGB(0, 0, 0);
-        const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
-        g.DrawString(m_orbits[i].legend, left + legendPadding + swatchSize + swatchGap, baseline);
+        for (const QString& text : layout->entries[i]) {
+            const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
+            g.DrawString(text, box.x() + legendPadding + swatchSize + swatchGap, baseline);
+            rowTop += line;
+        }
     }
 }

@@ -158,7 +158,10 @@ OrbitScene MainWndo::scene() const
             centralBody(),
             currentNote(),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph) { m_keptOrbits.drawLegend(graph); }};
+            [this](Graph& graph) {
+                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart()),
+                                        OrbitNoteBox(graph, currentNote()));
+            }};
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -201,8 +204,10 @@ bool MainWndo::drawOrbitNote()
 {
     const QString note = currentNote();
     // Only a full redraw takes an earlier note off the picture ("Inside the horizon since ..."
-    // becomes "Fell to the centre ..."); a note that stays the same is drawn over itself.
-    if (!m_drawnNote.isEmpty() && note != m_drawnNote) {
+    // becomes "Fell to the centre ..."), or moves the legend down out of a new note's way; a note
+    // that stays the same is drawn over itself.
+    const bool legendShown = !m_keptOrbits.orbits().empty();
+    if (note != m_drawnNote && (!m_drawnNote.isEmpty() || legendShown)) {
         m_MainGraph->ReDrawAll();
         return true;
     }
@@ -309,7 +314,8 @@ void MainWndo::clearPlot()
     OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
-    m_keptOrbits.drawLegend(*m_MainGraph);
+    // The legend names the start about to run: the one the integrator's values now hold.
+    m_keptOrbits.drawLegend(*m_MainGraph, describeNow(currentStart()), std::nullopt);
 }
 
 void MainWndo::restart(const QString& format)

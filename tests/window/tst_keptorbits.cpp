@@ -5,6 +5,7 @@
 
 #include "gui/Picture.h"
 #include "plot/Axis.h"
+#include "sim/Math.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,8 @@ private slots:
     void survivesResetResizeAndZoom();
     void printedToo();
     void clearForgetsThem();
+    void legendClearOfNote_data();
+    void legendClearOfNote();
 
 private:
     void trigger(const char* name) const { fixture().trigger(QLatin1String(name)); }
@@ -231,12 +234,19 @@ void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
     const Point current = w().thePoints[200];
     checkColours(kept, current);
 
-    // The legend: a framed white box in the frame's top-left corner with the orbit's swatch.
+    // The legend: a framed white box in the frame's top-left corner, the current run's black
+    // swatch first and the kept orbit's below it.
     const QImage& image = graph().GPict->image();
     const QPoint corner(int(graph().GLeft() + 6), int(graph().GTop() + 6));
     QCOMPARE(image.pixel(corner), black);
     QCOMPARE(image.pixel(corner + QPoint(2, 2)), white);
-    QCOMPARE(image.pixel(corner + QPoint(4 + 3, 4 + 5)), rgb(KeptOrbits::Palette[0]));
+    const auto layout = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()), std::nullopt);
+    QVERIFY(layout);
+    QCOMPARE(layout->entries.size(), std::size_t(2));
+    QVERIFY(layout->entries.front().front().startsWith("now: Newton, r 15"));
+    const int swatchMiddle = 4 + layout->line / 2;
+    QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle)), black);
+    QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle + layout->line)), rgb(KeptOrbits::Palette[0]));
     image.save(QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT")).filePath("kept_orbits.png"));
 }
 
@@ -290,6 +300,73 @@ void TestKeptOrbits::clearForgetsThem()
     QVERIFY(w().keptOrbits().orbits().empty());
     QCOMPARE(pixelsOf(rgb(KeptOrbits::Palette[0])), 0);
     QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
+}
+
+
+void TestKeptOrbits::legendClearOfNote_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<int>("steps");
+    // Inside the photon orbit there is no circular orbit: the note comes with the start.
+    QTest::newRow("note at start, text 1") << 1.0 << 2.5 << 1.0 << 0;
+    QTest::newRow("note at start, text 1.5") << 1.5 << 2.5 << 1.0 << 0;
+    QTest::newRow("note at start, text 2") << 2.0 << 2.5 << 1.0 << 0;
+    QTest::newRow("note at start, text 3") << 3.0 << 2.5 << 1.0 << 0;
+    // A slow start at r 6 falls through the horizon within a few hundred steps: the note comes
+    // after the legend was drawn.
+    QTest::newRow("note during the run, text 1") << 1.0 << 6.0 << 0.3 << 1000;
+    QTest::newRow("note during the run, text 3") << 3.0 << 6.0 << 0.3 << 1000;
+}
+
+// The failure note and the legend share the top-left corner: the legend goes below the note,
+// and at every plot text size it stays on the plot.
+void TestKeptOrbits::legendClearOfNote()
+{
+    QFETCH(double, scale);
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(int, steps);
+    QVERIFY(fixture().resizeContent({700, 600}));
+    runEllipse();
+    trigger("KeepForComparison");
+    graph().setPlotScale(scale);
+    w().applyStart({r0, omFrac, 0, false, 100});
+    for (int i = 0; i < steps / 500; ++i)
+        w().PB500()->click();
+    QVERIFY(Math::bad);
+
+    const auto legend = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()),
+                                                       std::nullopt);
+    QVERIFY(legend);
+    const QImage& image = graph().GPict->image();
+    const double ratio = image.devicePixelRatio();
+    // The device pixel at a point of the plot's picture coordinates.
+    const auto at = [&](double x, double y) { return QPoint(int(x * ratio), int(y * ratio)); };
+    const QRgb noteRed = qRgb(204, 0, 0);
+    int redInFrame = 0;
+    for (int y = at(0, graph().GTop()).y(); y < at(0, graph().GBot()).y(); ++y)
+        for (int x = at(graph().GLeft(), 0).x(); x < at(graph().GRight(), 0).x(); ++x)
+            redInFrame += image.pixel(x, y) == noteRed;
+    // The legend's box is where its white fill is framed in black, below the note if any.
+    const Integer left = graph().GLeft() + 6;
+    Integer top = -1;
+    for (Integer y = graph().GTop(); y < graph().GBot() && top < 0; ++y)
+        if (image.pixel(at(left, y)) == black && image.pixel(at(left + 2, y + 2)) == white)
+            top = y;
+    QVERIFY2(top >= 0, "the legend is on the plot");
+    const QRect box(at(left, top), at(left + legend->box.width(), top + legend->box.height()));
+    int redInLegend = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            redInLegend += image.valid(x, y) && image.pixel(x, y) == noteRed;
+    if (scale == 1.0)
+        QVERIFY2(redInFrame > 0, "the note is on the plot");
+    QCOMPARE(redInLegend, 0);
+    QVERIFY(left + legend->box.width() <= graph().GRight());
+    image.save(QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT"))
+                   .filePath(QStringLiteral("legend_and_note_%1_%2.png").arg(scale).arg(steps)));
 }
 
 QTEST_MAIN(TestKeptOrbits)
