@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "app/Translations.h"
 #include "gui/Fonts.h"
 #include "gui/Services.h"
 
+#include <QLocale>
 #include <exception>
 #include <new>
 
@@ -20,7 +22,13 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
     // Names the settings file: ~/.config/Quillon/Quillon.conf on Linux.
     setOrganizationName(QStringLiteral("Quillon"));
-    setFont(ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false));
+    setFont(systemFont());
+    installTranslations(QLocale());
+}
+
+QFont App::systemFont()
+{
+    return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

@@ -12,4 +12,7 @@ public:
     App(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The face the window's layout was drawn for, at its size: its system font.
+    static QFont systemFont();
 };

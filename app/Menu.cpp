@@ -1,7 +1,9 @@
 #include "app/Menu.h"
 
 #include "window/FileCommands.h"
+#include "window/HelpCommands.h"
 #include "window/LessonCommands.h"
+#include "window/MainWndo.h"
 #include "window/OrbitCommands.h"
 #include "window/ViewCommands.h"
 
@@ -16,8 +18,9 @@ void Menu::open()
     Untitled1();
     Untitled2();
     Untitled3();
-    addEntry(QLatin1String(OrbitEntry), tr("Orbit"));
-    addEntry(QLatin1String(ViewEntry), tr("View"));
+    addEntry(QLatin1String(OrbitEntry), tr("&Orbit"));
+    addEntry(QLatin1String(ViewEntry), tr("&View"));
+    addEntry(QLatin1String(HelpEntry), tr("&Help"));
 }
 
 void Menu::attach(MainWndo& window)
@@ -31,6 +34,8 @@ void Menu::attach(MainWndo& window)
     new LessonCommands(window, *file, *orbit);
     auto* view = findChild<QMenu*>(QLatin1String(ViewEntry), Qt::FindDirectChildrenOnly);
     new ViewCommands(window, *view);
+    auto* help = findChild<QMenu*>(QLatin1String(HelpEntry), Qt::FindDirectChildrenOnly);
+    new HelpCommands(window, *help);
 }
 
 QMenu* Menu::addEntry(const QString& name, const QString& caption)
@@ -64,9 +69,9 @@ void Menu::Untitled0()
 
 void Menu::Untitled1()
 {
-    addEntry(QStringLiteral("UntitledMenu2"), QStringLiteral("File"));
+    addEntry(QStringLiteral("UntitledMenu2"), tr("&File"));
     QAction* quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"),
-                            QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+                            tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
     addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("UntitledMenu7"), QString());
@@ -75,24 +80,33 @@ void Menu::Untitled1()
 void Menu::Untitled2()
 {
     const QString edit = QStringLiteral("UntitledMenu0");
-    addEntry(edit, QStringLiteral("Edit"));
+    addEntry(edit, tr("&Edit"));
+    // Only Copy acts (on the plot, once the window's commands are attached); the others have
+    // nothing to act on in this window and are shown disabled rather than doing nothing. The
+    // items without a caption are hidden, which disables them too.
+    enum class Acts { No, Yes };
     struct Row {
         const char* name;
-        const char* caption;
+        QString caption;
         const char* shortcut;
+        Acts acts = Acts::No;
         QAction::MenuRole role = QAction::TextHeuristicRole;
     };
     const Row rows[] = {
-        {"EditUndo", "Undo", "Ctrl+Z"},   {"UntitledMenu1", "-", ""},
-        {"EditCut", "Cut", "Ctrl+X"},     {"EditCopy", "Copy", "Ctrl+C"},
-        {"EditPaste", "Paste", "Ctrl+V"}, {"EditClear", "Clear", ""},
-        {"UntitledMenu6", "", ""},
-        {"UntitledMenu5", "", "", QAction::ApplicationSpecificRole},
+        {"EditUndo", tr("&Undo"), "Ctrl+Z"},
+        {"UntitledMenu1", QStringLiteral("-"), "", Acts::Yes},
+        {"EditCut", tr("Cu&t"), "Ctrl+X"},
+        {"EditCopy", tr("&Copy"), "Ctrl+C", Acts::Yes},
+        {"EditPaste", tr("&Paste"), "Ctrl+V"},
+        {"EditClear", tr("Cle&ar"), ""},
+        {"UntitledMenu6", QString(), ""},
+        {"UntitledMenu5", QString(), "", Acts::No, QAction::ApplicationSpecificRole},
     };
     for (const Row& row : rows) {
-        QAction* item = addItem(edit, QLatin1String(row.name), QLatin1String(row.caption),
+        QAction* item = addItem(edit, QLatin1String(row.name), row.caption,
                                 QKeySequence(QLatin1String(row.shortcut)));
         item->setMenuRole(row.role);
+        item->setEnabled(row.acts == Acts::Yes);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "app/WindowOptions.h"
 
+#include "ProjectInfo.h"
+
+#include "gui/CommandLine.h"
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
 
@@ -19,8 +22,8 @@ public:
                               lesson = path;
                               return path.ends_with(".quillon");
                           });
-        parser.addStop("--version", "print the version and exit");
-        parser.addStop("--help", "show this text");
+        parser.addStop("--version", "print the version and exit", "-v");
+        parser.addStop("--help", "show this text", "-h");
     }
     CommandLine(const CommandLine&) = delete;
     CommandLine& operator=(const CommandLine&) = delete;
@@ -51,18 +54,19 @@ WindowOptions badUsage(std::string error)
 WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
 {
     CommandLine line;
-    const OptionParser::Result result = line.parser.parse(arguments);
-    if (!result.ok())
-        return badUsage(result.error);
+    const QtCommandLine read = readCommandLine(line.parser.syntax(), arguments, QtOptions::Accepted);
     WindowOptions options;
-    if (result.stopped == "--help") {
+    if (read.asks == QtCommandLine::Asks::Help) {
         options.outcome = WindowOptions::Outcome::Help;
         return options;
     }
-    if (result.stopped == "--version") {
+    if (read.asks == QtCommandLine::Asks::Version) {
         options.outcome = WindowOptions::Outcome::Version;
         return options;
     }
+    const OptionParser::Result result = line.parser.parse(read.views());
+    if (!result.ok())
+        return badUsage(result.error);
     if (const StartCheck check = checkStart(line.start); !check.ok())
         return badUsage(check.message);
     // Without start options the window opens on its own start, exactly as it always has.
@@ -82,10 +86,13 @@ std::string windowUsage()
            "\n"
            + CommandLine().parser.help()
            + "\n"
+             "Qt's own options are taken too: -platform NAME, -style NAME, -reverse and the\n"
+             "others every Qt program reads. --r0=6 is the same as --r0 6, and so on.\n"
+             "\n"
              "Exit status: 0 the window was closed, 2 bad usage (no window opens).\n";
 }
 
 std::string windowVersion()
 {
-    return "quillon " QUILLON_VERSION "\n";
+    return std::string("quillon " QUILLON_VERSION "\n") + ProjectInfo::versionNotice;
 }

@@ -4,6 +4,7 @@
 #include "io/Lesson.h"
 #include "window/LessonCommands.h"
 #include "window/MainWndo.h"
+#include "window/WindowPlacement.h"
 
 #include <iostream>
 #include <string_view>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     bar.attach(window);
     if (lesson.lesson)
         bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson.lesson));
+    WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options.start)
         window.launchAt(*options.start);
     window.show();

@@ -275,14 +275,17 @@ constexpr std::size_t lessonLong = 35'000'000;
 void BM_RedrawLongRun(benchmark::State& state) { redraw(state, lessonLong); }
 BENCHMARK(BM_RedrawLongRun)->Unit(benchmark::kMillisecond);
 
-void BM_SavePngLongRun(benchmark::State& state)
+// File > Save Plot Image of a run of the given length, after the dialog, at the plot's size.
+void savePlot(benchmark::State& state, std::size_t points, ImageFormat type, const char* name,
+              const OverlayChoice& overlays = {})
 {
-    OrbitWindow* orbit = windowWithPoints(state, lessonLong);
+    OrbitWindow* orbit = windowWithPoints(state, points);
     if (!orbit)
         return;
+    orbit->window.setOverlays(overlays);
     const QTemporaryDir dir;
     Graph& graph = orbit->plot();
-    const PlotExport::Target target{dir.filePath(QStringLiteral("orbit.png")), ImageFormat::Png, 1};
+    const PlotExport::Target target{dir.filePath(QLatin1String(name)), type, 1};
     for (auto _ : state) {
         const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
                                                 [&graph](Graphics& g) { graph.DrawWhole(g); });
@@ -291,9 +294,35 @@ void BM_SavePngLongRun(benchmark::State& state)
             return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(lessonLong));
+    state.counters["bytes"] = double(QFileInfo(target.path).size());
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(points));
+}
+
+void BM_SavePngLongRun(benchmark::State& state)
+{
+    savePlot(state, lessonLong, ImageFormat::Png, "orbit.png");
 }
 BENCHMARK(BM_SavePngLongRun)->Unit(benchmark::kMillisecond);
+
+// The same for a million points in each format: the vector files are to take at most three times
+// the PNG's time and stay within 5 MB (the counter "bytes").
+void BM_SavePng1M(benchmark::State& state) { savePlot(state, oneMillion, ImageFormat::Png, "o.png"); }
+void BM_SaveSvg1M(benchmark::State& state) { savePlot(state, oneMillion, ImageFormat::Svg, "o.svg"); }
+void BM_SavePdf1M(benchmark::State& state) { savePlot(state, oneMillion, ImageFormat::Pdf, "o.pdf"); }
+BENCHMARK(BM_SavePng1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSvg1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf1M)->Unit(benchmark::kMillisecond);
+// And with every overlay on: the connecting lines stay vector lines.
+void BM_SaveSvg1MOverlays(benchmark::State& state)
+{
+    savePlot(state, oneMillion, ImageFormat::Svg, "o.svg", {true, true, true});
+}
+void BM_SavePdf1MOverlays(benchmark::State& state)
+{
+    savePlot(state, oneMillion, ImageFormat::Pdf, "o.pdf", {true, true, true});
+}
+BENCHMARK(BM_SaveSvg1MOverlays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf1MOverlays)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

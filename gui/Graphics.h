@@ -6,6 +6,7 @@
 #include <vector>
 
 class Picture;
+class VectorGraphics;
 
 // The drawing context through which the plot, its axes and its labels draw. One implementation
 // paints with QPainter (into a Picture, into a widget during a paint, into a printer); tests use
@@ -60,6 +61,10 @@ public:
     virtual void DrawString(const QString& text, Integer x, Integer baseline) = 0;
     virtual double StringWidth(const QString& text) = 0;
     virtual double TextHeight() = 0;
+
+    // The same context's drawing at exact positions, when it writes a vector file; none when
+    // it paints pixels, whose rules round every shape.
+    virtual VectorGraphics* vector() { return nullptr; }
 };
 
 // The five text-state fields of a context, saved and put back as one value.

@@ -2,6 +2,7 @@
 
 #include "gui/PainterGraphics.h"
 #include "gui/Picture.h"
+#include "gui/VectorFileGraphics.h"
 #include "gui/WholeFile.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
@@ -53,16 +55,36 @@ QString suffixOf(ImageFormat type)
 // PDF's unit, and the plot's: one plot pixel is one point on the page.
 constexpr double pointsPerInch = 72;
 
+// The generator states an SVG's size in millimetres, which viewers turn into more pixels than
+// were asked for (894 for 670 at 96 dpi): the file is to open at the plot's own size.
+QByteArray withSizeInPixels(QByteArray svg, QSize size)
+{
+    static const QRegularExpression millimetres(QStringLiteral(R"(width="[^"]*" height="[^"]*")"));
+    const qsizetype header = svg.indexOf("<svg");
+    const QString opening = QString::fromUtf8(svg.mid(header, svg.indexOf('>', header) - header));
+    const QRegularExpressionMatch m = millimetres.match(opening);
+    if (header < 0 || !m.hasMatch())
+        return svg;
+    const QByteArray pixels = QStringLiteral(R"(width="%1px" height="%2px")")
+                                  .arg(size.width()).arg(size.height()).toUtf8();
+    return svg.replace(header + m.capturedStart(), m.capturedLength(), pixels);
+}
+
 void writeSvg(QIODevice& file, QSizeF size, double unit, const Draw& draw)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    QByteArray text;
+    QBuffer buffer(&text);
     const QSize whole = size.toSize();
-    svg.setSize(whole);
-    svg.setViewBox(QRect(QPoint(0, 0), whole));
-    svg.setTitle(QStringLiteral("Quillon plot"));
-    ScaledGraphics g(&svg, unit);
-    draw(g);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(whole);
+        svg.setViewBox(QRect(QPoint(0, 0), whole));
+        svg.setTitle(QStringLiteral("Quillon plot"));
+        VectorFileGraphics g(&svg, unit);
+        draw(g);
+    }
+    file.write(withSizeInPixels(std::move(text), whole));
 }
 
 void writePdf(QIODevice& file, QSizeF size, double unit, const Draw& draw)
@@ -72,7 +94,7 @@ void writePdf(QIODevice& file, QSizeF size, double unit, const Draw& draw)
     pdf.setTitle(QStringLiteral("Quillon plot"));
     pdf.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    ScaledGraphics g(&pdf, unit * pdf.resolution() / pointsPerInch);
+    VectorFileGraphics g(&pdf, unit * pdf.resolution() / pointsPerInch);
     draw(g);
 }
 

@@ -1,5 +1,7 @@
 #include "orbitplot/Dots.h"
 
+#include "gui/Graphics.h"
+#include "orbitplot/VectorDots.h"
 #include "plot/Axis.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
@@ -51,6 +53,10 @@ bool mapsFrame(const Axis& x, const Axis& y)
 
 void drawDots(Graph& graph, const std::deque<Point>& points)
 {
+    if (VectorGraphics* file = graph.GT->vector()) {
+        drawVectorDots(graph, *file, points);
+        return;
+    }
     const Axis& xAxis = *graph.XC;
     const Axis& yAxis = *graph.YC;
     if (!mapsFrame(xAxis, yAxis)) {

@@ -12,7 +12,8 @@ namespace OrbitPlot {
 // for each of them draws, but each pixel inside the range is stamped once. A long run lands on
 // the same pixels again and again (an hour of a precessing orbit: 35 million points on some
 // hundred thousand pixels), and a second dot of one colour on a pixel changes nothing; such
-// points cost only their mapping. Points beyond the range take DrawPoint's general way.
+// points cost only their mapping. Points beyond the range take DrawPoint's general way. A
+// vector file gets them from drawVectorDots.
 void drawDots(Graph& graph, const std::deque<Point>& points);
 
 } // namespace OrbitPlot

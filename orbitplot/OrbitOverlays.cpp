@@ -3,6 +3,8 @@
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "gui/Picture.h"
+#include "gui/VectorGraphics.h"
+#include "orbitplot/DotCover.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "orbitplot/OverlayLabels.h"
@@ -11,7 +13,9 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -101,10 +105,40 @@ std::vector<PixelPoint> cutToFrame(const Graph& graph, std::vector<PixelPoint> p
     return polygon;
 }
 
+// The inside of the frame that cutToFrame keeps, as a vector file cuts to it: up to the outer
+// edges of the pixels next to the frame's line.
+QRectF frameInside(const Graph& graph)
+{
+    return QRectF(QPointF(double(graph.GLeft()) + 0.5, double(graph.GTop()) + 0.5),
+                  QPointF(double(graph.GRight()) - 0.5, double(graph.GBot()) - 0.5));
+}
+
+QPointF exactOf(const PixelPoint& p) { return {p.x, p.y}; }
+
+// A circle of radius r about the centre in a vector file: its centre and its radii along the
+// axes, whose scales may differ.
+struct ExactCircle {
+    QPointF centre;
+    double rx;
+    double ry;
+};
+
+ExactCircle exactCircle(const Graph& graph, double r)
+{
+    return {exactOf(toPixels(graph, 0, 0)), r * graph.XC->VToPix, r * graph.YC->VToPix};
+}
+
 void fillPolygon(Graph& graph, const std::vector<PixelPoint>& polygon)
 {
     if (polygon.size() < 3)
         return;
+    if (VectorGraphics* v = graph.GT->vector()) {
+        QPolygonF exact;
+        for (const PixelPoint& p : polygon)
+            exact << exactOf(p);
+        v->FillPolygonAt(exact);
+        return;
+    }
     std::vector<Integer> xy;
     xy.reserve(2 * polygon.size());
     for (const PixelPoint& p : polygon) {
@@ -121,6 +155,12 @@ Point onCircle(double r, double angle)
 
 void fillDisk(Graph& graph, double r)
 {
+    if (VectorGraphics* v = graph.GT->vector()) {
+        const ExactCircle c = exactCircle(graph, r);
+        const ClipScope clip(*v, frameInside(graph));
+        v->FillEllipseAt(c.centre, c.rx, c.ry);
+        return;
+    }
     std::vector<PixelPoint> polygon;
     polygon.reserve(circleSides);
     for (int i = 0; i < circleSides; ++i) {
@@ -133,6 +173,14 @@ void fillDisk(Graph& graph, double r)
 // A circle drawn in dashes: every other of its sides, each cut to the frame by the graph.
 void dashCircle(Graph& graph, double r)
 {
+    if (VectorGraphics* v = graph.GT->vector()) {
+        // The same number of dashes as on the screen, each as long as one of its sides.
+        const ExactCircle c = exactCircle(graph, r);
+        const double dash = std::numbers::pi * (c.rx + c.ry) / circleSides;
+        const ClipScope clip(*v, frameInside(graph));
+        v->DrawEllipseAt(c.centre, c.rx, c.ry, dash);
+        return;
+    }
     for (int i = 0; i < circleSides; i += 2) {
         const Point a = onCircle(r, 2 * std::numbers::pi * i / circleSides);
         const Point b = onCircle(r, 2 * std::numbers::pi * (i + 1) / circleSides);
@@ -246,6 +294,166 @@ void drawHorizon(Graph& graph, const CentralBody& body)
     fillDisk(graph, *horizon);
 }
 
+// Whether point i begins a run; next is the first run start not yet passed, moved on as i grows.
+bool beginsRun(const std::vector<std::size_t>& runStarts, std::size_t& next, std::size_t i)
+{
+    while (next < runStarts.size() && runStarts[next] < i)
+        ++next;
+    return next < runStarts.size() && runStarts[next] == i;
+}
+
+// A path point mapped once, for both lines it ends: its pixel, when it lies where DrawALine
+// takes its shortest way (inside both ranges).
+struct PathPixel {
+    Integer x = 0;
+    Integer y = 0;
+    bool inside = false;
+};
+
+bool insideRange(const Axis& axis, double value)
+{
+    return axis.VMin <= value && value <= axis.VMax && axis.mapsInside(value);
+}
+
+PathPixel pathPixel(const Axis& ax, const Axis& ay, const Point& p)
+{
+    if (!insideRange(ax, p.x()) || !insideRange(ay, p.y()))
+        return {};
+    return {ax.pixelOf(p.x()), ay.pixelOf(p.y()), true};
+}
+
+// The larger of a line's two extents, in pixels.
+Integer lengthOf(const PathPixel& a, const PathPixel& b)
+{
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+// Every pixel of a line at most three pixels long lies within one pixel of an end, and the dot
+// drawn over each end covers those entirely at any scale (DotCover): such lines, most of a long
+// run's when its steps are short, would not show.
+bool hiddenByEndDots(const PathPixel& a, const PathPixel& b) { return lengthOf(a, b) <= 3; }
+
+// Whether the dots drawn over the path hide a line between two pixels entirely. Each pixel of a
+// line lies as far from its nearer end as half the line's length at most, so the line is hidden
+// when everything that near both ends is. On a picture the cover costs more to build for a long
+// run than drawing the lines it would save; in a file it saves megabytes.
+bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const PathPixel& b,
+                  Integer margin)
+{
+    if (hiddenByEndDots(a, b))
+        return true;
+    const Integer reach = (lengthOf(a, b) + 1) / 2 + margin;
+    return cover.hides(a.x, a.y, reach) && cover.hides(b.x, b.y, reach);
+}
+
+// The line DrawALine draws between two points inside the ranges, ends in its order, unless it
+// is too short to show beside its end dots.
+void drawInsideLine(Graph& graph, const Point& a, const PathPixel& pa, const Point& b,
+                    const PathPixel& pb)
+{
+    graph.UErr = graph.RErr = graph.TErr = false;
+    if (hiddenByEndDots(pa, pb))
+        return;
+    const bool swapped = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
+    const PathPixel& from = swapped ? pb : pa;
+    const PathPixel& to = swapped ? pa : pb;
+    graph.GT->DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void drawPixelPath(Graph& graph, const std::deque<Point>& points,
+                   const std::vector<std::size_t>& runStarts)
+{
+    const Axis& ax = *graph.XC;
+    const Axis& ay = *graph.YC;
+    std::size_t next = 0;
+    PathPixel previous = points.empty() ? PathPixel{} : pathPixel(ax, ay, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PathPixel current = pathPixel(ax, ay, points[i]);
+        if (!beginsRun(runStarts, next, i)) {
+            const Point& a = points[i - 1];
+            const Point& b = points[i];
+            if (previous.inside && current.inside)
+                drawInsideLine(graph, a, previous, b, current);
+            else
+                graph.DrawALine(a.x(), a.y(), b.x(), b.y());
+        }
+        previous = current;
+    }
+}
+
+// The path in a vector file: the lines between points inside the ranges joined into polylines
+// through the points' exact positions, leaving out those the dots hide; lines to points beyond
+// the ranges are cut to the frame by DrawALine.
+class ExactPath {
+public:
+    ExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points)
+        : m_graph(graph), m_file(file), m_cover(graph, points)
+    {
+    }
+    ~ExactPath() { flush(); }
+    ExactPath(const ExactPath&) = delete;
+    ExactPath& operator=(const ExactPath&) = delete;
+
+    // The next point; before is the one it is joined to, none at a run's start.
+    void add(const Point& p, const Point* before)
+    {
+        const PathPixel pixel = pathPixel(*m_graph.XC, *m_graph.YC, p);
+        const QPointF at(m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y()));
+        if (before && pixel.inside && m_last.inside) {
+            join(at, pixel);
+        } else {
+            flush();
+            if (before)
+                m_graph.DrawALine(before->x(), before->y(), p.x(), p.y());
+        }
+        m_last = pixel;
+        m_lastAt = at;
+    }
+
+private:
+    // The file's dots lie up to a pixel from the picture's and are round, not the picture's
+    // 3 x 3 pixels: a line counts as hidden when the cover reaches two pixels farther.
+    static constexpr Integer fileMargin = 2;
+
+    void join(QPointF at, const PathPixel& pixel)
+    {
+        const QPointF d = at - m_lastAt;
+        // A line no longer than 4 pixels between the exact ends lies within the two end dots.
+        const bool withinEndDots = d.x() * d.x() + d.y() * d.y() <= 4 * 4;
+        if (withinEndDots || hiddenByDots(m_cover, m_last, pixel, fileMargin)) {
+            flush();
+            return;
+        }
+        if (m_line.isEmpty())
+            m_line << m_lastAt;
+        m_line << at;
+    }
+    void flush()
+    {
+        if (m_line.size() > 1)
+            m_file.DrawPolylineAt(m_line);
+        m_line.clear();
+    }
+
+    Graph& m_graph;
+    VectorGraphics& m_file;
+    const OrbitPlot::DotCover m_cover;
+    QPolygonF m_line;
+    PathPixel m_last;
+    QPointF m_lastAt;
+};
+
+void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points,
+                   const std::vector<std::size_t>& runStarts)
+{
+    ExactPath path(graph, file, points);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool startsRun = i == 0 || beginsRun(runStarts, next, i);
+        path.add(points[i], startsRun ? nullptr : &points[i - 1]);
+    }
+}
+
 } // namespace
 
 namespace OrbitOverlays {
@@ -284,14 +492,10 @@ void drawPath(Graph& graph, const std::deque<Point>& points,
     if (!canMap(graph))
         return;
     const ColorScope color(graph, pathColor);
-    std::size_t next = 0; // the next run start not yet passed
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        while (next < runStarts.size() && runStarts[next] < i)
-            ++next;
-        if (next < runStarts.size() && runStarts[next] == i)
-            continue;
-        graph.DrawALine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
-    }
+    if (VectorGraphics* v = graph.GT->vector())
+        drawExactPath(graph, *v, points, runStarts);
+    else
+        drawPixelPath(graph, points, runStarts);
 }
 
 void drawArrow(Graph& graph, Point from, Point at)

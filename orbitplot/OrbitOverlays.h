@@ -37,6 +37,8 @@ void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body
 
 // A line between consecutive points of each run. runStarts holds, in increasing order, the index
 // of each run's first point; the last point of one run is not joined to the next run's start.
+// The path lies under the dots (drawDots), which are drawn over it: lines they hide entirely are
+// left out. In a vector file each run is one polyline through the exact positions.
 void drawPath(Graph& graph, const std::deque<Point>& points,
               const std::vector<std::size_t>& runStarts);
 

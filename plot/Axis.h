@@ -123,6 +123,19 @@ public:
         return isYAxis() ? CofMin - steps : CofMin + steps;
     }
 
+    // The position of a value that mapsInside before pixelOf rounds it, held to the frame's
+    // edges the same way: where a vector file places it, so that a zoomed figure shows the
+    // values where they are and not where the screen's pixels are. Within half a pixel of
+    // pixelOf.
+    double positionOf(double value) const
+    {
+        const double length = static_cast<double>(CLength);
+        const double offset = (value - VMin) * VToPix;
+        // Written so that a NaN offset lands on the range's start, as in pixelOf.
+        const double held = !(offset > 0) ? 0 : offset < length ? offset : std::max(0.0, length);
+        return static_cast<double>(CofMin) + (isYAxis() ? -held : held);
+    }
+
 private:
     friend class EdgeDrawing; // the drawing shared by zDrawNX and zDrawNY
 

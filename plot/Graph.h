@@ -5,6 +5,7 @@
 #include "gui/Types.h"
 #include "plot/GraphHost.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -12,6 +13,7 @@
 
 class Axis;
 class SString;
+class QKeyEvent;
 class QMouseEvent;
 class QScrollBar;
 
@@ -118,6 +120,12 @@ public:
     virtual void ReDrawLabels();
     virtual void ReDrawAll();
     virtual void DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2);
+    // Zooms the current axes about the centre of what they show: factor 2 shows half the
+    // range, 0.5 twice it. Like a dragged zoom it can be undone with RetFromZoom; without usable
+    // axes, or where a range would not resolve, UErr is set and nothing changes.
+    void ZoomAboutCentre(double factor);
+    // The factor of one press of + or - while the plot has the keyboard focus.
+    static constexpr double keyZoomFactor = 2;
     virtual void GetContent();
     virtual void UpdateScreen();
     virtual void PrintGraph(const QString& setup);
@@ -159,6 +167,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // With the keyboard focus: + zooms in about the centre, - out, 0 returns from the zoom.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What a click hit: a HitKind, and the AxisType of the axis concerned.
@@ -187,6 +197,13 @@ private:
     bool createAxes();
     bool createTitle();
 
+    // Zooming (GraphInteraction.cpp): the new ranges of the current axes, either may stay.
+    struct ValueRange {
+        double min, max;
+    };
+    bool currentAxesUsable() const;
+    void zoomTo(const std::optional<ValueRange>& x, const std::optional<ValueRange>& y);
+
     // Layout and redraw (GraphLayout.cpp).
     void enableInMasterOrder(Axis& leader, Axis& other);
     void startFromSetRanges();
@@ -195,6 +212,7 @@ private:
 
     // Drawing primitives (GraphPrimitives.cpp).
     enum class ErrorBar { Horizontal, Vertical };
+    void rememberCurvePoint(QPointF exact, Integer px, Integer py);
     void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value,
                       double at, double plus, double minus);
 
@@ -225,4 +243,5 @@ private:
     bool RestoreOK = false;          // a zoom can be undone
     double PrevCX = 0, PrevCY = 0;   // pixel position of the last curve point
     bool CErr = false;               // the last curve point lay outside an axis range
+    QPointF m_prevCurveExact;        // the last curve point before rounding, for vector files
 };

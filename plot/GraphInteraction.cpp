@@ -7,6 +7,7 @@
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -190,10 +191,15 @@ void Graph::HandleNudge(const QString& key)
     redrawInPlace();
 }
 
+bool Graph::currentAxesUsable() const
+{
+    return XC && YC && XC->Active && XC->Enabled && YC->Active && YC->Enabled;
+}
+
 void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)
 {
     UErr = false;
-    if (!XC || !YC || !(XC->Active && XC->Enabled && YC->Active && YC->Enabled)) {
+    if (!currentAxesUsable()) {
         UErr = true;
         return;
     }
@@ -201,11 +207,36 @@ void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)
     const double vx2 = XC->CToVal(x2);
     const double vy1 = YC->CToVal(y1);
     const double vy2 = YC->CToVal(y2);
-    const bool zoomX = x1 != x2;
-    const bool zoomY = y1 != y2;
-    // A range too narrow for a double to resolve would wreck the axes; the plot stays as it is.
-    if ((zoomX && !rangeResolves(std::min(vx1, vx2), std::max(vx1, vx2), XC->CLength))
-        || (zoomY && !rangeResolves(std::min(vy1, vy2), std::max(vy1, vy2), YC->CLength))) {
+    std::optional<ValueRange> x;
+    std::optional<ValueRange> y;
+    if (x1 != x2)
+        x = ValueRange{std::min(vx1, vx2), std::max(vx1, vx2)};
+    if (y1 != y2)
+        y = ValueRange{std::min(vy1, vy2), std::max(vy1, vy2)};
+    zoomTo(x, y);
+}
+
+void Graph::ZoomAboutCentre(double factor)
+{
+    UErr = false;
+    if (!currentAxesUsable() || !(factor > 0) || !std::isfinite(factor)) {
+        UErr = true;
+        return;
+    }
+    const auto scaled = [factor](const Axis& axis) {
+        const double centre = axis.VMin / 2 + axis.VMax / 2; // halves first: no overflow
+        const double half = (axis.VMax / 2 - axis.VMin / 2) / factor;
+        return ValueRange{centre - half, centre + half};
+    };
+    zoomTo(scaled(*XC), scaled(*YC));
+}
+
+// A range too narrow (or too wide) for a double to resolve would wreck the axes; the plot then
+// stays as it is. Otherwise the ranges before the first zoom are kept for the return.
+void Graph::zoomTo(const std::optional<ValueRange>& x, const std::optional<ValueRange>& y)
+{
+    if ((x && !rangeResolves(x->min, x->max, XC->CLength))
+        || (y && !rangeResolves(y->min, y->max, YC->CLength))) {
         UErr = true;
         return;
     }
@@ -216,11 +247,33 @@ void Graph::DoZoomToSel(Integer x1, Integer y1, Integer x2, Integer y2)
         LastYCMax = YC->LastMax;
         RestoreOK = true;
     }
-    if (zoomX)
-        XC->SetRange(std::min(vx1, vx2), std::max(vx1, vx2));
-    if (zoomY)
-        YC->SetRange(std::min(vy1, vy2), std::max(vy1, vy2));
+    if (x)
+        XC->SetRange(x->min, x->max);
+    if (y)
+        YC->SetRange(y->min, y->max);
     ReDrawAll();
+}
+
+void Graph::keyPressEvent(QKeyEvent* event)
+{
+    if (!isOpen() || event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // the "+" key without Shift
+        ZoomAboutCentre(keyZoomFactor);
+        break;
+    case Qt::Key_Minus:
+        ZoomAboutCentre(1 / keyZoomFactor);
+        break;
+    case Qt::Key_0:
+        RetFromZoom();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Graph::RetFromZoom()

@@ -6,6 +6,7 @@
 
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
+#include "gui/VectorGraphics.h"
 #include "plot/Axis.h"
 
 #include <cmath>
@@ -90,6 +91,7 @@ bool insideRange(const Axis& axis, double value)
 struct PointMapping {
     Integer px = 0;
     Integer py = 0;
+    QPointF exact; // before rounding, for a vector file
     bool clamped = false;
     bool unusable = false;
     bool finite = true;
@@ -100,10 +102,31 @@ struct PointMapping {
 PointMapping mapPoint(const Axis& xAxis, const Axis& yAxis, double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
-        return {0, 0, true, false, false};
+        return {0, 0, {}, true, false, false};
     const Mapped mx = xAxis.map(x);
     const Mapped my = yAxis.map(y);
-    return {mx.px, my.px, mx.clamped || my.clamped, mx.unusable || my.unusable, true};
+    return {mx.px, my.px, {xAxis.positionOf(x), yAxis.positionOf(y)}, mx.clamped || my.clamped,
+            mx.unusable || my.unusable, true};
+}
+
+// The dot of DrawPoint: a 5 x 5 pixel disk on a picture, a disk of the same size at the exact
+// position in a vector file.
+constexpr double dotRadius = 2.5;
+
+void drawDot(Graphics& g, Integer px, Integer py, QPointF exact)
+{
+    if (VectorGraphics* v = g.vector())
+        v->FillEllipseAt(exact, dotRadius, dotRadius);
+    else
+        g.FillOval(px - 2, py - 2, 5, 5);
+}
+
+void drawLine(Graphics& g, Integer x1, Integer y1, Integer x2, Integer y2, QPointF from, QPointF to)
+{
+    if (VectorGraphics* v = g.vector())
+        v->DrawLineAt(from, to);
+    else
+        g.DrawLine(x1, y1, x2, y2);
 }
 } // namespace
 
@@ -113,14 +136,14 @@ void Graph::DrawPoint(double x, double y)
     // take the shortest way, the same pixels as mapPoint gives them.
     if (XC->mapsInside(x) && YC->mapsInside(y)) {
         RErr = UErr = false;
-        GT->FillOval(XC->pixelOf(x) - 2, YC->pixelOf(y) - 2, 5, 5);
+        drawDot(*GT, XC->pixelOf(x), YC->pixelOf(y), {XC->positionOf(x), YC->positionOf(y)});
         return;
     }
     const PointMapping p = mapPoint(*XC, *YC, x, y);
     RErr = p.clamped;
     UErr = p.unusable;
     if (p.drawable())
-        GT->FillOval(p.px - 2, p.py - 2, 5, 5);
+        drawDot(*GT, p.px, p.py, p.exact);
 }
 
 void Graph::DrawShape(double x, double y, Integer shape)
@@ -187,7 +210,8 @@ void Graph::DrawALine(double x1, double y1, double x2, double y2)
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        GT->DrawLine(XC->pixelOf(x1), YC->pixelOf(y1), XC->pixelOf(x2), YC->pixelOf(y2));
+        drawLine(*GT, XC->pixelOf(x1), YC->pixelOf(y1), XC->pixelOf(x2), YC->pixelOf(y2),
+                 {XC->positionOf(x1), YC->positionOf(y1)}, {XC->positionOf(x2), YC->positionOf(y2)});
         return;
     }
     UErr = !XC->canMap() || !YC->canMap();
@@ -204,7 +228,7 @@ void Graph::DrawALine(double x1, double y1, double x2, double y2)
     RErr = a.clamped || b.clamped;
     if (RErr)
         return; // the segment misses the frame
-    GT->DrawLine(a.px, a.py, b.px, b.py);
+    drawLine(*GT, a.px, a.py, b.px, b.py, a.exact, b.exact);
     TErr = s.clipped;
 }
 
@@ -318,10 +342,8 @@ void Graph::CurveStart(double x, double y)
 {
     const PointMapping p = mapPoint(*XC, *YC, x, y);
     RErr = p.clamped;
-    if (p.finite) {
-        PrevCX = static_cast<double>(p.px);
-        PrevCY = static_cast<double>(p.py);
-    }
+    if (p.finite)
+        rememberCurvePoint(p.exact, p.px, p.py);
     UErr = UErr || p.unusable;
     CErr = RErr;
 }
@@ -338,8 +360,14 @@ void Graph::CurveTo(double x, double y)
     }
     UErr = UErr || p.unusable;
     if (!RErr && !CErr)
-        GT->DrawLine(Round(PrevCX), Round(PrevCY), p.px, p.py);
+        drawLine(*GT, Round(PrevCX), Round(PrevCY), p.px, p.py, m_prevCurveExact, p.exact);
     CErr = RErr;
-    PrevCX = static_cast<double>(p.px);
-    PrevCY = static_cast<double>(p.py);
+    rememberCurvePoint(p.exact, p.px, p.py);
+}
+
+void Graph::rememberCurvePoint(QPointF exact, Integer px, Integer py)
+{
+    PrevCX = static_cast<double>(px);
+    PrevCY = static_cast<double>(py);
+    m_prevCurveExact = exact;
 }

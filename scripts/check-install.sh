@@ -3,7 +3,9 @@
 # list with the one below, validates the menu entry (desktop-file-validate) and the AppStream
 # description (appstreamcli validate --no-net), and checks the icon's size and the described
 # release. Then, unless --no-deb is given, builds the Debian package with cpack and checks that it
-# holds the same files, and lists its contents (dpkg-deb -c) and its declared dependencies.
+# holds the same files, lists its contents (dpkg-deb -c) and its declared dependencies, and runs
+# lintian on it where lintian is installed (lintian's overrides file says why each remaining
+# message stays).
 #
 #   scripts/check-install.sh [--no-deb] [BUILD_DIR]     (BUILD_DIR defaults to build/)
 set -euo pipefail
@@ -17,11 +19,24 @@ build=$(cd "${1:-build}" && pwd)
 expected="bin/quillon
 bin/quillon-trace
 share/applications/org.quillon.quillon.desktop
+share/doc/quillon/changelog.gz
+share/doc/quillon/copyright
+share/icons/hicolor/128x128/apps/quillon.png
+share/icons/hicolor/16x16/apps/quillon.png
+share/icons/hicolor/22x22/apps/quillon.png
+share/icons/hicolor/24x24/apps/quillon.png
 share/icons/hicolor/256x256/apps/quillon.png
+share/icons/hicolor/32x32/apps/quillon.png
+share/icons/hicolor/48x48/apps/quillon.png
+share/icons/hicolor/512x512/apps/quillon.png
+share/icons/hicolor/64x64/apps/quillon.png
 share/icons/hicolor/scalable/apps/quillon.svg
 share/man/man1/quillon-trace.1.gz
 share/man/man1/quillon.1.gz
-share/metainfo/org.quillon.quillon.metainfo.xml"
+share/metainfo/org.quillon.quillon.metainfo.xml
+share/mime/packages/org.quillon.quillon.xml
+share/quillon/translations/quillon_de.qm
+share/quillon/translations/quillon_es.qm"
 
 fail() { echo "check-install: $*" >&2; exit 1; }
 
@@ -37,14 +52,21 @@ echo "Installed files are as expected."
 desktop-file-validate "$tmp/usr/share/applications/org.quillon.quillon.desktop"
 appstreamcli validate --no-net "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml"
 
-# A PNG's width and height are the big-endian words at bytes 16 and 20.
-size=$(od -An -tu1 -j16 -N8 "$tmp/usr/share/icons/hicolor/256x256/apps/quillon.png" | tr -s ' ')
-[ "$size" = " 0 0 1 0 0 0 1 0" ] || fail "the PNG icon is not 256x256 (header bytes:$size)"
+# Each PNG icon is as large as the folder it lies in says. A PNG's width and height are the
+# big-endian words at bytes 16 and 20.
+for icon in "$tmp"/usr/share/icons/hicolor/*x*/apps/quillon.png; do
+  side=$(basename "$(dirname "$(dirname "$icon")")")
+  side=${side%x*}
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
+  [ "$width $height" = "$side $side" ] || fail "$icon is ${width}x$height, not ${side}x$side"
+done
 
 # The newest release the software centre shows must be the version being installed.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 grep -q "<release version=\"$version\"" "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml" \
   || fail "the AppStream description has no release $version"
+[[ "$(zcat "$tmp/usr/share/doc/quillon/changelog.gz" | sed -n 1p)" == "quillon ($version)"* ]] \
+  || fail "the changelog's newest entry is not version $version"
 
 [ "$deb" = 1 ] || exit 0
 
@@ -61,3 +83,10 @@ for needed in libqt6widgets6 libqt6printsupport6 fonts-urw-base35 fonts-dejavu-c
   [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed"
 done
 echo "The package holds the expected files and dependencies."
+
+if command -v lintian > /dev/null; then
+  echo "lintian:"
+  # Exits non-zero on errors; warnings are shown and must be explained in the overrides.
+  lintian --info --display-info "$package"
+  echo "lintian found no errors."
+fi

@@ -4,21 +4,51 @@
 
 namespace {
 
-constexpr std::size_t helpColumn = 15;  // where the option descriptions start
+constexpr std::size_t helpWidth = 80;  // the usage text fits a terminal of 80 columns
+constexpr std::size_t helpGap = 2;     // between the longest option and its description
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Built up in place: for "\"" + std::string(text) GCC 12's optimised Release build warns of
+    // an overlapping copy (-Wrestrict), a false alarm; newLine below avoids the same.
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
-// Indents the continuation lines of a description to its first line's column.
-std::string indented(std::string_view text)
+void newLine(std::string& text, std::size_t column)
 {
+    text += '\n';
+    text.append(column, ' ');
+}
+
+// The description's words from column on, wrapped before helpWidth; its own line breaks kept.
+std::string wrapped(std::string_view text, std::size_t column)
+{
+    const std::size_t room = helpWidth > column + 20 ? helpWidth - column : 20;
     std::string result;
-    for (char c : text) {
-        result += c;
-        if (c == '\n')
-            result.append(helpColumn, ' ');
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (lineLength > 0 && lineLength + 1 + word.size() > room) {
+            newLine(result, column);
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            result += ' ';
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+        if (end < text.size() && text[end] == '\n') {
+            newLine(result, column);
+            lineLength = 0;
+        }
+        start = end + 1;
     }
     return result;
 }
@@ -37,9 +67,9 @@ void OptionParser::addFlag(std::string name, std::string help, std::function<voi
     options.push_back({Kind::Flag, std::move(name), {}, {}, std::move(help), {}, std::move(set)});
 }
 
-void OptionParser::addStop(std::string name, std::string help)
+void OptionParser::addStop(std::string name, std::string help, std::string shortName)
 {
-    options.push_back({Kind::Stop, std::move(name), {}, {}, std::move(help), {}, {}});
+    options.push_back({Kind::Stop, std::move(name), {}, {}, std::move(help), {}, {}, std::move(shortName)});
 }
 
 void OptionParser::addCheck(Check check)
@@ -96,20 +126,36 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string_view>& ar
     return result;
 }
 
+std::vector<std::pair<std::string, bool>> OptionParser::syntax() const
+{
+    std::vector<std::pair<std::string, bool>> names;
+    for (const Option& option : options)
+        if (option.kind != Kind::Stop)
+            names.emplace_back(option.name, option.kind == Kind::Value);
+    return names;
+}
+
 std::string OptionParser::help() const
 {
-    std::string text;
-    if (operand) {
-        std::string left = "  " + operand->placeholder;
-        left.resize(std::max(left.size() + 1, helpColumn), ' ');
-        text += left + indented(operand->help) + "\n";
-    }
+    std::vector<std::pair<std::string, std::string_view>> rows;
+    if (operand)
+        rows.emplace_back("  " + operand->placeholder, operand->help);
     for (const Option& option : options) {
-        std::string left = "  " + option.name;
+        std::string left = "  ";
+        if (!option.shortName.empty())
+            left += option.shortName + ", ";
+        left += option.name;
         if (!option.placeholder.empty())
             left += " " + option.placeholder;
-        left.resize(std::max(left.size() + 1, helpColumn), ' ');
-        text += left + indented(option.help) + "\n";
+        rows.emplace_back(std::move(left), option.help);
+    }
+    std::size_t column = 0;
+    for (const auto& row : rows)
+        column = std::max(column, row.first.size() + helpGap);
+    std::string text;
+    for (auto& [left, description] : rows) {
+        left.resize(column, ' ');
+        text += left + wrapped(description, column) + "\n";
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     // "--name" alone; set runs when it is given.
     void addFlag(std::string name, std::string help, std::function<void()> set);
     // "--name" alone that ends the reading (--help, --version): what follows is not looked at,
-    // the checks do not run, and parse reports which one it was.
-    void addStop(std::string name, std::string help);
+    // the checks do not run, and parse reports which one it was. A short name ("-h") is shown
+    // beside it in the help; Qt's parser in front of this one reads it (gui/CommandLine.h).
+    void addStop(std::string name, std::string help, std::string shortName = {});
     void addCheck(Check check);
     // One argument that is not an option ("quillon FILE"): assign stores it, or refuses it by
     // returning false. It may stand anywhere among the options, but only once.
@@ -45,8 +47,13 @@ public:
     // replaces an earlier one. The first bad argument ends the reading with its error.
     Result parse(const std::vector<std::string_view>& arguments) const;
 
-    // The registered options' lines for a usage text, in the order they were added.
+    // The registered options' lines for a usage text, in the order they were added: the
+    // descriptions in one column, wrapped to stay within 80 columns.
     std::string help() const;
+
+    // Each option but the stop options, with whether it takes a value: what a parser in front of
+    // this one needs to tell options from values.
+    std::vector<std::pair<std::string, bool>> syntax() const;
 
 private:
     enum class Kind { Value, Flag, Stop };
@@ -58,6 +65,7 @@ private:
         std::string help;
         Assign assign;
         std::function<void()> set;
+        std::string shortName = {};
     };
 
     const Option* find(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "tools/TraceOptions.h"
 
+#include "ProjectInfo.h"
+
 #include "sim/OptionParser.h"
 #include "sim/StartOptions.h"
 #include "tools/TraceLesson.h"
@@ -120,7 +122,8 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                     });
     addImageOptions(parser, options.image, given);
     addLightOptions(parser, options.light);
-    parser.addStop("--help", "show this text");
+    parser.addStop("--version", "print the version and exit", "-v");
+    parser.addStop("--help", "show this text", "-h");
     parser.addCheck([&options, &given] {
         return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
     });
@@ -147,8 +150,22 @@ ParsedArguments parseTraceArguments(const std::vector<std::string_view>& argumen
         parsed.error = error;
     } else if (result.stopped == "--help") {
         parsed.outcome = ParsedArguments::Outcome::Help;
+    } else if (result.stopped == "--version") {
+        parsed.outcome = ParsedArguments::Outcome::Version;
     }
     return parsed;
+}
+
+std::vector<std::pair<std::string, bool>> traceOptionSyntax()
+{
+    TraceOptions options;
+    Given given;
+    return traceParser(options, given).syntax();
+}
+
+std::string traceVersion()
+{
+    return std::string("quillon-trace ") + ProjectInfo::version + "\n" + ProjectInfo::versionNotice;
 }
 
 std::string traceUsage()

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The picture of the run that --image asks for: the window's plot of the same run.
@@ -46,7 +47,7 @@ constexpr int maxImageScale = 8;
 constexpr int maxPngSide = 16'384;
 
 struct ParsedArguments {
-    enum class Outcome { Run, Help, BadUsage };
+    enum class Outcome { Run, Help, Version, BadUsage };
 
     Outcome outcome = Outcome::Run;
     TraceOptions options;
@@ -59,3 +60,7 @@ struct ParsedArguments {
 ParsedArguments parseTraceArguments(const std::vector<std::string_view>& arguments);
 
 std::string traceUsage();
+std::string traceVersion();
+// The tool's options as "--name" with whether each takes a value, for Qt's parser in front of
+// parseTraceArguments (gui/CommandLine.h).
+std::vector<std::pair<std::string, bool>> traceOptionSyntax();

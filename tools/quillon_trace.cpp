@@ -1,6 +1,7 @@
 // quillon-trace: integrates one orbit, or traces one light ray, without a window and writes it
 // as CSV, and with --image the window's plot of it.
 
+#include "gui/CommandLine.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
 #include "tools/TraceImage.h"
@@ -14,16 +15,35 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+// Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
+ParsedArguments readArguments(const std::vector<std::string_view>& arguments)
+{
+    const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
+    if (read.asks == QtCommandLine::Asks::Run)
+        return parseTraceArguments(read.views());
+    ParsedArguments parsed;
+    parsed.outcome = read.asks == QtCommandLine::Asks::Help ? ParsedArguments::Outcome::Help
+                                                            : ParsedArguments::Outcome::Version;
+    return parsed;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // A reader that stops early (| head) makes the next write fail instead of killing the tool,
     // so the run stops and the exit status says the output is incomplete.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedArguments parsed = parseTraceArguments(arguments);
+    const ParsedArguments parsed = readArguments(arguments);
     switch (parsed.outcome) {
     case ParsedArguments::Outcome::Help:
         std::cout << traceUsage();
+        return finishOutput(std::cout, std::cerr, TraceExit::Completed);
+    case ParsedArguments::Outcome::Version:
+        std::cout << traceVersion();
         return finishOutput(std::cout, std::cerr, TraceExit::Completed);
     case ParsedArguments::Outcome::BadUsage:
         std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";

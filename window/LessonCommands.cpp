@@ -64,7 +64,7 @@ void LessonCommands::addOrbitCommands(QMenu& orbit)
     m_lessonMenu->setObjectName(QStringLiteral("LessonMenu"));
     orbit.insertMenu(before, m_lessonMenu);
     QAction* add = addCommand(orbit, QStringLiteral("AddStartToLesson"), tr("Add Start to Lesson..."),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
                               tr("Add the current start, with the orbits kept for comparison, to the "
                                  "lesson under a name"));
     orbit.removeAction(add);

@@ -8,6 +8,7 @@
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
+#include "window/WindowPlacement.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -120,7 +121,8 @@ void LightRaysWindow::showBeside()
         graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
         graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
-        move(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0));
+        WindowPlacement::keep(*this, objectName(),
+                              QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
         graph.setFocus();
         m_placed = true;
     }

@@ -10,6 +10,7 @@
 #include "plot/SString.h"
 #include "sim/Math.h"
 #include "sim/RunFacts.h"
+#include "window/AccessibleReadouts.h"
 #include "window/TrajectoryLimit.h"
 
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 
 namespace {
 
-const QString goCaption = QStringLiteral("Go Continuously");
-const QString stopCaption = QStringLiteral("Stop");
 const QString tauFormat = QStringLiteral("#0.000");
 const QString scientificTau = QStringLiteral("0.000e");
 const QString tauUnit = QStringLiteral(" GM");
@@ -50,24 +49,24 @@ constexpr double sliderScale = 100;
 QString axisWord(Integer axis)
 {
     switch (axis) {
-    case AxisType::XBottom: return QStringLiteral("X Bottom ");
-    case AxisType::YLeft: return QStringLiteral("Y Left ");
-    case AxisType::XTop: return QStringLiteral("X Top ");
-    case AxisType::YRight: return QStringLiteral("Y Right ");
+    case AxisType::XBottom: return MainWndo::tr("X Bottom ");
+    case AxisType::YLeft: return MainWndo::tr("Y Left ");
+    case AxisType::XTop: return MainWndo::tr("X Top ");
+    case AxisType::YRight: return MainWndo::tr("Y Right ");
     case AxisType::None: return {};
-    default: return QStringLiteral("illegal ");
+    default: return MainWndo::tr("illegal ");
     }
 }
 
 QString objectWord(Integer what)
 {
     switch (what) {
-    case HitKind::Elsewhere: return QStringLiteral("elsewhere");
-    case HitKind::AxisTitle: return QStringLiteral("label");
-    case HitKind::AxisLine: return QStringLiteral("axis");
-    case HitKind::PlotArea: return QStringLiteral("graph");
-    case HitKind::PlotTitle: return QStringLiteral("title");
-    default: return QStringLiteral("illegal");
+    case HitKind::Elsewhere: return MainWndo::tr("elsewhere");
+    case HitKind::AxisTitle: return MainWndo::tr("label");
+    case HitKind::AxisLine: return MainWndo::tr("axis");
+    case HitKind::PlotArea: return MainWndo::tr("graph");
+    case HitKind::PlotTitle: return MainWndo::tr("title");
+    default: return MainWndo::tr("illegal");
     }
 }
 
@@ -94,11 +93,16 @@ QString keyText(const QKeyEvent& event)
 
 MainWndo::MainWndo() = default;
 
+QString MainWndo::goCaption() { return tr("Go Continuously"); }
+QString MainWndo::stopCaption() { return tr("Stop"); }
+
 void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
 {
+    installAccessibleReadouts();
     m_pointLimit = TrajectoryLimit::fromSettings();
     Layout(std::move(menuBar));
     CreateControls();
+    describeControls();
     // Connected only now, so that setting the initial values raised no events.
     connectEvents();
     m_MainGraph->Event_Open();
@@ -223,7 +227,7 @@ void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
 
 void MainWndo::MainGraph_DoublClick(Integer what, Integer axis, Integer, Integer)
 {
-    services().MsgBox(QStringLiteral("Double Click: ") + axisWord(axis) + objectWord(what));
+    services().MsgBox(tr("Double Click: %1%2").arg(axisWord(axis), objectWord(what)));
 }
 
 void MainWndo::MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer y2)
@@ -295,7 +299,9 @@ void MainWndo::Beep() { services().Beep(); }
 
 void MainWndo::showTau(const QString& format)
 {
-    m_STTVal->setText(tauThatFits(*m_STTVal, Math::tau, format));
+    const QString tau = tauThatFits(*m_STTVal, Math::tau, format);
+    m_STTVal->setText(tau);
+    announceTau(tau);
     drawLatestArrow();
     emit screenUpdated();
 }
@@ -465,7 +471,7 @@ void MainWndo::stopRun()
 {
     m_TMCont->stop();
     setRunLocked(false);
-    m_PBGo->setText(goCaption);
+    m_PBGo->setText(goCaption());
 }
 
 void MainWndo::PBGo_Action()
@@ -475,11 +481,11 @@ void MainWndo::PBGo_Action()
         services().Beep();
         return;
     }
-    if (m_PBGo->text() == goCaption) {
-        m_PBGo->setText(stopCaption);
+    if (m_PBGo->text() == goCaption()) {
+        m_PBGo->setText(stopCaption());
         setRunLocked(true);
         m_TMCont->start();
-    } else if (m_PBGo->text() == stopCaption) {
+    } else if (m_PBGo->text() == stopCaption()) {
         stopRun();
     }
 }

@@ -80,6 +80,10 @@ public:
     QLabel* STTVal() const { return m_STTVal; }
     QTimer* TMCont() const { return m_TMCont; }
 
+    // PBGo's two captions, which are also its run state.
+    static QString goCaption();
+    static QString stopCaption();
+
     // --- Handlers ------------------------------------------------------------------------------
     virtual QScrollBar* MainGraph_ScBarVQuery();
     virtual QScrollBar* MainGraph_ScBarHQuery();
@@ -148,6 +152,10 @@ public:
     // The central object of the current parameters, as the overlays show it.
     static CentralBody centralBody();
 
+    // What the plot shows, in words, for a screen reader: the model and start, the number of
+    // points and the ranges in view.
+    QString plotDescription() const;
+
 signals:
     // The plot and the proper-time readout have just been brought up to date: after every button,
     // tick and restart. Whatever shows the orbit's state follows this.
@@ -197,6 +205,9 @@ private:
     bool isSlider(const QObject* watched) const;
     void resized();
     void connectEvents();
+    // Tab order, tool tips, accessible names and descriptions (MainWndoAccess.cpp).
+    void describeControls();
+    void announceTau(const QString& shown);
 
     // The controls belong to the content area (or their group box), the timer to the window.
     Graph* m_MainGraph = nullptr;

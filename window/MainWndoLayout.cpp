@@ -1,6 +1,6 @@
 // The window's settings and its controls, one line per control, in creation order (later
 // controls lie above earlier ones). Rectangles are in content-area pixels, also for controls
-// inside a group box. The focus chain follows creation order, which is also the tab order.
+// inside a group box. The tab order is set afterwards, top to bottom (MainWndoAccess.cpp).
 #include "window/MainWndo.h"
 
 #include "gui/Fonts.h"
@@ -115,16 +115,14 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, bool checked)
     return control;
 }
 
-// A black horizontal rule, thickness pixels high.
+// A horizontal rule, thickness pixels high, in the colour of the text: black on the usual light
+// window, light under a dark palette, where black would vanish.
 QFrame* line(QWidget* parent, int thickness)
 {
     auto* control = new QFrame(parent);
     control->setFrameShape(QFrame::HLine);
     control->setFrameShadow(QFrame::Plain);
     control->setLineWidth(thickness);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    control->setPalette(palette);
     return control;
 }
 
@@ -132,7 +130,7 @@ QFrame* line(QWidget* parent, int thickness)
 
 void MainWndo::Layout(std::unique_ptr<QMenuBar> menuBar)
 {
-    setWindowTitle(QStringLiteral("Quillon"));
+    setWindowTitle(tr("Quillon"));
     // No close button: the window ends only through File > Quit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -141,6 +139,13 @@ void MainWndo::Layout(std::unique_ptr<QMenuBar> menuBar)
         setMenuBar(menuBar.release());
 
     auto* content = new QWidget(this);
+    // The layout was drawn for the application's font as the window opens. Given to the content
+    // area with every attribute chosen, it reaches every control whatever fonts the desktop sets
+    // later, or sets for one kind of control (a theme's larger check boxes or group box titles
+    // would cut "GR Is On" and "Initial Angular Speed").
+    QFont layoutFont = QApplication::font();
+    layoutFont.setResolveMask(QFont::AllPropertiesResolved);
+    content->setFont(layoutFont);
     content->resize(contentSize);
     setCentralWidget(content);
     content->installEventFilter(this);
@@ -172,35 +177,34 @@ void MainWndo::_CreateControls0()
     QWidget* window = centralWidget();
 
     m_MainGraph = place(new Graph(window, this), {189, 4, 670, 670}, allSides);
-    m_MainGraph->setFocusPolicy(Qt::NoFocus);
     m_STOmVal = place(label(window, QStringLiteral("0"), systemFont, Qt::AlignHCenter),
                       {59, 129, 58, 16}, unlocked);
-    m_CBGR = place(checkBox(window, QStringLiteral("GR Is On"), true), {48, 13, 80, 20}, topLeft);
-    m_PB1 = place(button(window, QStringLiteral("One Step")), {12, 397, 72, 20}, bottomLeft);
-    m_PB5 = place(button(window, QStringLiteral("5 Steps")), {92, 397, 76, 20}, bottomLeft);
-    m_PB20 = place(button(window, QStringLiteral("20 Steps")), {12, 427, 72, 20}, bottomLeft);
-    m_PB100 = place(button(window, QStringLiteral("100 Steps")), {92, 427, 76, 20}, bottomLeft);
-    m_PBReset = place(button(window, QStringLiteral("Reset")), {17, 654, 151, 20}, bottomLeft);
-    m_PB500 = place(button(window, QStringLiteral("500 Steps")), {13, 457, 155, 20}, bottomLeft);
+    m_CBGR = place(checkBox(window, tr("GR Is On"), true), {48, 13, 80, 20}, topLeft);
+    m_PB1 = place(button(window, tr("One Step")), {12, 397, 72, 20}, bottomLeft);
+    m_PB5 = place(button(window, tr("5 Steps")), {92, 397, 76, 20}, bottomLeft);
+    m_PB20 = place(button(window, tr("20 Steps")), {12, 427, 72, 20}, bottomLeft);
+    m_PB100 = place(button(window, tr("100 Steps")), {92, 427, 76, 20}, bottomLeft);
+    m_PBReset = place(button(window, tr("Reset")), {17, 654, 151, 20}, bottomLeft);
+    m_PB500 = place(button(window, tr("500 Steps")), {13, 457, 155, 20}, bottomLeft);
 
-    m_GBRCoord = place(groupBox(window, QStringLiteral("Initial r-Coordinate")),
+    m_GBRCoord = place(groupBox(window, tr("Initial r-Coordinate")),
                        {15, 45, 154, 55}, topLeft);
     m_STLabel[0] = place(label(m_GBRCoord, QStringLiteral("GM"), italic), {111, 72, 32, 17}, unlocked);
     m_PMInitR = place(radiusMenu(m_GBRCoord), {38, 69, 66, 20}, unlocked);
 
-    m_GBAngSpeed = place(groupBox(window, QStringLiteral("Initial Angular Speed")),
+    m_GBAngSpeed = place(groupBox(window, tr("Initial Angular Speed")),
                          {15, 107, 154, 111}, unlocked);
     m_SLOmVal = place(slider(m_GBAngSpeed, 200, 100), {38, 149, 100, 21}, unlocked);
     m_STLabel[2] = place(label(m_GBAngSpeed, QStringLiteral("-1"), size12), {19, 143, 14, 20}, unlocked);
     m_STLabel[3] = place(label(m_GBAngSpeed, QStringLiteral("+1"), size12), {144, 143, 17, 20}, unlocked);
     m_STLabel[1] = place(label(m_GBAngSpeed,
-                               QStringLiteral("as a fraction of the speed required for a circular "
-                                              "orbit at the given initial radius"),
+                               tr("as a fraction of the speed required for a circular "
+                                   "orbit at the given initial radius"),
                                size10, Qt::AlignLeft, Lines::Multi),
                          {25, 172, 136, 39}, unlocked);
 
-    m_GBDTau = place(groupBox(window, QStringLiteral("Step Size for")), {12, 230, 156, 78}, topLeft);
-    m_StaticText1 = place(label(m_GBDTau, QStringLiteral("   for circular orbit"), size12,
+    m_GBDTau = place(groupBox(window, tr("Step Size for")), {12, 230, 156, 78}, topLeft);
+    m_StaticText1 = place(label(m_GBDTau, tr("   for circular orbit"), size12,
                                 Qt::AlignHCenter),
                           {27, 251, 137, 15}, unlocked);
     m_PMTDiv = place(popupMenu(m_GBDTau,
@@ -215,7 +219,7 @@ void MainWndo::_CreateControls0()
     m_STLabel[10] = place(label(m_GBDTau, QStringLiteral("τ"), timesItalic), {42, 250, 17, 20}, unlocked);
     m_STLabel[9] = place(label(m_GBDTau, QStringLiteral("τ"), timesItalic), {108, 230, 17, 20}, unlocked);
 
-    m_GBSpin = place(groupBox(window, QStringLiteral("Central Object Spin")),
+    m_GBSpin = place(groupBox(window, tr("Central Object Spin")),
                      {12, 316, 156, 69}, topLeft);
     m_SLAVal = place(slider(m_GBSpin, 100, 0), {32, 357, 117, 22}, unlocked);
     m_STLabel[6] = place(label(m_GBSpin, QStringLiteral("0"), size12), {17, 354, 14, 20}, unlocked);
@@ -231,10 +235,10 @@ void MainWndo::_CreateControls1()
     QWidget* window = centralWidget();
 
     m_STLabel[5] = place(label(window, QStringLiteral("a"), italic), {147, 314, 19, 20}, unlocked);
-    m_PBOrbit = place(button(window, QStringLiteral("One Orbit")), {13, 487, 155, 20}, bottomLeft);
-    m_PBGo = place(button(window, QStringLiteral("Go Continuously")), {13, 519, 155, 20}, bottomLeft);
+    m_PBOrbit = place(button(window, tr("One Orbit")), {13, 487, 155, 20}, bottomLeft);
+    m_PBGo = place(button(window, goCaption()), {13, 519, 155, 20}, bottomLeft);
 
-    m_GBProper = place(groupBox(window, QStringLiteral("Elapsed Proper Time")),
+    m_GBProper = place(groupBox(window, tr("Elapsed Proper Time")),
                        {12, 574, 156, 46}, bottomLeft);
     m_STLabel[11] = place(label(m_GBProper, QStringLiteral("τ ="), times14Italic),
                           {39, 596, 20, 16}, bottomLeft);

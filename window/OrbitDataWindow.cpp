@@ -6,6 +6,7 @@
 #include "window/OrbitReadouts.h"
 #include "window/PotentialPlot.h"
 #include "window/ToolWindow.h"
+#include "window/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -57,8 +58,10 @@ QLabel* OrbitDataWindow::value(const QString& name) const
 void OrbitDataWindow::showBeside()
 {
     if (!m_placed) {
+        refresh(); // the numbers in place, so that the size taken is the size shown
         adjustSize();
-        move(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0));
+        WindowPlacement::keep(*this, objectName(),
+                              QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
         m_placed = true;
     }
     if (isVisible())

@@ -25,7 +25,8 @@ public:
     explicit OrbitDataWindow(MainWndo& main);
     ~OrbitDataWindow() override;
 
-    // Shows the window, the first time to the right of the main window, and raises it.
+    // Shows the window, the first time where it was last left (or else to the right of the main
+    // window), always whole on the screen, and raises it.
     void showBeside();
     // Reads the run again and redraws, now.
     void refresh();

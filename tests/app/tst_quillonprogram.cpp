@@ -79,6 +79,7 @@ void TestQuillonProgram::helpAndVersion_data()
     QTest::addColumn<QString>("shows");
     QTest::newRow("help") << "--help" << "--r0 R";
     QTest::newRow("version") << "--version" << "quillon " QUILLON_VERSION "\n";
+    QTest::newRow("licence") << "--version" << "License GPL-3.0-or-later";
 }
 
 void TestQuillonProgram::helpAndVersion()

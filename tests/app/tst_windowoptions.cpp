@@ -2,6 +2,8 @@
 // --version, and every kind of bad value with the message that names it.
 #include "app/WindowOptions.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -33,8 +35,30 @@ private slots:
     void badCommandLines_data();
     void badCommandLines();
     void usageListsEveryOption();
+    void messagesWhateverTheSpelling_data();
+    void messagesWhateverTheSpelling();
     void lessonBesideOptions();
 };
+
+void TestWindowOptions::messagesWhateverTheSpelling_data()
+{
+    QTest::addColumn<QStringList>("spelled");
+    QTest::addColumn<QStringList>("asBefore");
+    QTest::newRow("out of range") << QStringList{"--omfrac=2"} << QStringList{"--omfrac", "2"};
+    QTest::newRow("not a number") << QStringList{"--r0=six"} << QStringList{"--r0", "six"};
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "--tdiv", "0"} << QStringList{"--tdiv", "0"};
+    QTest::newRow("unknown, with a value") << QStringList{"--speed=1"} << QStringList{"--speed", "1"};
+}
+
+// The range checks and their messages are the program's own, however the option is written.
+void TestWindowOptions::messagesWhateverTheSpelling()
+{
+    QFETCH(QStringList, spelled);
+    QFETCH(QStringList, asBefore);
+    const WindowOptions options = parse(spelled);
+    QCOMPARE(int(options.outcome), int(Outcome::BadUsage));
+    QCOMPARE(options.error, parse(asBefore).error);
+}
 
 void TestWindowOptions::lessonBesideOptions()
 {
@@ -74,6 +98,18 @@ void TestWindowOptions::goodCommandLines_data()
     QTest::newRow("help before a bad value") << QStringList{"--r0", "6", "--help", "--r0", "abc"}
                                              << int(Outcome::Help) << false << OrbitStart() << false;
     QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << false << OrbitStart() << false;
+    // As every Qt program reads them: short names, --name=value, Qt's own options.
+    QTest::newRow("-h") << QStringList{"-h"} << int(Outcome::Help) << false << OrbitStart() << false;
+    QTest::newRow("-?") << QStringList{"-?"} << int(Outcome::Help) << false << OrbitStart() << false;
+    QTest::newRow("-v") << QStringList{"-v"} << int(Outcome::Version) << false << OrbitStart() << false;
+    QTest::newRow("--name=value") << QStringList{"--r0=6", "--omfrac=-0.5", "--run"} << open << true
+                                  << OrbitStart{6, -0.5, 0, false, 100} << true;
+    QTest::newRow("a value that looks like an option") << QStringList{"--omfrac", "-0.5", "--r0", "6"} << open
+                                                       << true << OrbitStart{6, -0.5, 0, false, 100} << false;
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "--r0", "6"}
+                                  << open << true << OrbitStart{6, 0, 0, false, 100} << false;
+    QTest::newRow("Qt's options alone: the window's own start") << QStringList{"-style", "fusion"} << open << false
+                                                                << OrbitStart() << false;
 }
 
 void TestWindowOptions::goodCommandLines()
@@ -142,9 +178,20 @@ void TestWindowOptions::badCommandLines()
 void TestWindowOptions::usageListsEveryOption()
 {
     const QString usage = QString::fromStdString(windowUsage());
-    for (const char* option : {"--r0 R", "--omfrac F", "--spin A", "--newton", "--tdiv N", "--run", "--version", "--help"})
+    for (const char* option : {"--r0 R", "--omfrac F", "--spin A", "--newton", "--tdiv N", "--run",
+                               "-v, --version", "-h, --help", "-platform"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
-    QCOMPARE(QString::fromStdString(windowVersion()), QStringLiteral("quillon " QUILLON_VERSION "\n"));
+    // Within 80 columns, and every option's description in one column.
+    QSet<qsizetype> columns;
+    for (const QString& line : usage.split(QLatin1Char('\n'))) {
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+        if (line.startsWith(QLatin1String("  -")))
+            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")), line.indexOf(QLatin1String("  "), 2)));
+    }
+    QCOMPARE(columns.size(), 1);
+    const QString version = QString::fromStdString(windowVersion());
+    QVERIFY2(version.startsWith(QStringLiteral("quillon " QUILLON_VERSION "\n")), qPrintable(version));
+    QVERIFY2(version.contains(QStringLiteral("License GPL-3.0-or-later")), qPrintable(version));
 }
 
 QTEST_GUILESS_MAIN(TestWindowOptions)

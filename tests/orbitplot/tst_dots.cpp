@@ -2,6 +2,7 @@
 // stamp for each pixel inside the range however often the run comes back to it.
 #include "RecordingGraphics.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/OrbitOverlays.h"
 #include "plot/GraphTestHost.h"
 
 #include <QImage>
@@ -47,6 +48,8 @@ private slots:
     void samePictureAsEveryDot_data();
     void samePictureAsEveryDot();
     void onceAPixel();
+    void pathUnderDotsAsEveryLine_data();
+    void pathUnderDotsAsEveryLine();
 };
 
 void TestDots::samePictureAsEveryDot_data()
@@ -106,6 +109,57 @@ void TestDots::onceAPixel()
     QVERIFY2(stamps >= pixels.size() && stamps <= pixels.size() + outside,
              qPrintable(QStringLiteral("%1 stamps, %2 pixels").arg(stamps).arg(pixels.size())));
     QVERIFY(pixels.size() < qsizetype(points.size()) / 4); // the run does come back to its pixels
+}
+
+void TestDots::pathUnderDotsAsEveryLine_data()
+{
+    QTest::addColumn<double>("halfRange");
+    QTest::addColumn<int>("side");
+    QTest::newRow("the whole orbit") << 16.0 << 670;
+    QTest::newRow("zoomed in, lines cut at the frame") << 4.0 << 670;
+    QTest::newRow("zoomed out, all on few pixels") << 2000.0 << 670;
+    QTest::newRow("a small plot, long steps") << 16.0 << 240;
+}
+
+// The path leaves out the lines its dots cover: with the dots over it, the picture is the one a
+// line for every step gives.
+void TestDots::pathUnderDotsAsEveryLine()
+{
+    QFETCH(double, halfRange);
+    QFETCH(int, side);
+    GraphTestHost host;
+    host.onOpen = [halfRange](Graph& g) {
+        configureOrbitPlot(g);
+        g.XB->SetRange(-halfRange, halfRange);
+        g.YL->SetRange(-halfRange, halfRange);
+        g.DefineGraph();
+    };
+    const std::unique_ptr<Graph> graph = openGraph(host, side, side);
+    std::deque<Point> points = longRun();
+    // Coarser steps too: a second run of every 97th point, not joined to the first.
+    const std::size_t secondRun = points.size();
+    for (std::size_t i = 0; i < secondRun; i += 97)
+        points.push_back(points[i]);
+    // And a third out in a corner where no other dots lie, its steps growing from a fraction of a
+    // pixel to several, diagonal (the worst case): the lengths at which dots stop hiding a line.
+    const std::size_t thirdRun = points.size();
+    Point at(-15.8, -15.8);
+    for (int i = 1; i <= 30; ++i) {
+        points.push_back(at);
+        at = Point(at.x() + 0.02 * i, at.y() + 0.02 * i);
+    }
+    const std::vector<std::size_t> runStarts{0, secondRun, thirdRun};
+    const QImage everyLine = drawn(host, *graph, [&](Graph& g) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (i != secondRun && i != thirdRun)
+                OrbitOverlays::drawSegment(g, points[i - 1], points[i]);
+        OrbitPlot::drawDots(g, points);
+    });
+    const QImage path = drawn(host, *graph, [&](Graph& g) {
+        OrbitOverlays::drawPath(g, points, runStarts);
+        OrbitPlot::drawDots(g, points);
+    });
+    QCOMPARE(path, everyLine);
 }
 
 QTEST_MAIN(TestDots)

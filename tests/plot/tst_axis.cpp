@@ -44,6 +44,8 @@ private slots:
     void coordMapsOntoTheFrame_data();
     void coordMapsOntoTheFrame();
     void coordOfUnusableAxisSetsUErr();
+    void positionOfIsCoordUnrounded_data();
+    void positionOfIsCoordUnrounded();
     void cToValInvertsCoord_data();
     void cToValInvertsCoord();
     void cToValOfUnusableAxisIsZero();
@@ -367,6 +369,34 @@ void TestAxis::coordOfUnusableAxisSetsUErr()
     QCOMPARE(axis->Coord(0), 0);
     QCOMPARE(m_frame->graph.UErr, true);
     QCOMPARE(m_frame->graph.RErr, false);
+}
+
+void TestAxis::positionOfIsCoordUnrounded_data()
+{
+    QTest::addColumn<Integer>("type");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("position");
+
+    // The frame of coordMapsOntoTheFrame: 12.5 pixels per unit; 3.23 lies 0.375 beyond 290.
+    QTest::newRow("bottom 3.23") << Integer(1) << 3.23 << 290.375;
+    QTest::newRow("bottom -3.23") << Integer(1) << -3.23 << 209.625;
+    QTest::newRow("bottom 16") << Integer(1) << 16.0 << 450.0;
+    QTest::newRow("bottom 16.0001 held to the edge") << Integer(1) << 16.0001 << 450.0;
+    QTest::newRow("bottom -16.0001 held to the edge") << Integer(1) << -16.0001 << 50.0;
+    QTest::newRow("bottom NaN on the start") << Integer(1) << NaN << 50.0;
+    QTest::newRow("left 3.23 counts upwards") << Integer(2) << 3.23 << 209.625;
+    QTest::newRow("left -16.0001 held to the edge") << Integer(2) << -16.0001 << 450.0;
+}
+
+void TestAxis::positionOfIsCoordUnrounded()
+{
+    QFETCH(Integer, type);
+    QFETCH(double, value);
+    QFETCH(double, position);
+    auto axis = m_frame->axis(type, -16, 16, 5);
+    QCOMPARE(axis->positionOf(value), position);
+    if (axis->mapsInside(value))
+        QVERIFY(std::abs(axis->positionOf(value) - double(axis->pixelOf(value))) <= 0.5);
 }
 
 void TestAxis::cToValInvertsCoord_data()

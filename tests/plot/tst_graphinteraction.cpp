@@ -6,6 +6,7 @@
 
 #include "gui/Picture.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -99,6 +100,9 @@ private slots:
     void twoZoomsAndOneReturn();
     void returnNeedsASavedZoom();
     void zoomNeedsUsableAxes();
+    void keyboardZoom_data();
+    void keyboardZoom();
+    void keyboardZoomNeedsUsableAxes();
     void repeatedZooms_data();
     void repeatedZooms();
     void scrolledPositionsArePictureCoordinates();
@@ -488,6 +492,72 @@ void TestGraphInteraction::zoomNeedsUsableAxes()
     QVERIFY(!graph->canReturn());
     QCOMPARE(rangesOf(*graph), before);
     QVERIFY(host->events.isEmpty());
+}
+
+void TestGraphInteraction::keyboardZoom_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("zoom");       // how many times narrower the shown range is asked to be
+    QTest::addColumn<bool>("canReturn");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("+ zooms in") << QList<int>{Qt::Key_Plus} << none << 2.0 << true;
+    QTest::newRow("= is + without Shift") << QList<int>{Qt::Key_Equal} << none << 2.0 << true;
+    QTest::newRow("+ twice") << QList<int>{Qt::Key_Plus, Qt::Key_Plus} << none << 4.0 << true;
+    QTest::newRow("- zooms out") << QList<int>{Qt::Key_Minus} << none << 0.5 << true;
+    QTest::newRow("+ on the keypad") << QList<int>{Qt::Key_Plus} << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                     << 2.0 << true;
+    QTest::newRow("+ then 0 returns") << QList<int>{Qt::Key_Plus, Qt::Key_0} << none << 1.0 << false;
+    QTest::newRow("0 alone: no change") << QList<int>{Qt::Key_0} << none << 1.0 << false;
+    QTest::newRow("Ctrl++ is not the plot's") << QList<int>{Qt::Key_Plus}
+                                              << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.0 << false;
+    QTest::newRow("a letter: no change") << QList<int>{Qt::Key_Z} << none << 1.0 << false;
+}
+
+// The focused plot zooms about the centre of what it shows, and returns, without a mouse.
+void TestGraphInteraction::keyboardZoom()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, zoom);
+    QFETCH(bool, canReturn);
+    openShown();
+    graph->setFocusPolicy(Qt::StrongFocus);
+    graph->setFocus();
+    const Ranges first = rangesOf(*graph);
+    const double centre = (first.xMin + first.xMax) / 2;
+    for (int key : keys)
+        QTest::keyClick(graph.get(), Qt::Key(key), modifiers);
+
+    QVERIFY(!graph->UErr);
+    QCOMPARE(graph->canReturn(), canReturn);
+    if (zoom == 1.0) {
+        QCOMPARE(rangesOf(*graph), first);
+        return;
+    }
+    // The range asked for; the axis then widens it to its ticks.
+    const double halfAsked = (first.xMax - first.xMin) / 2 / zoom;
+    QVERIFY2(std::abs(graph->XC->LastMin - (centre - halfAsked)) < 1e-9 * halfAsked
+                 && std::abs(graph->XC->LastMax - (centre + halfAsked)) < 1e-9 * halfAsked,
+             qPrintable(QStringLiteral("asked %1 .. %2").arg(graph->XC->LastMin).arg(graph->XC->LastMax)));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(graph.get(), &back);
+    QCOMPARE(rangesOf(*graph), first);
+}
+
+void TestGraphInteraction::keyboardZoomNeedsUsableAxes()
+{
+    openShown();
+    const Ranges before = rangesOf(*graph);
+    graph->YC->Active = false;
+    graph->ZoomAboutCentre(2);
+    QVERIFY(graph->UErr);
+    QVERIFY(!graph->canReturn());
+    QVERIFY(host->events.isEmpty());
+    graph->YC->Active = true;
+    graph->ZoomAboutCentre(0);
+    QVERIFY(graph->UErr);
+    QCOMPARE(rangesOf(*graph), before);
 }
 
 void TestGraphInteraction::repeatedZooms_data()

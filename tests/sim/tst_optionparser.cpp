@@ -130,11 +130,12 @@ void TestOptionParser::help()
     parser.addFlag("--x", "a flag", [&flag] { flag = true; });
     parser.addValue("--longer-name", "VALUE", "anything", "first line\nsecond line", numberIn(value, 0.0, 1.0));
     parser.addStop("--help", "show this text");
+    // One column of descriptions, two spaces clear of the longest option, continued lines under it.
     QCOMPARE(QString::fromStdString(parser.help()),
-             "  --x          a flag\n"
-             "  --longer-name VALUE first line\n"
-             "               second line\n"
-             "  --help       show this text\n");
+             "  --x                  a flag\n"
+             "  --longer-name VALUE  first line\n"
+             "                       second line\n"
+             "  --help               show this text\n");
 }
 
 QTEST_APPLESS_MAIN(TestOptionParser)

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,8 @@ class TestTraceTool : public QObject {
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void helpAndVersion_data();
+    void helpAndVersion();
     void circleClosesItsTurns_data();
     void circleClosesItsTurns();
     void rowsReadBackExactly();
@@ -160,6 +164,43 @@ void TestTraceTool::exitStatus_data()
     QTest::newRow("spin 2") << QStringList{"--spin", "2"} << badUsage << -1 << "--spin";
     QTest::newRow("spin with newton") << QStringList{"--newton", "--spin", "0.5"} << badUsage << -1 << "--newton";
     QTest::newRow("steps and orbits") << QStringList{"--steps", "5", "--orbits", "1"} << badUsage << -1 << "--orbits";
+    // Qt's parser in front: --name=value reads as --name value, with the same checks; Qt's
+    // window options mean nothing to a tool without a window.
+    QTest::newRow("--name=value") << QStringList{"--omfrac=1", "--steps=3"} << 0 << 4 << "";
+    QTest::newRow("--name=value out of range") << QStringList{"--spin=2"} << badUsage << -1
+                                               << "--spin wants a number from 0 to 1, not \"2\"";
+    QTest::newRow("a window option") << QStringList{"-platform", "xcb"} << badUsage << -1 << "unknown option \"-platform\"";
+}
+
+void TestTraceTool::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("--help") << QStringList{"--help"} << "--r0 R";
+    QTest::newRow("-h") << QStringList{"-h"} << "-v, --version";
+    QTest::newRow("help after a bad value") << QStringList{"--r0", "abc", "--help"} << "--r0 R";
+    QTest::newRow("--version") << QStringList{"--version"} << "quillon-trace ";
+    QTest::newRow("-v") << QStringList{"-v"} << "License GPL-3.0-or-later";
+}
+
+// Help and version are printed, whatever else the line holds, and the help fits 80 columns with
+// every option's description in one column.
+void TestTraceTool::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shows);
+    const TraceResult result = trace(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    const QString out = QString::fromUtf8(result.out);
+    QVERIFY2(out.contains(shows), qPrintable(out));
+    QSet<qsizetype> columns;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+        if (line.startsWith(QLatin1String("  -")))
+            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")), line.indexOf(QLatin1String("  "), 2)));
+    }
+    QVERIFY(columns.size() <= 1);
 }
 
 void TestTraceTool::exitStatus()

@@ -5,12 +5,15 @@
 #include "sim/Math.h"
 #include "sim/MathFixture.h"
 #include "window/MainWndo.h"
+#include "window/WindowPlacement.h"
 
 #include "plot/Graph.h"
 
 #include <QEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -19,6 +22,8 @@
 // A fresh window for one test: recording services installed before it opens (so its messages
 // and beeps are recorded and nothing blocks) and a clean integrator, since the Math module is one
 // state per process. The window is shown on the offscreen screen, as the user would see it.
+// Settings are the test's own, never the user's, and no window's place is remembered from an
+// earlier test.
 class WindowFixture {
 public:
     WindowFixture() : WindowFixture([](MainWndo& opened) { opened.open(); }) {}
@@ -68,6 +73,8 @@ protected:
     // For a fixture whose window opens another way: open is called in place of MainWndo::open.
     explicit WindowFixture(const std::function<void(MainWndo&)>& open)
     {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().remove(QLatin1String(WindowPlacement::settingsGroup));
         MathFixture::resetModule();
         window = std::make_unique<MainWndo>();
         open(*window);

@@ -277,7 +277,8 @@ void TestLayout::initialValues()
     QCOMPARE(w().TMCont()->interval(), 50);
     QVERIFY(!w().TMCont()->isActive());
     QVERIFY(!w().TMCont()->isSingleShot());
-    QCOMPARE(w().MainGraph()->focusPolicy(), Qt::NoFocus);
+    // The plot takes the focus, to be zoomed from the keyboard.
+    QCOMPARE(w().MainGraph()->focusPolicy(), Qt::StrongFocus);
 
     // Centred values; the rest left-aligned.
     QVERIFY(w().STOmVal()->alignment().testFlag(Qt::AlignHCenter));
@@ -303,10 +304,11 @@ void TestLayout::staticLabelArray()
 
 void TestLayout::tabOrder()
 {
-    const QList<QWidget*> expected = {w().CBGR(),    w().PB1(),     w().PB5(),    w().PB20(),
-                                      w().PB100(),   w().PBReset(), w().PB500(),  w().PMInitR(),
-                                      w().SLOmVal(), w().PMTDiv(),  w().SLAVal(), w().PBOrbit(),
-                                      w().PBGo()};
+    // Top to bottom down the controls, then the plot beside them.
+    const QList<QWidget*> expected = {w().CBGR(),   w().PMInitR(), w().SLOmVal(), w().PMTDiv(),
+                                      w().SLAVal(), w().PB1(),     w().PB5(),     w().PB20(),
+                                      w().PB100(),  w().PB500(),   w().PBOrbit(), w().PBGo(),
+                                      w().PBReset(), w().MainGraph()};
     QList<QWidget*> chain;
     for (QWidget* next = expected.first(); chain.size() < expected.size();
          next = next->nextInFocusChain()) {

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -114,7 +115,10 @@ void TestLightRays::opensBesideWithTheFan()
     LightRaysWindow* light = openLightRays();
     QVERIFY(light);
     QCOMPARE(light->windowTitle(), QStringLiteral("Light Rays"));
-    QVERIFY(light->x() > w().frameGeometry().right());
+    // Beside the main window, as far as the screen has room for it, and whole on the screen.
+    const QRect available = light->screen()->availableGeometry();
+    QVERIFY(available.contains(light->frameGeometry()));
+    QVERIFY(light->x() > std::min(w().frameGeometry().right(), available.right() - light->frameGeometry().width()));
     Graph& graph = light->plot().graph();
     QVERIFY(graph.width() >= 600);
     // 41 rays at spin 0: the 21 from b = -5 to 5 fall in, the 20 outside bend away.

@@ -1,4 +1,5 @@
-// The menu bar: its entries and items in order, Ctrl+Q quitting, Edit items that change nothing.
+// The menu bar: its entries and items in order, their mnemonics, Ctrl+Q quitting, Edit items that
+// change nothing.
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
 
@@ -13,13 +14,21 @@ struct Item {
     QString caption;
     QKeySequence shortcut;
     bool separator = false;
+    bool enabled = true;
 };
+
+// A caption as the menu shows it: the "&" before its mnemonic letter is not drawn.
+QString shown(const QString& caption)
+{
+    return QString(caption).remove(QLatin1Char('&'));
+}
 
 QList<Item> itemsOf(const QMenu* menu)
 {
     QList<Item> items;
     for (const QAction* action : menu->actions())
-        items.append({action->objectName(), action->text(), action->shortcut(), action->isSeparator()});
+        items.append({action->objectName(), shown(action->text()), action->shortcut(),
+                      action->isSeparator(), action->isEnabled()});
     return items;
 }
 
@@ -59,6 +68,8 @@ private slots:
     void fileMenu();
     void editMenu();
     void editItemsChangeNothing();
+    void mnemonicsOpenTheirMenus_data();
+    void mnemonicsOpenTheirMenus();
     void contentKeepsItsSizeUnderTheMenuBar();
     void ctrlQQuits();
     void orbitShortcutsWorkFromAnywhere();
@@ -78,11 +89,11 @@ void TestMenu::topLevelEntries()
     QStringList names, captions;
     for (const QAction* action : bar()->actions()) {
         names << action->objectName();
-        captions << action->text();
+        captions << shown(action->text());
     }
     QCOMPARE(names, QStringList({"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4",
-                                 "OrbitMenu", "ViewMenu"}));
-    QCOMPARE(captions, QStringList({"", "File", "Edit", "", "Orbit", "View"}));
+                                 "OrbitMenu", "ViewMenu", "HelpMenu"}));
+    QCOMPARE(captions, QStringList({"", "File", "Edit", "", "Orbit", "View", "Help"}));
     // Entries without a caption have nothing to offer and are not shown.
     QVERIFY(!bar()->actions()[0]->isVisible());
     QVERIFY(bar()->actions()[1]->isVisible());
@@ -90,6 +101,7 @@ void TestMenu::topLevelEntries()
     QVERIFY(!bar()->actions()[3]->isVisible());
     QVERIFY(bar()->actions()[4]->isVisible());
     QVERIFY(bar()->actions()[5]->isVisible());
+    QVERIFY(bar()->actions()[6]->isVisible());
     QVERIFY(entry("UntitledMenu3")->actions().isEmpty());
     QVERIFY(entry("UntitledMenu4")->actions().isEmpty());
 }
@@ -123,13 +135,42 @@ void TestMenu::editMenu()
     // The separator line has no caption: a "-" would show beside it.
     const QStringList captions = {"Undo", "", "Cut", "Copy", "Paste", "Clear", "", ""};
     const QStringList shortcuts = {"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", ""};
+    // Only Copy has something to act on; Undo, Cut, Paste and Clear show that they have not.
+    // The hidden items are disabled with it.
+    const QList<bool> enabled = {false, true, false, true, false, false, false, false};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].name, names[i]);
         QCOMPARE(items[i].caption, captions[i]);
         QCOMPARE(items[i].shortcut, QKeySequence(shortcuts[i]));
         QCOMPARE(items[i].separator, i == 1);
+        QVERIFY2(items[i].enabled == enabled[i], qPrintable(items[i].name));
     }
+}
+
+void TestMenu::mnemonicsOpenTheirMenus_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+F File") << "UntitledMenu2" << int(Qt::Key_F);
+    QTest::newRow("Alt+E Edit") << "UntitledMenu0" << int(Qt::Key_E);
+    QTest::newRow("Alt+O Orbit") << "OrbitMenu" << int(Qt::Key_O);
+    QTest::newRow("Alt+V View") << "ViewMenu" << int(Qt::Key_V);
+    QTest::newRow("Alt+H Help") << "HelpMenu" << int(Qt::Key_H);
+}
+
+// Alt and the underlined letter open a menu from anywhere in the window.
+void TestMenu::mnemonicsOpenTheirMenus()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, key);
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    w().PB1()->setFocus();
+    QMenu* menu = bar()->findChild<QMenu*>(entry, Qt::FindDirectChildrenOnly);
+    QTest::keyClick(w().windowHandle(), Qt::Key(key), Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    menu->close();
 }
 
 void TestMenu::editItemsChangeNothing()

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -90,8 +92,11 @@ void TestOrbitData::window()
     QVERIFY(m_data->isWindow());
     QVERIFY(!m_data->isModal());
     QCOMPARE(m_data->parentWidget(), &w());
-    // Beside the main window, not on top of it.
-    QVERIFY(m_data->frameGeometry().left() > w().frameGeometry().right());
+    // Beside the main window, as far as the screen has room for it, and whole on the screen.
+    const QRect available = m_data->screen()->availableGeometry();
+    const QRect frame = m_data->frameGeometry();
+    QVERIFY(available.contains(frame));
+    QVERIFY(frame.left() > std::min(w().frameGeometry().right(), available.right() - frame.width()));
     // The main window keeps working while it is open.
     w().PB20()->click();
     QCOMPARE(Math::tau > 0, true);

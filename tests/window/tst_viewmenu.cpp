@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(OverlayChoice)
 
@@ -83,7 +85,7 @@ void TestViewMenu::commands()
     QFETCH(bool, checkable);
     auto* view = w().menuBar()->findChild<QMenu*>(QLatin1String(Menu::ViewEntry));
     QVERIFY(view);
-    QCOMPARE(view->title(), QStringLiteral("View"));
+    QCOMPARE(view->title(), QStringLiteral("&View")); // shown as "View", opened with Alt+V
     QAction* action = item(name);
     QVERIFY(action);
     QVERIFY(view->actions().contains(action));
@@ -151,7 +153,10 @@ void TestViewMenu::orbitDataOpensBeside()
     QVERIFY(data);
     QVERIFY(QTest::qWaitForWindowExposed(data));
     QCOMPARE(data->windowTitle(), QStringLiteral("Orbit Data"));
-    QVERIFY(data->x() > w().frameGeometry().right());
+    // Beside the main window, as far as the screen has room for it, and whole on the screen.
+    const QRect available = data->screen()->availableGeometry();
+    QVERIFY(available.contains(data->frameGeometry()));
+    QVERIFY(data->x() > std::min(w().frameGeometry().right(), available.right() - data->frameGeometry().width()));
     // Asked again, the same window comes back rather than a second one.
     data->close();
     item(QStringLiteral("ViewOrbitData"))->trigger();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QLocale;
+
+// Loads the translations for locale's languages (the system's, as LANG and the desktop set them):
+// Quillon's own, from <program folder>/../share/quillon/translations, and Qt's for its dialogs
+// and buttons. A language without a translation leaves the English texts. The translators live
+// as long as the application object and replace any that an earlier call installed.
+void installTranslations(const QLocale& locale);

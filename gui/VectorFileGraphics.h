@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/PainterGraphics.h"
+#include "gui/VectorGraphics.h"
+
+// The context of an SVG or PDF file: the plot's whole-pixel drawing through QPainter, scaled to
+// the file's units, and the exact drawing that a file can keep besides.
+class VectorFileGraphics : public PainterGraphics, public VectorGraphics {
+public:
+    // scale: the device's units per plot pixel.
+    VectorFileGraphics(QPaintDevice* device, double scale);
+
+    VectorGraphics* vector() override { return this; }
+
+    void DrawLineAt(QPointF from, QPointF to) override;
+    void DrawPolylineAt(const QPolygonF& points) override;
+    void FillPolygonAt(const QPolygonF& points) override;
+    void FillEllipseAt(QPointF centre, double rx, double ry) override;
+    void DrawEllipseAt(QPointF centre, double rx, double ry, double dash) override;
+    void DrawImageAt(const QImage& image, const QRectF& target) override;
+    void ClipTo(const QRectF& area) override;
+    void ClearClip() override;
+
+private:
+    // A one-pixel line with round ends and joins, so that a path of short steps stays smooth.
+    QPen exactPen() const;
+};

@@ -1,0 +1,238 @@
+// The window in German and Spanish: the translations complete, Qt's own buttons translated too,
+// and every caption of the fixed layout fitting its control (a translation that does not fit is
+// shortened in the translation, not by moving controls). The same measure passes the English
+// captions and catches a caption that is too long.
+#include "ControlNames.h"
+#include "MenuBarFixture.h"
+#include "WindowTest.h"
+
+#include "app/App.h"
+#include "app/Translations.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Whether text, drawn in control's font, fits the room the control gives it.
+struct Misfit {
+    QString control;
+    QString text;
+    int needed;
+    int room;
+};
+
+int advance(const QWidget* control, const QString& text)
+{
+    return control->fontMetrics().horizontalAdvance(text);
+}
+
+void checkButton(QList<Misfit>& misfits, const QString& name, const QPushButton* button,
+                 const QString& caption)
+{
+    // The style's frame on either side.
+    const int frame = 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int needed = advance(button, caption) + frame;
+    if (needed > button->width())
+        misfits.append({name, caption, needed, button->width()});
+}
+
+void checkCheckBox(QList<Misfit>& misfits, const QString& name, const QCheckBox* box)
+{
+    const QStyle* style = box->style();
+    const int needed = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+                       + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box)
+                       + advance(box, box->text());
+    if (needed > box->width())
+        misfits.append({name, box->text(), needed, box->width()});
+}
+
+// A group box's title, as the style places it, must end before right (in the box's pixels):
+// the box's edge, or the symbol that follows the title on its line.
+void checkGroupBox(QList<Misfit>& misfits, const QString& name, const QGroupBox* box, int right)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxLabel, box);
+    if (title.right() >= right)
+        misfits.append({name, box->title(), title.right() + 1, right});
+}
+
+// A one-line label needs its text's width; a word-wrapped one no more lines than its height
+// begins (its last line may reach below the label, as the English caption's does).
+void checkLabel(QList<Misfit>& misfits, const QString& name, const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    if (!label->wordWrap()) {
+        const int needed = advance(label, label->text());
+        if (needed > room.width())
+            misfits.append({name, label->text(), needed, room.width()});
+        return;
+    }
+    const int lineSpacing = label->fontMetrics().lineSpacing();
+    const int height = label->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                         int(label->alignment()) | Qt::TextWordWrap, label->text())
+                           .height();
+    const int lines = (height + lineSpacing - 1) / lineSpacing;
+    const int roomLines = (room.height() + lineSpacing - 1) / lineSpacing;
+    if (lines > roomLines)
+        misfits.append({name, label->text(), lines, roomLines});
+}
+
+QList<Misfit> misfitsOf(const MainWndo& w)
+{
+    QList<Misfit> misfits;
+    for (const char* name : {"PB1", "PB5", "PB20", "PB100", "PB500", "PBReset", "PBOrbit"}) {
+        const auto* button = qobject_cast<const QPushButton*>(controlNamed(w, QLatin1String(name)));
+        checkButton(misfits, QLatin1String(name), button, button->text());
+    }
+    // The run button shows both of its captions.
+    checkButton(misfits, QStringLiteral("PBGo"), w.PBGo(), MainWndo::goCaption());
+    checkButton(misfits, QStringLiteral("PBGo"), w.PBGo(), MainWndo::stopCaption());
+    checkCheckBox(misfits, QStringLiteral("CBGR"), w.CBGR());
+    for (const char* name : {"GBRCoord", "GBAngSpeed", "GBProper"}) {
+        const auto* box = qobject_cast<const QGroupBox*>(controlNamed(w, QLatin1String(name)));
+        checkGroupBox(misfits, QLatin1String(name), box, box->width());
+    }
+    // "Step Size for" is followed by τ, "Central Object Spin" by a.
+    checkGroupBox(misfits, QStringLiteral("GBDTau"), w.GBDTau(),
+                  w.STLabel(9)->mapTo(w.GBDTau(), QPoint(0, 0)).x());
+    checkGroupBox(misfits, QStringLiteral("GBSpin"), w.GBSpin(),
+                  w.STLabel(5)->mapTo(w.centralWidget(), QPoint(0, 0)).x()
+                      - w.GBSpin()->mapTo(w.centralWidget(), QPoint(0, 0)).x());
+    checkLabel(misfits, QStringLiteral("StaticText1"), w.StaticText1());
+    checkLabel(misfits, QStringLiteral("STLabel1"), w.STLabel(1));
+    return misfits;
+}
+
+QString describe(const QList<Misfit>& misfits)
+{
+    QStringList lines;
+    for (const Misfit& m : misfits)
+        lines << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(m.control, m.text).arg(m.needed).arg(m.room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The messages of a .ts file that have no finished translation.
+QStringList untranslated(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    QStringList missing;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (unfinished || xml.readElementText().isEmpty())
+                missing << source;
+        }
+    }
+    if (xml.hasError())
+        missing << xml.errorString();
+    return missing;
+}
+
+} // namespace
+
+class TestTranslations : public WindowTest<MenuBarFixture> {
+    Q_OBJECT
+
+private slots:
+    // The captions are measured in the fonts the program gives them.
+    void initTestCase() { QApplication::setFont(App::systemFont()); }
+    void init() {}
+    void cleanup();
+    void complete_data();
+    void complete();
+    void captionsFit_data();
+    void captionsFit();
+    void theMeasureCatchesACaptionTooLong();
+
+private:
+    // Opens the window in the language of locale.
+    bool openIn(const QString& locale)
+    {
+        installTranslations(QLocale(locale));
+        return openFixture();
+    }
+};
+
+void TestTranslations::cleanup()
+{
+    closeFixture();
+    installTranslations(QLocale::c()); // back to the English source texts
+}
+
+void TestTranslations::complete_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Spanish") << "es";
+}
+
+void TestTranslations::complete()
+{
+    QFETCH(QString, language);
+    const QString ts = QStringLiteral(QUILLON_TS_DIR "/quillon_%1.ts").arg(language);
+    const QStringList missing = untranslated(ts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::captionsFit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("goCaption");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("English") << "en_GB" << "Go Continuously" << "File" << "Cancel";
+    QTest::newRow("German") << "de_DE" << "Fortlaufend" << "Datei" << "Abbrechen";
+    QTest::newRow("Spanish") << "es_ES" << "Avanzar sin parar" << "Archivo" << "Cancelar";
+}
+
+void TestTranslations::captionsFit()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, goCaption);
+    QFETCH(QString, file);
+    QFETCH(QString, cancel);
+    QVERIFY(openIn(locale));
+    // Translated where the user sees it: the controls, the menus and Qt's own buttons.
+    QCOMPARE(w().PBGo()->text(), goCaption);
+    QCOMPARE(w().menuBar()->actions()[1]->text().remove(QLatin1Char('&')), file);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+
+    const QList<Misfit> misfits = misfitsOf(w());
+    QVERIFY2(misfits.isEmpty(), qPrintable(describe(misfits)));
+}
+
+void TestTranslations::theMeasureCatchesACaptionTooLong()
+{
+    QVERIFY(openIn(QStringLiteral("de_DE")));
+    w().PB100()->setText(QStringLiteral("Hundert Schritte"));
+    w().GBDTau()->setTitle(QStringLiteral("Schrittweite für den"));
+    w().STLabel(1)->setText(w().STLabel(1)->text() + QStringLiteral(" und noch eine ganze Zeile mehr"));
+    QStringList named;
+    for (const Misfit& misfit : misfitsOf(w()))
+        named << misfit.control;
+    QCOMPARE(named, (QStringList{"PB100", "GBDTau", "STLabel1"}));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

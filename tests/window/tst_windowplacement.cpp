@@ -1,0 +1,102 @@
+// Windows reopen where they were left, and never off the screen: the rule that keeps a frame
+// on the screen, a tool window's place across runs, the main window's size, and Orbit Data
+// opened beside a main window at the screen's edge.
+#include "MenuBarFixture.h"
+#include "WindowTest.h"
+
+#include "window/OrbitDataWindow.h"
+#include "window/ViewCommands.h"
+#include "window/WindowPlacement.h"
+
+#include <QScreen>
+#include <QSettings>
+
+class TestWindowPlacement : public WindowTest<MenuBarFixture> {
+    Q_OBJECT
+
+private slots:
+    void onScreen_data();
+    void onScreen();
+    void toolWindowReopensWhereItWasLeft();
+    void mainWindowReopensAtItsSize();
+    void orbitDataBesideTheMainWindowStaysOnScreen();
+};
+
+void TestWindowPlacement::onScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("kept");
+    const QRect laptop(0, 0, 1366, 768);
+    QTest::newRow("inside: no change") << QRect(100, 100, 400, 300) << laptop << QRect(100, 100, 400, 300);
+    QTest::newRow("exactly the screen") << laptop << laptop << laptop;
+    // Orbit Data beside a main window at the left edge, 227 pixels beyond the bottom.
+    QTest::newRow("beyond the bottom") << QRect(887, 0, 460, 995) << laptop << QRect(887, 0, 460, 768);
+    QTest::newRow("beyond the right") << QRect(1200, 50, 400, 300) << laptop << QRect(966, 50, 400, 300);
+    QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << laptop << QRect(0, 0, 400, 300);
+    QTest::newRow("larger than the screen") << QRect(-10, -10, 2000, 1000) << laptop << laptop;
+    QTest::newRow("second screen, offset") << QRect(1300, 900, 400, 300) << QRect(1366, 0, 1920, 1050)
+                                           << QRect(1366, 750, 400, 300);
+    QTest::newRow("one pixel beyond") << QRect(967, 0, 400, 300) << laptop << QRect(966, 0, 400, 300);
+}
+
+void TestWindowPlacement::onScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, kept);
+    QCOMPARE(WindowPlacement::onScreen(frame, available), kept);
+}
+
+void TestWindowPlacement::toolWindowReopensWhereItWasLeft()
+{
+    const QRect left(60, 70, 300, 200);
+    {
+        QWidget tool(&w(), Qt::Tool);
+        WindowPlacement::keep(tool, QStringLiteral("Tool"), QRect(10, 10, 200, 100));
+        QCOMPARE(tool.size(), QSize(200, 100));
+        tool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tool));
+        tool.setGeometry(left);
+        QTRY_COMPARE(tool.geometry(), left);
+        tool.close();
+    }
+    QWidget again(&w(), Qt::Tool);
+    WindowPlacement::keep(again, QStringLiteral("Tool"), QRect(10, 10, 200, 100));
+    QCOMPARE(again.geometry(), left);
+}
+
+// Left at another size, the main window opens at that size next time, its controls anchored.
+void TestWindowPlacement::mainWindowReopensAtItsSize()
+{
+    const QSize opened = w().size();
+    WindowPlacement::keep(w(), QStringLiteral("Main"));
+    const QSize left(700, 560);
+    QVERIFY(fixture().resizeContent(left));
+    w().hide(); // as when the program quits
+    w().resize(opened);
+
+    WindowPlacement::keep(w(), QStringLiteral("Main"));
+    w().show();
+    QTRY_COMPARE(w().centralWidget()->size(), left);
+    QCOMPARE(w().MainGraph()->width(), 670 - (879 - left.width()));
+}
+
+void TestWindowPlacement::orbitDataBesideTheMainWindowStaysOnScreen()
+{
+    w().move(0, 0);
+    auto* view = w().menuBar()->findChild<ViewCommands*>();
+    QVERIFY(view);
+    view->showOrbitData();
+    OrbitDataWindow* data = view->orbitData();
+    QVERIFY(QTest::qWaitForWindowExposed(data));
+    const QRect available = data->screen()->availableGeometry();
+    QVERIFY2(available.contains(data->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on a %5x%6 screen")
+                            .arg(data->frameGeometry().x()).arg(data->frameGeometry().y())
+                            .arg(data->frameGeometry().width()).arg(data->frameGeometry().height())
+                            .arg(available.width()).arg(available.height())));
+}
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_windowplacement.moc"

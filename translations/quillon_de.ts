@@ -1,0 +1,768 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>App</name>
+    <message>
+        <source>There is not enough memory for this command. Reset, or clear the kept orbits, and try again.</source>
+        <translation>Für diesen Befehl reicht der Speicher nicht. Setzen Sie zurück oder löschen Sie die behaltenen Bahnen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This command could not be completed: %1.</source>
+        <translation>Dieser Befehl konnte nicht ausgeführt werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>CSV table, %1 rows (*.csv)</source>
+        <translation>CSV-Tabelle, %1 Zeilen (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV table, this run only: %1 rows (*.csv)</source>
+        <translation>CSV-Tabelle, nur dieser Lauf: %1 Zeilen (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV table, all %1 runs since Reset: %2 rows (*.csv)</source>
+        <translation>CSV-Tabelle, alle %1 Läufe seit dem Zurücksetzen: %2 Zeilen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Plot Image...</source>
+        <translation>Diagramm als Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Das Diagramm als PNG-Bild (1-, 2- oder 4-fache Pixel), als SVG-Zeichnung oder als PDF-Seite speichern</translation>
+    </message>
+    <message>
+        <source>Export Trajectory...</source>
+        <translation>Bahnkurve e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
+        <translation>Die Schritte der Bahnkurve als CSV speichern (step, tau, r, phi, x, y); jede behaltene Bahn kommt in eine eigene Datei daneben</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the plot on one page, with the run's parameters under it</source>
+        <translation>Das Diagramm auf einer Seite drucken, mit den Parametern des Laufs darunter</translation>
+    </message>
+    <message>
+        <source>Copy the plot to the clipboard as a picture</source>
+        <translation>Das Diagramm als Bild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save Plot Image</source>
+        <translation>Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Bahnkurve exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Quillon Handbook</source>
+        <translation>Quillon-Handbuch</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Quillon &amp;Handbook</source>
+        <translation>Quillon-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>Read the user's guide: the controls, the menus, teaching examples and the trace tool</source>
+        <translation>Das Benutzerhandbuch lesen: die Bedienelemente, die Menüs, Beispiele für den Unterricht und das Werkzeug quillon-trace</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillon</source>
+        <translation>Ü&amp;ber Quillon</translation>
+    </message>
+    <message>
+        <source>Version, licence and the physics behind the program</source>
+        <translation>Version, Lizenz und die Physik hinter dem Programm</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>The version and licence of the Qt toolkit</source>
+        <translation>Version und Lizenz der Qt-Bibliothek</translation>
+    </message>
+    <message>
+        <source>About Quillon</source>
+        <translation>Über Quillon</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel zur Allgemeinen Relativitätstheorie: die Bahn eines Testteilchens um ein Schwarzes Loch, newtonsch, nach Schwarzschild oder äquatorial nach Kerr, Punkt für Punkt gezeichnet.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Lizenz: %4, die GNU General Public License, Version 3 oder jede spätere Version. Dieses Programm wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Die Physik, auf der es beruht:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press und S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): die innerste stabile Kreisbahn, die Photonenbahn und der Horizont eines rotierenden Schwarzen Lochs.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): die Periapsisdrehung einer Schwarzschild-Bahn in geschlossener Form.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonCommands</name>
+    <message>
+        <source>Quillon lesson (*.quillon)</source>
+        <translation>Quillon-Lektion (*.quillon)</translation>
+    </message>
+    <message>
+        <source>Open Lesson...</source>
+        <translation>&amp;Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file: its starts appear in Orbit &gt; Lesson, one shortcut each</source>
+        <translation>Eine Lektionsdatei öffnen: ihre Starts erscheinen unter Umlauf &gt; Lektion, jeder mit eigenem Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Save Lesson...</source>
+        <translation>Lektion spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Save the lesson, with the starts added to it, as a .quillon file</source>
+        <translation>Die Lektion mit den hinzugefügten Starts als .quillon-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Le&amp;ktion</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson...</source>
+        <translation>Start zur Lektion &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add the current start, with the orbits kept for comparison, to the lesson under a name</source>
+        <translation>Den aktuellen Start mit den zum Vergleich behaltenen Bahnen unter einem Namen zur Lektion hinzufügen</translation>
+    </message>
+    <message>
+        <source>No lesson open: File &gt; Open Lesson...</source>
+        <translation>Keine Lektion offen: Datei &gt; Lektion öffnen...</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lektion: %1</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>Die Lektion wurde nicht geöffnet.
+%1</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>The lesson has no starts yet: add one with Orbit &gt; Add Start to Lesson.</source>
+        <translation>Die Lektion hat noch keine Starts: fügen Sie einen mit Umlauf &gt; Start zur Lektion hinzufügen hinzu.</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved: %1</source>
+        <translation>Die Lektion wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson</source>
+        <translation>Start zur Lektion hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the start in the lesson:</source>
+        <translation>Name des Starts in der Lektion:</translation>
+    </message>
+</context>
+<context>
+    <name>LightRaysWindow</name>
+    <message>
+        <source>Light Rays</source>
+        <translation>Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Click in the plot to send one more ray in at that height.</source>
+        <translation>In das Diagramm klicken, um einen weiteren Strahl in dieser Höhe zu senden.</translation>
+    </message>
+    <message>
+        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <translation>Der Spin a des Lochs, 0 bis 1: Strahlen mit b &gt; 0 laufen mit ihm</translation>
+    </message>
+    <message>
+        <source>How many parallel rays come in, evenly spaced from b = -10 to 10</source>
+        <translation>Wie viele parallele Strahlen einfallen, gleichmäßig verteilt von b = -10 bis 10</translation>
+    </message>
+    <message>
+        <source>Spin a:</source>
+        <translation>Spin a:</translation>
+    </message>
+    <message>
+        <source>Rays:</source>
+        <translation>Strahlen:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Das Diagramm der Lichtstrahlen als PNG-Bild (1-, 2- oder 4-fache Pixel), als SVG-Zeichnung oder als PDF-Seite speichern</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <translation>Das Diagramm der Lichtstrahlen auf einer Seite drucken, mit dem Spin darunter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the Light Rays window (also Escape)</source>
+        <translation>Das Fenster Lichtstrahlen schließen (auch Escape)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <translation>Das Diagramm der Lichtstrahlen als Bild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Undo Zoom</source>
+        <translation>Zoom &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Return to the whole plot after dragging out a rectangle to zoom into</source>
+        <translation>Nach dem Aufziehen eines Zoom-Rechtecks zum ganzen Diagramm zurückkehren</translation>
+    </message>
+    <message>
+        <source>Save Light Rays Image</source>
+        <translation>Bild der Lichtstrahlen speichern</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1</source>
+        <translation>Lichtstrahlen an einem Loch mit Spin a = %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWndo</name>
+    <message>
+        <source>Orbit plot</source>
+        <translation>Bahndiagramm</translation>
+    </message>
+    <message>
+        <source>X Bottom </source>
+        <translation>X unten </translation>
+    </message>
+    <message>
+        <source>Y Left </source>
+        <translation>Y links </translation>
+    </message>
+    <message>
+        <source>X Top </source>
+        <translation>X oben </translation>
+    </message>
+    <message>
+        <source>Y Right </source>
+        <translation>Y rechts </translation>
+    </message>
+    <message>
+        <source>illegal </source>
+        <translation>ungültig </translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>anderswo</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>illegal</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>Go Continuously</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Double Click: %1%2</source>
+        <translation>Doppelklick: %1%2</translation>
+    </message>
+    <message>
+        <source>Advance the orbit by one step of proper time</source>
+        <translation>Die Bahn um einen Schritt Eigenzeit weiterführen</translation>
+    </message>
+    <message>
+        <source>Advance the orbit by %1 steps of proper time</source>
+        <translation>Die Bahn um %1 Schritte Eigenzeit weiterführen</translation>
+    </message>
+    <message>
+        <source>Drag a rectangle to zoom in and click to return. With the plot focused, + and - zoom about the centre and 0 returns; a clicked title moves with the arrow keys.</source>
+        <translation>Ein Rechteck aufziehen, um hineinzuzoomen, und klicken, um zurückzukehren. Hat das Diagramm den Fokus, zoomen + und - um die Mitte und 0 kehrt zurück; ein angeklickter Titel lässt sich mit den Pfeiltasten verschieben.</translation>
+    </message>
+    <message>
+        <source>Switch between general relativity and Newtonian gravity; the orbit restarts</source>
+        <translation>Zwischen Allgemeiner Relativitätstheorie und newtonscher Gravitation wechseln; die Bahn beginnt neu</translation>
+    </message>
+    <message>
+        <source>The radius the particle starts at; the plot's range follows</source>
+        <translation>Der Radius, an dem das Teilchen startet; der Bereich des Diagramms folgt ihm</translation>
+    </message>
+    <message>
+        <source>Initial r-coordinate</source>
+        <translation>Anfangs-r-Koordinate</translation>
+    </message>
+    <message>
+        <source>in units of GM</source>
+        <translation>in Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>The starting angular speed as a fraction of a circular orbit's: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
+        <translation>Die Anfangswinkelgeschwindigkeit als Anteil derjenigen einer Kreisbahn: -1 rückläufig, 0 ein radialer Fall, +1 ein Kreis. Die Bahn beginnt neu, sobald der Zeiger den Schieberegler verlässt.</translation>
+    </message>
+    <message>
+        <source>Initial angular speed</source>
+        <translation>Anfangswinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>as a fraction of the speed required for a circular orbit at the given initial radius, from -1 to +1</source>
+        <translation>als Anteil der Geschwindigkeit einer Kreisbahn beim gegebenen Anfangsradius, von -1 bis +1</translation>
+    </message>
+    <message>
+        <source>The starting angular speed, as a fraction of a circular orbit's</source>
+        <translation>Die Anfangswinkelgeschwindigkeit als Anteil derjenigen einer Kreisbahn</translation>
+    </message>
+    <message>
+        <source>Initial angular speed value</source>
+        <translation>Wert der Anfangswinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Steps per period of the circular orbit at the starting radius: more steps, smaller steps of proper time</source>
+        <translation>Schritte je Umlauf der Kreisbahn am Anfangsradius: mehr Schritte, kleinere Schritte der Eigenzeit</translation>
+    </message>
+    <message>
+        <source>Steps per circular orbit</source>
+        <translation>Schritte je Kreisbahn</translation>
+    </message>
+    <message>
+        <source>the step size is the circular orbit's period divided by this number</source>
+        <translation>die Schrittweite ist die Umlaufzeit der Kreisbahn, geteilt durch diese Zahl</translation>
+    </message>
+    <message>
+        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr's. The orbit restarts when the pointer leaves the slider.</source>
+        <translation>Der Spin a des Zentralkörpers, von 0 bis 1: über 0 gilt die Kerr-Geometrie. Die Bahn beginnt neu, sobald der Zeiger den Schieberegler verlässt.</translation>
+    </message>
+    <message>
+        <source>Central object spin a</source>
+        <translation>Spin a des Zentralkörpers</translation>
+    </message>
+    <message>
+        <source>from 0 to 1, in units of GM</source>
+        <translation>von 0 bis 1, in Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>The spin a of the central object, in units of GM</source>
+        <translation>Der Spin a des Zentralkörpers, in Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>Central object spin value</source>
+        <translation>Wert des Spins</translation>
+    </message>
+    <message>
+        <source>Advance the orbit until it has gone once around the centre</source>
+        <translation>Die Bahn weiterführen, bis sie das Zentrum einmal umrundet hat</translation>
+    </message>
+    <message>
+        <source>Advance the orbit continuously until Stop is pressed</source>
+        <translation>Die Bahn fortlaufend weiterführen, bis Anhalten gedrückt wird</translation>
+    </message>
+    <message>
+        <source>Start the orbit again and forget its trajectory</source>
+        <translation>Die Bahn neu beginnen und ihre Bahnkurve vergessen</translation>
+    </message>
+    <message>
+        <source>The particle's elapsed proper time, in units of GM</source>
+        <translation>Die verstrichene Eigenzeit des Teilchens, in Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>The step size: a circular orbit's period divided by the number below</source>
+        <translation>Die Schrittweite: die Umlaufzeit einer Kreisbahn, geteilt durch die Zahl darunter</translation>
+    </message>
+    <message>
+        <source>Fraction bar</source>
+        <translation>Bruchstrich</translation>
+    </message>
+    <message>
+        <source>Elapsed proper time τ = %1 GM</source>
+        <translation>Verstrichene Eigenzeit τ = %1 GM</translation>
+    </message>
+    <message>
+        <source>points: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4 GM</source>
+        <translation>x von %1 bis %2, y von %3 bis %4 GM</translation>
+    </message>
+    <message>
+        <source>zoomed in</source>
+        <translation>vergrößert</translation>
+    </message>
+    <message>
+        <source>not zoomed</source>
+        <translation>nicht vergrößert</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+    <message>
+        <source>GR Is On</source>
+        <translation>ART an</translation>
+    </message>
+    <message>
+        <source>One Step</source>
+        <translation>1 Schritt</translation>
+    </message>
+    <message>
+        <source>5 Steps</source>
+        <translation>5 Schritte</translation>
+    </message>
+    <message>
+        <source>20 Steps</source>
+        <translation>20 Schritte</translation>
+    </message>
+    <message>
+        <source>100 Steps</source>
+        <translation>100 Schritte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>500 Steps</source>
+        <translation>500 Schritte</translation>
+    </message>
+    <message>
+        <source>Initial r-Coordinate</source>
+        <translation>Anfangs-r-Koordinate</translation>
+    </message>
+    <message>
+        <source>Initial Angular Speed</source>
+        <translation>Anfangs-Winkelgeschw.</translation>
+    </message>
+    <message>
+        <source>as a fraction of the speed required for a circular orbit at the given initial radius</source>
+        <translation>als Anteil der Geschwindigkeit einer Kreisbahn beim gegebenen Anfangsradius</translation>
+    </message>
+    <message>
+        <source>Step Size for</source>
+        <translation>Schrittweite für</translation>
+    </message>
+    <message>
+        <source>   for circular orbit</source>
+        <translation>   der Kreisbahn</translation>
+    </message>
+    <message>
+        <source>Central Object Spin</source>
+        <translation>Zentralkörper-Spin</translation>
+    </message>
+    <message>
+        <source>One Orbit</source>
+        <translation>Ein Umlauf</translation>
+    </message>
+    <message>
+        <source>Elapsed Proper Time</source>
+        <translation>Verstrichene Eigenzeit</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Orbit</source>
+        <translation>&amp;Umlauf</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitCommands</name>
+    <message>
+        <source>Set Start...</source>
+        <translation>&amp;Start festlegen...</translation>
+    </message>
+    <message>
+        <source>Type any start: radius, angular speed, spin, steps per period, relativity on or off</source>
+        <translation>Einen beliebigen Start eingeben: Radius, Winkelgeschwindigkeit, Spin, Schritte je Umlauf, Relativität an oder aus</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>Keep for Comparison</source>
+        <translation>Zum &amp;Vergleich behalten</translation>
+    </message>
+    <message>
+        <source>Keep the trajectory so far in its own colour under the orbits that follow (six at most: the oldest gives way)</source>
+        <translation>Die bisherige Bahnkurve in eigener Farbe unter den folgenden Bahnen behalten (höchstens sechs: die älteste weicht)</translation>
+    </message>
+    <message>
+        <source>Clear Kept Orbits</source>
+        <translation>Behaltene Bahnen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Forget the kept orbits and their legend</source>
+        <translation>Die behaltenen Bahnen und ihre Legende vergessen</translation>
+    </message>
+    <message>
+        <source>Run Speed</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>1 Step per Tick</source>
+        <translation>1 Schritt je Takt</translation>
+    </message>
+    <message>
+        <source>%1 Steps per Tick</source>
+        <translation>%1 Schritte je Takt</translation>
+    </message>
+    <message>
+        <source>Go Continuously makes %1 a tick of %2 ms: %3 steps a second</source>
+        <translation>Fortlaufend macht %1 je Takt von %2 ms: %3 Schritte je Sekunde</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Ten times as many steps a tick, up to 1000</source>
+        <translation>Zehnmal so viele Schritte je Takt, bis 1000</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>A tenth as many steps a tick, down to 1</source>
+        <translation>Ein Zehntel so viele Schritte je Takt, bis hinab zu 1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitDataWindow</name>
+    <message>
+        <source>Orbit Data</source>
+        <translation>Bahndaten</translation>
+    </message>
+</context>
+<context>
+    <name>PlotFiles</name>
+    <message>
+        <source>The plot could not be saved as %1: %2.</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StartDialog</name>
+    <message>
+        <source>Set Start</source>
+        <translation>Start festlegen</translation>
+    </message>
+    <message>
+        <source>General relativity (off: Newtonian gravity)</source>
+        <translation>Allgemeine Relativitätstheorie (aus: newtonsche Gravitation)</translation>
+    </message>
+    <message>
+        <source>Initial r (GM):</source>
+        <translation>Anfangs-r (GM):</translation>
+    </message>
+    <message>
+        <source>Angular speed (fraction of circular, -1 to 1):</source>
+        <translation>Winkelgeschwindigkeit (Anteil der Kreisbahn, -1 bis 1):</translation>
+    </message>
+    <message>
+        <source>Spin a (0 to 1):</source>
+        <translation>Spin a (0 bis 1):</translation>
+    </message>
+    <message>
+        <source>Steps per period (100 to 10000000):</source>
+        <translation>Schritte je Umlauf (100 bis 10000000):</translation>
+    </message>
+    <message>
+        <source>The %1 must be a number from %2 to %3 with at most three decimals.</source>
+        <translation>%1: eine Zahl von %2 bis %3 mit höchstens drei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>The initial r must be a number greater than 0.</source>
+        <translation>Das Anfangs-r muss eine Zahl größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>angular-speed fraction</source>
+        <translation>Anteil der Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>Spin</translation>
+    </message>
+    <message>
+        <source>The steps per period must be a whole number from %1 to %2.</source>
+        <translation>Die Schritte je Umlauf müssen eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>Orbit Data</source>
+        <translation>Bahndaten</translation>
+    </message>
+    <message>
+        <source>Show r, E, L, the turning points, the precession and the effective potential of the current orbit in a window of their own</source>
+        <translation>r, E, L, die Umkehrpunkte, die Präzession und das effektive Potential der aktuellen Bahn in einem eigenen Fenster zeigen</translation>
+    </message>
+    <message>
+        <source>Show Horizon</source>
+        <translation>&amp;Horizont zeigen</translation>
+    </message>
+    <message>
+        <source>Draw the central object as a disk of the horizon's radius</source>
+        <translation>Den Zentralkörper als Scheibe mit dem Radius des Horizonts zeichnen</translation>
+    </message>
+    <message>
+        <source>Show Special Orbits</source>
+        <translation>Besondere &amp;Bahnen zeigen</translation>
+    </message>
+    <message>
+        <source>Draw the innermost stable circular orbit, the photon orbit and the ergosphere as labelled circles</source>
+        <translation>Die innerste stabile Kreisbahn, die Photonenbahn und die Ergosphäre als beschriftete Kreise zeichnen</translation>
+    </message>
+    <message>
+        <source>Connect Dots</source>
+        <translation>Punkte &amp;verbinden</translation>
+    </message>
+    <message>
+        <source>Join the dots with a thin line and mark the latest one with an arrow</source>
+        <translation>Die Punkte mit einer dünnen Linie verbinden und den neuesten mit einem Pfeil markieren</translation>
+    </message>
+    <message>
+        <source>Larger Plot Text</source>
+        <translation>Diagrammtext &amp;größer</translation>
+    </message>
+    <message>
+        <source>Make the plot's labels, titles and dots larger, to be read from the back of a room</source>
+        <translation>Beschriftungen, Titel und Punkte des Diagramms vergrößern, damit man sie auch hinten im Raum liest</translation>
+    </message>
+    <message>
+        <source>Smaller Plot Text</source>
+        <translation>Diagrammtext &amp;kleiner</translation>
+    </message>
+    <message>
+        <source>Make the plot's labels, titles and dots smaller again</source>
+        <translation>Beschriftungen, Titel und Punkte des Diagramms wieder verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal Plot Text</source>
+        <translation>Diagrammtext &amp;normal</translation>
+    </message>
+    <message>
+        <source>Show the plot's labels, titles and dots at their normal size</source>
+        <translation>Beschriftungen, Titel und Punkte des Diagramms in normaler Größe zeigen</translation>
+    </message>
+    <message>
+        <source>Light Rays</source>
+        <translation>Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <translation>Lichtstrahlen in einem eigenen Fenster am Loch vorbeischicken: welche abgelenkt, welche eingefangen werden, und den Rand des Schattens</translation>
+    </message>
+</context>
+</TS>

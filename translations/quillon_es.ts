@@ -1,0 +1,768 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>App</name>
+    <message>
+        <source>There is not enough memory for this command. Reset, or clear the kept orbits, and try again.</source>
+        <translation>No hay memoria suficiente para esta orden. Reinicie o borre las órbitas guardadas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This command could not be completed: %1.</source>
+        <translation>No se pudo completar esta orden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>CSV table, %1 rows (*.csv)</source>
+        <translation>Tabla CSV, %1 filas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV table, this run only: %1 rows (*.csv)</source>
+        <translation>Tabla CSV, solo esta ejecución: %1 filas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV table, all %1 runs since Reset: %2 rows (*.csv)</source>
+        <translation>Tabla CSV, las %1 ejecuciones desde el reinicio: %2 filas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Plot Image...</source>
+        <translation>&amp;Guardar imagen del gráfico...</translation>
+    </message>
+    <message>
+        <source>Save the plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Guardar el gráfico como imagen PNG (1x, 2x o 4x sus píxeles), dibujo SVG o página PDF</translation>
+    </message>
+    <message>
+        <source>Export Trajectory...</source>
+        <translation>&amp;Exportar trayectoria...</translation>
+    </message>
+    <message>
+        <source>Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
+        <translation>Guardar los pasos de la trayectoria como CSV (step, tau, r, phi, x, y); cada órbita guardada va a un archivo propio al lado</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the plot on one page, with the run's parameters under it</source>
+        <translation>Imprimir el gráfico en una página, con los parámetros de la ejecución debajo</translation>
+    </message>
+    <message>
+        <source>Copy the plot to the clipboard as a picture</source>
+        <translation>Copiar el gráfico al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Save Plot Image</source>
+        <translation>Guardar imagen del gráfico</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Exportar trayectoria</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Quillon Handbook</source>
+        <translation>Manual de Quillon</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Quillon &amp;Handbook</source>
+        <translation>&amp;Manual de Quillon</translation>
+    </message>
+    <message>
+        <source>Read the user's guide: the controls, the menus, teaching examples and the trace tool</source>
+        <translation>Leer la guía del usuario: los controles, los menús, ejemplos para clase y la herramienta quillon-trace</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillon</source>
+        <translation>&amp;Acerca de Quillon</translation>
+    </message>
+    <message>
+        <source>Version, licence and the physics behind the program</source>
+        <translation>Versión, licencia y la física detrás del programa</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>The version and licence of the Qt toolkit</source>
+        <translation>Versión y licencia de la biblioteca Qt</translation>
+    </message>
+    <message>
+        <source>About Quillon</source>
+        <translation>Acerca de Quillon</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica de relatividad general: la órbita de una partícula de prueba alrededor de un agujero negro, newtoniana, de Schwarzschild o de Kerr ecuatorial, dibujada punto a punto.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licencia: %4, la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Este programa se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;La física en la que se basa:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press y S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): la órbita circular estable más interna, la órbita de fotones y el horizonte de un agujero negro en rotación.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): el avance del periastro de una órbita de Schwarzschild en forma cerrada.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonCommands</name>
+    <message>
+        <source>Quillon lesson (*.quillon)</source>
+        <translation>Lección de Quillon (*.quillon)</translation>
+    </message>
+    <message>
+        <source>Open Lesson...</source>
+        <translation>Abrir &amp;lección...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file: its starts appear in Orbit &gt; Lesson, one shortcut each</source>
+        <translation>Abrir un archivo de lección: sus inicios aparecen en Órbita &gt; Lección, cada uno con su atajo</translation>
+    </message>
+    <message>
+        <source>Save Lesson...</source>
+        <translation>Guardar lecció&amp;n...</translation>
+    </message>
+    <message>
+        <source>Save the lesson, with the starts added to it, as a .quillon file</source>
+        <translation>Guardar la lección, con los inicios añadidos, como archivo .quillon</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>&amp;Lección</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson...</source>
+        <translation>&amp;Añadir inicio a la lección...</translation>
+    </message>
+    <message>
+        <source>Add the current start, with the orbits kept for comparison, to the lesson under a name</source>
+        <translation>Añadir el inicio actual, con las órbitas guardadas para comparar, a la lección con un nombre</translation>
+    </message>
+    <message>
+        <source>No lesson open: File &gt; Open Lesson...</source>
+        <translation>Ninguna lección abierta: Archivo &gt; Abrir lección...</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lección: %1</translation>
+    </message>
+    <message>
+        <source>The lesson was not opened.
+%1</source>
+        <translation>No se abrió la lección.
+%1</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>The lesson has no starts yet: add one with Orbit &gt; Add Start to Lesson.</source>
+        <translation>La lección aún no tiene inicios: añada uno con Órbita &gt; Añadir inicio a la lección.</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Guardar lección</translation>
+    </message>
+    <message>
+        <source>The lesson was not saved: %1</source>
+        <translation>No se guardó la lección: %1</translation>
+    </message>
+    <message>
+        <source>Add Start to Lesson</source>
+        <translation>Añadir inicio a la lección</translation>
+    </message>
+    <message>
+        <source>Name of the start in the lesson:</source>
+        <translation>Nombre del inicio en la lección:</translation>
+    </message>
+</context>
+<context>
+    <name>LightRaysWindow</name>
+    <message>
+        <source>Light Rays</source>
+        <translation>Rayos de luz</translation>
+    </message>
+    <message>
+        <source>Click in the plot to send one more ray in at that height.</source>
+        <translation>Haga clic en el gráfico para enviar un rayo más a esa altura.</translation>
+    </message>
+    <message>
+        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <translation>El espín a del agujero, de 0 a 1: los rayos con b &gt; 0 van con él</translation>
+    </message>
+    <message>
+        <source>How many parallel rays come in, evenly spaced from b = -10 to 10</source>
+        <translation>Cuántos rayos paralelos llegan, repartidos por igual de b = -10 a 10</translation>
+    </message>
+    <message>
+        <source>Spin a:</source>
+        <translation>Espín a:</translation>
+    </message>
+    <message>
+        <source>Rays:</source>
+        <translation>Rayos:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Guardar el gráfico de los rayos de luz como imagen PNG (1x, 2x o 4x sus píxeles), dibujo SVG o página PDF</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <translation>Imprimir el gráfico de los rayos de luz en una página, con el espín debajo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the Light Rays window (also Escape)</source>
+        <translation>Cerrar la ventana Rayos de luz (también Escape)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <translation>Copiar el gráfico de los rayos de luz al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Undo Zoom</source>
+        <translation>&amp;Deshacer zoom</translation>
+    </message>
+    <message>
+        <source>Return to the whole plot after dragging out a rectangle to zoom into</source>
+        <translation>Volver al gráfico completo después de arrastrar un rectángulo para ampliar</translation>
+    </message>
+    <message>
+        <source>Save Light Rays Image</source>
+        <translation>Guardar imagen de los rayos de luz</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1</source>
+        <translation>Rayos de luz junto a un agujero de espín a = %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWndo</name>
+    <message>
+        <source>Orbit plot</source>
+        <translation>Gráfico de la órbita</translation>
+    </message>
+    <message>
+        <source>X Bottom </source>
+        <translation>X inferior </translation>
+    </message>
+    <message>
+        <source>Y Left </source>
+        <translation>Y izquierdo </translation>
+    </message>
+    <message>
+        <source>X Top </source>
+        <translation>X superior </translation>
+    </message>
+    <message>
+        <source>Y Right </source>
+        <translation>Y derecho </translation>
+    </message>
+    <message>
+        <source>illegal </source>
+        <translation>no válido </translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>en otro lugar</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>rótulo</translation>
+    </message>
+    <message>
+        <source>axis</source>
+        <translation>eje</translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation>gráfico</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>illegal</source>
+        <translation>no válido</translation>
+    </message>
+    <message>
+        <source>Go Continuously</source>
+        <translation>Avanzar sin parar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Double Click: %1%2</source>
+        <translation>Doble clic: %1%2</translation>
+    </message>
+    <message>
+        <source>Advance the orbit by one step of proper time</source>
+        <translation>Avanzar la órbita un paso de tiempo propio</translation>
+    </message>
+    <message>
+        <source>Advance the orbit by %1 steps of proper time</source>
+        <translation>Avanzar la órbita %1 pasos de tiempo propio</translation>
+    </message>
+    <message>
+        <source>Drag a rectangle to zoom in and click to return. With the plot focused, + and - zoom about the centre and 0 returns; a clicked title moves with the arrow keys.</source>
+        <translation>Arrastre un rectángulo para ampliar y haga clic para volver. Con el gráfico enfocado, + y - amplían o reducen alrededor del centro y 0 vuelve; un título seleccionado se mueve con las flechas.</translation>
+    </message>
+    <message>
+        <source>Switch between general relativity and Newtonian gravity; the orbit restarts</source>
+        <translation>Cambiar entre relatividad general y gravedad newtoniana; la órbita vuelve a empezar</translation>
+    </message>
+    <message>
+        <source>The radius the particle starts at; the plot's range follows</source>
+        <translation>El radio desde el que parte la partícula; el rango del gráfico lo sigue</translation>
+    </message>
+    <message>
+        <source>Initial r-coordinate</source>
+        <translation>Coordenada r inicial</translation>
+    </message>
+    <message>
+        <source>in units of GM</source>
+        <translation>en unidades de GM</translation>
+    </message>
+    <message>
+        <source>The starting angular speed as a fraction of a circular orbit's: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
+        <translation>La velocidad angular inicial como fracción de la de una órbita circular: -1 retrógrada, 0 una caída radial, +1 un círculo. La órbita vuelve a empezar cuando el puntero deja el control deslizante.</translation>
+    </message>
+    <message>
+        <source>Initial angular speed</source>
+        <translation>Velocidad angular inicial</translation>
+    </message>
+    <message>
+        <source>as a fraction of the speed required for a circular orbit at the given initial radius, from -1 to +1</source>
+        <translation>como fracción de la velocidad de una órbita circular en el radio inicial dado, de -1 a +1</translation>
+    </message>
+    <message>
+        <source>The starting angular speed, as a fraction of a circular orbit's</source>
+        <translation>La velocidad angular inicial, como fracción de la de una órbita circular</translation>
+    </message>
+    <message>
+        <source>Initial angular speed value</source>
+        <translation>Valor de la velocidad angular inicial</translation>
+    </message>
+    <message>
+        <source>Steps per period of the circular orbit at the starting radius: more steps, smaller steps of proper time</source>
+        <translation>Pasos por periodo de la órbita circular en el radio inicial: más pasos, pasos de tiempo propio más pequeños</translation>
+    </message>
+    <message>
+        <source>Steps per circular orbit</source>
+        <translation>Pasos por órbita circular</translation>
+    </message>
+    <message>
+        <source>the step size is the circular orbit's period divided by this number</source>
+        <translation>el tamaño del paso es el periodo de la órbita circular dividido por este número</translation>
+    </message>
+    <message>
+        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr's. The orbit restarts when the pointer leaves the slider.</source>
+        <translation>El espín a del objeto central, de 0 a 1: por encima de 0 la geometría es la de Kerr. La órbita vuelve a empezar cuando el puntero deja el control deslizante.</translation>
+    </message>
+    <message>
+        <source>Central object spin a</source>
+        <translation>Espín a del objeto central</translation>
+    </message>
+    <message>
+        <source>from 0 to 1, in units of GM</source>
+        <translation>de 0 a 1, en unidades de GM</translation>
+    </message>
+    <message>
+        <source>The spin a of the central object, in units of GM</source>
+        <translation>El espín a del objeto central, en unidades de GM</translation>
+    </message>
+    <message>
+        <source>Central object spin value</source>
+        <translation>Valor del espín</translation>
+    </message>
+    <message>
+        <source>Advance the orbit until it has gone once around the centre</source>
+        <translation>Avanzar la órbita hasta que haya dado una vuelta alrededor del centro</translation>
+    </message>
+    <message>
+        <source>Advance the orbit continuously until Stop is pressed</source>
+        <translation>Avanzar la órbita sin parar hasta pulsar Detener</translation>
+    </message>
+    <message>
+        <source>Start the orbit again and forget its trajectory</source>
+        <translation>Empezar la órbita de nuevo y olvidar su trayectoria</translation>
+    </message>
+    <message>
+        <source>The particle's elapsed proper time, in units of GM</source>
+        <translation>El tiempo propio transcurrido de la partícula, en unidades de GM</translation>
+    </message>
+    <message>
+        <source>The step size: a circular orbit's period divided by the number below</source>
+        <translation>El tamaño del paso: el periodo de una órbita circular dividido por el número de abajo</translation>
+    </message>
+    <message>
+        <source>Fraction bar</source>
+        <translation>Barra de fracción</translation>
+    </message>
+    <message>
+        <source>Elapsed proper time τ = %1 GM</source>
+        <translation>Tiempo propio transcurrido τ = %1 GM</translation>
+    </message>
+    <message>
+        <source>points: %1</source>
+        <translation>puntos: %1</translation>
+    </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4 GM</source>
+        <translation>x de %1 a %2, y de %3 a %4 GM</translation>
+    </message>
+    <message>
+        <source>zoomed in</source>
+        <translation>ampliado</translation>
+    </message>
+    <message>
+        <source>not zoomed</source>
+        <translation>sin ampliar</translation>
+    </message>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+    <message>
+        <source>GR Is On</source>
+        <translation>RG activa</translation>
+    </message>
+    <message>
+        <source>One Step</source>
+        <translation>1 paso</translation>
+    </message>
+    <message>
+        <source>5 Steps</source>
+        <translation>5 pasos</translation>
+    </message>
+    <message>
+        <source>20 Steps</source>
+        <translation>20 pasos</translation>
+    </message>
+    <message>
+        <source>100 Steps</source>
+        <translation>100 pasos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>500 Steps</source>
+        <translation>500 pasos</translation>
+    </message>
+    <message>
+        <source>Initial r-Coordinate</source>
+        <translation>Coordenada r inicial</translation>
+    </message>
+    <message>
+        <source>Initial Angular Speed</source>
+        <translation>Velocidad angular inicial</translation>
+    </message>
+    <message>
+        <source>as a fraction of the speed required for a circular orbit at the given initial radius</source>
+        <translation>como fracción de la velocidad de una órbita circular en el radio inicial dado</translation>
+    </message>
+    <message>
+        <source>Step Size for</source>
+        <translation>Paso para</translation>
+    </message>
+    <message>
+        <source>   for circular orbit</source>
+        <translation>   de órbita circular</translation>
+    </message>
+    <message>
+        <source>Central Object Spin</source>
+        <translation>Espín central</translation>
+    </message>
+    <message>
+        <source>One Orbit</source>
+        <translation>Una órbita</translation>
+    </message>
+    <message>
+        <source>Elapsed Proper Time</source>
+        <translation>Tiempo propio</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Orbit</source>
+        <translation>Ó&amp;rbita</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitCommands</name>
+    <message>
+        <source>Set Start...</source>
+        <translation>&amp;Fijar inicio...</translation>
+    </message>
+    <message>
+        <source>Type any start: radius, angular speed, spin, steps per period, relativity on or off</source>
+        <translation>Escribir cualquier inicio: radio, velocidad angular, espín, pasos por periodo, relatividad activada o no</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>Keep for Comparison</source>
+        <translation>&amp;Guardar para comparar</translation>
+    </message>
+    <message>
+        <source>Keep the trajectory so far in its own colour under the orbits that follow (six at most: the oldest gives way)</source>
+        <translation>Guardar la trayectoria hasta ahora en su propio color bajo las órbitas siguientes (seis como máximo: la más antigua cede)</translation>
+    </message>
+    <message>
+        <source>Clear Kept Orbits</source>
+        <translation>&amp;Borrar órbitas guardadas</translation>
+    </message>
+    <message>
+        <source>Forget the kept orbits and their legend</source>
+        <translation>Olvidar las órbitas guardadas y su leyenda</translation>
+    </message>
+    <message>
+        <source>Run Speed</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>1 Step per Tick</source>
+        <translation>1 paso por tic</translation>
+    </message>
+    <message>
+        <source>%1 Steps per Tick</source>
+        <translation>%1 pasos por tic</translation>
+    </message>
+    <message>
+        <source>Go Continuously makes %1 a tick of %2 ms: %3 steps a second</source>
+        <translation>Avanzar sin parar da %1 por tic de %2 ms: %3 pasos por segundo</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Ten times as many steps a tick, up to 1000</source>
+        <translation>Diez veces más pasos por tic, hasta 1000</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>A tenth as many steps a tick, down to 1</source>
+        <translation>Una décima parte de pasos por tic, hasta 1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitDataWindow</name>
+    <message>
+        <source>Orbit Data</source>
+        <translation>Datos de la órbita</translation>
+    </message>
+</context>
+<context>
+    <name>PlotFiles</name>
+    <message>
+        <source>The plot could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar el gráfico como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>StartDialog</name>
+    <message>
+        <source>Set Start</source>
+        <translation>Fijar inicio</translation>
+    </message>
+    <message>
+        <source>General relativity (off: Newtonian gravity)</source>
+        <translation>Relatividad general (desactivada: gravedad newtoniana)</translation>
+    </message>
+    <message>
+        <source>Initial r (GM):</source>
+        <translation>r inicial (GM):</translation>
+    </message>
+    <message>
+        <source>Angular speed (fraction of circular, -1 to 1):</source>
+        <translation>Velocidad angular (fracción de la circular, -1 a 1):</translation>
+    </message>
+    <message>
+        <source>Spin a (0 to 1):</source>
+        <translation>Espín a (0 a 1):</translation>
+    </message>
+    <message>
+        <source>Steps per period (100 to 10000000):</source>
+        <translation>Pasos por periodo (100 a 10000000):</translation>
+    </message>
+    <message>
+        <source>The %1 must be a number from %2 to %3 with at most three decimals.</source>
+        <translation>%1: debe ser un número de %2 a %3 con tres decimales como máximo.</translation>
+    </message>
+    <message>
+        <source>The initial r must be a number greater than 0.</source>
+        <translation>La r inicial debe ser un número mayor que 0.</translation>
+    </message>
+    <message>
+        <source>angular-speed fraction</source>
+        <translation>La fracción de velocidad angular</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>El espín</translation>
+    </message>
+    <message>
+        <source>The steps per period must be a whole number from %1 to %2.</source>
+        <translation>Los pasos por periodo deben ser un número entero de %1 a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>Orbit Data</source>
+        <translation>Datos de la órbita</translation>
+    </message>
+    <message>
+        <source>Show r, E, L, the turning points, the precession and the effective potential of the current orbit in a window of their own</source>
+        <translation>Mostrar r, E, L, los puntos de retorno, la precesión y el potencial efectivo de la órbita actual en una ventana propia</translation>
+    </message>
+    <message>
+        <source>Show Horizon</source>
+        <translation>Mostrar &amp;horizonte</translation>
+    </message>
+    <message>
+        <source>Draw the central object as a disk of the horizon's radius</source>
+        <translation>Dibujar el objeto central como un disco del radio del horizonte</translation>
+    </message>
+    <message>
+        <source>Show Special Orbits</source>
+        <translation>Mostrar órbitas &amp;especiales</translation>
+    </message>
+    <message>
+        <source>Draw the innermost stable circular orbit, the photon orbit and the ergosphere as labelled circles</source>
+        <translation>Dibujar la órbita circular estable más interna, la órbita de fotones y la ergosfera como círculos rotulados</translation>
+    </message>
+    <message>
+        <source>Connect Dots</source>
+        <translation>&amp;Unir puntos</translation>
+    </message>
+    <message>
+        <source>Join the dots with a thin line and mark the latest one with an arrow</source>
+        <translation>Unir los puntos con una línea fina y marcar el último con una flecha</translation>
+    </message>
+    <message>
+        <source>Larger Plot Text</source>
+        <translation>Texto del gráfico más &amp;grande</translation>
+    </message>
+    <message>
+        <source>Make the plot's labels, titles and dots larger, to be read from the back of a room</source>
+        <translation>Agrandar los rótulos, títulos y puntos del gráfico, para leerlos desde el fondo del aula</translation>
+    </message>
+    <message>
+        <source>Smaller Plot Text</source>
+        <translation>Texto del gráfico más &amp;pequeño</translation>
+    </message>
+    <message>
+        <source>Make the plot's labels, titles and dots smaller again</source>
+        <translation>Reducir de nuevo los rótulos, títulos y puntos del gráfico</translation>
+    </message>
+    <message>
+        <source>Normal Plot Text</source>
+        <translation>Texto del gráfico &amp;normal</translation>
+    </message>
+    <message>
+        <source>Show the plot's labels, titles and dots at their normal size</source>
+        <translation>Mostrar los rótulos, títulos y puntos del gráfico a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>Light Rays</source>
+        <translation>Rayos de luz</translation>
+    </message>
+    <message>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <translation>Enviar rayos de luz junto al agujero en una ventana propia: cuáles se desvían, cuáles se capturan y el borde de la sombra</translation>
+    </message>
+</context>
+</TS>

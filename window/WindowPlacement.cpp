@@ -1,0 +1,92 @@
+#include "window/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QString settingsKey(const QString& key)
+{
+    return QLatin1String(WindowPlacement::settingsGroup) + QLatin1Char('/') + key;
+}
+
+// The screen that holds most of frame; the primary one when none holds any of it.
+QScreen* screenHolding(const QRect& frame)
+{
+    QScreen* best = QGuiApplication::primaryScreen();
+    qint64 bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget& window, const QString& key)
+    : QObject(&window), m_window(window), m_key(key)
+{
+    window.installEventFilter(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlacement::remember);
+}
+
+WindowPlacement* WindowPlacement::keep(QWidget& window, const QString& key, const QRect& firstPlace)
+{
+    const QByteArray remembered = QSettings().value(settingsKey(key)).toByteArray();
+    if (remembered.isEmpty() || !window.restoreGeometry(remembered)) {
+        if (!firstPlace.isEmpty()) {
+            // A frame rectangle: before the window is shown it has no frame, and the two agree.
+            window.resize(firstPlace.size());
+            window.move(firstPlace.topLeft());
+        }
+    }
+    keepOnScreen(window);
+    return new WindowPlacement(window, key);
+}
+
+QRect WindowPlacement::onScreen(const QRect& frame, const QRect& available)
+{
+    QRect kept(frame.topLeft(), frame.size().boundedTo(available.size()));
+    kept.moveLeft(std::clamp(kept.left(), available.left(), available.right() - kept.width() + 1));
+    kept.moveTop(std::clamp(kept.top(), available.top(), available.bottom() - kept.height() + 1));
+    return kept;
+}
+
+void WindowPlacement::keepOnScreen(QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    QScreen* screen = screenHolding(frame);
+    if (!screen)
+        return;
+    const QRect kept = onScreen(frame, screen->availableGeometry());
+    if (kept == frame)
+        return;
+    // The frame's margins stay as they are; only the inner size shrinks with it.
+    window.resize(window.size() - (frame.size() - kept.size()));
+    window.move(kept.topLeft());
+}
+
+void WindowPlacement::remember() const
+{
+    QSettings().setValue(settingsKey(m_key), m_window.saveGeometry());
+}
+
+// A window laid out anew as it is shown (its texts filled in) may have grown beyond the screen.
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show)
+        keepOnScreen(m_window);
+    if (watched == &m_window && event->type() == QEvent::Hide)
+        remember();
+    return QObject::eventFilter(watched, event);
+}
