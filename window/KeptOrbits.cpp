@@ -3,6 +3,7 @@
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
 
@@ -26,6 +27,9 @@ constexpr Integer legendPadding = 4; // from the box to its contents
 constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
+// A kept orbit's dots are wider than the current run's 5 pixels: where the two cross or run
+// together, the kept colour shows as a rim on either side of the black.
+constexpr Integer haloSize = 9;
 
 // "r 15, ω 0.90, a 0.00, 1000 steps/period"
 QString parameters(const OrbitStart& start)
@@ -87,14 +91,15 @@ QString describeRun(const OrbitStart& start, double tau)
            Format(tau, QStringLiteral("#0.000"));
 }
 
-void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans)
+void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
+                      std::vector<Readout> facts)
 {
     if (points.empty())
         return;
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
     QString legend = describeRuns(spans);
-    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans)});
+    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans), std::move(facts)});
     points.clear(); // a moved-from deque is valid but unspecified
 }
 
@@ -114,6 +119,7 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     const ContextRestorer restorer(*graph.GT);
     for (const Orbit& orbit : m_orbits) {
         graph.SetColor(orbit.colour);
+        OrbitPlot::drawHalos(graph, orbit.points, haloSize);
         OrbitPlot::drawDots(graph, orbit.points);
     }
 }
@@ -121,27 +127,10 @@ void KeptOrbits::drawOrbits(Graph& graph) const
 namespace {
 
 constexpr Integer smallestLegendText = 6; // at Larger Plot Text 3x still 18 pixels on screen
-constexpr Integer noteGap = 4;            // between the note's box and the legend's
-
-// text cut after its commas into lines no wider than width where it can be; a piece wider than
-// width gets a line of its own.
-std::vector<QString> wrapped(Graphics& g, const QString& text, double width)
-{
-    std::vector<QString> lines;
-    QString line;
-    for (const QString& piece : text.split(QStringLiteral(", "))) {
-        const QString candidate = line.isEmpty() ? piece : line + QStringLiteral(", ") + piece;
-        // Measured with the comma a line that goes on ends in.
-        if (!line.isEmpty() && g.StringWidth(candidate + QStringLiteral(",")) > width) {
-            lines.push_back(line + QStringLiteral(","));
-            line = piece;
-        } else {
-            line = candidate;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
+constexpr Integer noteGap = 4;            // between the notes' box and the legend's
+// The legend's share of the frame's height while smaller text can keep it there: the orbit is
+// what the class looks at.
+constexpr double legendShare = 0.4;
 
 } // namespace
 
@@ -161,34 +150,40 @@ KeptOrbits::legendLayout(Graph& graph, const QString& now, const std::optional<Q
     g.TextFont = QStringLiteral("Helvetica");
     g.Bold = g.Italic = false;
     const Integer left = graph.GLeft() + legendInset;
-    const Integer top = clearOf ? clearOf->y() + clearOf->height() + noteGap : graph.GTop() + legendInset;
+    const Integer top = clearOf ? clearOf->bottom() + 1 + noteGap : graph.GTop() + legendInset;
     const Integer roomWidth = graph.GWidth() - 2 * legendInset;
     const Integer roomHeight = graph.GTop() + graph.GHeight() - legendInset - top;
     const Integer textRoom = roomWidth - 2 * legendPadding - swatchSize - swatchGap;
 
-    // The largest text that fits, whole lines before wrapped ones at each size.
-    LegendLayout layout;
-    for (Integer size = legendTextSize; size >= smallestLegendText; --size) {
-        g.TextSize = size;
+    const auto lay = [&](Integer size, bool wrap) {
+        g.TextSize = double(size);
         const auto line = static_cast<Integer>(std::ceil(g.TextHeight()));
-        for (const bool wrap : {false, true}) {
-            layout = {{}, size, line, {}};
-            double widest = 0;
-            std::size_t lines = 0;
-            for (const QString& text : texts) {
-                layout.entries.push_back(wrap ? wrapped(g, text, textRoom) : std::vector<QString>{text});
-                for (const QString& l : layout.entries.back())
-                    widest = std::max(widest, g.StringWidth(l));
-                lines += layout.entries.back().size();
-            }
-            const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
-            const Integer height = 2 * legendPadding + line * Integer(lines);
-            layout.box = QRect(left, top, width, height);
-            if (width <= roomWidth && height <= roomHeight)
-                return layout;
+        LegendLayout layout{{}, size, line, {}};
+        double widest = 0;
+        std::size_t lines = 0;
+        for (const QString& text : texts) {
+            layout.entries.push_back(wrap ? wrapText(g, text, double(textRoom), QStringLiteral(", "))
+                                          : std::vector<QString>{text});
+            for (const QString& l : layout.entries.back())
+                widest = std::max(widest, g.StringWidth(l));
+            lines += layout.entries.back().size();
         }
-    }
-    return layout; // the smallest, wrapped: too big for the frame, but there
+        const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
+        const Integer height = 2 * legendPadding + line * Integer(lines);
+        layout.box = QRect(int(left), int(top), int(width), int(height));
+        return layout;
+    };
+    // The largest text that fits, at each size its lines whole before wrapped; first within the legend's
+    // share of the frame, then in all the room below the notes.
+    const auto share = static_cast<Integer>(legendShare * double(graph.GHeight()));
+    for (const Integer height : {std::min(share, roomHeight), roomHeight})
+        for (Integer size = legendTextSize; size >= smallestLegendText; --size)
+            for (const bool wrap : {false, true}) {
+                const LegendLayout layout = lay(size, wrap);
+                if (layout.box.width() <= roomWidth && layout.box.height() <= height)
+                    return layout;
+            }
+    return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
 void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const

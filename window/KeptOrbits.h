@@ -4,6 +4,7 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "sim/TrajectoryCsv.h"
+#include "window/OrbitReadouts.h"
 
 #include <QRect>
 #include <QString>
@@ -45,11 +46,14 @@ public:
         QString legend;
         Color colour;
         std::vector<TrajectoryCsv::RunSpan> spans; // the runs' steps the points are, for export
+        std::vector<Readout> facts; // comparisonReadouts as it was kept
     };
 
     // Takes points over, leaving them empty; nothing is kept from an empty trajectory. spans
-    // says which steps of which runs they are, and so what the legend names.
-    void keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans);
+    // says which steps of which runs they are, and so what the legend names; facts are what the
+    // comparison shows of it.
+    void keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
+              std::vector<Readout> facts = {});
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
 
@@ -62,12 +66,13 @@ public:
         std::vector<std::vector<QString>> entries;
     };
 
-    // Every kept orbit's dots in its colour, oldest first; call before the current orbit's.
+    // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the
+    // current orbit's dots where they meet); call before the current orbit's.
     void drawOrbits(Graph& graph) const;
-    // The legend's layout in the frame's top-left corner, below clearOf (the plot's note) when
+    // The legend's layout in the frame's top-left corner, below clearOf (the plot's notes) when
     // given: nothing while no orbit is kept. now, when not empty, heads it as the current run's
-    // entry. Text too wide for the frame shrinks and wraps, so the legend never vanishes; at
-    // worst it reaches past the frame's foot.
+    // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
+    // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
     std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
                                              const std::optional<QRect>& clearOf) const;
     void drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const;

@@ -3,6 +3,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
+#include "RecordingGraphics.h"
 #include "gui/Picture.h"
 #include "plot/Axis.h"
 #include "sim/Math.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <cmath>
 
 namespace {
 const QRgb black = qRgb(0, 0, 0);
@@ -34,6 +36,7 @@ private slots:
     void keptOrbitIsColouredCurrentStaysBlack();
     void survivesResetResizeAndZoom();
     void printedToo();
+    void keptShowsRoundTheCurrentRun();
     void clearForgetsThem();
     void legendClearOfNote_data();
     void legendClearOfNote();
@@ -282,13 +285,36 @@ void TestKeptOrbits::printedToo()
     };
     graph().PrintGraph(QString());
     int colouredDots = 0;
+    int rims = 0;
     bool legend = false;
     for (const RecordingGraphics::Call& call : printed) {
-        colouredDots += call.op == "FillOval" && call.color == KeptOrbits::Palette[0];
+        const bool kept = call.op == "FillOval" && call.color == KeptOrbits::Palette[0];
+        colouredDots += kept && call.args[2] == 5;
+        rims += kept && call.args[2] == 9;
         legend = legend || (call.op == "DrawString" && call.text.startsWith("GR, r 15"));
     }
     QCOMPARE(colouredDots, 300); // the steps after the Reset
+    QCOMPARE(rims, 300);         // each on a wider disk
     QVERIFY(legend);
+}
+
+// Where the current run lies on a kept orbit, the kept colour still shows on either side of the
+// black: Newton's ellipse and the relativistic orbit leave their common start side by side.
+void TestKeptOrbits::keptShowsRoundTheCurrentRun()
+{
+    trigger("ExampleNewtonVsSchwarzschild");
+    for (int i = 0; i < 2; ++i)
+        w().PBOrbit()->click();
+    const QColor kept = QColor(rgb(KeptOrbits::Palette[0]));
+    const QImage& image = graph().GPict->image();
+    const int px = int(graph().XB->Coord(15));
+    const int py = int(graph().YL->Coord(0));
+    QCOMPARE(image.pixel(px, py), black);
+    // Both paths run upwards from (15, 0): across them, 2 pixels of black each side of the
+    // centre (the 5-pixel dot), then the kept colour.
+    for (const int dx : {-3, 3})
+        QCOMPARE(QColor(image.pixel(px + dx, py)), kept);
+    QCOMPARE(QColor(image.pixel(px + 2, py)), QColor(black));
 }
 
 void TestKeptOrbits::clearForgetsThem()
@@ -306,71 +332,94 @@ void TestKeptOrbits::clearForgetsThem()
 void TestKeptOrbits::legendClearOfNote_data()
 {
     QTest::addColumn<double>("scale");
-    QTest::addColumn<double>("r0");
-    QTest::addColumn<double>("omFrac");
-    QTest::addColumn<int>("steps");
-    // Inside the photon orbit there is no circular orbit: the note comes with the start.
-    QTest::newRow("note at start, text 1") << 1.0 << 2.5 << 1.0 << 0;
-    QTest::newRow("note at start, text 1.5") << 1.5 << 2.5 << 1.0 << 0;
-    QTest::newRow("note at start, text 2") << 2.0 << 2.5 << 1.0 << 0;
-    QTest::newRow("note at start, text 3") << 3.0 << 2.5 << 1.0 << 0;
-    // A slow start at r 6 falls through the horizon within a few hundred steps: the note comes
-    // after the legend was drawn.
-    QTest::newRow("note during the run, text 1") << 1.0 << 6.0 << 0.3 << 1000;
-    QTest::newRow("note during the run, text 3") << 3.0 << 6.0 << 0.3 << 1000;
+    QTest::addColumn<QString>("example");
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        // r 6 at 0.99 of the circular speed falls through the horizon: the failure note comes
+        // during the run, under the start's own note, above the legend.
+        QTest::addRow("ISCO, text %g", scale) << scale << QString();
+        // Against the spin the particle is dragged and falls in.
+        QTest::addRow("frame dragging, text %g", scale) << scale << "ExampleFrameDraggingRetrograde";
+    }
 }
 
-// The failure note and the legend share the top-left corner: the legend goes below the note,
-// and at every plot text size it stays on the plot.
+namespace {
+
+// What a full redraw put in the frame's top-left corner, from its recorded calls.
+struct Corner {
+    std::vector<QRect> failure; // each line of the failure note
+    std::vector<QRect> start;   // and of the start's own note
+    std::vector<QRect> legend;  // the legend's white box, framed in black
+};
+
+// A string's box by the recording's fixed metrics: TextSize / 2 a character, 1.2 TextSize a line,
+// its top TextSize above the baseline.
+QRect textBox(const RecordingGraphics::Call& call)
+{
+    const double size = call.textState.size;
+    return QRect(int(call.args[0]), int(call.args[1] - size), int(std::ceil(call.text.size() * size / 2)),
+                 int(std::ceil(1.2 * size)));
+}
+
+Corner cornerOf(const std::vector<RecordingGraphics::Call>& calls)
+{
+    Corner corner;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const RecordingGraphics::Call& call = calls[i];
+        if (call.op == "DrawString" && call.color == Color{204, 0, 0})
+            corner.failure.push_back(textBox(call));
+        if (call.op == "DrawString" && call.color == Color{0, 60, 140})
+            corner.start.push_back(textBox(call));
+        const bool framed = i + 1 < calls.size() && calls[i + 1].op == "DrawRect"
+                            && calls[i + 1].args[0] == call.args[0] && calls[i + 1].args[1] == call.args[1];
+        if (call.op == "FillRect" && call.color == Color{255, 255, 255} && framed)
+            corner.legend.push_back(QRect(int(call.args[0]), int(call.args[1]), int(call.args[2]), int(call.args[3])));
+    }
+    return corner;
+}
+
+} // namespace
+
+// The failure note, the start's note and the legend share the top-left corner, one under the
+// other: at every plot text size, in the window and so in every picture saved or printed (all
+// are the one full redraw), none is drawn over another and the legend stays on the plot.
 void TestKeptOrbits::legendClearOfNote()
 {
     QFETCH(double, scale);
-    QFETCH(double, r0);
-    QFETCH(double, omFrac);
-    QFETCH(int, steps);
-    QVERIFY(fixture().resizeContent({700, 600}));
+    QFETCH(QString, example);
+    // Room for the axes at 3x text: the plot is some 250 of its pixels wide.
+    QVERIFY(fixture().resizeContent({1000, 800}));
     runEllipse();
     trigger("KeepForComparison");
-    graph().setPlotScale(scale);
-    w().applyStart({r0, omFrac, 0, false, 100});
-    for (int i = 0; i < steps / 500; ++i)
+    if (example.isEmpty())
+        w().applyStart({6, 0.99, 0, false, 1000}, QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular speed the particle falls in."));
+    else
+        trigger(example.toLatin1().constData());
+    for (int i = 0; i < 40 && !Math::bad; ++i)
         w().PB500()->click();
     QVERIFY(Math::bad);
+    graph().setPlotScale(scale);
+    RecordingGraphics recording;
+    graph().DrawWhole(recording);
+    const Corner corner = cornerOf(recording.calls);
 
-    const auto legend = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()),
-                                                       std::nullopt);
-    QVERIFY(legend);
-    const QImage& image = graph().GPict->image();
-    const double ratio = image.devicePixelRatio();
-    // The device pixel at a point of the plot's picture coordinates.
-    const auto at = [&](double x, double y) { return QPoint(int(x * ratio), int(y * ratio)); };
-    const QRgb noteRed = qRgb(204, 0, 0);
-    int redInFrame = 0;
-    for (int y = at(0, graph().GTop()).y(); y < at(0, graph().GBot()).y(); ++y)
-        for (int x = at(graph().GLeft(), 0).x(); x < at(graph().GRight(), 0).x(); ++x)
-            redInFrame += image.pixel(x, y) == noteRed;
-    // The legend's box is where its white fill is framed in black, below the note if any.
-    const Integer left = graph().GLeft() + 6;
-    Integer top = -1;
-    for (Integer y = graph().GTop() + 1; y < graph().GBot() && top < 0; ++y) // below the frame line
-        if (image.pixel(at(left, y)) == black && image.pixel(at(left + 2, y + 2)) == white)
-            top = y;
-    QVERIFY2(top >= 0, "the legend is on the plot");
-    const QRect box(at(left, top), at(left + legend->box.width(), top + legend->box.height()));
-    int redInLegend = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            redInLegend += image.valid(x, y) && image.pixel(x, y) == noteRed;
-    image.save(QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT"))
-                   .filePath(QStringLiteral("legend_and_note_%1_%2.png").arg(scale).arg(steps)));
+    QVERIFY(!corner.failure.empty());
+    QCOMPARE(corner.legend.size(), std::size_t(1)); // never gone, never twice
+    const QRect legend = corner.legend.front();
+    const QRect frame(int(graph().GLeft()), int(graph().GTop()), int(graph().GWidth()), int(graph().GHeight()));
+    QVERIFY2(frame.contains(legend), qPrintable(QStringLiteral("legend %1,%2 %3x%4 outside the frame")
+                                                     .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())));
     if (scale == 1.0)
-        QVERIFY2(redInFrame > 0, "the note is on the plot");
-    // Known fault: at larger plot text the legend drawn before the note appeared stays on the
-    // picture under the note, and the widest line is not yet wrapped to the frame.
-    if (scale != 1.0 && scale != 2.0)
-        QEXPECT_FAIL("", "at plot text 1.5 and 3 the earlier legend stays under the note", Abort);
-    QCOMPARE(redInLegend, 0);
-    QVERIFY(left + legend->box.width() <= graph().GRight());
+        QVERIFY(!corner.start.empty()); // room for all three at the normal size
+    std::vector<QRect> notes = corner.failure;
+    notes.insert(notes.end(), corner.start.begin(), corner.start.end());
+    for (const QRect& note : notes) {
+        QVERIFY(frame.contains(note));
+        QVERIFY2(!note.intersects(legend), qPrintable(QStringLiteral("note at %1,%2 in the legend at %3,%4")
+                                                          .arg(note.x()).arg(note.y()).arg(legend.x()).arg(legend.y())));
+    }
+    for (const QRect& failure : corner.failure)
+        for (const QRect& start : corner.start)
+            QVERIFY(!failure.intersects(start));
 }
 
 QTEST_MAIN(TestKeptOrbits)
