@@ -36,28 +36,32 @@ QString OrbitNote(const RunFacts& facts)
 namespace {
 
 constexpr Integer smallestNoteSize = 7; // at Larger Plot Text 3x still 21 pixels on screen
+constexpr Integer wholeLineSize = 9;    // one line in text this small reads better than two
 constexpr Integer noteGap = 4;          // between the two notes
 constexpr Color startNoteBlue{0, 60, 140};
 
-// The largest text from noteSize down at which note, wrapped at its words, fits width and
-// height with its top left corner at topLeft; nothing when none does.
+// The largest text from noteSize down at which note fits width and height with its top left
+// corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
+// at its words. Nothing when none does.
 std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width, Integer height)
 {
     if (note.isEmpty() || width <= 0 || height <= 0)
         return std::nullopt;
-    for (Integer size = noteSize; size >= smallestNoteSize; --size) {
-        g.TextSize = double(size);
-        NoteLayout layout{{}, size, static_cast<Integer>(std::ceil(g.TextHeight())), wrapText(g, note, double(width), QStringLiteral(" "))};
-        double widest = 0;
-        for (const QString& line : layout.lines)
-            widest = std::max(widest, g.StringWidth(line));
-        const auto boxWidth = static_cast<Integer>(std::ceil(widest));
-        const Integer boxHeight = layout.line * Integer(layout.lines.size());
-        if (boxWidth <= width && boxHeight <= height) {
-            layout.box = QRect(topLeft, QSize(int(boxWidth), int(boxHeight)));
-            return layout;
+    for (const bool wrap : {false, true})
+        for (Integer size = noteSize; size >= (wrap ? smallestNoteSize : wholeLineSize); --size) {
+            g.TextSize = double(size);
+            NoteLayout layout{{}, size, static_cast<Integer>(std::ceil(g.TextHeight())),
+                              wrap ? wrapText(g, note, double(width), QStringLiteral(" ")) : std::vector<QString>{note}};
+            double widest = 0;
+            for (const QString& line : layout.lines)
+                widest = std::max(widest, g.StringWidth(line));
+            const auto boxWidth = static_cast<Integer>(std::ceil(widest));
+            const Integer boxHeight = layout.line * Integer(layout.lines.size());
+            if (boxWidth <= width && boxHeight <= height) {
+                layout.box = QRect(topLeft, QSize(int(boxWidth), int(boxHeight)));
+                return layout;
+            }
         }
-    }
     return std::nullopt;
 }
 
@@ -100,11 +104,11 @@ CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes)
     const Integer width = graph.GWidth() - 2 * inset;
     Integer top = graph.GTop() + inset;
     corner.failure = layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width,
-                             graph.GHeight() / 2 - inset);
+                             graph.GHeight() / 4);
     if (corner.failure)
         top = corner.failure->box.bottom() + 1 + noteGap;
     corner.start = layNote(g, notes.start, QPoint(int(graph.GLeft() + inset), int(top)),
-                           std::min(width, startNoteWidth), graph.GHeight() / 3);
+                           std::min(width, startNoteWidth), graph.GHeight() / 5);
     return corner;
 }
 

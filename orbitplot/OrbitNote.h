@@ -17,11 +17,13 @@ class Graph;
 QString OrbitNote(const RunFacts& facts);
 
 // The notes in the top-left corner of a frame, one under the other, each on white: why the orbit
-// failed (red, OrbitNote) and the start's own words (a lesson's note for it, dark blue). Each is wrapped at its
-// words to the room it has and, where that is not enough, set in smaller text; a note that does
-// not fit even then is left out rather than drawn over the axes. The failure note may take the
-// frame's width and half its height, the start's note a corner of it (at most startNoteWidth wide
-// and a third of the frame high), so that the orbit and the legend below keep their room.
+// failed (red, OrbitNote) and the start's own words (a lesson's note for it, dark blue). Each is
+// set on one line, in somewhat smaller text where that lets it fit, else wrapped at its words and
+// smaller still where needed; a note that does not fit
+// even then is left out rather than drawn over the axes or the orbit. The failure note may take
+// the frame's width and a quarter of its height, the start's note a corner of it (at most
+// startNoteWidth wide and a fifth of the frame high; its words are in the start's tool tip too),
+// so that the orbit and the legend below keep their room.
 struct CornerNotes {
     QString failure;
     QString start;

@@ -22,6 +22,7 @@ constexpr int plotWidth = 440;
 constexpr int plotHeight = 340;
 constexpr int gapToMain = 8; // pixels between the two windows
 constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
+constexpr int comparisonColumnWidth = 160;
 } // namespace
 
 OrbitDataWindow::OrbitDataWindow(MainWndo& main)
@@ -170,6 +171,10 @@ void OrbitDataWindow::fillComparison()
         table.setHorizontalHeaderItem(int(i) + 1, new QTableWidgetItem(swatch(kept[i].colour), tr("Kept %1").arg(i + 1)));
         put(int(i) + 1, kept[i].facts);
     }
+    // Narrow columns, their long texts wrapped: the current orbit and a kept one fit the window's
+    // width side by side.
     table.resizeColumnsToContents();
+    for (int column = 0; column < table.columnCount(); ++column)
+        table.setColumnWidth(column, std::min(table.columnWidth(column), comparisonColumnWidth));
     table.resizeRowsToContents();
 }
