@@ -3,8 +3,8 @@
 #include "ProjectInfo.h"
 
 #include "gui/CommandLine.h"
-#include "sim/OptionParser.h"
-#include "sim/StartOptions.h"
+#include "io/OptionParser.h"
+#include "io/StartOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 // What quillon's command line asks for. The start options are the trace tool's, with the same
-// names, ranges and messages (sim/StartOptions.h), so that a demonstration tried with
+// names, ranges and messages (io/StartOptions.h), so that a demonstration tried with
 // quillon-trace can be opened in the window as it is; --run starts the continuous run.
 struct WindowOptions {
     enum class Outcome { Open, Help, Version, BadUsage };

@@ -1,7 +1,7 @@
 #include "io/Lesson.h"
 
 #include "io/Json.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,8 +2,8 @@
 
 #include "ProjectInfo.h"
 
-#include "sim/OptionParser.h"
-#include "sim/StartOptions.h"
+#include "io/OptionParser.h"
+#include "io/StartOptions.h"
 #include "tools/TraceLesson.h"
 
 #include <algorithm>

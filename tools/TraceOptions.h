@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ImageFormat.h"
+#include "io/ImageFormat.h"
 #include "sim/OrbitStart.h"
 #include "tools/LightOptions.h"
 

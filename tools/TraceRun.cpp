@@ -7,7 +7,7 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "sim/RunFacts.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 

@@ -2,7 +2,7 @@
 
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <cstddef>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
 #include "plot/Axis.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 #include "window/FileCommands.h"
 #include "window/KeptOrbits.h"
 
@@ -167,6 +167,8 @@ private slots:
     void runTickingWhileTheDialogIsOpen_data();
     void runTickingWhileTheDialogIsOpen();
     void runTickingWhileTheFailureIsShown();
+    void runTickingWhileTheExportProgresses();
+    void cancelledExportKeepsTheOldFiles();
 
 private:
     void prepare() override
@@ -657,6 +659,66 @@ void TestFileExport::runTickingWhileTheFailureIsShown()
     QVERIFY(graph().GT == graph().GPict->graphics());
     QVERIFY(!graph().Printing);
     QVERIFY(!QFile::exists(path("missing")));
+}
+
+// A long export shows its progress, and the dialog delivers events: the run's ticks step the
+// window's own run between the export's blocks. The file holds the steps there were when the
+// dialog closed, exactly, and the run that went on is the very run, not one disturbed by the
+// replay: its last point is where the trace tool puts that step.
+void TestFileExport::runTickingWhileTheExportProgresses()
+{
+    const OrbitStart fine{15, 0.9, 0, false, 100'000}; // an orbit is about 68 000 rows
+    fixture().startRun(fine);
+    for (int orbit = 0; orbit < 4; ++orbit)
+        w().PBOrbit_Action();
+    w().runSpeed().setStepsPerTick(100);
+    w().PBGo()->click();
+    fixture().answer(path("orbit.csv"));
+    const qint64 exported = stepsOf(w());
+    fixture().trigger("ExportTrajectory");
+    const qint64 reached = stepsOf(w());
+    w().PBGo()->click();
+    QVERIFY(rec().messages.isEmpty());
+    QCOMPARE(rec().progressTotals, std::vector<std::int64_t>{exported + 1});
+    QVERIFY(rec().progressAdvances.size() >= 3);
+    QVERIFY2(reached > exported, "the run went on during the export");
+    QCOMPARE(contentsOf(path("orbit.csv")), traceOutput(fine, exported));
+
+    const QList<QByteArray> rows = traceOutput(fine, stepsOf(w())).trimmed().split('\n');
+    const QList<QByteArray> last = rows.last().split(',');
+    QCOMPARE(last.size(), 6);
+    QCOMPARE(last[4].toDouble(), w().thePoints.back().x());
+    QCOMPARE(last[5].toDouble(), w().thePoints.back().y());
+}
+
+// Cancel stops the export at once; the files written before stay as they were and nothing else
+// is left in the folder, and there is nothing to tell.
+void TestFileExport::cancelledExportKeepsTheOldFiles()
+{
+    const OrbitStart fine{15, 0.9, 0, false, 100'000};
+    fixture().startRun(fine);
+    w().PBOrbit_Action();
+    w().PBOrbit_Action();
+    w().keepForComparison();
+    w().PBOrbit_Action();
+    w().PBOrbit_Action();
+    for (const QString name : {"orbit.csv", "orbit-kept1.csv"}) {
+        QFile old(path(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    qint64 currentRows = 0;
+    for (const TrajectoryCsv::RunSpan& span : w().record().spans())
+        currentRows += span.count;
+    rec().cancelProgressAt = 3;
+    fixture().answer(path("orbit.csv"));
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(rec().progressAdvances.size(), std::size_t(3));
+    QVERIFY2(rec().progressAdvances.back() > currentRows, "cancelled in the kept orbit's file");
+    QVERIFY(rec().messages.isEmpty());
+    QCOMPARE(contentsOf(path("orbit.csv")), QByteArray("old\n"));
+    QCOMPARE(contentsOf(path("orbit-kept1.csv")), QByteArray("old\n"));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), (QStringList{"orbit-kept1.csv", "orbit.csv"}));
 }
 
 QTEST_MAIN(TestFileExport)

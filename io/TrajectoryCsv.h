@@ -35,10 +35,15 @@ struct RunSpan {
 // Takes the text in pieces; false when a piece could not be written.
 using Sink = std::function<bool(std::string_view)>;
 
+// Told the number of rows handed to the sink so far, after each block of them; false to stop.
+// Math is its owner's again while it runs, so the owner may handle events meanwhile, its own
+// run stepping among them.
+using Progress = std::function<bool(std::int64_t rows)>;
+
 // Writes the header and the rows of every span, in order. A trajectory keeps only x and y of a
 // point, so each span's run is integrated again from its start, through Math exactly as the
 // window did, up to the span's last step; Math's state and host are put back afterwards.
-// Returns false as soon as the sink fails.
-bool write(const std::vector<RunSpan>& spans, const Sink& sink);
+// Returns false as soon as the sink fails or progress says stop.
+bool write(const std::vector<RunSpan>& spans, const Sink& sink, const Progress& progress = {});
 
 } // namespace TrajectoryCsv

@@ -1,4 +1,4 @@
-#include "sim/StartOptions.h"
+#include "io/StartOptions.h"
 
 void addStartOptions(OptionParser& parser, OrbitStart& start)
 {
