@@ -1,6 +1,7 @@
 #include "orbitplot/Dots.h"
 
 #include "gui/Graphics.h"
+#include "gui/VectorGraphics.h"
 #include "orbitplot/VectorDots.h"
 #include "plot/Axis.h"
 #include "plot/AxisScale.h"
@@ -86,6 +87,40 @@ void drawDots(Graph& graph, const std::deque<Point>& points)
     // What DrawPoint would have left for the last point, which lay inside the ranges.
     if (lastSkipped)
         graph.RErr = graph.UErr = false;
+}
+
+void drawHalos(Graph& graph, const std::deque<Point>& points, Integer diameter)
+{
+    const Axis& xAxis = *graph.XC;
+    const Axis& yAxis = *graph.YC;
+    if (!mapsFrame(xAxis, yAxis) || diameter <= 0)
+        return;
+    const InsideMapping across(xAxis);
+    const InsideMapping up(yAxis);
+    const Integer columns = xAxis.CLength + 1;
+    std::vector<std::uint8_t> stamped(std::size_t(columns * (yAxis.CLength + 1)));
+    std::vector<Point> distinct;
+    for (const Point& p : points) {
+        if (!across.inside(p.x()) || !up.inside(p.y()))
+            continue;
+        std::uint8_t& pixel = stamped[std::size_t(up.step(p.y()) * columns + across.step(p.x()))];
+        if (pixel == 0) {
+            pixel = 1;
+            distinct.push_back(p);
+        }
+    }
+    Graphics& g = *graph.GT;
+    const Integer reach = diameter / 2;
+    if (VectorGraphics* file = g.vector()) {
+        if (distinct.size() > dotLayerThreshold)
+            return;
+        for (const Point& p : distinct)
+            file->FillEllipseAt({double(xAxis.pixelOf(p.x())), double(yAxis.pixelOf(p.y()))},
+                                double(diameter) / 2, double(diameter) / 2);
+        return;
+    }
+    for (const Point& p : distinct)
+        g.FillOval(xAxis.pixelOf(p.x()) - reach, yAxis.pixelOf(p.y()) - reach, diameter, diameter);
 }
 
 } // namespace OrbitPlot

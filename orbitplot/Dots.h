@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Types.h"
 #include "sim/Point.h"
 
 #include <deque>
@@ -15,5 +16,11 @@ namespace OrbitPlot {
 // points cost only their mapping. Points beyond the range take DrawPoint's general way. A
 // vector file gets them from drawVectorDots.
 void drawDots(Graph& graph, const std::deque<Point>& points);
+
+// A wider disk, diameter pixels across, in the graph's current colour under each point inside the
+// range, once for each pixel they fall on: a kept orbit drawn so shows round the current run's
+// dots where the two cross or run together. A vector file gets them at whole pixels, and none
+// beyond dotLayerThreshold of them (the dots themselves stay).
+void drawHalos(Graph& graph, const std::deque<Point>& points, Integer diameter);
 
 } // namespace OrbitPlot

@@ -1,7 +1,11 @@
 #include "orbitplot/OrbitNote.h"
 
 #include "gui/NumberFormat.h"
+#include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr Color noteRed{204, 0, 0};
@@ -29,18 +33,93 @@ QString OrbitNote(const RunFacts& facts)
     return {};
 }
 
-void DrawOrbitNote(Graph& graph, const QString& note)
+namespace {
+
+constexpr Integer smallestNoteSize = 7; // at Larger Plot Text 3x still 21 pixels on screen
+constexpr Integer wholeLineSize = 9;    // one line in text this small reads better than two
+constexpr Integer noteGap = 4;          // between the two notes
+constexpr Color startNoteBlue{0, 60, 140};
+
+// The largest text from noteSize down at which note fits width and height with its top left
+// corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
+// at its words. Nothing when none does.
+std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width, Integer height)
 {
-    if (note.isEmpty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
-        return;
-    Graphics& g = *graph.GT;
-    const Color colour = g.ForeColor;
-    const TextState text = TextState::of(g);
-    graph.SetColor(noteRed);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
-    // A frame too small for the whole note shows none rather than a note over the axes.
-    if (g.StringWidth(note) <= graph.GWidth() - 2 * inset && graph.GHeight() > 2 * inset + noteSize)
-        g.DrawString(note, graph.GLeft() + inset, graph.GTop() + inset + noteSize);
-    text.applyTo(g);
+    if (note.isEmpty() || width <= 0 || height <= 0)
+        return std::nullopt;
+    for (const bool wrap : {false, true})
+        for (Integer size = noteSize; size >= (wrap ? smallestNoteSize : wholeLineSize); --size) {
+            g.TextSize = double(size);
+            NoteLayout layout{{}, size, static_cast<Integer>(std::ceil(g.TextHeight())),
+                              wrap ? wrapText(g, note, double(width), QStringLiteral(" ")) : std::vector<QString>{note}};
+            double widest = 0;
+            for (const QString& line : layout.lines)
+                widest = std::max(widest, g.StringWidth(line));
+            const auto boxWidth = static_cast<Integer>(std::ceil(widest));
+            const Integer boxHeight = layout.line * Integer(layout.lines.size());
+            if (boxWidth <= width && boxHeight <= height) {
+                layout.box = QRect(topLeft, QSize(int(boxWidth), int(boxHeight)));
+                return layout;
+            }
+        }
+    return std::nullopt;
+}
+
+// On white, so that the note reads over the dots and can be drawn again over itself as the run
+// goes on.
+void drawNote(Graphics& g, const NoteLayout& note, Color colour)
+{
+    g.ForeColor = Color{255, 255, 255};
+    g.FillRect(note.box.left(), note.box.top(), note.box.width(), note.box.height());
     g.ForeColor = colour;
+    g.TextSize = double(note.textSize);
+    Integer baseline = note.box.top() + note.textSize;
+    for (const QString& line : note.lines) {
+        g.DrawString(line, note.box.left(), baseline);
+        baseline += note.line;
+    }
+}
+
+} // namespace
+
+std::optional<QRect> CornerLayout::box() const
+{
+    if (failure && start)
+        return failure->box.united(start->box);
+    if (failure)
+        return failure->box;
+    if (start)
+        return start->box;
+    return std::nullopt;
+}
+
+CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes)
+{
+    CornerLayout corner;
+    if (graph.GWidth() <= 0 || graph.GHeight() <= 0)
+        return corner;
+    Graphics& g = *graph.GT;
+    const ContextRestorer restorer(g);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    const Integer width = graph.GWidth() - 2 * inset;
+    Integer top = graph.GTop() + inset;
+    corner.failure = layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width,
+                             graph.GHeight() / 4);
+    if (corner.failure)
+        top = corner.failure->box.bottom() + 1 + noteGap;
+    corner.start = layNote(g, notes.start, QPoint(int(graph.GLeft() + inset), int(top)),
+                           std::min(width, startNoteWidth), graph.GHeight() / 5);
+    return corner;
+}
+
+void DrawCornerNotes(Graph& graph, const CornerNotes& notes)
+{
+    const CornerLayout corner = LayCornerNotes(graph, notes);
+    Graphics& g = *graph.GT;
+    const ContextRestorer restorer(g);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    if (corner.failure)
+        drawNote(g, *corner.failure, noteRed);
+    if (corner.start)
+        drawNote(g, *corner.start, startNoteBlue);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "gui/Types.h"
 #include "sim/RunFacts.h"
 
+#include <QRect>
 #include <QString>
+#include <optional>
+#include <vector>
 
 class Graph;
 
@@ -12,6 +16,38 @@ class Graph;
 // inside the horizon, which the picture alone does not tell.
 QString OrbitNote(const RunFacts& facts);
 
-// Draws note in red inside the top left corner of graph's frame, over what is there. Nothing
-// while the frame has no layout or is too small to hold the whole note.
-void DrawOrbitNote(Graph& graph, const QString& note);
+// The notes in the top-left corner of a frame, one under the other, each on white: why the orbit
+// failed (red, OrbitNote) and the start's own words (a lesson's note for it, dark blue). Each is
+// set on one line, in somewhat smaller text where that lets it fit, else wrapped at its words and
+// smaller still where needed; a note that does not fit
+// even then is left out rather than drawn over the axes or the orbit. The failure note may take
+// the frame's width and a quarter of its height, the start's note a corner of it (at most
+// startNoteWidth wide and a fifth of the frame high; its words are in the start's tool tip too),
+// so that the orbit and the legend below keep their room.
+struct CornerNotes {
+    QString failure;
+    QString start;
+};
+
+// One note as it is set: its box in picture pixels, its text size, line height and lines.
+struct NoteLayout {
+    QRect box;
+    Integer textSize = 0;
+    Integer line = 0;
+    std::vector<QString> lines;
+};
+
+struct CornerLayout {
+    std::optional<NoteLayout> failure;
+    std::optional<NoteLayout> start;
+    // The two boxes together: what whatever else goes in that corner (the legend) keeps below.
+    std::optional<QRect> box() const;
+};
+
+constexpr Integer startNoteWidth = 300;
+
+CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes);
+void DrawCornerNotes(Graph& graph, const CornerNotes& notes);
+
+// Only the failure note.
+inline void DrawOrbitNote(Graph& graph, const QString& note) { DrawCornerNotes(graph, {note, {}}); }

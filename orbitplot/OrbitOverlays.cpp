@@ -7,6 +7,7 @@
 #include "orbitplot/DotCover.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
+#include "orbitplot/OverlayLabels.h"
 #include "orbitplot/OverlayStyle.h"
 #include "sim/SpecialRadii.h"
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -186,23 +188,32 @@ void dashCircle(Graph& graph, double r)
     }
 }
 
-// Writes text beside the circle of radius r at the angle given, if it fits in the frame.
-void labelCircle(Graph& graph, double r, double angle, const QString& text)
+// A special circle's label, placed once all circles are known.
+struct Label {
+    QString text;
+    Color color;
+    OverlayLabels::Wish wish;
+};
+
+// A label beside the circle of radius r at the angle given, in the label's font.
+Label labelFor(Graph& graph, double r, double angle, const QString& text, Color color)
 {
     Graphics& gt = *graph.GT;
-    const TextState saved = TextState::of(gt);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
     const Point anchor = onCircle(r, angle);
     const PixelPoint p = toPixels(graph, anchor.x(), anchor.y());
     const double width = gt.StringWidth(text);
     const double height = gt.TextHeight();
     const bool rightSide = std::cos(angle) >= 0;
+    const bool above = std::sin(angle) >= 0;
     const double left = rightSide ? p.x + 3 : p.x - 3 - width;
-    const double baseline = std::sin(angle) >= 0 ? p.y - 3 : p.y + 3 + height;
-    if (insideFrame(graph, {left, baseline - height}) &&
-        insideFrame(graph, {left + width, baseline}))
-        gt.DrawString(text, Round(left), Round(baseline));
-    saved.applyTo(gt);
+    const double baseline = above ? p.y - 3 : p.y + 3 + height;
+    return {text, color, {QRectF(left, baseline - height, width, height), above}};
+}
+
+OverlayLabels::Ring ringOf(const Graph& graph, double r)
+{
+    const PixelPoint centre = toPixels(graph, 0, 0);
+    return {centre.x, centre.y, r * graph.XC->VToPix, r * graph.YC->VToPix};
 }
 
 // One kind of special circle: its radius in each direction and where its labels go.
@@ -214,19 +225,23 @@ struct CircleKind {
     double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
 };
 
-void drawCircleKind(Graph& graph, const CircleKind& kind)
+void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& labels,
+                    std::vector<OverlayLabels::Ring>& rings)
 {
     if (!kind.prograde || !kind.retrograde)
         return;
     const ColorScope color(graph, kind.color);
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
-    labelCircle(graph, *kind.prograde, kind.labelAngle,
-                one ? kind.name : kind.name + QStringLiteral(" pro"));
+    rings.push_back(ringOf(graph, *kind.prograde));
+    labels.push_back(labelFor(graph, *kind.prograde, kind.labelAngle,
+                              one ? kind.name : kind.name + QStringLiteral(" pro"), kind.color));
     if (one)
         return;
     dashCircle(graph, *kind.retrograde);
-    labelCircle(graph, *kind.retrograde, -kind.labelAngle, kind.name + QStringLiteral(" retro"));
+    rings.push_back(ringOf(graph, *kind.retrograde));
+    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle,
+                              kind.name + QStringLiteral(" retro"), kind.color));
 }
 
 void drawSpecialOrbits(Graph& graph, const CentralBody& body)
@@ -236,14 +251,35 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     const double a = body.a;
     const Model m = body.model;
     constexpr double pi = std::numbers::pi;
+    Graphics& gt = *graph.GT;
+    const TextState saved = TextState::of(gt);
+    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    std::vector<Label> labels;
+    std::vector<OverlayLabels::Ring> rings;
+    if (const std::optional<double> horizon = SpecialRadii::horizon(m, a))
+        rings.push_back(ringOf(graph, *horizon));
     drawCircleKind(graph, {isco(m, a, Direction::Prograde), isco(m, a, Direction::Retrograde),
-                           OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6});
+                           OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6}, labels, rings);
     drawCircleKind(graph, {photonOrbit(m, a, Direction::Prograde),
                            photonOrbit(m, a, Direction::Retrograde), OverlayStyle::photonOrbit,
-                           QStringLiteral("photon orbit"), 5 * pi / 6});
+                           QStringLiteral("photon orbit"), 5 * pi / 6}, labels, rings);
     const std::optional<double> ergosphere = SpecialRadii::ergosphere(m);
     drawCircleKind(graph, {ergosphere, ergosphere, OverlayStyle::ergosphere,
-                           QStringLiteral("ergosphere"), pi / 2});
+                           QStringLiteral("ergosphere"), pi / 2}, labels, rings);
+
+    std::vector<OverlayLabels::Wish> wishes;
+    for (const Label& label : labels)
+        wishes.push_back(label.wish);
+    const QRectF frame(graph.GLeft(), graph.GTop(), graph.GRight() - graph.GLeft(),
+                       graph.GBot() - graph.GTop());
+    const std::vector<std::optional<QRectF>> boxes = OverlayLabels::place(wishes, rings, frame);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!boxes[i])
+            continue; // no clear place: better missing than over another label
+        const ColorScope color(graph, labels[i].color);
+        gt.DrawString(labels[i].text, Round(boxes[i]->left()), Round(boxes[i]->bottom()));
+    }
+    saved.applyTo(gt);
 }
 
 void drawHorizon(Graph& graph, const CentralBody& body)

@@ -16,10 +16,11 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
     if (scene.overlays.connectDots)
         OrbitOverlays::drawPath(graph, scene.points, scene.runStarts);
     drawDots(graph, scene.points);
+    const CornerNotes notes{scene.note, scene.startNote};
     if (scene.overRuns)
-        scene.overRuns(graph);
+        scene.overRuns(graph, LayCornerNotes(graph, notes).box());
     drawLatestArrow(graph, scene, arrow);
-    DrawOrbitNote(graph, scene.note);
+    DrawCornerNotes(graph, notes);
 }
 
 void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)

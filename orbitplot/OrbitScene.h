@@ -3,10 +3,12 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "sim/Point.h"
 
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Graph;
@@ -20,13 +22,16 @@ struct OrbitScene {
     CentralBody body;
     QString note;                          // why the orbit failed (OrbitNote), or empty
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
-    std::function<void(Graph&)> overRuns;  // and over them, under the arrow and the note
+    // And over them, under the arrow and the notes, given the notes' box to keep clear of.
+    std::function<void(Graph&, const std::optional<QRect>& notes)> overRuns;
+    QString startNote = {}; // the start's own words (a lesson's note), under the failure note
 };
 
 namespace OrbitPlot {
 
 // The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
-// underRuns, the connecting lines, the dots, overRuns, the arrow at the latest point, the note.
+// underRuns, the connecting lines, the dots, overRuns, the arrow at the latest point, the notes
+// (DrawCornerNotes).
 void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow);
 
 // The arrow at the latest point, when the lines are on and that point does not begin a run.

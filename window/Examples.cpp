@@ -22,14 +22,24 @@ const Lesson& builtInExamples()
 void runLessonStart(MainWndo& window, const LessonStart& start)
 {
     window.clearTrajectory();
+    // A start's comparisons are its own: run again, it shows them once, not once more each time.
+    if (!start.compare.empty())
+        window.keptOrbits().clear();
     for (const OrbitStart& compared : start.compare) {
         window.applyStart(compared);
         Math::StepOneOrbit();
         window.keepForComparison();
     }
     if (start.speed)
-        window.runSpeed().setStepsPerTick(*start.speed);
+        window.setRunSpeed(*start.speed);
     if (start.nudge)
         window.setNudgeSize(*start.nudge);
-    window.applyStart(start.start);
+    if (start.overlays) {
+        OverlayChoice choice = window.overlays();
+        choice.horizon = start.overlays->horizon;
+        choice.specialOrbits = start.overlays->specialOrbits;
+        choice.connectDots = start.overlays->connect;
+        window.setOverlays(choice);
+    }
+    window.applyStart(start.start, QString::fromStdString(start.note));
 }

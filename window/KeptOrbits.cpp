@@ -3,6 +3,7 @@
 #include "gui/Graphics.h"
 #include "gui/NumberFormat.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
 
@@ -26,6 +27,9 @@ constexpr Integer legendPadding = 4; // from the box to its contents
 constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
+// A kept orbit's dots are wider than the current run's 5 pixels: where the two cross or run
+// together, the kept colour shows as a rim on either side of the black.
+constexpr Integer haloSize = 9;
 
 // "r 15, ω 0.90, a 0.00, 1000 steps/period"
 QString parameters(const OrbitStart& start)
@@ -50,6 +54,11 @@ QString modelWord(const OrbitStart& start)
 QString describe(const OrbitStart& start)
 {
     return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
+}
+
+QString describeNow(const OrbitStart& start)
+{
+    return QStringLiteral("now: ") + describe(start);
 }
 
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
@@ -82,14 +91,15 @@ QString describeRun(const OrbitStart& start, double tau)
            Format(tau, QStringLiteral("#0.000"));
 }
 
-void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans)
+void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
+                      std::vector<Readout> facts)
 {
     if (points.empty())
         return;
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
     QString legend = describeRuns(spans);
-    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans)});
+    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans), std::move(facts)});
     points.clear(); // a moved-from deque is valid but unspecified
 }
 
@@ -109,39 +119,99 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     const ContextRestorer restorer(*graph.GT);
     for (const Orbit& orbit : m_orbits) {
         graph.SetColor(orbit.colour);
+        OrbitPlot::drawHalos(graph, orbit.points, haloSize);
         OrbitPlot::drawDots(graph, orbit.points);
     }
 }
 
-void KeptOrbits::drawLegend(Graph& graph) const
+namespace {
+
+constexpr Integer smallestLegendText = 6; // at Larger Plot Text 3x still 18 pixels on screen
+constexpr Integer noteGap = 4;            // between the notes' box and the legend's
+// The legend's share of the frame's height while smaller text can keep it there: the orbit is
+// what the class looks at.
+constexpr double legendShare = 0.4;
+
+} // namespace
+
+std::optional<KeptOrbits::LegendLayout>
+KeptOrbits::legendLayout(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
 {
-    if (m_orbits.empty())
+    if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
+        return std::nullopt;
+    std::vector<QString> texts;
+    if (!now.isEmpty())
+        texts.push_back(now);
+    for (const Orbit& orbit : m_orbits)
+        texts.push_back(orbit.legend);
+
+    Graphics& g = *graph.GT;
+    const ContextRestorer restorer(g);
+    g.TextFont = QStringLiteral("Helvetica");
+    g.Bold = g.Italic = false;
+    const Integer left = graph.GLeft() + legendInset;
+    const Integer top = clearOf ? clearOf->bottom() + 1 + noteGap : graph.GTop() + legendInset;
+    const Integer roomWidth = graph.GWidth() - 2 * legendInset;
+    const Integer roomHeight = graph.GTop() + graph.GHeight() - legendInset - top;
+    const Integer textRoom = roomWidth - 2 * legendPadding - swatchSize - swatchGap;
+
+    const auto lay = [&](Integer size, bool wrap) {
+        g.TextSize = double(size);
+        const auto line = static_cast<Integer>(std::ceil(g.TextHeight()));
+        LegendLayout layout{{}, size, line, {}};
+        double widest = 0;
+        std::size_t lines = 0;
+        for (const QString& text : texts) {
+            layout.entries.push_back(wrap ? wrapText(g, text, double(textRoom), QStringLiteral(", "))
+                                          : std::vector<QString>{text});
+            for (const QString& l : layout.entries.back())
+                widest = std::max(widest, g.StringWidth(l));
+            lines += layout.entries.back().size();
+        }
+        const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
+        const Integer height = 2 * legendPadding + line * Integer(lines);
+        layout.box = QRect(int(left), int(top), int(width), int(height));
+        return layout;
+    };
+    // The largest text that fits, at each size its lines whole before wrapped; first within the legend's
+    // share of the frame, then in all the room below the notes.
+    const auto share = static_cast<Integer>(legendShare * double(graph.GHeight()));
+    for (const Integer height : {std::min(share, roomHeight), roomHeight})
+        for (Integer size = legendTextSize; size >= smallestLegendText; --size)
+            for (const bool wrap : {false, true}) {
+                const LegendLayout layout = lay(size, wrap);
+                if (layout.box.width() <= roomWidth && layout.box.height() <= height)
+                    return layout;
+            }
+    return lay(smallestLegendText, true); // too big for the frame, but there
+}
+
+void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+{
+    const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf);
+    if (!layout)
         return;
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
     g.TextFont = QStringLiteral("Helvetica");
-    g.TextSize = legendTextSize;
+    g.TextSize = layout->textSize;
     g.Bold = g.Italic = false;
-    const auto line = static_cast<Integer>(std::ceil(g.TextHeight()));
-    double widest = 0;
-    for (const Orbit& orbit : m_orbits)
-        widest = std::max(widest, g.StringWidth(orbit.legend));
-    const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
-    const Integer height = 2 * legendPadding + line * Integer(m_orbits.size());
-    if (width + 2 * legendInset > graph.GWidth() || height + 2 * legendInset > graph.GHeight())
-        return; // a frame too small for it keeps its dots visible instead
-    const Integer left = graph.GLeft() + legendInset;
-    const Integer top = graph.GTop() + legendInset;
+    const QRect& box = layout->box;
     g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(left, top, width, height);
+    g.FillRect(box.x(), box.y(), box.width(), box.height());
     g.ForeColor = RGB(0, 0, 0);
-    g.DrawRect(left, top, width - 1, height - 1);
-    for (std::size_t i = 0; i < m_orbits.size(); ++i) {
-        const Integer rowTop = top + legendPadding + line * Integer(i);
-        g.ForeColor = m_orbits[i].colour;
-        g.FillRect(left + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
+    g.DrawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    const Integer line = layout->line;
+    const std::size_t firstKept = layout->entries.size() - m_orbits.size();
+    Integer rowTop = box.y() + legendPadding;
+    for (std::size_t i = 0; i < layout->entries.size(); ++i) {
+        g.ForeColor = i < firstKept ? RGB(0, 0, 0) : m_orbits[i - firstKept].colour;
+        g.FillRect(box.x() + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
         g.ForeColor = RGB(0, 0, 0);
-        const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
-        g.DrawString(m_orbits[i].legend, left + legendPadding + swatchSize + swatchGap, baseline);
+        for (const QString& text : layout->entries[i]) {
+            const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
+            g.DrawString(text, box.x() + legendPadding + swatchSize + swatchGap, baseline);
+            rowTop += line;
+        }
     }
 }

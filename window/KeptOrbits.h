@@ -4,7 +4,9 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "io/TrajectoryCsv.h"
+#include "window/OrbitReadouts.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <deque>
@@ -21,6 +23,8 @@ std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& s
 // it, so one trajectory may hold runs from several starts. The starts are the runs' own, so a
 // control moved since then changes nothing here.
 QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);
+// The current run's legend entry, above the kept orbits': "now: GR, r 15, ...".
+QString describeNow(const OrbitStart& start);
 // A run's line under a printed plot, with its model and proper time:
 // "Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ 94.248".
 QString describeRun(const OrbitStart& start, double tau);
@@ -42,18 +46,36 @@ public:
         QString legend;
         Color colour;
         std::vector<TrajectoryCsv::RunSpan> spans; // the runs' steps the points are, for export
+        std::vector<Readout> facts; // comparisonReadouts as it was kept
     };
 
     // Takes points over, leaving them empty; nothing is kept from an empty trajectory. spans
-    // says which steps of which runs they are, and so what the legend names.
-    void keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans);
+    // says which steps of which runs they are, and so what the legend names; facts are what the
+    // comparison shows of it.
+    void keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
+              std::vector<Readout> facts = {});
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
 
-    // Every kept orbit's dots in its colour, oldest first; call before the current orbit's.
+    // Where the legend goes and how its text is set.
+    struct LegendLayout {
+        QRect box;
+        Integer textSize = 0;
+        Integer line = 0; // one text line's height
+        // Each entry's text lines, the current run's entry first when there is one.
+        std::vector<std::vector<QString>> entries;
+    };
+
+    // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the
+    // current orbit's dots where they meet); call before the current orbit's.
     void drawOrbits(Graph& graph) const;
-    // The legend in the frame's top-left corner, if there is anything to list and room for it.
-    void drawLegend(Graph& graph) const;
+    // The legend's layout in the frame's top-left corner, below clearOf (the plot's notes) when
+    // given: nothing while no orbit is kept. now, when not empty, heads it as the current run's
+    // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
+    // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
+    std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
+                                             const std::optional<QRect>& clearOf) const;
+    void drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const;
 
 private:
     Color freeColour() const;

@@ -160,7 +160,10 @@ OrbitScene MainWndo::scene() const
             centralBody(),
             currentNote(),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph) { m_keptOrbits.drawLegend(graph); }};
+            [this](Graph& graph, const std::optional<QRect>& notes) {
+                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart()), notes);
+            },
+            m_startNote};
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -182,6 +185,15 @@ void MainWndo::setOverlays(const OverlayChoice& choice)
     m_overlays = choice;
     m_arrow.forget();
     m_MainGraph->ReDrawAll();
+    emit overlaysChanged();
+}
+
+bool MainWndo::setRunSpeed(int stepsPerTick)
+{
+    if (!m_runSpeed.setStepsPerTick(stepsPerTick))
+        return false;
+    emit runSpeedChanged();
+    return true;
 }
 
 CentralBody MainWndo::centralBody()
@@ -203,14 +215,18 @@ bool MainWndo::drawOrbitNote()
 {
     const QString note = currentNote();
     // Only a full redraw takes an earlier note off the picture ("Inside the horizon since ..."
-    // becomes "Fell to the centre ..."); a note that stays the same is drawn over itself.
-    if (!m_drawnNote.isEmpty() && note != m_drawnNote) {
+    // becomes "Fell to the centre ..."), or moves the start's note and the legend down out of a
+    // new note's way; a note that stays the same is drawn over itself.
+    const bool belowIt = !m_keptOrbits.orbits().empty() || !m_startNote.isEmpty();
+    if (note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) {
         m_MainGraph->ReDrawAll();
         return true;
     }
-    DrawOrbitNote(*m_MainGraph, note);
+    // The steps since the last time may have run under the corner: it goes back on top, as a full
+    // redraw would draw it.
+    const bool drawn = drawCorner(note, describeNow(m_record.runStart()));
     m_drawnNote = note;
-    return !note.isEmpty();
+    return drawn;
 }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
@@ -313,14 +329,25 @@ void MainWndo::clearPlot()
     OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
-    m_keptOrbits.drawLegend(*m_MainGraph);
+    // The legend names the start about to run: the one the integrator's values now hold. A note
+    // on a failed start is not known yet; if one comes, the plot is drawn again around it.
+    drawCorner({}, describeNow(currentStart()));
 }
 
-void MainWndo::restart(const QString& format)
+bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
+    const CornerNotes notes{note, m_startNote};
+    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
+    DrawCornerNotes(*m_MainGraph, notes);
+    return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
+}
+
+void MainWndo::restart(const QString& format, const QString& startNote)
+{
+    m_startNote = startNote;
     clearPlot();
     startOrbit();
-    if (drawOrbitNote()) // InitVals has updated the screen already, but without the note
+    if (drawOrbitNote()) // InitVals has updated the screen already, but without the corner
         m_MainGraph->UpdateScreen();
     showTau(format);
 }

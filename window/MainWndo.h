@@ -121,6 +121,9 @@ public:
 
     // Steps per tick of the continuous run (Orbit > Run Speed).
     RunSpeed& runSpeed() { return m_runSpeed; }
+    // Chooses one of RunSpeed::Choices and tells whoever shows it (runSpeedChanged); false and
+    // nothing changes for another number.
+    bool setRunSpeed(int stepsPerTick);
     // Trajectories kept for comparison, drawn under the current one in every full redraw and
     // after every restart.
     KeptOrbits& keptOrbits() { return m_keptOrbits; }
@@ -128,8 +131,10 @@ public:
     // the controls show its values (pop-ups gain a row for a value they do not list, sliders
     // take the nearest position, their labels the exact value), the plot range holds the orbit,
     // and the orbit restarts as after a change of the radius pop-up.
+    // note, the start's own words (a lesson's), stays in the plot's corner until the next start.
     OrbitStart currentStart() const;
-    void applyStart(const OrbitStart& start);
+    void applyStart(const OrbitStart& start, const QString& note = {});
+    const QString& startNote() const { return m_startNote; }
     // The start given on the command line: applyStart on a trajectory that forgets the default
     // start the window opened with, so that no point of it is drawn or exported.
     void launchAt(const OrbitStart& start);
@@ -157,7 +162,8 @@ public:
     // The runs behind thePoints: where each begins, the latest orbit and its history.
     const OrbitRecord& record() const { return m_record; }
 
-    // The overlays drawn under the dots (View menu); a change redraws the plot.
+    // The overlays drawn under the dots (View menu); a change redraws the plot and is told
+    // (overlaysChanged), so that the menu shows a choice a lesson made.
     const OverlayChoice& overlays() const { return m_overlays; }
     void setOverlays(const OverlayChoice& choice);
     // The central object of the current parameters, as the overlays show it.
@@ -171,6 +177,8 @@ signals:
     // The plot and the proper-time readout have just been brought up to date: after every button,
     // tick and restart. Whatever shows the orbit's state follows this.
     void screenUpdated();
+    void overlaysChanged();
+    void runSpeedChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -202,7 +210,8 @@ private:
     void startOrbit();
     // Wipes the plot for a new run: frame, axes and what lies under the dots.
     void clearPlot();
-    void restart(const QString& tauFormat);
+    // A restart from the controls; startNote, the start's own words, is shown until the next.
+    void restart(const QString& tauFormat, const QString& startNote = {});
     // What a full redraw draws inside the frame.
     OrbitScene scene() const;
     void drawLatestArrow();
@@ -211,7 +220,9 @@ private:
     void stopRun();
     void sliderMouseExit();
     void applyPendingRestart();
-    bool drawOrbitNote(); // true when there was a note to draw
+    bool drawOrbitNote(); // true when there was a note, a start's note or a legend to draw
+    // The corner over the dots: the legend, naming now as the current run, and the notes.
+    bool drawCorner(const QString& note, const QString& now);
     QString currentNote() const;
     bool isSlider(const QObject* watched) const;
     void resized();
@@ -255,6 +266,7 @@ private:
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
     QString m_drawnNote; // the note the plot's picture shows now
+    QString m_startNote; // the current start's own words, from applyStart
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
     std::size_t m_pointLimit = 0;
     double m_nudgeSize = Nudging::defaultFraction;

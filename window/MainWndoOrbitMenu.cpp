@@ -54,7 +54,7 @@ OrbitStart MainWndo::currentStart() const
     return {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
 }
 
-void MainWndo::applyStart(const OrbitStart& start)
+void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 {
     const double spin = start.newton ? 0 : start.spin;
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
@@ -79,7 +79,7 @@ void MainWndo::applyStart(const OrbitStart& start)
     Math::RSFlag = false; // a slider's pending restart is overtaken by this one
     m_MainGraph->CantReturn();
     OrbitPlot::setHalfRange(*m_MainGraph, halfRange);
-    restart(ControlScales::tauFormat);
+    restart(ControlScales::tauFormat, note);
 }
 
 void MainWndo::launchAt(const OrbitStart& start)
@@ -124,7 +124,7 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, m_record.spans());
+    m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_record));
     m_record.cleared(); // the run goes on into an empty trajectory
     if (Math::ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
         Math::bad = false;

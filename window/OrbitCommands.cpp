@@ -106,13 +106,12 @@ void OrbitCommands::addRunSpeed(QMenu& menu)
                                      QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))), tip);
         choice->setCheckable(true);
         m_speedChoices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, steps] {
-            m_window.runSpeed().setStepsPerTick(steps);
-            showSpeed();
-        });
+        connect(choice, &QAction::triggered, this, [this, steps] { m_window.setRunSpeed(steps); });
     }
     speeds->addSeparator();
     addSpeedSteps(*speeds);
+    // Whatever chooses the speed (this menu, a lesson's start), the tick follows it.
+    connect(&m_window, &MainWndo::runSpeedChanged, this, &OrbitCommands::showSpeed);
     showSpeed();
     // A lesson's start and the command line choose a speed too.
     connect(speeds, &QMenu::aboutToShow, this, &OrbitCommands::showSpeed);

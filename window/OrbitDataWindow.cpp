@@ -9,6 +9,11 @@
 #include "window/WindowPlacement.h"
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <QLabel>
 
@@ -17,6 +22,7 @@ constexpr int plotWidth = 440;
 constexpr int plotHeight = 340;
 constexpr int gapToMain = 8; // pixels between the two windows
 constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
+constexpr int comparisonColumnWidth = 160;
 } // namespace
 
 OrbitDataWindow::OrbitDataWindow(MainWndo& main)
@@ -25,16 +31,26 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main)
     setObjectName(QStringLiteral("OrbitData"));
     setWindowTitle(tr("Orbit Data"));
     closeWithEscapeAndCtrlW(*this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("OrbitDataTabs"));
+    (new QVBoxLayout(this))->addWidget(m_tabs);
     // Numbers above, the plot below: the pair stays narrow enough to sit beside the main window.
-    auto* layout = new QVBoxLayout(this);
+    auto* current = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(current);
     m_rows = new QGridLayout;
     layout->addLayout(m_rows);
-    m_plot = std::make_unique<PotentialPlot>(this, plotWidth, plotHeight);
+    m_plot = std::make_unique<PotentialPlot>(current, plotWidth, plotHeight);
     layout->addWidget(&m_plot->graph(), 0, Qt::AlignHCenter);
+    m_tabs->addTab(current, tr("This Orbit"));
+    m_comparison = new QTableWidget(m_tabs);
+    m_comparison->setObjectName(QStringLiteral("Comparison"));
+    m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_comparison->setWordWrap(true);
+    m_tabs->addTab(m_comparison, tr("Comparison"));
     for (const Readout& row : orbitReadouts(main.record())) {
         const int at = m_rows->rowCount();
-        auto* caption = new QLabel(row.caption + QStringLiteral(":"), this);
-        auto* value = new QLabel(this);
+        auto* caption = new QLabel(row.caption + QStringLiteral(":"), current);
+        auto* value = new QLabel(current);
         value->setObjectName(row.name);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_rows->addWidget(caption, at, 0, Qt::AlignRight);
@@ -52,7 +68,7 @@ OrbitDataWindow::~OrbitDataWindow() = default;
 
 QLabel* OrbitDataWindow::value(const QString& name) const
 {
-    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    return m_tabs->widget(0)->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void OrbitDataWindow::showBeside()
@@ -106,4 +122,59 @@ void OrbitDataWindow::fill()
     for (const Readout& row : orbitReadouts(m_main.record()))
         if (QLabel* label = value(row.name))
             label->setText(row.value);
+    fillComparison();
+}
+
+void OrbitDataWindow::showComparison(bool comparison)
+{
+    m_tabs->setCurrentIndex(comparison ? 1 : 0);
+}
+
+namespace {
+
+// A square of the orbit's colour, as in the plot's legend.
+QIcon swatch(const Color& colour)
+{
+    QPixmap square(12, 12);
+    square.fill(QColor(colour.r, colour.g, colour.b));
+    return QIcon(square);
+}
+
+} // namespace
+
+void OrbitDataWindow::fillComparison()
+{
+    const std::deque<KeptOrbits::Orbit>& kept = m_main.keptOrbits().orbits();
+    const std::vector<Readout> now = comparisonReadouts(m_main.record());
+    QTableWidget& table = *m_comparison;
+    table.setRowCount(int(now.size()));
+    table.setColumnCount(int(kept.size()) + 1);
+    QStringList captions;
+    for (const Readout& row : now)
+        captions << row.caption;
+    table.setVerticalHeaderLabels(captions);
+    const auto put = [&](int column, const std::vector<Readout>& facts) {
+        for (std::size_t row = 0; row < now.size(); ++row) {
+            // A kept orbit's facts name their rows, which are those of the current orbit.
+            const auto same = std::find_if(facts.begin(), facts.end(),
+                                           [&](const Readout& r) { return r.name == now[row].name; });
+            const QString text = same != facts.end() ? same->value : QString();
+            auto* item = new QTableWidgetItem(text);
+            item->setData(Qt::UserRole, now[row].name);
+            table.setItem(int(row), column, item);
+        }
+    };
+    auto* header = new QTableWidgetItem(swatch(Color{0, 0, 0}), tr("Now"));
+    table.setHorizontalHeaderItem(0, header);
+    put(0, now);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        table.setHorizontalHeaderItem(int(i) + 1, new QTableWidgetItem(swatch(kept[i].colour), tr("Kept %1").arg(i + 1)));
+        put(int(i) + 1, kept[i].facts);
+    }
+    // Narrow columns, their long texts wrapped: the current orbit and a kept one fit the window's
+    // width side by side.
+    table.resizeColumnsToContents();
+    for (int column = 0; column < table.columnCount(); ++column)
+        table.setColumnWidth(column, std::min(table.columnWidth(column), comparisonColumnWidth));
+    table.resizeRowsToContents();
 }

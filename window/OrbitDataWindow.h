@@ -8,10 +8,15 @@ class MainWndo;
 class PotentialPlot;
 class QGridLayout;
 class QLabel;
+class QTableWidget;
+class QTabWidget;
 
 // The Orbit Data window: a tool window beside the main window with the current run's numbers
 // (model, r, φ, τ, t, E, L, energy drift, turning points, periapsis advance, special radii and
-// how the orbit ended) and its effective-potential plot.
+// how the orbit ended) and its effective-potential plot on one tab; on the other, the comparison:
+// one column for the current orbit and one for each kept orbit, with the facts that tell them
+// apart (comparisonReadouts), so that a Newton ellipse's 0° and a relativistic orbit's advance
+// stand side by side.
 //
 // It follows the main window's screen updates, but only while it is shown: hidden, it does no
 // work, and it catches up when shown again. It reads the run at most ten times a second, after
@@ -36,6 +41,10 @@ public:
     // The value label of a readout by its name (OrbitReadouts.h); null for an unknown name.
     QLabel* value(const QString& name) const;
     PotentialPlot& potential() const { return *m_plot; }
+    // The comparison's table: a row for each fact, a column for each orbit, the current first.
+    QTableWidget& comparison() const { return *m_comparison; }
+    // Shows the comparison's tab, or the current orbit's.
+    void showComparison(bool comparison);
     // How many times the window has read the run, for checking that it idles while hidden.
     int refreshCount() const { return m_refreshes; }
 
@@ -46,9 +55,12 @@ protected:
 private:
     void followMain();
     void fill();
+    void fillComparison();
 
     MainWndo& m_main;
+    QTabWidget* m_tabs = nullptr;
     QGridLayout* m_rows = nullptr;
+    QTableWidget* m_comparison = nullptr;
     std::unique_ptr<PotentialPlot> m_plot;
     QTimer m_refreshTimer;
     bool m_placed = false;

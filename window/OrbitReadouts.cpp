@@ -4,6 +4,7 @@
 #include "sim/RadialMotion.h"
 #include "sim/RunFacts.h"
 #include "sim/SpecialRadii.h"
+#include "window/KeptOrbits.h"
 #include "window/OrbitRecord.h"
 
 #include <cmath>
@@ -193,6 +194,24 @@ std::vector<Readout> orbitReadouts(const OrbitRecord& record)
     };
     addOrbitReadouts(rows, record);
     addRadii(rows, model, Math::a);
+    rows.push_back({QStringLiteral("ended"), QStringLiteral("Orbit"),
+                    endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))});
+    return rows;
+}
+
+std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
+{
+    const OrbitStart& start = record.runStart();
+    std::vector<Readout> rows = {
+        {QStringLiteral("model"), QStringLiteral("Model"), modelText(modelOf(start.newton ? 0 : 1, start.spin), start.spin)},
+        {QStringLiteral("start"), QStringLiteral("Start"), describe(start)},
+    };
+    std::vector<Readout> orbitRows;
+    addOrbitReadouts(orbitRows, record);
+    for (const char* name : {"orbitClass", "E", "L", "turningPoints", "advanceExact", "advanceMeasured"})
+        for (const Readout& row : orbitRows)
+            if (row.name == QLatin1String(name))
+                rows.push_back(row);
     rows.push_back({QStringLiteral("ended"), QStringLiteral("Orbit"),
                     endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))});
     return rows;

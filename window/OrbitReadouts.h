@@ -17,3 +17,9 @@ struct Readout {
 // latest start and its history), in the order the window shows them. Quantities that need an
 // orbit read "none" with the reason when the latest start made none.
 std::vector<Readout> orbitReadouts(const OrbitRecord& record);
+
+// The facts that tell one orbit from another, for the comparison of the current orbit with the
+// kept ones: model, start, class, E, L, turning points, exact and measured periapsis advance and
+// how the orbit ended. Read from the record's latest start and the module Math as they are now,
+// so a kept orbit's are read as it is kept.
+std::vector<Readout> comparisonReadouts(const OrbitRecord& record);

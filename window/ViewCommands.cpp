@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 const char* const settingsGroup = "View";
@@ -29,6 +31,12 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                    tr("Show r, E, L, the turning points, the precession and the effective "
                       "potential of the current orbit in a window of their own"));
     connect(orbitData, &QAction::triggered, this, &ViewCommands::showOrbitData);
+    QAction* comparison =
+        addCommand(menu, QStringLiteral("ViewOrbitComparison"), tr("Orbit Comparison"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                   tr("Show the current orbit and each kept one side by side: model, start, "
+                      "class, E, L, turning points, periapsis advance and how each ended"));
+    connect(comparison, &QAction::triggered, this, &ViewCommands::showOrbitComparison);
     QAction* lightRays = addCommand(menu, QStringLiteral("ViewLightRays"), tr("Light Rays"),
                                     QKeySequence(Qt::CTRL | Qt::Key_R),
                                     tr("Send light rays past the hole in a window of their own: which "
@@ -48,6 +56,7 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                                tr("Join the dots with a thin line and mark the latest one "
                                   "with an arrow"));
     applyOverlays();
+    connect(&window, &MainWndo::overlaysChanged, this, &ViewCommands::showOverlays);
     menu.addSeparator();
     addPlotTextCommands(menu);
 }
@@ -128,11 +137,30 @@ void ViewCommands::applyOverlays()
     m_window.setOverlays(choice);
 }
 
+// A choice made elsewhere (a lesson's start) is shown, not remembered: the settings keep the
+// reader's own.
+void ViewCommands::showOverlays()
+{
+    const OverlayChoice& choice = m_window.overlays();
+    const std::pair<QAction*, bool> items[] = {
+        {m_horizon, choice.horizon}, {m_specialOrbits, choice.specialOrbits}, {m_connectDots, choice.connectDots}};
+    for (const auto& [item, on] : items) {
+        const QSignalBlocker quiet(item);
+        item->setChecked(on);
+    }
+}
+
 void ViewCommands::showOrbitData()
 {
     if (!m_orbitData)
         m_orbitData = new OrbitDataWindow(m_window);
     m_orbitData->showBeside();
+}
+
+void ViewCommands::showOrbitComparison()
+{
+    showOrbitData();
+    m_orbitData->showComparison(true);
 }
 
 void ViewCommands::showLightRays()

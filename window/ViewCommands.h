@@ -21,6 +21,8 @@ public:
     // Shows the Orbit Data window beside the main window, creating it the first time.
     void showOrbitData();
     OrbitDataWindow* orbitData() const { return m_orbitData; }
+    // The same, on its comparison of the current orbit with the kept ones.
+    void showOrbitComparison();
     // Shows the Light Rays window beside the main window, creating it the first time.
     void showLightRays();
     LightRaysWindow* lightRays() const { return m_lightRays; }
@@ -35,6 +37,8 @@ private:
                         const QKeySequence& shortcut, const QString& tip);
     // Hands the ticked items to the window; each item remembers itself when it changes.
     void applyOverlays();
+    // Ticks the items the window's overlays are.
+    void showOverlays();
     void addPlotTextCommands(QMenu& menu);
     // Scales the orbit plot and remembers the scale.
     void setPlotTextScale(double scale);

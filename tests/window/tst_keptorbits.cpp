@@ -3,12 +3,15 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
+#include "RecordingGraphics.h"
 #include "gui/Picture.h"
 #include "plot/Axis.h"
+#include "sim/Math.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <cmath>
 
 namespace {
 const QRgb black = qRgb(0, 0, 0);
@@ -33,7 +36,10 @@ private slots:
     void keptOrbitIsColouredCurrentStaysBlack();
     void survivesResetResizeAndZoom();
     void printedToo();
+    void keptShowsRoundTheCurrentRun();
     void clearForgetsThem();
+    void legendClearOfNote_data();
+    void legendClearOfNote();
 
 private:
     void trigger(const char* name) const { fixture().trigger(QLatin1String(name)); }
@@ -231,12 +237,19 @@ void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
     const Point current = w().thePoints[200];
     checkColours(kept, current);
 
-    // The legend: a framed white box in the frame's top-left corner with the orbit's swatch.
+    // The legend: a framed white box in the frame's top-left corner, the current run's black
+    // swatch first and the kept orbit's below it.
     const QImage& image = graph().GPict->image();
     const QPoint corner(int(graph().GLeft() + 6), int(graph().GTop() + 6));
     QCOMPARE(image.pixel(corner), black);
     QCOMPARE(image.pixel(corner + QPoint(2, 2)), white);
-    QCOMPARE(image.pixel(corner + QPoint(4 + 3, 4 + 5)), rgb(KeptOrbits::Palette[0]));
+    const auto layout = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()), std::nullopt);
+    QVERIFY(layout);
+    QCOMPARE(layout->entries.size(), std::size_t(2));
+    QVERIFY(layout->entries.front().front().startsWith("now: Newton, r 15"));
+    const int swatchMiddle = 4 + layout->line / 2;
+    QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle)), black);
+    QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle + layout->line)), rgb(KeptOrbits::Palette[0]));
     image.save(QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT")).filePath("kept_orbits.png"));
 }
 
@@ -272,13 +285,36 @@ void TestKeptOrbits::printedToo()
     };
     graph().PrintGraph(QString());
     int colouredDots = 0;
+    int rims = 0;
     bool legend = false;
     for (const RecordingGraphics::Call& call : printed) {
-        colouredDots += call.op == "FillOval" && call.color == KeptOrbits::Palette[0];
+        const bool kept = call.op == "FillOval" && call.color == KeptOrbits::Palette[0];
+        colouredDots += kept && call.args[2] == 5;
+        rims += kept && call.args[2] == 9;
         legend = legend || (call.op == "DrawString" && call.text.startsWith("GR, r 15"));
     }
     QCOMPARE(colouredDots, 300); // the steps after the Reset
+    QCOMPARE(rims, 300);         // each on a wider disk
     QVERIFY(legend);
+}
+
+// Where the current run lies on a kept orbit, the kept colour still shows on either side of the
+// black: Newton's ellipse and the relativistic orbit leave their common start side by side.
+void TestKeptOrbits::keptShowsRoundTheCurrentRun()
+{
+    trigger("ExampleNewtonVsSchwarzschild");
+    for (int i = 0; i < 2; ++i)
+        w().PBOrbit()->click();
+    const QColor kept = QColor(rgb(KeptOrbits::Palette[0]));
+    const QImage& image = graph().GPict->image();
+    const int px = int(graph().XB->Coord(15));
+    const int py = int(graph().YL->Coord(0));
+    QCOMPARE(image.pixel(px, py), black);
+    // Both paths run upwards from (15, 0): across them, 2 pixels of black each side of the
+    // centre (the 5-pixel dot), then the kept colour.
+    for (const int dx : {-3, 3})
+        QCOMPARE(QColor(image.pixel(px + dx, py)), kept);
+    QCOMPARE(QColor(image.pixel(px + 2, py)), QColor(black));
 }
 
 void TestKeptOrbits::clearForgetsThem()
@@ -290,6 +326,100 @@ void TestKeptOrbits::clearForgetsThem()
     QVERIFY(w().keptOrbits().orbits().empty());
     QCOMPARE(pixelsOf(rgb(KeptOrbits::Palette[0])), 0);
     QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
+}
+
+
+void TestKeptOrbits::legendClearOfNote_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("example");
+    for (const double scale : {1.0, 1.5, 2.0, 3.0}) {
+        // r 6 at 0.99 of the circular speed falls through the horizon: the failure note comes
+        // during the run, under the start's own note, above the legend.
+        QTest::addRow("ISCO, text %g", scale) << scale << QString();
+        // Against the spin the particle is dragged and falls in.
+        QTest::addRow("frame dragging, text %g", scale) << scale << "ExampleFrameDraggingRetrograde";
+    }
+}
+
+namespace {
+
+// What a full redraw put in the frame's top-left corner, from its recorded calls.
+struct Corner {
+    std::vector<QRect> failure; // each line of the failure note
+    std::vector<QRect> start;   // and of the start's own note
+    std::vector<QRect> legend;  // the legend's white box, framed in black
+};
+
+// A string's box by the recording's fixed metrics: TextSize / 2 a character, 1.2 TextSize a line,
+// its top TextSize above the baseline.
+QRect textBox(const RecordingGraphics::Call& call)
+{
+    const double size = call.textState.size;
+    return QRect(int(call.args[0]), int(call.args[1] - size), int(std::ceil(call.text.size() * size / 2)),
+                 int(std::ceil(1.2 * size)));
+}
+
+Corner cornerOf(const std::vector<RecordingGraphics::Call>& calls)
+{
+    Corner corner;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const RecordingGraphics::Call& call = calls[i];
+        if (call.op == "DrawString" && call.color == Color{204, 0, 0})
+            corner.failure.push_back(textBox(call));
+        if (call.op == "DrawString" && call.color == Color{0, 60, 140})
+            corner.start.push_back(textBox(call));
+        const bool framed = i + 1 < calls.size() && calls[i + 1].op == "DrawRect"
+                            && calls[i + 1].args[0] == call.args[0] && calls[i + 1].args[1] == call.args[1];
+        if (call.op == "FillRect" && call.color == Color{255, 255, 255} && framed)
+            corner.legend.push_back(QRect(int(call.args[0]), int(call.args[1]), int(call.args[2]), int(call.args[3])));
+    }
+    return corner;
+}
+
+} // namespace
+
+// The failure note, the start's note and the legend share the top-left corner, one under the
+// other: at every plot text size, in the window and so in every picture saved or printed (all
+// are the one full redraw), none is drawn over another and the legend stays on the plot.
+void TestKeptOrbits::legendClearOfNote()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, example);
+    // Room for the axes at 3x text: the plot is some 250 of its pixels wide.
+    QVERIFY(fixture().resizeContent({1000, 800}));
+    runEllipse();
+    trigger("KeepForComparison");
+    if (example.isEmpty())
+        w().applyStart({6, 0.99, 0, false, 1000}, QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular speed the particle falls in."));
+    else
+        trigger(example.toLatin1().constData());
+    for (int i = 0; i < 40 && !Math::bad; ++i)
+        w().PB500()->click();
+    QVERIFY(Math::bad);
+    graph().setPlotScale(scale);
+    RecordingGraphics recording;
+    graph().DrawWhole(recording);
+    const Corner corner = cornerOf(recording.calls);
+
+    QVERIFY(!corner.failure.empty());
+    QCOMPARE(corner.legend.size(), std::size_t(1)); // never gone, never twice
+    const QRect legend = corner.legend.front();
+    const QRect frame(int(graph().GLeft()), int(graph().GTop()), int(graph().GWidth()), int(graph().GHeight()));
+    QVERIFY2(frame.contains(legend), qPrintable(QStringLiteral("legend %1,%2 %3x%4 outside the frame")
+                                                     .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())));
+    if (scale == 1.0)
+        QVERIFY(!corner.start.empty()); // room for all three at the normal size
+    std::vector<QRect> notes = corner.failure;
+    notes.insert(notes.end(), corner.start.begin(), corner.start.end());
+    for (const QRect& note : notes) {
+        QVERIFY(frame.contains(note));
+        QVERIFY2(!note.intersects(legend), qPrintable(QStringLiteral("note at %1,%2 in the legend at %3,%4")
+                                                          .arg(note.x()).arg(note.y()).arg(legend.x()).arg(legend.y())));
+    }
+    for (const QRect& failure : corner.failure)
+        for (const QRect& start : corner.start)
+            QVERIFY(!failure.intersects(start));
 }
 
 QTEST_MAIN(TestKeptOrbits)

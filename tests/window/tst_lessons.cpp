@@ -3,13 +3,17 @@
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
 
+#include "RecordingGraphics.h"
 #include "io/Lesson.h"
+#include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/Examples.h"
 #include "window/KeptOrbits.h"
 #include "window/LessonCommands.h"
+#include "window/RunSpeed.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -30,6 +34,9 @@ private slots:
     void openedLessonRunsByItsItems();
     void badFileKeepsTheOpenLesson_data();
     void badFileKeepsTheOpenLesson();
+    void startShowsItsViewSpeedAndNote_data();
+    void startShowsItsViewSpeedAndNote();
+    void comparisonsAreNotKeptTwice();
     void addedStartSavesAndReadsBack();
     void saveFailureSaysWhy();
 
@@ -95,6 +102,85 @@ void TestLessons::openedLessonRunsByItsItems()
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
     QCOMPARE(w().keptOrbits().orbits().front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
+}
+
+void TestLessons::startShowsItsViewSpeedAndNote_data()
+{
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<bool>("horizon");
+    QTest::addColumn<bool>("orbits");
+    QTest::addColumn<bool>("connect");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("horizon and orbits")
+        << QByteArray(R"("show-horizon": true, "show-orbits": true, "connect": false, "speed": 1000)") << true << true << false << 1000;
+    QTest::newRow("lines only") << QByteArray(R"("connect": true, "speed": 10)") << false << false << true << 10;
+    // A start that names none leaves the view as the reader set it.
+    QTest::newRow("no change") << QByteArray(R"("note2": 0)") << true << false << true << 100;
+}
+
+// A start's view overlays and run speed are chosen, and the menus tick them; its note is in the
+// plot's corner until another start comes.
+void TestLessons::startShowsItsViewSpeedAndNote()
+{
+    QFETCH(QByteArray, view);
+    QFETCH(bool, horizon);
+    QFETCH(bool, orbits);
+    QFETCH(bool, connect);
+    QFETCH(int, speed);
+    // The reader's own choices first: the horizon and the lines on, 100 steps a tick.
+    command(QStringLiteral("ViewShowHorizon"))->setChecked(true);
+    command(QStringLiteral("ViewShowSpecialOrbits"))->setChecked(false);
+    command(QStringLiteral("ViewConnectDots"))->setChecked(true);
+    command(QStringLiteral("RunSpeed100"))->trigger();
+    const QByteArray text = R"({"version": 1, "title": "View", "starts": [{"name": "Dragged", "r0": 10, "omfrac": 0.9,
+        "spin": 0.9, "note": "Frame dragging at a 0.9: the orbit turns on.", )" + view + "}]}";
+    open(writeFile(QStringLiteral("view.quillon"), text));
+    QVERIFY(rec().messages.isEmpty());
+    command(QStringLiteral("LessonStart1"))->trigger();
+
+    QCOMPARE(w().overlays().horizon, horizon);
+    QCOMPARE(w().overlays().specialOrbits, orbits);
+    QCOMPARE(w().overlays().connectDots, connect);
+    QCOMPARE(command(QStringLiteral("ViewShowHorizon"))->isChecked(), horizon);
+    QCOMPARE(command(QStringLiteral("ViewShowSpecialOrbits"))->isChecked(), orbits);
+    QCOMPARE(command(QStringLiteral("ViewConnectDots"))->isChecked(), connect);
+    QCOMPARE(w().runSpeed().stepsPerTick(), speed);
+    for (const int steps : RunSpeed::Choices)
+        QCOMPARE(command(QStringLiteral("RunSpeed%1").arg(steps))->isChecked(), steps == speed);
+
+    // The note, word for word, in the frame's top-left corner of the plot as a full redraw draws it.
+    const auto noteLines = [this] {
+        RecordingGraphics recording;
+        w().MainGraph()->DrawWhole(recording);
+        QStringList lines;
+        for (const RecordingGraphics::Call& call : recording.calls)
+            if (call.op == "DrawString" && call.color == Color{0, 60, 140}) {
+                if (call.args[0] < w().MainGraph()->GLeft() || call.args[1] > w().MainGraph()->GTop() + w().MainGraph()->GHeight() / 2)
+                    return QStringList{QStringLiteral("outside the corner: ") + call.text};
+                lines << call.text;
+            }
+        return lines;
+    };
+    QCOMPARE(noteLines().join(' '), QStringLiteral("Frame dragging at a 0.9: the orbit turns on."));
+    // A step, a Reset and a zoom keep it; a start from the controls ends it.
+    w().PB100()->click();
+    w().PBReset()->click();
+    QCOMPARE(noteLines().join(' '), QStringLiteral("Frame dragging at a 0.9: the orbit turns on."));
+    w().PMInitR()->setCurrentIndex(w().PMInitR()->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(w().startNote().isEmpty());
+    QCOMPARE(noteLines(), QStringList());
+}
+
+// Run twice, a start with comparisons shows each once.
+void TestLessons::comparisonsAreNotKeptTwice()
+{
+    open(writeFile(QStringLiteral("stability.quillon"), twoStarts));
+    command(QStringLiteral("LessonStart2"))->trigger();
+    command(QStringLiteral("LessonStart2"))->trigger();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    // A start without comparisons leaves what is kept.
+    command(QStringLiteral("LessonStart1"))->trigger();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
 }
 
 void TestLessons::badFileKeepsTheOpenLesson_data()

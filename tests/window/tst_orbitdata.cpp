@@ -4,6 +4,7 @@
 
 #include "plot/Axis.h"
 #include "sim/OrbitPhysics.h"
+#include "window/Examples.h"
 #include "window/OrbitDataWindow.h"
 #include "window/PotentialPlot.h"
 
@@ -11,7 +12,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -32,6 +37,39 @@ double leadingNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("[-+]?[0-9.]+(e[-+]?[0-9]+)?"));
     return number.match(text).captured(0).toDouble();
+}
+
+// Schwarzschild's orbit from apoapsis r0 at omFrac of the circular angular speed (dφ/dτ): its E,
+// L, periapsis and periapsis advance in degrees, by the orbit equation
+// (du/dφ)² = 2u³ − u² + 2u/L² + (E² − 1)/L² = 2(u − ua)(up − u)(u3 − u), u = 1/r. With
+// u = ua + (up − ua) sin²θ the half orbit is ∫ 2 dθ / √(2(u3 − u)) over 0 .. π/2, no longer
+// singular, and Simpson's rule takes it to many digits.
+struct SchwarzschildOrbit {
+    double E, L, periapsis, advanceDegrees;
+};
+
+SchwarzschildOrbit schwarzschildFromApoapsis(double r0, double omFrac)
+{
+    const double omega = omFrac / std::sqrt(r0 * r0 * r0 - 3 * r0 * r0); // circular: L/r² with L = r/√(r − 3)
+    const double E = std::sqrt((r0 * r0 - 2 * r0) * omega * omega + 1 - 2 / r0);
+    const double L = r0 * r0 * omega;
+    // 2u³ − u² + (2/L²)u + c = (u − ua)(2u² + pu + q)
+    const double ua = 1 / r0;
+    const double p = 2 * ua - 1;
+    const double q = 2 / (L * L) + p * ua;
+    const double root = std::sqrt(p * p - 8 * q);
+    const double up = (-p - root) / 4;
+    const double u3 = (-p + root) / 4;
+    const int n = 2000;
+    const double h = std::numbers::pi / 2 / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double s = std::sin(i * h);
+        const double f = 4 / std::sqrt(2 * (u3 - (ua + (up - ua) * s * s)));
+        sum += f * (i == 0 || i == n ? 1 : i % 2 ? 4 : 2);
+    }
+    const double sweep = sum * h / 3;
+    return {E, L, 1 / up, (sweep - 2 * std::numbers::pi) * 180 / std::numbers::pi};
 }
 
 } // namespace
@@ -57,6 +95,7 @@ private slots:
     void messageBoxLoopReentersWindow();
     void closesWithEscapeAndCtrlW_data();
     void closesWithEscapeAndCtrlW();
+    void comparisonSideBySide();
 
 private:
     void prepare() override
@@ -465,6 +504,59 @@ void TestOrbitData::closesWithEscapeAndCtrlW()
     QTest::keyClick(m_data->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(QTest::qWaitFor([this] { return !m_data->isVisible(); }, 2000));
     QVERIFY(w().isVisible());
+}
+
+// Newton's closed ellipse and Schwarzschild's turning one from the same start, side by side: 0°
+// and 178° in one table, with their models, energies and turning points.
+void TestOrbitData::comparisonSideBySide()
+{
+    const auto example = std::find_if(builtInExamples().starts.begin(), builtInExamples().starts.end(),
+                                      [](const LessonStart& s) { return s.id == "ExampleNewtonVsSchwarzschild"; });
+    QVERIFY(example != builtInExamples().starts.end());
+    runLessonStart(w(), *example);
+    // Three turns: the periapsis comes round every 538°, so twice.
+    for (int i = 0; i < 3; ++i)
+        w().PBOrbit()->click();
+    m_data->showComparison(true);
+    QVERIFY(refreshed());
+    QTableWidget& table = m_data->comparison();
+    QVERIFY(table.isVisible());
+    QCOMPARE(table.columnCount(), 2);
+    QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("Now"));
+    QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kept 1"));
+    const auto cell = [&](const char* name, int column) {
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (table.item(row, column) && table.item(row, column)->data(Qt::UserRole).toString() == QLatin1String(name))
+                return table.item(row, column)->text();
+        return QStringLiteral("<no row %1>").arg(QLatin1String(name));
+    };
+    const auto near = [](double actual, double expected, double tolerance) {
+        return std::abs(actual - expected) <= tolerance * std::max(1.0, std::abs(expected));
+    };
+    const SchwarzschildOrbit gr = schwarzschildFromApoapsis(15, 0.9);
+    QCOMPARE(cell("model", 0), QStringLiteral("Schwarzschild"));
+    QCOMPARE(cell("model", 1), QStringLiteral("Newton"));
+    QVERIFY(cell("start", 0).startsWith(QStringLiteral("GR, r 15, ω 0.90")));
+    QVERIFY(cell("start", 1).startsWith(QStringLiteral("Newton, r 15, ω 0.90")));
+    // Seven digits shown: compared to a few units in the last.
+    QVERIFY2(near(leadingNumber(cell("E", 0)), gr.E, 1e-6), qPrintable(cell("E", 0)));
+    QVERIFY2(near(leadingNumber(cell("L", 0)), gr.L, 1e-6), qPrintable(cell("L", 0)));
+    QVERIFY2(near(leadingNumber(cell("turningPoints", 0)), gr.periapsis, 1e-6), qPrintable(cell("turningPoints", 0)));
+    QVERIFY2(near(leadingNumber(cell("advanceExact", 0)), gr.advanceDegrees, 1e-6), qPrintable(cell("advanceExact", 0)));
+    QVERIFY(std::abs(gr.advanceDegrees - 178) < 0.01); // the figure a class remembers
+    // Two periapses measure it, to the step's accuracy at 1000 steps a period.
+    QVERIFY2(near(leadingNumber(cell("advanceMeasured", 0)), gr.advanceDegrees, 5e-3), qPrintable(cell("advanceMeasured", 0)));
+    // Newton: L = r0² · 0.9 · r0^(−3/2), E = v²/2 − 1/r0 with v = L / r0; the ellipse closes.
+    const double newtonL = 0.9 * std::sqrt(15.0);
+    QVERIFY2(near(leadingNumber(cell("L", 1)), newtonL, 1e-6), qPrintable(cell("L", 1)));
+    QVERIFY2(near(leadingNumber(cell("E", 1)), newtonL * newtonL / (2 * 225) - 1 / 15.0, 1e-6), qPrintable(cell("E", 1)));
+    QCOMPARE(cell("advanceExact", 1), QStringLiteral("0° per orbit"));
+    // Newton's turning points: 15 and the other root of E = L²/2r² − 1/r.
+    const double newtonE = newtonL * newtonL / (2 * 225) - 1 / 15.0;
+    const double inner = (-1 + std::sqrt(1 + 2 * newtonE * newtonL * newtonL)) / (2 * newtonE);
+    QVERIFY2(near(leadingNumber(cell("turningPoints", 1)), std::min(inner, 15.0), 1e-6), qPrintable(cell("turningPoints", 1)));
+    QCOMPARE(cell("ended", 0), QStringLiteral("not ended"));
+    QCOMPARE(cell("ended", 1), QStringLiteral("not ended"));
 }
 
 QTEST_MAIN(TestOrbitData)
