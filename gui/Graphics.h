@@ -93,6 +93,8 @@ public:
         : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor)
     {
     }
+    // Draws in c until it ends.
+    ContextRestorer(Graphics& gt, Color c) : ContextRestorer(gt) { gt.ForeColor = c; }
     ~ContextRestorer()
     {
         m_text.applyTo(m_gt);

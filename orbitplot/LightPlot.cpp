@@ -35,7 +35,7 @@ void drawFan(Graph& graph, const std::vector<LightRay::TracedRay>& fan)
 {
     for (const LightRay::TracedRay& ray : fan) {
         const bool escaped = ray.ended == LightRay::RayEnd::Escaped;
-        const ColorScope color(graph, escaped ? escapingColor : capturedColor);
+        const ContextRestorer color(*graph.GT, escaped ? escapingColor : capturedColor);
         drawRay(graph, ray);
     }
 }
@@ -43,7 +43,7 @@ void drawFan(Graph& graph, const std::vector<LightRay::TracedRay>& fan)
 // Two pixels wide: the ray, and again one pixel to the right and one down.
 void drawHighlighted(Graph& graph, const LightRay::TracedRay& ray)
 {
-    const ColorScope color(graph, highlightColor);
+    const ContextRestorer color(*graph.GT, highlightColor);
     const double pixelX = 1 / graph.XC->VToPix;
     const double pixelY = -1 / graph.YC->VToPix;
     drawRay(graph, ray);
@@ -53,14 +53,14 @@ void drawHighlighted(Graph& graph, const LightRay::TracedRay& ray)
 
 void drawPhotonOrbits(Graph& graph, double a)
 {
-    const ColorScope color(graph, OverlayStyle::photonOrbit);
+    const ContextRestorer color(*graph.GT, OverlayStyle::photonOrbit);
     OrbitOverlays::drawDashedCircle(graph, SpecialRadii::photonOrbit(a, Direction::Prograde));
     OrbitOverlays::drawDashedCircle(graph, SpecialRadii::photonOrbit(a, Direction::Retrograde));
 }
 
 void drawHorizon(Graph& graph, double a)
 {
-    const ColorScope color(graph, OverlayStyle::horizon);
+    const ContextRestorer color(*graph.GT, OverlayStyle::horizon);
     OrbitOverlays::drawDisk(graph, SpecialRadii::horizon(a));
 }
 

@@ -230,7 +230,7 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& la
 {
     if (!kind.prograde || !kind.retrograde)
         return;
-    const ColorScope color(graph, kind.color);
+    const ContextRestorer color(*graph.GT, kind.color);
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
     rings.push_back(ringOf(graph, *kind.prograde));
@@ -252,7 +252,7 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     const Model m = body.model;
     constexpr double pi = std::numbers::pi;
     Graphics& gt = *graph.GT;
-    const TextState saved = TextState::of(gt);
+    const ContextRestorer restorer(gt);
     graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
     std::vector<Label> labels;
     std::vector<OverlayLabels::Ring> rings;
@@ -276,15 +276,14 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!boxes[i])
             continue; // no clear place: better missing than over another label
-        const ColorScope color(graph, labels[i].color);
+        const ContextRestorer color(*graph.GT, labels[i].color);
         gt.DrawString(labels[i].text, Round(boxes[i]->left()), Round(boxes[i]->bottom()));
     }
-    saved.applyTo(gt);
 }
 
 void drawHorizon(Graph& graph, const CentralBody& body)
 {
-    const ColorScope color(graph, OverlayStyle::horizon);
+    const ContextRestorer color(*graph.GT, OverlayStyle::horizon);
     const std::optional<double> horizon = SpecialRadii::horizon(body.model, body.a);
     if (!horizon) {
         constexpr Integer circleWithCross = 7;
@@ -482,7 +481,7 @@ void drawDashedCircle(Graph& graph, double r)
 
 void drawSegment(Graph& graph, Point from, Point to)
 {
-    const ColorScope color(graph, pathColor);
+    const ContextRestorer color(*graph.GT, pathColor);
     graph.DrawALine(from.x(), from.y(), to.x(), to.y());
 }
 
@@ -491,7 +490,7 @@ void drawPath(Graph& graph, const std::deque<Point>& points,
 {
     if (!canMap(graph))
         return;
-    const ColorScope color(graph, pathColor);
+    const ContextRestorer color(*graph.GT, pathColor);
     if (VectorGraphics* v = graph.GT->vector())
         drawExactPath(graph, *v, points, runStarts);
     else
@@ -518,7 +517,7 @@ void drawArrow(Graph& graph, Point from, Point at)
     for (const PixelPoint& corner : head)
         if (!insideFrame(graph, corner))
             return;
-    const ColorScope color(graph, arrowColor);
+    const ContextRestorer color(*graph.GT, arrowColor);
     fillPolygon(graph, head);
 }
 

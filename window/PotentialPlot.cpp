@@ -210,7 +210,7 @@ void PotentialPlot::DrawContent(Graph& graph)
     drawCurve(graph);
     drawEnergyLine(graph, energy);
     drawRadii(graph);
-    const ColorScope color(graph, particleColor);
+    const ContextRestorer color(*graph.GT, particleColor);
     constexpr Integer circle = 1;
     graph.DrawPoint(m_scene->r, energy);
     graph.DrawShape(m_scene->r, energy, circle);
@@ -220,7 +220,7 @@ void PotentialPlot::DrawContent(Graph& graph)
 // curve.
 void PotentialPlot::drawForbidden(Graph& graph, double energy) const
 {
-    const ColorScope color(graph, forbiddenColor);
+    const ContextRestorer color(*graph.GT, forbiddenColor);
     for (const Sample& s : m_curve)
         if (s.v > energy)
             graph.DrawALine(s.r, energy, s.r, std::min(s.v, m_vHigh));
@@ -228,7 +228,7 @@ void PotentialPlot::drawForbidden(Graph& graph, double energy) const
 
 void PotentialPlot::drawCurve(Graph& graph) const
 {
-    const ColorScope color(graph, curveColor);
+    const ContextRestorer color(*graph.GT, curveColor);
     for (std::size_t i = 1; i < m_curve.size(); ++i)
         graph.DrawALine(m_curve[i - 1].r, m_curve[i - 1].v, m_curve[i].r, m_curve[i].v);
 }
@@ -236,7 +236,7 @@ void PotentialPlot::drawCurve(Graph& graph) const
 // Solid where the particle may be, dashed where it may not.
 void PotentialPlot::drawEnergyLine(Graph& graph, double energy) const
 {
-    const ColorScope color(graph, energyColor);
+    const ContextRestorer color(*graph.GT, energyColor);
     for (std::size_t i = 1; i < m_curve.size(); ++i) {
         const bool forbidden = m_curve[i - 1].v > energy && m_curve[i].v > energy;
         if (!forbidden || i % 4 < 2)
@@ -258,7 +258,7 @@ void PotentialPlot::drawRadii(Graph& graph) const
     for (const RadiusMark& mark : radiusMarks(o)) {
         if (!mark.r || !graph.XB->mapsInside(*mark.r))
             continue;
-        const ColorScope color(graph, mark.color);
+        const ContextRestorer color(*graph.GT, mark.color);
         graph.DrawALine(*mark.r, m_vLow, *mark.r, m_vLow + height);
         const Integer x = graph.XB->map(*mark.r).px;
         const auto width = static_cast<Integer>(std::ceil(g.StringWidth(mark.label)));
@@ -269,7 +269,7 @@ void PotentialPlot::drawRadii(Graph& graph) const
     text.applyTo(g);
     if (!m_turns)
         return;
-    const ColorScope color(graph, energyColor);
+    const ContextRestorer color(*graph.GT, energyColor);
     constexpr Integer triangle = 8;
     const double energy = OrbitPhysics::orbitEnergy(o);
     graph.DrawShape(m_turns->periapsis, energy, triangle);
