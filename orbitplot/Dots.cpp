@@ -106,7 +106,7 @@ void DotMemory::start(const AxisKey& x, const AxisKey& y, const std::deque<Point
     m_samples.clear();
     m_stamped.assign(std::size_t((x.length + 1) * (y.length + 1)), 0);
     m_drawn.clear();
-    m_lastDrawn = false;
+    m_last = Last::None;
     m_cover.reset();
     m_path = {};
     m_path.kept = m_keepsPath;
@@ -119,23 +119,25 @@ void DotMemory::stamp(const std::deque<Point>& points, std::size_t from)
     const Integer columns = m_x.length + 1;
     const Integer top = m_y.length;
     const std::size_t drawnBefore = m_drawn.size();
-    bool lastDrawn = m_lastDrawn;
+    Last last = m_last;
     for (auto p = points.begin() + std::ptrdiff_t(from); p != points.end(); ++p) {
         const double x = p->x();
         const double y = p->y();
         // DrawPoint draws no dot for a point beyond the ranges, only sets the flags.
         if (!across.inside(x) || !up.inside(y)) {
-            lastDrawn = false;
+            last = Last::Beyond;
             continue;
         }
         std::uint8_t& pixel = m_stamped[std::size_t((top - up.step(y)) * columns + across.step(x))];
-        lastDrawn = pixel == 0;
-        if (lastDrawn) {
-            pixel = 1;
-            m_drawn.push_back(*p);
+        if (pixel != 0) {
+            last = Last::Repeated;
+            continue;
         }
+        pixel = 1;
+        m_drawn.push_back(*p);
+        last = Last::Drawn;
     }
-    m_lastDrawn = lastDrawn;
+    m_last = last;
     m_mapped = points.size();
     constexpr std::size_t samples = 16;
     m_samples.assign(std::min(samples, m_mapped), points.front());
@@ -149,10 +151,12 @@ void DotMemory::draw(Graph& graph, const std::deque<Point>& points) const
 {
     for (const Point& p : m_drawn)
         graph.DrawPoint(p.x(), p.y());
-    // The last point's own flags: a second dot of one colour on a pixel changes nothing.
-    if (!m_lastDrawn && m_mapped > 0) {
+    // The flags DrawPoint leaves for the last point.
+    if (m_last == Last::Repeated) {
+        graph.RErr = graph.UErr = false;
+    } else if (m_last == Last::Beyond) {
         const Point& last = points[m_mapped - 1];
-        graph.DrawPoint(last.x(), last.y());
+        graph.DrawPoint(last.x(), last.y()); // no dot, only the flags
     }
 }
 
@@ -176,7 +180,7 @@ void DotMemory::forget()
     m_samples = {};
     m_stamped = {};
     m_drawn = {};
-    m_lastDrawn = false;
+    m_last = Last::None;
     m_cover.reset();
     m_path = {};
     m_path.kept = m_keepsPath;

@@ -84,7 +84,10 @@ private:
     std::vector<Point> m_samples;           // points spread evenly over those, first to last
     std::vector<std::uint8_t> m_stamped;    // a byte per frame pixel, top row first
     std::vector<Point> m_drawn;             // the first point on each stamped pixel
-    bool m_lastDrawn = false;               // whether the last mapped point is m_drawn's last
+    // The last point mapped: its dot the last drawn, one on a pixel already dotted, or beyond
+    // the ranges (no dot, only the flags).
+    enum class Last { None, Drawn, Repeated, Beyond };
+    Last m_last = Last::None;
     std::unique_ptr<DotCover> m_cover;      // of m_stamped, or none when out of date
     bool m_keepsPath;
     PathLines m_path;

@@ -405,15 +405,13 @@ bool drawRememberedPath(Graph& graph, const std::deque<Point>& points,
         lines.kept = false;
         return false;
     }
+    // The lines beyond the ranges last, so that a last line among them leaves its own flags.
     for (const auto& line : lines.inside)
         graph.GT->DrawLine(line.x1, line.y1, line.x2, line.y2);
     for (const std::size_t i : lines.beyond)
         drawBeyond(graph, points, i);
-    // The flags the last line leaves; a line drawn twice in one colour changes nothing.
     if (lines.last != 0 && lines.lastInside)
         clearLineFlags(graph);
-    else if (lines.last != 0)
-        drawBeyond(graph, points, lines.last);
     return true;
 }
 
