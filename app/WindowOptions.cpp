@@ -3,8 +3,9 @@
 #include "ProjectInfo.h"
 
 #include "gui/CommandLine.h"
-#include "sim/OptionParser.h"
-#include "sim/StartOptions.h"
+#include "io/OptionParser.h"
+#include "io/StartOptions.h"
+#include "window/RunSpeed.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ public:
         addStartOptions(parser, start);
         parser.addFlag("--run", "start the continuous run at once, as Go Continuously does",
                        [this] { run = true; });
+        parser.addValue("--speed", "N", "1, 10, 100 or 1000",
+                        "steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit >\n"
+                        "Run Speed chooses (default 1)",
+                        [this](std::string_view text) {
+                            int steps = 0;
+                            if (!numberIn<int>(steps, 1, RunSpeed::Choices.back())(text)
+                                || !RunSpeed().setStepsPerTick(steps))
+                                return false;
+                            speed = steps;
+                            return true;
+                        });
         parser.addOperand("FILE.quillon", "a lesson file ending in .quillon",
                           "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson",
                           [this](std::string_view path) {
@@ -30,6 +42,7 @@ public:
 
     OrbitStart start;
     bool run = false;
+    std::optional<int> speed;
     std::string lesson;
     OptionParser parser;
 };
@@ -73,6 +86,7 @@ WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
     if (!isWindowsOwnStart(line.start))
         options.start = line.start;
     options.run = line.run;
+    options.speed = line.speed;
     options.lesson = line.lesson;
     return options;
 }

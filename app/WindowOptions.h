@@ -8,14 +8,16 @@
 #include <vector>
 
 // What quillon's command line asks for. The start options are the trace tool's, with the same
-// names, ranges and messages (sim/StartOptions.h), so that a demonstration tried with
-// quillon-trace can be opened in the window as it is; --run starts the continuous run.
+// names, ranges and messages (io/StartOptions.h), so that a demonstration tried with
+// quillon-trace can be opened in the window as it is; --run starts the continuous run, at the
+// --speed chosen.
 struct WindowOptions {
     enum class Outcome { Open, Help, Version, BadUsage };
 
     Outcome outcome = Outcome::Open;
     std::optional<OrbitStart> start;  // set when it differs from the window's own start
     bool run = false;
+    std::optional<int> speed;  // steps a tick of the continuous run (Orbit > Run Speed)
     std::string lesson;  // FILE.quillon to open, empty for none
     std::string error;  // one line naming the offending option, for BadUsage
 };

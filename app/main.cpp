@@ -65,6 +65,8 @@ int main(int argc, char* argv[])
     WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options.start)
         window.launchAt(*options.start);
+    if (options.speed)
+        window.runSpeed().setStepsPerTick(*options.speed);
     window.show();
     if (options.run)
         window.PBGo_Action();

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTimer>
+#include <algorithm>
 
 void DesktopServices::ShowMsgBox(const QString& text)
 {
@@ -70,6 +72,46 @@ std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+namespace {
+
+// Qt's progress dialog, in thousandths of the whole: its range is an int, an export's rows need
+// not fit one.
+class DialogProgress : public Progress {
+public:
+    DialogProgress(const QString& label, std::int64_t total)
+        : m_dialog(label, QProgressDialog::tr("Cancel"), 0, steps, QApplication::activeWindow()),
+          m_total(std::max<std::int64_t>(total, 1))
+    {
+        m_dialog.setWindowTitle(QStringLiteral("Quillon"));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(1000);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+    }
+
+    bool Advance(std::int64_t done) override
+    {
+        m_dialog.setValue(int(std::clamp<std::int64_t>(done, 0, m_total) * steps / m_total));
+        // Once shown, Cancel and repainting need events even when a step leaves the bar as it was.
+        if (m_dialog.isVisible())
+            QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int steps = 1000;
+    QProgressDialog m_dialog;
+    std::int64_t m_total;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> DesktopServices::ShowProgress(const QString& label, std::int64_t total)
+{
+    return std::make_unique<DialogProgress>(label, total);
 }
 
 std::optional<QString> DesktopServices::AskOpenFile(const QString& title, const QStringList& filters)

@@ -17,6 +17,7 @@ public:
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
                                           const QStringList& filters,
                                           const QString& filter) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
     std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
     std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested) override;
 };

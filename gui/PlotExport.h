@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ImageFormat.h"
+#include "io/ImageFormat.h"
 #include "gui/Types.h"
 
 #include <QImage>

@@ -52,6 +52,14 @@ void queueWaiting()
 
 Services& services() { return *installed(); }
 
+std::unique_ptr<Progress> Services::ShowProgress(const QString&, std::int64_t)
+{
+    struct Unseen : Progress {
+        bool Advance(std::int64_t) override { return true; }
+    };
+    return std::make_unique<Unseen>();
+}
+
 std::unique_ptr<Services> InstallServices(std::unique_ptr<Services> s)
 {
     std::swap(installed(), s);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,15 @@ class Graphics;
 struct SaveChoice {
     QString path;
     QString filter;
+};
+
+// How far a long operation has come, as the user is shown it.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Tells that done units of the whole are finished; false once the user has cancelled. Events
+    // may be delivered meanwhile, timer ticks among them.
+    virtual bool Advance(std::int64_t done) = 0;
 };
 
 // What the system takes from the desktop around it besides drawing. The application installs the
@@ -58,6 +68,11 @@ public:
         (void)filters;
         return std::nullopt;
     }
+    // Shows the progress of an operation of total units, titled label, with Cancel, once it has
+    // taken a second; modal over every window while it shows, so that nothing but timer ticks and
+    // painting reaches the program meanwhile. Where there is no one to show it to, the operation
+    // runs to its end.
+    virtual std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total);
     // Asks for one line of text with label, proposing suggested; nothing when cancelled.
     virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested)
     {

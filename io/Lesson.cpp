@@ -1,7 +1,8 @@
 #include "io/Lesson.h"
 
 #include "io/Json.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
+#include "sim/Nudge.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -155,6 +156,14 @@ void readShowing(Fields& fields, LessonStart& start)
             return fields.fault("\"speed\" must be 1, 10, 100 or 1000");
         start.speed = int(speed);
     }
+    if (fields.has("nudge") && fields.ok()) {
+        double nudge = 0;
+        fields.number("nudge", nudge, 0, Nudging::maxFraction);
+        if (fields.ok() && !Nudging::validFraction(nudge))
+            return fields.fault("\"nudge\" must be a number greater than 0 and at most 1");
+        if (fields.ok())
+            start.nudge = nudge;
+    }
     if (!fields.has("show-horizon") && !fields.has("show-orbits") && !fields.has("connect"))
         return;
     ViewOverlays overlays;
@@ -282,6 +291,8 @@ void appendStart(std::string& out, const LessonStart& start)
         appendTextMember(out, "note", start.note, next);
     if (start.speed)
         appendNumberMember(out, "speed", *start.speed, next);
+    if (start.nudge)
+        appendNumberMember(out, "nudge", *start.nudge, next);
     if (start.overlays) {
         appendBoolMember(out, "show-horizon", start.overlays->horizon, next);
         appendBoolMember(out, "show-orbits", start.overlays->specialOrbits, next);

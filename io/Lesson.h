@@ -14,11 +14,12 @@
 //   {"version": 1, "title": "Orbits near a black hole",
 //    "starts": [{"name": "Precessing Ellipse", "r0": 15, "omfrac": 0.9, "spin": 0,
 //                "relativity": true, "tdiv": 1000, "note": "Each turn the ellipse moves on.",
-//                "speed": 100, "show-horizon": true, "show-orbits": false, "connect": false,
+//                "speed": 100, "nudge": 0.01, "show-horizon": true, "show-orbits": false, "connect": false,
 //                "compare": [{"relativity": false}]}]}
 //
 // name, r0 and omfrac are required; spin (0), relativity (true) and tdiv (100) default as the
-// options do. note, speed (steps a tick: 1, 10, 100 or 1000) and the three view overlays are
+// options do. note, speed (steps a tick: 1, 10, 100 or 1000), nudge (the size of Orbit > Nudge
+// as a fraction of the circular speed, above 0 and at most 1) and the three view overlays are
 // optional. compare lists starts run for one turn and kept for comparison before the start
 // itself runs; each of their values defaults to the start's own. Unknown keys are ignored, so
 // that a newer file still opens. id is an optional name for scripts and tests.
@@ -37,6 +38,7 @@ struct LessonStart {
     OrbitStart start;
     std::string note;
     std::optional<int> speed;
+    std::optional<double> nudge;
     std::optional<ViewOverlays> overlays;
     std::vector<OrbitStart> compare;
 

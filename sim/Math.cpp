@@ -12,8 +12,6 @@ namespace Math {
 
 namespace {
 
-OrbitHost* theHost = nullptr;
-
 // The models' formulas are written term by term as the table in Math.h gives them, so that
 // every build rounds them the same way.
 double radialAcceleration(double r)
@@ -51,8 +49,8 @@ void startFromCircularSpeed(const StartValues& values)
         dr = 0;
         tau = 0;
     }
-    theHost->AppendPoint(Point(rn, 0));
-    theHost->DrawPoint(rn, 0);
+    state.host->AppendPoint(Point(rn, 0));
+    state.host->DrawPoint(rn, 0);
 }
 
 // Ends the orbit from a step: the caller has changed nothing yet.
@@ -60,7 +58,7 @@ void fail(OrbitEnd why)
 {
     bad = true;
     ended = why;
-    theHost->Beep();
+    state.host->Beep();
 }
 
 std::int64_t callLimit()
@@ -84,12 +82,7 @@ void SetDefaults()
 
 void Reset()
 {
-    r0 = OmFrac = a = twopi = 0;
-    gr = tdiv = 0;
-    OmegaC = Omega = E = L = dtau = 0;
-    rp = rn = rf = dr = phi = dphi = tau = 0;
-    bad = RSFlag = false;
-    ended = OrbitEnd::None;
+    state = State{.host = state.host};
 }
 
 void SetStart(const OrbitStart& start)
@@ -104,39 +97,17 @@ void SetStart(const OrbitStart& start)
 
 State Save()
 {
-    return {r0, OmFrac, a, gr, tdiv, twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, dr, phi, dphi, tau,
-            bad, ended, RSFlag, theHost};
+    return state;
 }
 
-void Restore(const State& s)
+void Restore(const State& saved)
 {
-    r0 = s.r0;
-    OmFrac = s.OmFrac;
-    a = s.a;
-    gr = s.gr;
-    tdiv = s.tdiv;
-    twopi = s.twopi;
-    OmegaC = s.OmegaC;
-    Omega = s.Omega;
-    E = s.E;
-    L = s.L;
-    dtau = s.dtau;
-    rp = s.rp;
-    rn = s.rn;
-    rf = s.rf;
-    dr = s.dr;
-    phi = s.phi;
-    dphi = s.dphi;
-    tau = s.tau;
-    bad = s.bad;
-    ended = s.ended;
-    RSFlag = s.RSFlag;
-    theHost = s.host;
+    state = saved;
 }
 
 void SetHost(OrbitHost* host)
 {
-    theHost = host;
+    state.host = host;
 }
 
 void InitVals()
@@ -153,9 +124,9 @@ void InitVals()
         // must not step from a half-initialised orbit.
         bad = true;
         ended = OrbitEnd::NoCircularOrbit;
-        theHost->MsgBox("Circular orbit impossible.");
+        state.host->MsgBox("Circular orbit impossible.");
     }
-    theHost->UpdateScreen();
+    state.host->UpdateScreen();
 }
 
 void DoOne()
@@ -193,8 +164,8 @@ void DoOne()
     dr = change;
     const double x = rn * std::cos(phi);
     const double y = rn * std::sin(phi);
-    theHost->AppendPoint(Point(x, y));
-    theHost->DrawPoint(x, y);
+    state.host->AppendPoint(Point(x, y));
+    state.host->DrawPoint(x, y);
 }
 
 bool HasTurnedSince(double phi0)

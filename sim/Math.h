@@ -37,47 +37,85 @@ struct OrbitStart;
 // window's steps the two forms agree to about 1e-12.
 //
 // The members are written directly by the window's handlers, then InitVals() starts an orbit
-// and DoOne() advances it. Every member is zero or false until first written.
+// and DoOne() advances it.
 namespace Math {
 
 // Why the orbit ended: set together with bad, so that a caller can say what happened instead
 // of only that something did.
 enum class OrbitEnd {
-    None,             // running, or never started
-    FellToCentre,     // a step would have reached a negative radius
-    CrossedHorizon,   // a Kerr step reached the outer horizon
-    NoCircularOrbit,  // InitVals found no circular orbit at r0 in the chosen direction
-    NoRealEnergy,     // InitVals found E² < 0
-    NotFinite,        // a step's new radius or azimuth increment was not a finite number
-    TrajectoryFull,   // the host's store of points is full; the state is whole and may go on
+    None,            // running, or never started
+    FellToCentre,    // a step would have reached a negative radius
+    CrossedHorizon,  // a Kerr step reached the outer horizon
+    NoCircularOrbit, // InitVals found no circular orbit at r0 in the chosen direction
+    NoRealEnergy,    // InitVals found E² < 0
+    NotFinite,       // a step's new radius or azimuth increment was not a finite number
+    TrajectoryFull,  // the host's store of points is full; the state is whole and may go on
 };
 
-// Parameters, set by the window before InitVals.
-inline double r0 = 0;          // initial radius
-inline double OmFrac = 0;      // initial angular speed as a signed fraction of the circular one; ≤ 0 retrograde or none
-inline double a = 0;           // spin of the central object; exactly 0 selects the non-Kerr formulas
-inline std::int64_t gr = 0;    // 1 = relativistic terms on, 0 = Newtonian
-inline std::int64_t tdiv = 0;  // steps per period of the circular orbit at r0
-inline double twopi = 0;       // the window sets windowTwoPi, a decimal, not 2π in full precision
+// The whole simulation as one value: the parameters, what InitVals derives from them, the
+// running state and the installed host. Every member is zero, false or None until first written.
+struct State {
+    // Parameters, set by the window before InitVals.
+    double r0 = 0; // initial radius
+    // initial angular speed as a signed fraction of the circular one; ≤ 0 retrograde or none
+    double OmFrac = 0;
+    double a = 0;          // spin of the central object; exactly 0 selects the non-Kerr formulas
+    std::int64_t gr = 0;   // 1 = relativistic terms on, 0 = Newtonian
+    std::int64_t tdiv = 0; // steps per period of the circular orbit at r0
+    double twopi = 0;      // the window sets windowTwoPi, a decimal, not 2π in full precision
 
-// Initial conditions, derived by InitVals.
-inline double OmegaC = 0;      // dphi/dtau of the circular orbit at r0 in the chosen direction, > 0
-inline double Omega = 0;       // initial dphi/dtau = OmFrac·OmegaC
-inline double E = 0;           // energy per unit rest mass; holds E² (negative) when the start has no real energy
-inline double L = 0;           // angular momentum per unit rest mass
-inline double dtau = 0;        // proper-time step: the circular period twopi/OmegaC over tdiv, whatever OmFrac is
+    // Initial conditions, derived by InitVals.
+    double OmegaC = 0; // dphi/dtau of the circular orbit at r0 in the chosen direction, > 0
+    double Omega = 0;  // initial dphi/dtau = OmFrac·OmegaC
+    // energy per unit rest mass; holds E² (negative) when the start has no real energy
+    double E = 0;
+    double L = 0; // angular momentum per unit rest mass
+    // proper-time step: the circular period twopi/OmegaC over tdiv, whatever OmFrac is
+    double dtau = 0;
 
-// Running state.
-inline double rp = 0;          // radius one step back
-inline double rn = 0;          // current radius
-inline double rf = 0;          // radius one step ahead, as computed by the last DoOne
-inline double dr = 0;          // rn − rp as the recurrence carries it: summed, never recomputed
-inline double phi = 0;         // accumulated azimuth, never reduced modulo 2π
-inline double dphi = 0;        // azimuth increment of the last successful step
-inline double tau = 0;         // proper time since the last complete InitVals
-inline bool bad = false;       // the orbit cannot (any longer) be integrated; DoOne then does nothing
-inline OrbitEnd ended = OrbitEnd::None;  // why bad was set; None while bad is false
-inline bool RSFlag = false;    // a slider changed a parameter and the restart is pending; only the window uses it
+    // Running state.
+    double rp = 0;                   // radius one step back
+    double rn = 0;                   // current radius
+    double rf = 0;                   // radius one step ahead, as computed by the last DoOne
+    double dr = 0;                   // rn − rp as the recurrence carries it: summed, never recomputed
+    double phi = 0;                  // accumulated azimuth, never reduced modulo 2π
+    double dphi = 0;                 // azimuth increment of the last successful step
+    double tau = 0;                  // proper time since the last complete InitVals
+    bool bad = false;                // the orbit cannot (any longer) be integrated; DoOne then does nothing
+    OrbitEnd ended = OrbitEnd::None; // why bad was set; None while bad is false
+    // a slider changed a parameter and the restart is pending; only the window uses it
+    bool RSFlag = false;
+
+    OrbitHost* host = nullptr; // receives points, messages and beeps (SetHost)
+
+    friend bool operator==(const State&, const State&) = default;
+};
+
+// The one simulation of the process.
+inline State state;
+
+// Its members under the names the window and the formulas read and write them by.
+inline double& r0 = state.r0;
+inline double& OmFrac = state.OmFrac;
+inline double& a = state.a;
+inline std::int64_t& gr = state.gr;
+inline std::int64_t& tdiv = state.tdiv;
+inline double& twopi = state.twopi;
+inline double& OmegaC = state.OmegaC;
+inline double& Omega = state.Omega;
+inline double& E = state.E;
+inline double& L = state.L;
+inline double& dtau = state.dtau;
+inline double& rp = state.rp;
+inline double& rn = state.rn;
+inline double& rf = state.rf;
+inline double& dr = state.dr;
+inline double& phi = state.phi;
+inline double& dphi = state.dphi;
+inline double& tau = state.tau;
+inline bool& bad = state.bad;
+inline OrbitEnd& ended = state.ended;
+inline bool& RSFlag = state.RSFlag;
 
 // The window's value of twopi: this decimal, not 2π in full precision, so that orbits and their
 // step sizes come out as the window has always drawn them (a circle closes after tdiv steps).
@@ -97,24 +135,15 @@ inline constexpr std::int64_t tdiv = 100;
 // Sets the parameters to Defaults and twopi to windowTwoPi; the derived and running state stay.
 void SetDefaults();
 
-// Puts every member above back to its value at process start: zero, false, None.
+// Puts every member of the state but the host back to its value at process start: zero, false,
+// None.
 void Reset();
 
 // Sets the parameters to a start, with twopi the window's: the run the window makes from it.
 void SetStart(const OrbitStart& start);
 
-// Every member above and the installed host, as one value: a replay of an earlier run borrows
-// the module and gives it back as it found it.
-struct State {
-    double r0, OmFrac, a;
-    std::int64_t gr, tdiv;
-    double twopi, OmegaC, Omega, E, L, dtau, rp, rn, rf, dr, phi, dphi, tau;
-    bool bad;
-    OrbitEnd ended;
-    bool RSFlag;
-    OrbitHost* host;
-    friend bool operator==(const State&, const State&) = default;
-};
+// The whole state, host included, as one value: a replay of an earlier run borrows the module
+// and gives it back as it found it.
 State Save();
 void Restore(const State& state);
 

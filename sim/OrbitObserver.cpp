@@ -17,6 +17,15 @@ void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
     measurable = RadialMotion::classify(start).kind == RadialMotion::OrbitClass::Bound;
 }
 
+void OrbitObserver::nudged(const OrbitPhysics::Orbit& orbit)
+{
+    m_orbit = orbit;
+    measurable = RadialMotion::classify(orbit).kind == RadialMotion::OrbitClass::Bound;
+    periapsisCount = 0;
+    lastPeriapsisPhi = 0;
+    advance.reset();
+}
+
 void OrbitObserver::addPoint(double radius, double azimuth, double change)
 {
     tau += dtau;

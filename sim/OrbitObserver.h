@@ -37,6 +37,10 @@ class OrbitObserver {
 public:
     // A new run that starts at orbit.r0 with azimuth 0 and takes steps of dtau.
     void restart(const OrbitPhysics::Orbit& orbit, double dtau);
+    // The run goes on from a nudge (Nudge.h) on orbit: E, L, the drift's reference and the class
+    // are the new orbit's; t, the horizon and the largest drift so far go on; the advance is
+    // measured anew, from the first two periapses after the push.
+    void nudged(const OrbitPhysics::Orbit& orbit);
     // The point a step has just stored: its radius, accumulated azimuth, and the change of
     // radius the step made as the integrator carries it.
     void addPoint(double r, double phi, double dr);

@@ -86,7 +86,7 @@ double effectivePotential(Model model, double a, double L, double r)
 
 double orbitEnergy(const Orbit& o)
 {
-    return o.model == Model::Newton ? energyAt(o.model, o.a, o.L, o.r0, 0) : o.E;
+    return o.model == Model::Newton ? energyAt(o.model, o.a, o.L, o.r0, o.v0) : o.E;
 }
 
 double energyDrift(const Orbit& o, double rn, double dr, double dtau)

@@ -17,7 +17,8 @@
 // and C = V(r0), since every start has dr/dtau = 0. For the relativistic models C equals
 // (E² − 1)/2, the geodesic's own first integral. The radial motion is allowed where
 //   P(u) = C − V(u) = K·u³ − B·u²/2 + u + C ≥ 0,
-// a cubic with the root u0 = 1/r0 (a quadratic for Newton).
+// a cubic with the root u0 = 1/r0 (a quadratic for Newton). A nudged orbit moves at r0
+// (v0 ≠ 0): C = V(r0) + v0²/2, and RadialMotion.h finds its turning points first.
 //
 // The azimuth. dphi/dtau = omega(u) is the integrator's angular speed:
 //   Newton, Schwarzschild  omega = L·u²
@@ -54,13 +55,19 @@
 // orbit's energy, the classical energy v²/2 − 1/r + L²/(2r²).
 namespace OrbitPhysics {
 
-// The conserved quantities of a run as InitVals fixed them, and its start radius.
+// The conserved quantities of a run and one state on it: as InitVals fixed them, the start
+// radius with no radial velocity; after a nudge (Nudge.h), the radius and radial velocity
+// dr/dtau where the particle was pushed. Only the constants of the motion and the direction of
+// v0 where no turning point exists (escape or plunge) depend on the state.
 struct Orbit {
     Model model = Model::Newton;
     double a = 0;
     double E = 0;
     double L = 0;
     double r0 = 0;
+    double v0 = 0;  // dr/dtau at r0: 0 for every start
+
+    friend bool operator==(const Orbit&, const Orbit&) = default;
 };
 
 // The orbit the module Math holds now (after a successful InitVals).
@@ -83,7 +90,7 @@ double timeDilation(const Orbit& orbit, double r); // dt/dtau
 double energyAt(Model model, double a, double L, double r, double radialVelocity);
 // The energy at which r is a turning point for this L: energyAt with no radial velocity.
 double effectivePotential(Model model, double a, double L, double r);
-// The orbit's own energy in energyAt's sense: E, or for Newton the classical energy at r0.
+// The orbit's own energy in energyAt's sense: E, or for Newton the classical energy at r0, v0.
 double orbitEnergy(const Orbit& orbit);
 
 // The integrator's state against the start: (energy now − energy at the start)/|energy at the

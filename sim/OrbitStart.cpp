@@ -49,13 +49,18 @@ StartCheck checkRanges(const OrbitStart& s)
     if (!(s.spin >= minSpin && s.spin <= maxSpin))
         return problem(StartProblem::OutOfRange, "The spin must be from 0 to 1.");
     if (s.tdiv < minTdiv || s.tdiv > maxTdiv)
-        return problem(StartProblem::OutOfRange, "The steps per period must be from 1 to 10000000.");
+        return problem(StartProblem::OutOfRange, "The steps per period must be from " + StartLimits::tdivRange() + ".");
     if (s.newton && s.spin != 0)
         return problem(StartProblem::SpinWithNewton, "Newtonian gravity takes no spin: a must be 0.");
     return {};
 }
 
 } // namespace
+
+std::string StartLimits::tdivRange()
+{
+    return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv);
+}
 
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr)
 {

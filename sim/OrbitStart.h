@@ -15,7 +15,8 @@ struct OrbitStart {
     friend bool operator==(const OrbitStart&, const OrbitStart&) = default;
 };
 
-// The accepted ranges, both ends included. A radius is kept where its fourth power, the highest
+// The accepted ranges, both ends included, wherever a start is given: the options, the lessons,
+// the start dialog and checkStart. A radius is kept where its fourth power, the highest
 // that a step takes (the start takes the cube), is an ordinary double: neither overflowing nor
 // underflowing, which turns a step's terms into inf or 0/0.
 namespace StartLimits {
@@ -27,6 +28,8 @@ constexpr double minSpin = 0;
 constexpr double maxSpin = 1;
 constexpr std::int64_t minTdiv = 1;
 constexpr std::int64_t maxTdiv = 10'000'000;  // one turn may take 100·tdiv steps
+// "1 to 10000000", for the messages that give the range of tdiv.
+std::string tdivRange();
 }
 
 // What InitVals derives from a start, computed exactly as it does (same operations, same

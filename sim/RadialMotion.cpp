@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace RadialMotion {
 
@@ -160,7 +161,114 @@ Motion parabola(const AtStart& s)
     return {OrbitClass::Bound, Band{s.u0, other, infinity, infinity}};
 }
 
+// The radial function of a moving state, P(u) = C − V(u) with C = V(u0) + v0²/2.
+struct Moving {
+    Real K;
+    Real B;
+    Real C;
+    Real operator()(Real u) const { return ((K * u - B / 2) * u + 1) * u + C; }
+};
+
+// A root of P in [lo, hi], where P is monotone and changes sign (or vanishes at an end).
+Real bisect(const Moving& P, Real lo, Real hi)
+{
+    const bool risingInside = P(lo) <= 0;  // P goes from ≤ 0 at lo to ≥ 0 at hi
+    for (int i = 0; i < 256; ++i) {
+        const Real mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        if ((P(mid) <= 0) == risingInside)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo + (hi - lo) / 2;
+}
+
+// Where P' vanishes for u > 0, ascending: P is monotone between them.
+std::vector<Real> bends(const Moving& P)
+{
+    std::vector<Real> at;
+    if (P.K == 0) {
+        if (P.B > 0)
+            at.push_back(1 / P.B);
+        return at;
+    }
+    const Real discriminant = P.B * P.B - 12 * P.K;
+    if (discriminant <= 0)
+        return at;
+    // 3K·u² − B·u + 1 = 0 without cancellation: the product of the roots is 1/(3K).
+    const Real w = (P.B + std::copysign(std::sqrt(discriminant), P.B)) / 2;
+    for (Real u : {w / (3 * P.K), 1 / w})
+        if (u > 0)
+            at.push_back(u);
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// The largest root of P below u0 (the outer turning point), if it lies at some u > 0.
+std::optional<Real> outerRoot(const Moving& P, Real u0, const std::vector<Real>& at)
+{
+    Real hi = u0;
+    for (auto bend = at.rbegin(); bend != at.rend(); ++bend) {
+        if (*bend >= hi)
+            continue;
+        if (P(*bend) <= 0)
+            return bisect(P, *bend, hi);
+        hi = *bend;
+    }
+    if (P(0) < 0)  // C < 0: bound on this side; C = 0 turns only at infinity
+        return bisect(P, 0, hi);
+    return std::nullopt;
+}
+
+// The smallest root of P above u0 (the inner turning point).
+std::optional<Real> innerRoot(const Moving& P, Real u0, const std::vector<Real>& at)
+{
+    Real lo = u0;
+    for (Real bend : at) {
+        if (bend <= lo)
+            continue;
+        if (P(bend) <= 0)
+            return bisect(P, lo, bend);
+        lo = bend;
+    }
+    // Beyond the last bend P falls for ever only when K = 0 < B (Newton's centrifugal barrier).
+    if (!(P.K == 0 && P.B > 0))
+        return std::nullopt;
+    Real hi = 2 * lo;
+    for (int i = 0; i < 16384 && P(hi) > 0; ++i)
+        hi *= 2;
+    return P(hi) > 0 ? std::nullopt : std::optional<Real>(bisect(P, lo, hi));
+}
+
+OrbitPhysics::Orbit startingAt(OrbitPhysics::Orbit orbit, Real u)
+{
+    orbit.r0 = double(1 / u);
+    orbit.v0 = 0;
+    return orbit;
+}
+
 } // namespace
+
+std::optional<OrbitPhysics::Orbit> atTurningPoint(const OrbitPhysics::Orbit& orbit)
+{
+    if (orbit.v0 == 0)
+        return orbit;
+    const auto v = OrbitPhysics::potentialCoefficients(orbit);
+    const Real u0 = 1 / Real(orbit.r0);
+    const Real v0 = orbit.v0;
+    const Real V0 = -u0 + v.B * u0 * u0 / 2 - v.K * u0 * u0 * u0;
+    const Moving P{v.K, v.B, V0 + v0 * v0 / 2};
+    const std::vector<Real> at = bends(P);
+    if (const std::optional<Real> outer = outerRoot(P, u0, at))
+        return startingAt(orbit, *outer);
+    const std::optional<Real> inner = innerRoot(P, u0, at);
+    const std::optional<double> horizon = SpecialRadii::horizon(orbit.model, orbit.a);
+    if (inner && !(horizon && 1 / *inner <= *horizon))
+        return startingAt(orbit, *inner);
+    return std::nullopt;
+}
 
 const char* className(OrbitClass kind)
 {
@@ -178,8 +286,13 @@ const char* className(OrbitClass kind)
 
 Motion classify(const OrbitPhysics::Orbit& orbit)
 {
-    if (!(orbit.r0 > 0) || !std::isfinite(orbit.E) || !std::isfinite(orbit.L))
+    if (!(orbit.r0 > 0) || !std::isfinite(orbit.E) || !std::isfinite(orbit.L) || !std::isfinite(orbit.v0))
         return {};
+    if (orbit.v0 != 0) {
+        if (const std::optional<OrbitPhysics::Orbit> turning = atTurningPoint(orbit))
+            return classify(*turning);
+        return {orbit.v0 > 0 ? OrbitClass::Unbound : OrbitClass::Plunging, std::nullopt};
+    }
     const AtStart s = atStart(orbit);
     if (s.K == 0)
         return parabola(s);

@@ -41,6 +41,15 @@
 //
 // The roots of Q come from the quadratic formula in its form without cancellation, then Newton
 // steps on Q in extended precision.
+//
+// A nudged orbit moves at r0 (v0 ≠ 0), so u0 is no root: P(u0) = v0²/2 > 0 with
+// C = V(r0) + v0²/2. Its turning points are the roots of P nearest u0 on either side. P' has at
+// most two zeros (3K·u² − B·u + 1, or 1/B for K = 0), so P is monotone between them and each
+// root is bracketed and found by bisection in extended precision. With the outer turning point
+// (u < u0) as its start, the orbit is classified as above: it is the same orbit, seen from where
+// it has dr/dtau = 0. Without one the inner turning point (u > u0, outside the horizon) serves,
+// a periapsis from which the particle escapes. With neither the particle never turns: it
+// escapes when moving out (v0 > 0) and plunges when moving in.
 namespace RadialMotion {
 
 enum class OrbitClass {
@@ -73,6 +82,11 @@ struct Motion {
 };
 
 Motion classify(const OrbitPhysics::Orbit& orbit);
+
+// The same orbit as a start at a turning point (v0 = 0): the outer one if it exists, else the
+// inner one outside the horizon; none when the particle never turns. An orbit with v0 = 0 is
+// its own.
+std::optional<OrbitPhysics::Orbit> atTurningPoint(const OrbitPhysics::Orbit& orbit);
 
 // Whether the exact orbit stays away from the centre and the horizon: a run of it that reaches
 // them anyway was misled by too coarse a step. Newton's orbits with angular momentum never

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/OptionParser.h"
+#include "io/OptionParser.h"
 #include "sim/RayTrace.h"
 
 #include <optional>

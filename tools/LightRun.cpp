@@ -1,6 +1,6 @@
 #include "tools/LightRun.h"
 
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 #include "tools/LightSummary.h"
 #include "tools/TraceRun.h"
 

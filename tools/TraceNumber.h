@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <cmath>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "ProjectInfo.h"
 
-#include "sim/OptionParser.h"
-#include "sim/StartOptions.h"
+#include "io/OptionParser.h"
+#include "io/StartOptions.h"
 #include "tools/TraceLesson.h"
 
 #include <algorithm>
@@ -18,6 +18,22 @@ struct Given {
     bool scale = false;
     std::string imageOnly; // the first option given that only a picture uses
 };
+
+// "STEP:DV": a step from 0 to maxSteps and a push's signed size (Nudge.h).
+bool readNudge(std::string_view text, std::vector<Nudge>& nudges)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    Nudge nudge;
+    const std::optional<double> fraction = parseNumber<double>(text.substr(colon + 1));
+    if (!numberIn<std::int64_t>(nudge.step, 0, maxSteps)(text.substr(0, colon)) || !fraction
+        || !Nudging::validFraction(*fraction))
+        return false;
+    nudge.fraction = *fraction;
+    nudges.push_back(nudge);
+    return true;
+}
 
 // "WxH", two whole numbers from 1 to maxImageSide.
 bool readSize(std::string_view text, ImageOptions& image)
@@ -107,6 +123,12 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                         options.orbits = turns;
                         return true;
                     });
+    parser.addValue("--nudge", "STEP:DV",
+                    "STEP:DV, a step from 0 to 100000000 and a fraction from -1 to 1, not 0",
+                    "push the particle radially after step STEP by DV times the\n"
+                    "circular speed at its radius (DV > 0 outward), as Orbit > Nudge\n"
+                    "does in the window; may be given again for more nudges",
+                    [&options](std::string_view text) { return readNudge(text, options.nudges); });
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV", [&options] {
         options.summary = true;
     });
@@ -126,6 +148,13 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addStop("--help", "show this text", "-h");
     parser.addCheck([&options, &given] {
         return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
+    });
+    parser.addCheck([&options] {
+        for (const Nudge& nudge : options.nudges)
+            if (!options.orbits && nudge.step > options.steps)
+                return "--nudge " + std::to_string(nudge.step) + ":... comes after the run's last step, "
+                       + std::to_string(options.steps) + " (--steps)";
+        return std::string();
     });
     parser.addCheck([&given] {
         if (given.lesson.empty() != given.start.empty())
@@ -232,6 +261,8 @@ std::string traceUsage()
              "is reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"
              "--orbits did not complete within 100*tdiv steps, 4 the output or the picture\n"
              "could not be written, 5 the step was too coarse: the run reached the centre\n"
-             "or the horizon although the exact orbit turns before it. A --size too small\n"
-             "for the plot is bad usage.\n";
+             "or the horizon although the exact orbit turns before it, 6 a --nudge was not\n"
+             "made: the run ended before its step, or there is no circular orbit at the\n"
+             "particle's radius to measure it against (the run goes on without it). A\n"
+             "--size too small for the plot is bad usage.\n";
 }

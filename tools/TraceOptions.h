@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gui/ImageFormat.h"
+#include "io/ImageFormat.h"
+#include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 #include "tools/LightOptions.h"
 
@@ -31,6 +32,7 @@ struct TraceOptions {
     OrbitStart start;
     std::int64_t steps = 100;            // calls of DoOne, unless orbits is set
     std::optional<std::int64_t> orbits;  // whole turns instead of steps
+    std::vector<Nudge> nudges = {};      // radial pushes on the way, in the order given
     bool summary = false;                // one JSON object instead of the CSV
     ImageOptions image;
     LightOptions light;                  // a ray instead of the orbit, with start.spin

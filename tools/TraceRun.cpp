@@ -7,7 +7,7 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "sim/RunFacts.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 
@@ -20,14 +20,21 @@ namespace {
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
 // module's state at that moment gives its step's tau, r and phi. Hands the points on for a
-// picture when asked to. Nothing is drawn and there is no screen.
+// picture when asked to, and pushes the particle where the nudges say, once the point of their
+// step is stored, as the window's record and its export do. Nothing is drawn and there is no
+// screen.
 class TraceHost : public OrbitHost {
 public:
-    TraceHost(std::ostream* csv, const PointSink& keep) : csv(csv), keep(keep) {}
+    TraceHost(std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges)
+        : nudges(nudges), csv(csv), keep(keep)
+    {
+    }
 
     void AppendPoint(const Point& point) override
     {
-        if (rows > 0)  // the start point comes before the observer's restart
+        if (rows == 0)
+            observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+        else
             observer.addPoint(Math::rn, Math::phi, Math::dr);
         if (csv) {
             row.clear();
@@ -36,6 +43,8 @@ public:
         }
         if (keep)
             keep(point);
+        if (const std::optional<OrbitPhysics::Orbit> pushed = nudges.applyAfter(rows, &refused))
+            observer.nudged(*pushed);
         ++rows;
     }
     void DrawPoint(double, double) override {}
@@ -48,6 +57,8 @@ public:
     std::int64_t stepThatFailed() const { return failedStep; }
 
     OrbitObserver observer;
+    Nudging::Schedule nudges;
+    std::vector<Nudge> refused;  // nudges that found no circular orbit to measure them against
 
 private:
     std::ostream* csv;
@@ -101,6 +112,18 @@ void reportCoarseStep(std::int64_t step, double missedTurn, std::ostream& err)
         << ", but the exact orbit turns at r = " << TraceNumber(missedTurn) << "; choose a larger --tdiv\n";
 }
 
+// Says which nudges were not made; true if any.
+bool reportNudges(const TraceHost& host, std::ostream& err)
+{
+    for (const Nudge& nudge : host.refused)
+        err << "quillon-trace: no nudge after step " << nudge.step << ": no circular orbit at the particle's radius "
+            << "to measure it against\n";
+    const std::vector<Nudge> pending = host.nudges.pending();
+    for (const Nudge& nudge : pending)
+        err << "quillon-trace: no nudge after step " << nudge.step << ": the run ended before it\n";
+    return !host.refused.empty() || !pending.empty();
+}
+
 void reportCap(std::int64_t turn, std::ostream& err)
 {
     err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * Math::tdiv
@@ -112,7 +135,7 @@ void reportCap(std::int64_t turn, std::ostream& err)
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
              const PointSink& keep, RunFacts* factsOut)
 {
-    TraceHost host(options.summary ? nullptr : &out, keep);
+    TraceHost host(options.summary ? nullptr : &out, keep, options.nudges);
     Math::SetHost(&host);
     Math::SetStart(options.start);
     if (!options.summary)
@@ -121,10 +144,9 @@ int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
     const StartCheck check = checkStart(options.start);
     Math::InitVals();
     std::int64_t cappedTurn = 0;
-    if (check.ok()) {
-        host.observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+    if (check.ok())
         cappedTurn = advance(options, out);
-    }
+    const bool nudgesMissing = check.ok() && reportNudges(host, err);
     const RunFacts facts = runFacts(check.ok() ? &host.observer : nullptr);
     if (factsOut)
         *factsOut = facts;
@@ -144,6 +166,8 @@ int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
     } else if (Math::bad) {
         reportFailedStep(host.stepThatFailed(), err);
     }
+    if (status == TraceExit::Completed && nudgesMissing)
+        status = TraceExit::NudgeMissing;
     Math::SetHost(nullptr);
     return finishOutput(out, err, status);
 }

@@ -17,6 +17,7 @@ constexpr int BadUsage = 2;
 constexpr int TurnCapped = 3;   // --orbits: a turn took 100·tdiv steps without completing
 constexpr int WriteFailed = 4;  // the output could not be written in full
 constexpr int StepTooCoarse = 5;  // the run reached the centre or horizon that its exact orbit never reaches
+constexpr int NudgeMissing = 6;   // a --nudge was refused or its step never reached
 }
 
 // Integrates the orbit the options describe with the window's constant twopi (Math::windowTwoPi)

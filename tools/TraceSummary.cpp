@@ -84,8 +84,9 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
 void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer,
                   const RunFacts& facts, bool turnCapped)
 {
-    const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
     const bool started = check.ok();
+    // The observer's orbit is the run's latest: a nudge has changed E and the class.
+    const OrbitPhysics::Orbit orbit = started ? observer.orbit() : OrbitPhysics::currentOrbit();
     const auto known = [started](double value) { return started ? JsonNumber{value} : JsonNumber{}; };
     const double a = Math::a;
     const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;

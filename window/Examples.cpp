@@ -29,5 +29,7 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
     }
     if (start.speed)
         window.runSpeed().setStepsPerTick(*start.speed);
+    if (start.nudge)
+        window.setNudgeSize(*start.nudge);
     window.applyStart(start.start);
 }

@@ -23,14 +23,6 @@ QString grouped(std::int64_t number)
     return digits;
 }
 
-std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans)
-{
-    std::int64_t rows = 0;
-    for (const TrajectoryCsv::RunSpan& span : spans)
-        rows += span.count;
-    return rows;
-}
-
 // What Export Trajectory offers: the latest run alone, or, when restarts without a Reset left
 // several in the trajectory, every one of them. The choice is the dialog's file type, with the
 // rows each would write, so that a long lesson's hundreds of megabytes are never a surprise.
@@ -94,7 +86,8 @@ void FileCommands::savePlotImage()
 
 // The runs are read when the dialog closes: a continuous run goes on while it is open, and the
 // export writes the trajectory as it then stands (the counts the dialog showed are of when it
-// opened).
+// opened). Tens of millions of rows take seconds: the export shows its progress and may be
+// cancelled, and the run goes on meanwhile.
 void FileCommands::exportTrajectory()
 {
     QStringList filters;
@@ -107,7 +100,16 @@ void FileCommands::exportTrajectory()
     const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
     const bool everyRun = filters.size() > 1 && choice->filter == filters.back();
     const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
-    const QString error = writeTrajectoryFiles(trajectoryFiles(choice->path, spans, m_window.keptOrbits()));
+    const std::vector<TrajectoryFile> files = trajectoryFiles(choice->path, spans, m_window.keptOrbits());
+    const std::unique_ptr<Progress> progress =
+        services().ShowProgress(tr("Exporting the trajectory..."), rowsOf(files));
+    bool cancelled = false;
+    const QString error = writeTrajectoryFiles(files, [&](std::int64_t rows) {
+        cancelled = !progress->Advance(rows);
+        return !cancelled;
+    });
+    if (cancelled)
+        return; // every file as it was
     if (!error.isEmpty()) {
         services().MsgBox(error);
         return;

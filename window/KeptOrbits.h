@@ -3,7 +3,7 @@
 #include "gui/Types.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <QString>
 #include <array>

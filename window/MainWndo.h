@@ -4,6 +4,7 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
+#include "sim/Nudge.h"
 #include "sim/OrbitHost.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
@@ -133,6 +134,16 @@ public:
     // The start given on the command line: applyStart on a trajectory that forgets the default
     // start the window opened with, so that no point of it is drawn or exported.
     void launchAt(const OrbitStart& start);
+    // Pushes the particle radially by the nudge size times the circular speed at its radius
+    // (sim/Nudge.h), outward for a positive direction, inward for a negative one; the run goes
+    // on from there and its record keeps the push. A beep when the run has ended, a message
+    // when there is no circle at the particle's radius to measure the push against. Answers
+    // whether the particle was pushed.
+    bool nudge(int direction);
+    // The size of a nudge as a fraction of the circular speed, 0 < size ≤ 1 (default 0.01); a
+    // size outside that is refused and the old one stays.
+    double nudgeSize() const { return m_nudgeSize; }
+    bool setNudgeSize(double size);
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
     void keepForComparison();
     void clearKeptOrbits();
@@ -250,4 +261,5 @@ private:
     QString m_drawnNote; // the note the plot's picture shows now
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
     std::size_t m_pointLimit = 0;
+    double m_nudgeSize = Nudging::defaultFraction;
 };

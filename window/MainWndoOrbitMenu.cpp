@@ -65,7 +65,9 @@ void MainWndo::applyStart(const OrbitStart& start)
     setSlider(*m_SLOmVal, omegaSliderCentre + start.omFrac * sliderScale);
     m_STOmVal->setText(Str(start.omFrac));
     setSlider(*m_SLAVal, spin * sliderScale);
-    m_STAVal->setText(start.newton ? QStringLiteral("0") : Str(spin));
+    // A label that already reads the value keeps its text: the opening "0.00" stays as it is.
+    if (start.newton || Val(m_STAVal->text()) != spin)
+        m_STAVal->setText(start.newton ? QStringLiteral("0") : Str(spin));
     {
         const QSignalBlocker quiet(m_CBGR);
         m_CBGR->setChecked(!start.newton);
@@ -88,6 +90,36 @@ void MainWndo::launchAt(const OrbitStart& start)
 {
     clearTrajectory();
     applyStart(start);
+}
+
+bool MainWndo::nudge(int direction)
+{
+    applyPendingRestart();
+    if (Math::bad || !m_record.hasOrbit()) {
+        services().Beep(); // no particle on its way to push
+        return false;
+    }
+    const double fraction = direction < 0 ? -m_nudgeSize : m_nudgeSize;
+    const Nudging::Outcome outcome = Nudging::push(fraction);
+    if (!outcome.ok()) {
+        services().MsgBox(outcome.refusal == Nudging::Refusal::NoCircularOrbit
+                              ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
+                                    .arg(Str(Math::rn))
+                              : tr("No nudge at r = %1: the energy after it would not be a finite number.")
+                                    .arg(Str(Math::rn)));
+        return false;
+    }
+    m_record.nudged(fraction, outcome.orbit);
+    showTau(QStringLiteral("#0.000"));
+    return true;
+}
+
+bool MainWndo::setNudgeSize(double size)
+{
+    if (!Nudging::validFraction(size) || size < 0)
+        return false;
+    m_nudgeSize = size;
+    return true;
 }
 
 void MainWndo::keepForComparison()

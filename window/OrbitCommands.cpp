@@ -17,6 +17,8 @@ OrbitCommands::OrbitCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_
 {
     addStarts(menu);
     menu.addSeparator();
+    addNudges(menu);
+    menu.addSeparator();
     addKeeping(menu);
     menu.addSeparator();
     addRunSpeed(menu);
@@ -49,13 +51,29 @@ void OrbitCommands::openStartDialog()
         m_startDialog->activateWindow();
         return;
     }
-    m_startDialog = new StartDialog(m_window.currentStart(), &m_window);
+    m_startDialog = new StartDialog(m_window.currentStart(), &m_window, m_window.nudgeSize());
     m_startDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_startDialog, &QDialog::accepted, this, [this] {
-        if (const std::optional<OrbitStart> start = m_startDialog->start())
-            m_window.applyStart(*start);
+        if (const std::optional<OrbitStart> start = m_startDialog->start()) {
+            m_window.setNudgeSize(m_startDialog->nudgeSize());
+            m_window.launchAt(*start);
+        }
     });
     m_startDialog->open();
+}
+
+void OrbitCommands::addNudges(QMenu& menu)
+{
+    QAction* outward = addCommand(menu, QStringLiteral("NudgeOutward"), tr("Nudge Outward"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
+                                  tr("Push the particle outward by a small part of the circular speed where it "
+                                     "is (the size is set in Set Start)"));
+    connect(outward, &QAction::triggered, this, [this] { m_window.nudge(+1); });
+    QAction* inward = addCommand(menu, QStringLiteral("NudgeInward"), tr("Nudge Inward"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down),
+                                 tr("Push the particle inward by a small part of the circular speed where it "
+                                    "is (the size is set in Set Start)"));
+    connect(inward, &QAction::triggered, this, [this] { m_window.nudge(-1); });
 }
 
 void OrbitCommands::addKeeping(QMenu& menu)
@@ -96,6 +114,8 @@ void OrbitCommands::addRunSpeed(QMenu& menu)
     speeds->addSeparator();
     addSpeedSteps(*speeds);
     showSpeed();
+    // A lesson's start and the command line choose a speed too.
+    connect(speeds, &QMenu::aboutToShow, this, &OrbitCommands::showSpeed);
 }
 
 // Faster and slower, one choice at a time.

@@ -19,6 +19,7 @@ public:
 private:
     void addStarts(QMenu& menu);
     void openStartDialog();
+    void addNudges(QMenu& menu);
     void addKeeping(QMenu& menu);
     void addRunSpeed(QMenu& menu);
     void addSpeedSteps(QMenu& speeds);

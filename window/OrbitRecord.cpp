@@ -10,6 +10,7 @@ void OrbitRecord::beginRun(std::size_t firstIndex)
     if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
         m_runStarts.push_back(firstIndex);
     m_runStart = {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
+    m_runNudges.clear();
     m_nextStep = 0;
     m_spanOpen = false;
 }
@@ -30,11 +31,21 @@ void OrbitRecord::stored(double r, double phi, double dr)
     if (m_spanOpen)
         ++m_spans.back().count;
     else
-        m_spans.push_back({m_runStart, m_nextStep, 1});
+        m_spans.push_back({m_runStart, m_nextStep, 1, m_runNudges});
     m_spanOpen = true;
     ++m_nextStep;
     if (m_hasOrbit)
         m_observer.addPoint(r, phi, dr);
+}
+
+void OrbitRecord::nudged(double fraction, const OrbitPhysics::Orbit& orbit)
+{
+    const Nudge nudge{m_nextStep - 1, fraction};
+    m_runNudges.push_back(nudge);
+    if (m_spanOpen)
+        m_spans.back().nudges.push_back(nudge);
+    m_orbit = orbit;
+    m_observer.nudged(orbit);
 }
 
 void OrbitRecord::cleared()
@@ -49,7 +60,7 @@ void OrbitRecord::resetToStart()
     const bool started = m_nextStep > 0;
     cleared();
     if (started) {
-        m_spans.push_back({m_runStart, 0, m_nextStep});
+        m_spans.push_back({m_runStart, 0, m_nextStep, m_runNudges});
         m_spanOpen = true;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <cstddef>
 #include <vector>
@@ -15,6 +15,7 @@
 //   before each InitVals     beginRun(index its start point will have)
 //   after it                 startObserving()
 //   each stored point        stored(Math::rn, Math::phi, Math::dr)
+//   a nudge was made         nudged(fraction, the orbit it gave)
 //   the points were emptied  cleared(), or after a Reset's new start resetToStart()
 class OrbitRecord {
 public:
@@ -24,6 +25,9 @@ public:
     void startObserving();
     void stored(double r, double phi, double dr);
     void cleared();
+    // The particle was pushed (Nudging::push) after the latest stored step: the run goes on
+    // from orbit, and every span of the run from here on replays the push.
+    void nudged(double fraction, const OrbitPhysics::Orbit& orbit);
     // Like cleared, right after a start whose point has left the points but stays on the plot:
     // the run's rows still begin with its start.
     void resetToStart();
@@ -42,11 +46,14 @@ public:
     const std::vector<RunSpan>& spans() const { return m_spans; }
     // The parameters of the latest start.
     const OrbitStart& runStart() const { return m_runStart; }
+    // The nudges of the latest run, in order.
+    const std::vector<Nudge>& runNudges() const { return m_runNudges; }
 
 private:
     std::vector<std::size_t> m_runStarts;
     std::vector<RunSpan> m_spans;
     OrbitStart m_runStart;           // the parameters of the latest start, as InitVals took them
+    std::vector<Nudge> m_runNudges;  // the latest run's nudges
     std::int64_t m_nextStep = 0;     // the number the run's next stored point will have
     bool m_spanOpen = false;         // the last span takes the run's next point
     OrbitPhysics::Orbit m_orbit;

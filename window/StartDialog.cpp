@@ -52,13 +52,14 @@ QLineEdit* field(const QString& text, const QString& name)
 
 } // namespace
 
-StartDialog::StartDialog(const OrbitStart& initial, QWidget* parent) : QDialog(parent)
+StartDialog::StartDialog(const OrbitStart& initial, QWidget* parent, double nudgeSize) : QDialog(parent)
 {
     setWindowTitle(tr("Set Start"));
     m_radius = field(QString::number(initial.r0, 'g', 17), QStringLiteral("radius"));
     m_fraction = field(Str(initial.omFrac), QStringLiteral("fraction"));
     m_spin = field(Str(initial.spin), QStringLiteral("spin"));
     m_steps = field(QString::number(initial.tdiv), QStringLiteral("steps"));
+    m_nudge = field(Str(nudgeSize), QStringLiteral("nudge"));
     m_relativity = new QCheckBox(tr("General relativity (off: Newtonian gravity)"));
     m_relativity->setChecked(!initial.newton);
     m_range = new QLabel;
@@ -72,12 +73,13 @@ StartDialog::StartDialog(const OrbitStart& initial, QWidget* parent) : QDialog(p
     form->addRow(QString(), m_range);
     form->addRow(tr("Angular speed (fraction of circular, -1 to 1):"), m_fraction);
     form->addRow(tr("Spin a (0 to 1):"), m_spin);
-    form->addRow(tr("Steps per period (100 to 10000000):"), m_steps);
+    form->addRow(tr("Steps per period (%1 to %2):").arg(StartLimits::minTdiv).arg(StartLimits::maxTdiv), m_steps);
     form->addRow(QString(), m_relativity);
+    form->addRow(tr("Nudge (fraction of the circular speed, up to 1):"), m_nudge);
     form->addRow(m_message);
     form->addRow(m_buttons);
 
-    for (QLineEdit* edit : {m_radius, m_fraction, m_spin, m_steps})
+    for (QLineEdit* edit : {m_radius, m_fraction, m_spin, m_steps, m_nudge})
         connect(edit, &QLineEdit::textChanged, this, &StartDialog::revalidate);
     connect(m_relativity, &QCheckBox::toggled, this, &StartDialog::revalidate);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -113,13 +115,17 @@ StartDialog::Reading StartDialog::read() const
     else
         fail(wantsFraction.arg(tr("spin"), QStringLiteral("0"), QStringLiteral("1")));
     const std::optional<double> steps = number(*m_steps);
-    if (steps && *steps == std::floor(*steps) && *steps >= double(minTdiv)
+    if (steps && *steps == std::floor(*steps) && *steps >= double(StartLimits::minTdiv)
         && *steps <= double(StartLimits::maxTdiv))
         s.tdiv = static_cast<std::int64_t>(*steps);
     else
         fail(tr("The steps per period must be a whole number from %1 to %2.")
-                 .arg(minTdiv)
+                 .arg(StartLimits::minTdiv)
                  .arg(StartLimits::maxTdiv));
+    if (const std::optional<double> nudge = number(*m_nudge); nudge && *nudge > 0 && Nudging::validFraction(*nudge))
+        reading.nudge = *nudge;
+    else
+        fail(tr("The nudge must be a number greater than 0 and at most 1."));
     if (reading.problem.isEmpty())
         reading.problem = QString::fromStdString(checkStart(s).message);
     return reading;
@@ -140,6 +146,11 @@ std::optional<OrbitStart> StartDialog::start() const
     if (!reading.problem.isEmpty())
         return std::nullopt;
     return reading.start;
+}
+
+double StartDialog::nudgeSize() const
+{
+    return read().nudge;
 }
 
 QString StartDialog::problem() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 
 #include <QDialog>
@@ -10,26 +11,29 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-// Orbit > Set Start: every value of a start typed in. Each change is checked at once; a bad value
-// gets a message under the fields and keeps OK disabled, and the radii the model allows for the
-// typed spin and direction are shown beside the radius. Nothing changes until OK.
+// Orbit > Set Start: every value of a start typed in, and the size of the Orbit menu's nudges.
+// Each change is checked at once; a bad value gets a message under the fields and keeps OK
+// disabled, and the radii the model allows for the typed spin and direction are shown beside the
+// radius. The ranges are the start options' and the lessons' (StartLimits). Nothing changes
+// until OK.
 class StartDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The steps per period the dialog takes: fewer make a visibly jagged orbit.
-    static constexpr std::int64_t minTdiv = 100;
-
-    StartDialog(const OrbitStart& initial, QWidget* parent = nullptr);
+    StartDialog(const OrbitStart& initial, QWidget* parent = nullptr,
+                double nudgeSize = Nudging::defaultFraction);
 
     // The start typed in, if it can run; the message that says why not otherwise.
     std::optional<OrbitStart> start() const;
     QString problem() const;
+    // The nudge size typed in, when the fields can be taken.
+    double nudgeSize() const;
 
     QLineEdit* radiusField() const { return m_radius; }
     QLineEdit* fractionField() const { return m_fraction; }
     QLineEdit* spinField() const { return m_spin; }
     QLineEdit* stepsField() const { return m_steps; }
+    QLineEdit* nudgeField() const { return m_nudge; }
     QCheckBox* relativityBox() const { return m_relativity; }
     QLabel* rangeLabel() const { return m_range; }
     QLabel* messageLabel() const { return m_message; }
@@ -38,6 +42,7 @@ public:
 private:
     struct Reading {
         OrbitStart start;
+        double nudge = Nudging::defaultFraction;
         QString problem; // empty when the start can run
     };
     Reading read() const;
@@ -48,6 +53,7 @@ private:
     QLineEdit* m_fraction = nullptr;
     QLineEdit* m_spin = nullptr;
     QLineEdit* m_steps = nullptr;
+    QLineEdit* m_nudge = nullptr;
     QCheckBox* m_relativity = nullptr;
     QLabel* m_range = nullptr;
     QLabel* m_message = nullptr;

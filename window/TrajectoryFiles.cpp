@@ -22,6 +22,22 @@ std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
     return files;
 }
 
+std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans)
+{
+    std::int64_t rows = 0;
+    for (const TrajectoryCsv::RunSpan& span : spans)
+        rows += span.count;
+    return rows;
+}
+
+std::int64_t rowsOf(const std::vector<TrajectoryFile>& files)
+{
+    std::int64_t rows = 0;
+    for (const TrajectoryFile& file : files)
+        rows += rowsOf(file.spans);
+    return rows;
+}
+
 namespace {
 QString failure(const QString& path, const QString& reason)
 {
@@ -30,21 +46,30 @@ QString failure(const QString& path, const QString& reason)
 }
 } // namespace
 
-QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files)
+QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
+                             const TrajectoryCsv::Progress& progress)
 {
     // Every file is flushed whole before any takes its place; destroyed uncommitted, each takes
     // its temporary file with it.
     std::vector<std::unique_ptr<WholeFile>> written;
+    std::int64_t rowsBefore = 0; // in the files already written
+    bool stopped = false;
+    const TrajectoryCsv::Progress overall = [&](std::int64_t rows) {
+        stopped = !progress(rowsBefore + rows);
+        return !stopped;
+    };
     for (const TrajectoryFile& file : files) {
         auto out = std::make_unique<WholeFile>(file.path);
         const auto sink = [&out](std::string_view text) {
             return out->write(text.data(), qint64(text.size())) == qint64(text.size());
         };
-        if (!out->open() || !TrajectoryCsv::write(file.spans, sink) || !out->flushWhole()) {
+        if (!out->open() || !TrajectoryCsv::write(file.spans, sink, progress ? overall : nullptr)
+            || !out->flushWhole()) {
             out->discard();
-            return failure(file.path, out->reason());
+            return stopped ? QString() : failure(file.path, out->reason());
         }
         written.push_back(std::move(out));
+        rowsBefore += rowsOf(file.spans);
     }
     for (const std::unique_ptr<WholeFile>& out : written)
         if (const QString reason = out->commitWhole(); !reason.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <QString>
 #include <vector>
@@ -20,7 +20,13 @@ std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
                                             const std::vector<TrajectoryCsv::RunSpan>& current,
                                             const KeptOrbits& kept);
 
+// The rows the spans make, and those of all the files together.
+std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans);
+std::int64_t rowsOf(const std::vector<TrajectoryFile>& files);
+
 // Writes every file, each beside its place under another name, and puts them in place only when
-// all are complete: a failure leaves no new file behind. Returns an empty text, or the message
-// for the user.
-QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files);
+// all are complete: a failure, or progress saying stop, leaves no new file behind. Progress is
+// told the rows written of all the files together. Returns an empty text, or the message for the
+// user (none when progress stopped the write).
+QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
+                             const TrajectoryCsv::Progress& progress = {});

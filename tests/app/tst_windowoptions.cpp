@@ -38,7 +38,30 @@ private slots:
     void messagesWhateverTheSpelling_data();
     void messagesWhateverTheSpelling();
     void lessonBesideOptions();
+    void speedChoices_data();
+    void speedChoices();
 };
+
+void TestWindowOptions::speedChoices_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("speed"); // 0: none given
+    QTest::newRow("none") << QStringList{"--run"} << 0;
+    QTest::newRow("1") << QStringList{"--speed", "1"} << 1;
+    QTest::newRow("10 with --run") << QStringList{"--run", "--speed", "10"} << 10;
+    QTest::newRow("100 spelled with =") << QStringList{"--speed=100"} << 100;
+    QTest::newRow("1000 and a start") << QStringList{"--r0", "5.9", "--omfrac", "1", "--speed", "1000"} << 1000;
+}
+
+// The Run Speed menu's choices, as a lesson's "speed" takes them.
+void TestWindowOptions::speedChoices()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, speed);
+    const WindowOptions options = parse(arguments);
+    QCOMPARE(int(options.outcome), int(Outcome::Open));
+    QCOMPARE(options.speed.value_or(0), speed);
+}
 
 void TestWindowOptions::messagesWhateverTheSpelling_data()
 {
@@ -47,7 +70,8 @@ void TestWindowOptions::messagesWhateverTheSpelling_data()
     QTest::newRow("out of range") << QStringList{"--omfrac=2"} << QStringList{"--omfrac", "2"};
     QTest::newRow("not a number") << QStringList{"--r0=six"} << QStringList{"--r0", "six"};
     QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "--tdiv", "0"} << QStringList{"--tdiv", "0"};
-    QTest::newRow("unknown, with a value") << QStringList{"--speed=1"} << QStringList{"--speed", "1"};
+    QTest::newRow("unknown, with a value") << QStringList{"--pace=1"} << QStringList{"--pace", "1"};
+    QTest::newRow("speed not a choice") << QStringList{"--speed=50"} << QStringList{"--speed", "50"};
 }
 
 // The range checks and their messages are the program's own, however the option is written.
@@ -139,7 +163,11 @@ void TestWindowOptions::badCommandLines_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");  // a part the one-line message must hold
 
-    QTest::newRow("unknown option") << QStringList{"--speed", "1"} << "--speed";
+    QTest::newRow("unknown option") << QStringList{"--pace", "1"} << "--pace";
+    QTest::newRow("speed between the choices") << QStringList{"--speed", "50"} << "--speed";
+    QTest::newRow("speed above the choices") << QStringList{"--speed", "10000"} << "--speed";
+    QTest::newRow("speed zero") << QStringList{"--speed", "0"} << "--speed";
+    QTest::newRow("speed a fraction") << QStringList{"--speed", "10.5"} << "--speed";
     QTest::newRow("the trace tool's own option") << QStringList{"--steps", "5"} << "--steps";
     QTest::newRow("not an option") << QStringList{"6"} << "\"6\"";
     QTest::newRow("two lessons") << QStringList{"a.quillon", "--run", "b.quillon"} << "only one FILE.quillon";

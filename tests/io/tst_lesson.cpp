@@ -11,10 +11,10 @@ namespace {
 Lesson fullLesson()
 {
     LessonStart ellipse{"Precessing \"Ellipse\"", "ExampleEllipse", {15, 0.9, 0, false, 1000},
-                        "Each turn,\nthe closest point moves on: ω 0.9.", 100, ViewOverlays{true, false, true}, {}};
+                        "Each turn,\nthe closest point moves on: ω 0.9.", 100, std::nullopt, ViewOverlays{true, false, true}, {}};
     LessonStart compared{"Newton vs Schwarzschild", "", {1.0 / 3 + 14, 0.1, 0, false, 7},
-                         "", std::nullopt, std::nullopt, {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
-    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, std::nullopt, {}};
+                         "", std::nullopt, std::nullopt, std::nullopt, {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
+    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}};
     return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
 }
 
@@ -50,6 +50,7 @@ void TestLesson::defaultsAreTheOptions()
     QVERIFY(start.start == (OrbitStart{20, 0.5, 0, false, 100}));
     QVERIFY(start.note.empty());
     QVERIFY(!start.speed);
+    QVERIFY(!start.nudge);
     QVERIFY(!start.overlays);
     QVERIFY(start.compare.empty());
 }
@@ -108,6 +109,12 @@ void TestLesson::refused_data()
                                       << "start 2 (\"b\"): \"spin\" must be 0 when \"relativity\" is false";
     QTest::newRow("speed 50") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "speed": 50}]})"
                               << "start 2 (\"b\"): \"speed\" must be 1, 10, 100 or 1000";
+    QTest::newRow("nudge 0") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "nudge": 0}]})"
+                             << "start 2 (\"b\"): \"nudge\" must be a number greater than 0 and at most 1";
+    QTest::newRow("nudge above 1") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "nudge": 2}]})"
+                                   << "start 2 (\"b\"): \"nudge\" must be a number from 0 to 1";
+    QTest::newRow("nudge a text") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "nudge": "small"}]})"
+                                  << "start 2 (\"b\"): \"nudge\" must be a number from 0 to 1";
     QTest::newRow("no circular orbit") << head + R"({"name": "b", "r0": 2, "omfrac": 1}]})"
                                        << "start 2 (\"b\"): " + QString::fromStdString(checkStart({2, 1, 0, false, 100}).message);
     QTest::newRow("bad comparison") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [{}, {"omfrac": 2}]}]})"

@@ -1,6 +1,7 @@
 # Checks every #include of the libraries under ROOT against the arrows between them:
 #   window -> orbitplot -> plot -> gui, orbitplot -> sim, window -> io -> sim, app above window,
-#   tools -> io -> sim (and orbitplot, plot and gui for its image output); sim and io use no Qt,
+#   tools -> io -> sim (and orbitplot, plot and gui for its image output), gui -> io for the
+#   picture formats' names; sim and io use no Qt,
 #   and nothing in plot sees <QPainter>, not even through a header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
@@ -9,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(layers sim io gui plot orbitplot window app tools)
 set(allowed_sim sim)
 set(allowed_io io sim)
-set(allowed_gui gui)
+set(allowed_gui gui io)
 set(allowed_plot plot gui)
 set(allowed_orbitplot orbitplot plot gui sim)
 set(allowed_window window io orbitplot plot gui sim)

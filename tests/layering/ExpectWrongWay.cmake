@@ -6,6 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 set(expected
   "Qt in sim: sim/Math.h -> <QString>"
   "wrong-way include: sim/Point.h -> window/MainWndo.h"
+  "wrong-way include: sim/Point.h -> io/Lesson.h"
   "wrong-way include: io/Lesson.h -> gui/Canvas.h"
   "Qt in io: io/Lesson.h -> <QJsonDocument>"
   "wrong-way include: gui/Canvas.h -> plot/Axis.h"

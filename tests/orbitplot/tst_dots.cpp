@@ -3,7 +3,7 @@
 #include "RecordingGraphics.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitOverlays.h"
-#include "plot/GraphTestHost.h"
+#include "tests/plot/GraphTestHost.h"
 
 #include <QImage>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "orbitplot/OverlayStyle.h"
 #include "orbitplot/VectorDots.h"
 #include "plot/Axis.h"
-#include "plot/GraphTestHost.h"
+#include "tests/plot/GraphTestHost.h"
 
 #include <QFile>
 #include <QFileInfo>

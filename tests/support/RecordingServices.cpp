@@ -41,6 +41,32 @@ void RecordingServices::runDialogLoop() const
     }
 }
 
+namespace {
+
+class RecordedProgress : public Progress {
+public:
+    explicit RecordedProgress(RecordingServices& services) : m_services(services) {}
+
+    bool Advance(std::int64_t done) override
+    {
+        QCoreApplication::processEvents();
+        m_services.progressAdvances.push_back(done);
+        return int(m_services.progressAdvances.size()) != m_services.cancelProgressAt;
+    }
+
+private:
+    RecordingServices& m_services;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> RecordingServices::ShowProgress(const QString&, std::int64_t total)
+{
+    progressTotals.push_back(total);
+    progressAdvances.clear();
+    return std::make_unique<RecordedProgress>(*this);
+}
+
 std::optional<QString> RecordingServices::AskOpenFile(const QString& title, const QStringList& filters)
 {
     runDialogLoop();

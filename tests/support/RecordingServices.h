@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Services for tests: message boxes are recorded instead of shown, the clock and the Shift and Alt
 // keys are whatever the test sets, and the print dialog answers with what the test supplies.
@@ -49,6 +50,13 @@ public:
     std::function<std::optional<QString>(const QString& title, const QStringList& filters)> openDialog;
     std::function<std::optional<QString>(const QString& label, const QString& suggested)> textDialog;
 
+    // Progress shown by the program: every Advance first delivers what is pending, a running
+    // timer's ticks among it, as the desktop's modal progress dialog does once it shows; the
+    // user presses Cancel at the Advance numbered cancelProgressAt (counting from 1; never at 0).
+    int cancelProgressAt = 0;
+    std::vector<std::int64_t> progressTotals; // the total of each progress shown
+    std::vector<std::int64_t> progressAdvances; // every Advance's done, in order
+
     void Beep() override { ++beeps; }
     Integer Ticks() override { return ticks; }
     bool ShiftKey() override { return shift; }
@@ -63,6 +71,7 @@ public:
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
                                           const QStringList& filters,
                                           const QString& filter) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
     std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
     std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested) override;
 

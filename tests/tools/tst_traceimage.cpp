@@ -2,7 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "TraceProcess.h"
-#include "window/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include "sim/OrbitStart.h"
 

@@ -32,6 +32,7 @@ private slots:
     void imageAccepted_data();
     void imageAccepted();
     void helpWins();
+    void nudgesAccepted();
 };
 
 void TestTraceOptions::accepted_data()
@@ -116,6 +117,24 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("PNG over its bound") << QStringList{"--image", "o.png", "--size", "8193x10", "--scale", "2"} << "--scale 2 makes a PNG over 16384";
     QTest::newRow("overlay without image") << QStringList{"--connect"} << "--connect needs --image";
     QTest::newRow("first picture option named") << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
+    QTest::newRow("nudge without colon") << QStringList{"--nudge", "100"} << "--nudge wants STEP:DV";
+    QTest::newRow("nudge of 0") << QStringList{"--nudge", "10:0"} << "--nudge";
+    QTest::newRow("nudge above 1") << QStringList{"--nudge", "10:1.5"} << "--nudge";
+    QTest::newRow("nudge at a negative step") << QStringList{"--nudge", "-1:0.01"} << "--nudge";
+    QTest::newRow("nudge at a fractional step") << QStringList{"--nudge", "1.5:0.01"} << "--nudge";
+    QTest::newRow("nudge nan") << QStringList{"--nudge", "10:nan"} << "--nudge";
+    QTest::newRow("nudge empty fraction") << QStringList{"--nudge", "10:"} << "--nudge";
+    QTest::newRow("nudge after the last step") << QStringList{"--steps", "50", "--nudge", "51:0.01"} << "--steps";
+    QTest::newRow("nudge with light") << QStringList{"--light", "--b", "5", "--nudge", "1:0.01"} << "--nudge is for orbits";
+}
+
+void TestTraceOptions::nudgesAccepted()
+{
+    const ParsedArguments parsed = parse({"--nudge", "3:-0.5", "--steps", "50", "--nudge", "50:1", "--nudge", "0:0.01"});
+    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
+    QCOMPARE(parsed.options.nudges, (std::vector<Nudge>{{3, -0.5}, {50, 1}, {0, 0.01}}));
+    // With --orbits the last step is not known in advance: a late nudge is reported when the run ends.
+    QCOMPARE(parse({"--orbits", "1", "--nudge", "100000000:0.01"}).outcome, ParsedArguments::Outcome::Run);
 }
 
 void TestTraceOptions::rejected()

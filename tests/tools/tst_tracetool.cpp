@@ -99,6 +99,9 @@ private slots:
     void summaryPrecession();
     void summaryOrbitClass_data();
     void summaryOrbitClass();
+    void summaryFollowsNudges();
+    void nudgesNotMadeAreReported_data();
+    void nudgesNotMadeAreReported();
     void summaryHorizonClock_data();
     void summaryHorizonClock();
     void summaryNewtonEnergy();
@@ -449,6 +452,55 @@ void TestTraceTool::summaryPrecession()
     QCOMPARE(turns.size(), 2);
     QVERIFY(turns[0].toDouble() < turns[1].toDouble());
     QCOMPARE(summary["ended"].toString(), QString("completed"));
+}
+
+// The summary describes the orbit after the last nudge: the stable circle at r 15 becomes bound
+// about 15 with a larger energy and the same L; the unstable one at 5.9 plunges.
+void TestTraceTool::summaryFollowsNudges()
+{
+    const QStringList circle{"--r0", "15", "--omfrac", "1", "--tdiv", "1000", "--steps", "200", "--summary"};
+    const QJsonObject before = summaryOf(trace(circle));
+    const TraceResult nudged = trace(QStringList(circle) << "--nudge" << "100:0.01");
+    QCOMPARE(nudged.exitCode, 0);
+    const QJsonObject after = summaryOf(nudged);
+    QCOMPARE(before["orbit"].toString(), QString("stable circular"));
+    QCOMPARE(after["orbit"].toString(), QString("bound"));
+    const QJsonArray turns = after["turning_points"].toArray();
+    QVERIFY(turns.size() == 2 && turns[0].toDouble() < 15 && turns[1].toDouble() > 15);
+    QVERIFY(after["E"].toDouble() > before["E"].toDouble());
+    QCOMPARE(after["L"].toDouble(), before["L"].toDouble());
+    QVERIFY(std::abs(after["energy_drift"].toDouble()) < 1e-9);
+    const QJsonObject unstable = summaryOf(trace({"--r0", "5.9", "--omfrac", "1", "--tdiv", "1000", "--steps", "10",
+                                                 "--nudge", "5:-0.01", "--summary"}));
+    QCOMPARE(unstable["orbit"].toString(), QString("plunging"));
+}
+
+void TestTraceTool::nudgesNotMadeAreReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("after the run's end") << QStringList{"--r0", "15", "--omfrac", "0", "--tdiv", "100", "--orbits", "1",
+                                                       "--nudge", "100000:0.01"}
+                                         << "no nudge after step 100000: the run ended before it";
+    // Falling from rest at r 15 (τ = √(15³/8)·(η + sin η) on the cycloid), 10000 steps a period
+    // reach r 3 at step 1896, the horizon at 1933 and the centre at 1976.
+    QTest::newRow("inside the photon orbit") << QStringList{"--r0", "15", "--omfrac", "0", "--tdiv", "10000", "--steps",
+                                                           "1945", "--nudge", "1940:0.01"}
+                                             << "no nudge after step 1940: no circular orbit";
+}
+
+// A nudge that could not be made is no success: it is named on stderr and the status is 6, while
+// the rows are those of the run without it.
+void TestTraceTool::nudgesNotMadeAreReported()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const TraceResult result = trace(arguments);
+    QCOMPARE(result.exitCode, 6);
+    QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
+    QStringList without = arguments;
+    without.remove(without.indexOf("--nudge"), 2);
+    QCOMPARE(result.out, trace(without).out);
 }
 
 void TestTraceTool::summaryOrbitClass_data()

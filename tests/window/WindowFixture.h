@@ -3,7 +3,7 @@
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
 #include "sim/Math.h"
-#include "sim/MathFixture.h"
+#include "tests/sim/MathFixture.h"
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
 

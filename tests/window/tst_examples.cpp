@@ -18,6 +18,8 @@ private slots:
     void restartsIntoItsStart_data();
     void restartsIntoItsStart();
     void newtonIsKeptBesideSchwarzschild();
+    void spinLabelKeepsItsOpeningText();
+    void tipsAreWholeSentences();
     void frameDraggingKeepsOneAndDropsTheOther();
 };
 
@@ -77,6 +79,28 @@ void TestExamples::restartsIntoItsStart()
     QCOMPARE(w().STAVal()->text(), Str(a));
     QCOMPARE(w().CBGR()->isChecked(), gr == 1);
     QVERIFY(rec().messages.isEmpty());
+}
+
+// The spin label reads as the window opened ("0.00") after an example without spin; a label
+// that shows another value takes the example's.
+void TestExamples::spinLabelKeepsItsOpeningText()
+{
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.00"));
+    fixture().trigger(QStringLiteral("ExampleCircular"));
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.00"));
+    fixture().trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.9"));
+    fixture().trigger(QStringLiteral("ExampleEllipse"));
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0"));
+}
+
+// Each tip is whole sentences: it ends with a full stop and says what the example shows.
+void TestExamples::tipsAreWholeSentences()
+{
+    for (const LessonStart& example : builtInExamples().starts) {
+        const QString tip = fixture().command(QString::fromStdString(example.id))->toolTip();
+        QVERIFY2(tip.endsWith(QLatin1Char('.')) && tip.size() > 40, qPrintable(tip));
+    }
 }
 
 void TestExamples::newtonIsKeptBesideSchwarzschild()

@@ -7,7 +7,7 @@
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
 #include "plot/Axis.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 #include "window/FileCommands.h"
 #include "window/KeptOrbits.h"
 
@@ -71,8 +71,8 @@ QByteArray contentsOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
 }
 
-// What quillon-trace writes for the start and number of steps.
-QByteArray traceOutput(const OrbitStart& start, qint64 steps)
+// What quillon-trace writes for the start and number of steps, with more of its options.
+QByteArray traceOutput(const OrbitStart& start, qint64 steps, const QStringList& more = {})
 {
     QStringList arguments{"--r0", QString::number(start.r0, 'g', 17), "--omfrac",
                           QString::number(start.omFrac, 'g', 17), "--tdiv",
@@ -81,6 +81,7 @@ QByteArray traceOutput(const OrbitStart& start, qint64 steps)
         arguments << "--newton";
     else
         arguments << "--spin" << QString::number(start.spin, 'g', 17);
+    arguments << more;
     QProcess trace;
     trace.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
     if (!trace.waitForFinished(120'000) || trace.exitCode() != 0)
@@ -159,6 +160,8 @@ private slots:
     void fullDiskKeepsTheOldFiles();
     void csvEqualsTheTraceTool_data();
     void csvEqualsTheTraceTool();
+    void nudgedRunEqualsTheTraceTool_data();
+    void nudgedRunEqualsTheTraceTool();
     void csvHoldsEachRunInTurn();
     void launchStartLeavesNoDefaultPoint();
     void keptOrbitsGoBeside();
@@ -167,6 +170,8 @@ private slots:
     void runTickingWhileTheDialogIsOpen_data();
     void runTickingWhileTheDialogIsOpen();
     void runTickingWhileTheFailureIsShown();
+    void runTickingWhileTheExportProgresses();
+    void cancelledExportKeepsTheOldFiles();
 
 private:
     void prepare() override
@@ -482,6 +487,57 @@ void TestFileExport::csvEqualsTheTraceTool()
     QCOMPARE(exported, traceOutput(start, stepsOf(w())));
 }
 
+void TestFileExport::nudgedRunEqualsTheTraceTool_data()
+{
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<QString>("actions"); // digits: steps by PB100 per "1"; "+"/"-": a nudge; "k": Keep
+    QTest::addColumn<QStringList>("nudges");
+    const OrbitStart unstable{5.9, 1, 0, false, 1000};
+    QTest::newRow("unstable circle out") << unstable << "1+11" << QStringList{"--nudge", "100:0.01"};
+    QTest::newRow("unstable circle in") << unstable << "1-1" << QStringList{"--nudge", "100:-0.01"};
+    QTest::newRow("stable circle, at the start and twice later")
+        << OrbitStart{15, 1, 0, false, 1000} << "+1+-1+"
+        << QStringList{"--nudge", "0:0.01", "--nudge", "100:0.01", "--nudge", "100:-0.01", "--nudge", "200:0.01"};
+    QTest::newRow("kept in between") << OrbitStart{10, 0.95, 0.5, false, 1000} << "1+k1-1"
+                                     << QStringList{"--nudge", "100:0.01", "--nudge", "200:-0.01"};
+    QTest::newRow("newton") << OrbitStart{15, 0.8, 0, true, 500} << "1-1" << QStringList{"--nudge", "100:-0.01"};
+}
+
+// A nudged run exports as quillon-trace writes it with the same nudges, byte for byte: the record
+// keeps each push with its step, and every span after it replays it.
+void TestFileExport::nudgedRunEqualsTheTraceTool()
+{
+    QFETCH(OrbitStart, start);
+    QFETCH(QString, actions);
+    QFETCH(QStringList, nudges);
+    fixture().startRun(start);
+    QByteArray kept;
+    for (const QChar action : actions) {
+        if (action == QLatin1Char('1'))
+            w().PB100()->click();
+        else if (action == QLatin1Char('k'))
+            w().keepForComparison();
+        else
+            QVERIFY(w().nudge(action == QLatin1Char('+') ? 1 : -1));
+    }
+    fixture().answer(path("nudged.csv"));
+    fixture().trigger("ExportTrajectory");
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
+    const qint64 steps = stepsOf(w());
+    const QByteArray whole = traceOutput(start, steps, nudges);
+    QVERIFY2(whole.startsWith(TrajectoryCsv::Header.data()), whole.constData());
+    if (actions.contains(QLatin1Char('k'))) {
+        // The current trajectory begins where Keep left it; its rows are the trace's from there.
+        const qint64 first = w().record().spans().front().firstStep;
+        const qsizetype at = whole.indexOf("\n" + QByteArray::number(first) + ",") + 1;
+        QCOMPARE(contentsOf(path("nudged.csv")), QByteArray(TrajectoryCsv::Header.data()) + whole.mid(at));
+    } else {
+        QCOMPARE(contentsOf(path("nudged.csv")), whole);
+    }
+    // And without the nudges the rows differ: the push is in the file.
+    QVERIFY(traceOutput(start, steps) != whole);
+}
+
 // A start from the command line replaces the one the window opened with: the file holds the
 // chosen run alone, as quillon-trace writes it, without the default start's point at r 15.
 void TestFileExport::launchStartLeavesNoDefaultPoint()
@@ -657,6 +713,66 @@ void TestFileExport::runTickingWhileTheFailureIsShown()
     QVERIFY(graph().GT == graph().GPict->graphics());
     QVERIFY(!graph().Printing);
     QVERIFY(!QFile::exists(path("missing")));
+}
+
+// A long export shows its progress, and the dialog delivers events: the run's ticks step the
+// window's own run between the export's blocks. The file holds the steps there were when the
+// dialog closed, exactly, and the run that went on is the very run, not one disturbed by the
+// replay: its last point is where the trace tool puts that step.
+void TestFileExport::runTickingWhileTheExportProgresses()
+{
+    const OrbitStart fine{15, 0.9, 0, false, 100'000}; // an orbit is about 68 000 rows
+    fixture().startRun(fine);
+    for (int orbit = 0; orbit < 4; ++orbit)
+        w().PBOrbit_Action();
+    w().runSpeed().setStepsPerTick(100);
+    w().PBGo()->click();
+    fixture().answer(path("orbit.csv"));
+    const qint64 exported = stepsOf(w());
+    fixture().trigger("ExportTrajectory");
+    const qint64 reached = stepsOf(w());
+    w().PBGo()->click();
+    QVERIFY(rec().messages.isEmpty());
+    QCOMPARE(rec().progressTotals, std::vector<std::int64_t>{exported + 1});
+    QVERIFY(rec().progressAdvances.size() >= 3);
+    QVERIFY2(reached > exported, "the run went on during the export");
+    QCOMPARE(contentsOf(path("orbit.csv")), traceOutput(fine, exported));
+
+    const QList<QByteArray> rows = traceOutput(fine, stepsOf(w())).trimmed().split('\n');
+    const QList<QByteArray> last = rows.last().split(',');
+    QCOMPARE(last.size(), 6);
+    QCOMPARE(last[4].toDouble(), w().thePoints.back().x());
+    QCOMPARE(last[5].toDouble(), w().thePoints.back().y());
+}
+
+// Cancel stops the export at once; the files written before stay as they were and nothing else
+// is left in the folder, and there is nothing to tell.
+void TestFileExport::cancelledExportKeepsTheOldFiles()
+{
+    const OrbitStart fine{15, 0.9, 0, false, 100'000};
+    fixture().startRun(fine);
+    w().PBOrbit_Action();
+    w().PBOrbit_Action();
+    w().keepForComparison();
+    w().PBOrbit_Action();
+    w().PBOrbit_Action();
+    for (const QString name : {"orbit.csv", "orbit-kept1.csv"}) {
+        QFile old(path(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    qint64 currentRows = 0;
+    for (const TrajectoryCsv::RunSpan& span : w().record().spans())
+        currentRows += span.count;
+    rec().cancelProgressAt = 3;
+    fixture().answer(path("orbit.csv"));
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(rec().progressAdvances.size(), std::size_t(3));
+    QVERIFY2(rec().progressAdvances.back() > currentRows, "cancelled in the kept orbit's file");
+    QVERIFY(rec().messages.isEmpty());
+    QCOMPARE(contentsOf(path("orbit.csv")), QByteArray("old\n"));
+    QCOMPARE(contentsOf(path("orbit-kept1.csv")), QByteArray("old\n"));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), (QStringList{"orbit-kept1.csv", "orbit.csv"}));
 }
 
 QTEST_MAIN(TestFileExport)

@@ -214,6 +214,11 @@ void TestMenu::orbitShortcutsWorkFromAnywhere()
     QCOMPARE(w().runSpeed().stepsPerTick(), 100);
     QTest::keyClick(w().windowHandle(), Qt::Key_BracketLeft, Qt::ControlModifier);
     QCOMPARE(w().runSpeed().stepsPerTick(), 10);
+    // The nudges, whose arrows the plot would otherwise take for moving a title.
+    w().PB5()->setFocus();
+    QTest::keyClick(w().windowHandle(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w().windowHandle(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w().record().runNudges(), (std::vector<Nudge>{{0, Nudging::defaultFraction}, {0, -Nudging::defaultFraction}}));
 }
 
 // Built after construction, so nothing a subclass overrides is skipped.

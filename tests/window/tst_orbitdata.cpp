@@ -45,6 +45,7 @@ private slots:
     void readouts();
     void followsEveryStep();
     void measuredAdvanceApproachesExact();
+    void followsANudge();
     void idleWhileHidden();
     void potentialPlotContent_data();
     void potentialPlotContent();
@@ -314,6 +315,38 @@ void TestOrbitData::potentialRangeFollowsStart()
     w().PB100()->click();
     QVERIFY(refreshed());
     QCOMPARE(graph.XB->VMax, far);
+}
+
+// A nudge changes the orbit the window describes: the stable circle at r 15 becomes a bound
+// orbit about 15, whose advance is measured anew; the unstable one at 5.9 plunges.
+void TestOrbitData::followsANudge()
+{
+    startOrbit(w(), 15, 1, 0, 1, 1000);
+    QVERIFY(text("orbitClass").startsWith(QStringLiteral("Circular, stable")));
+    const QString energyBefore = text("E");
+    const QString angularMomentum = text("L");
+    w().PB100_Action();
+    QVERIFY(w().nudge(+1));
+    QVERIFY2(text("orbitClass").startsWith(QStringLiteral("Bound: ")), qPrintable(text("orbitClass")));
+    const QString turns = text("turningPoints");
+    const QStringList ends = turns.split(QStringLiteral(" to "));
+    QCOMPARE(ends.size(), 2);
+    QVERIFY2(ends[0].toDouble() < 15 && ends[1].toDouble() > 15, qPrintable(turns));
+    QVERIFY(text("E") != energyBefore);
+    QCOMPARE(text("L"), angularMomentum);
+    QVERIFY(std::abs(leadingNumber(text("energyDrift"))) < 1e-9);
+    QVERIFY(text("advanceMeasured").startsWith(QStringLiteral("none yet")));
+    for (int i = 0; i < 8; ++i)
+        w().PB500_Action();
+    const double exact = leadingNumber(text("advanceExact"));
+    const double measured = leadingNumber(text("advanceMeasured"));
+    QVERIFY2(exact > 100 && std::abs(measured - exact) < 1, qPrintable(text("advanceMeasured")));
+
+    startOrbit(w(), 5.9, 1, 0, 1, 1000);
+    QVERIFY(text("orbitClass").startsWith(QStringLiteral("Circular, unstable")));
+    QVERIFY(w().nudge(-1));
+    QVERIFY2(text("orbitClass").startsWith(QStringLiteral("Plunging")), qPrintable(text("orbitClass")));
+    QCOMPARE(text("turningPoints"), QStringLiteral("none: not bound"));
 }
 
 // Near the ISCO the barrier and the well are a few parts in 10^7 of the energy apart: a range

@@ -48,6 +48,9 @@ private slots:
     void oneDialogAtATime();
     void runGoesOnWhileOpenAndFromTheNewStart();
     void runThatFailsWhileOpen();
+    void nudgeSizeTakenOnOk_data();
+    void nudgeSizeTakenOnOk();
+    void keptOrbitsStayThroughANewStart();
 
 private:
     // Opens the dialog as the menu does and answers it once it is open.
@@ -88,8 +91,11 @@ void TestStartDialog::validation_data()
     QTest::newRow("fraction exponent") << "15" << "9e-1" << "0" << "1000" << true << "three decimals";
     QTest::newRow("spin above 1") << "15" << "0.9" << "1.5" << "1000" << true << "spin";
     QTest::newRow("spin negative") << "15" << "0.9" << "-0.1" << "1000" << true << "spin";
-    QTest::newRow("steps too few") << "15" << "0.9" << "0" << "99" << true << "from 100 to 10000000";
-    QTest::newRow("steps too many") << "15" << "0.9" << "0" << "10000001" << true << "from 100 to 10000000";
+    // The command line's and the lessons' range: what opens the window, Set Start takes again.
+    QTest::newRow("steps as few as the options take") << "15" << "0.9" << "0" << "50" << true << "";
+    QTest::newRow("one step a period") << "15" << "0.9" << "0" << "1" << true << "";
+    QTest::newRow("steps too few") << "15" << "0.9" << "0" << "0" << true << "from 1 to 10000000";
+    QTest::newRow("steps too many") << "15" << "0.9" << "0" << "10000001" << true << "from 1 to 10000000";
     QTest::newRow("steps not whole") << "15" << "0.9" << "0" << "1000.5" << true << "whole number";
     QTest::newRow("first fault speaks") << "-1" << "2" << "0" << "1" << true << "initial r";
 }
@@ -192,9 +198,13 @@ void TestStartDialog::okShowsTheStartInTheControls()
     QCOMPARE(graph().XB->LastMin, -8.0);
     QCOMPARE(graph().XB->LastMax, 8.0);
     QCOMPARE(graph().YL->LastMax, 8.0);
-    // Restarted as a pop-up change does: the earlier trajectory stays, the new start follows.
-    QCOMPARE(w().thePoints.size(), before + 1);
+    // A new start, as from the command line or a lesson: the earlier run leaves the trajectory
+    // (and so every later full redraw), the new start is its one point.
+    QVERIFY(before > 1);
+    QCOMPARE(w().thePoints.size(), std::size_t(1));
     QCOMPARE(w().thePoints.back(), Point(6.5, 0));
+    QCOMPARE(w().record().spans().size(), std::size_t(1));
+    QCOMPARE(w().record().spans().front().start.r0, 6.5);
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
     QVERIFY(rec().messages.isEmpty());
     QVERIFY(!Math::RSFlag);
@@ -306,6 +316,53 @@ void TestStartDialog::runThatFailsWhileOpen()
     QVERIFY(!Math::bad);
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
     QVERIFY(rec().messages.isEmpty());
+}
+
+void TestStartDialog::nudgeSizeTakenOnOk_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("size"); // 0: refused, OK disabled
+    QTest::newRow("default") << "0.01" << 0.01;
+    QTest::newRow("larger") << "0.05" << 0.05;
+    QTest::newRow("whole speed") << "1" << 1.0;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("negative") << "-0.01" << 0.0;
+    QTest::newRow("above 1") << "1.5" << 0.0;
+    QTest::newRow("not a number") << "abc" << 0.0;
+}
+
+void TestStartDialog::nudgeSizeTakenOnOk()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, size);
+    StartDialog* dialog = openDialog();
+    QCOMPARE(dialog->nudgeField()->text(), QStringLiteral("0.01"));
+    dialog->nudgeField()->setText(typed);
+    QCOMPARE(okButton(*dialog)->isEnabled(), size != 0);
+    if (size == 0) {
+        QVERIFY2(dialog->messageLabel()->text().contains(QStringLiteral("nudge")), qPrintable(dialog->messageLabel()->text()));
+        dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(w().nudgeSize(), Nudging::defaultFraction);
+        return;
+    }
+    okButton(*dialog)->click();
+    QCOMPARE(w().nudgeSize(), size);
+    w().PB5()->click();
+    QVERIFY(w().nudge(-1));
+    QCOMPARE(w().record().runNudges().back(), (Nudge{5, -size}));
+}
+
+// Kept orbits are a comparison the teacher chose: a new start clears the trajectory, not them.
+void TestStartDialog::keptOrbitsStayThroughANewStart()
+{
+    w().PB100()->click();
+    w().keepForComparison();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    StartDialog* dialog = openDialog();
+    type(*dialog, "10", "0.9", "0", "1000", true);
+    okButton(*dialog)->click();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QCOMPARE(w().thePoints.size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestStartDialog)

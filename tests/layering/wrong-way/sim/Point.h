@@ -1,1 +1,2 @@
 #include "window/MainWndo.h"
+#include "io/Lesson.h"

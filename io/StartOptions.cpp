@@ -1,4 +1,4 @@
-#include "sim/StartOptions.h"
+#include "io/StartOptions.h"
 
 void addStartOptions(OptionParser& parser, OrbitStart& start)
 {
@@ -13,8 +13,8 @@ void addStartOptions(OptionParser& parser, OrbitStart& start)
                     numberIn(start.spin, minSpin, maxSpin));
     parser.addFlag("--newton", "Newtonian gravity instead of general relativity (spin must be 0)",
                    [&start] { start.newton = true; });
-    parser.addValue("--tdiv", "N", "a whole number from 1 to 10000000",
-                    "steps per period of the circular orbit, 1 to 10000000 (default 100)",
+    parser.addValue("--tdiv", "N", "a whole number from " + tdivRange(),
+                    "steps per period of the circular orbit, " + tdivRange() + " (default 100)",
                     numberIn<std::int64_t>(start.tdiv, minTdiv, maxTdiv));
     // Newtonian gravity knows no spin; the window too sets a to 0 when relativity is off.
     parser.addCheck([&start] {

@@ -1,11 +1,12 @@
 // The trajectory's CSV rows: their number format, and the replay that writes stored steps of a
 // run again without disturbing the run in progress.
-#include "MathFixture.h"
-#include "RecordingOrbitHost.h"
+#include "tests/sim/MathFixture.h"
+#include "tests/sim/RecordingOrbitHost.h"
 #include "sim/Math.h"
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -63,6 +64,8 @@ private slots:
     void mathIsGivenBackAsItWas();
     void failingSinkStopsTheWrite_data();
     void failingSinkStopsTheWrite();
+    void ownersRunStepsDuringProgress();
+    void progressStopsTheWrite();
 };
 
 void TestTrajectoryCsv::rowFormat_data()
@@ -211,6 +214,74 @@ void TestTrajectoryCsv::failingSinkStopsTheWrite()
     QVERIFY(!ok);
     QCOMPARE(calls, failingCall);
     QCOMPARE(Math::bad, false);
+}
+
+// While progress runs, Math is its owner's: the window's run steps in the events a progress
+// dialog delivers. Neither run may see the other's state: the file is the one written without
+// progress, and the owner's run ends where the same steps taken without an export end.
+void TestTrajectoryCsv::ownersRunStepsDuringProgress()
+{
+    constexpr int ownSteps = 7; // per report
+    const std::vector<RunSpan> spans{{ellipse, 0, 200'000}, {OrbitStart{10, 0.8, 0, true, 500}, 0, 70'000}};
+    const Collected alone = written(spans);
+
+    RecordingOrbitHost host;
+    Math::SetHost(&host);
+    MathFixture::start(15, 0.9, 0.5, 1, 400);
+    Math::DoOne();
+    const Math::State before = Math::Save();
+    std::vector<std::int64_t> reports;
+    std::string text;
+    const bool ok = TrajectoryCsv::write(
+        spans,
+        [&text](std::string_view piece) {
+            text.append(piece);
+            return true;
+        },
+        [&reports](std::int64_t rows) {
+            reports.push_back(rows);
+            MathFixture::steps(ownSteps);
+            return true;
+        });
+    QVERIFY(ok);
+    QCOMPARE(text, alone.text);
+    QVERIFY(reports.size() >= 4); // 270 000 rows in blocks of 65 536
+    QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+    QVERIFY(reports.back() <= 270'000);
+    const Math::State afterExport = Math::Save();
+    const std::size_t stored = host.appended.size();
+
+    Math::Restore(before);
+    MathFixture::steps(ownSteps * int(reports.size()));
+    QVERIFY(Math::Save() == afterExport);
+    QCOMPARE(host.appended.size(), stored + ownSteps * reports.size());
+}
+
+// Cancelling from progress stops the write at once, and Math is given back as it was.
+void TestTrajectoryCsv::progressStopsTheWrite()
+{
+    RecordingOrbitHost host;
+    Math::SetHost(&host);
+    MathFixture::start(15, 0.9, 0.5, 1, 400);
+    const Math::State before = Math::Save();
+    int reports = 0;
+    std::int64_t lastReported = 0;
+    std::int64_t handed = 0;
+    const bool ok = TrajectoryCsv::write(
+        {{ellipse, 0, 1'000'000}},
+        [&handed](std::string_view piece) {
+            handed += std::count(piece.begin(), piece.end(), '\n');
+            return true;
+        },
+        [&](std::int64_t rows) {
+            lastReported = rows;
+            return ++reports < 2;
+        });
+    QVERIFY(!ok);
+    QCOMPARE(reports, 2);
+    QVERIFY(lastReported < 1'000'000);
+    QCOMPARE(handed, 1 + lastReported); // the header and the rows reported, nothing after
+    QVERIFY(Math::Save() == before);
 }
 
 QTEST_APPLESS_MAIN(TestTrajectoryCsv)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/OptionParser.h"
+#include "io/OptionParser.h"
 #include "sim/OrbitStart.h"
 
 // The options that choose a start, shared by every program that takes one so that the names,

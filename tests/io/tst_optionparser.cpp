@@ -1,5 +1,5 @@
-#include "sim/OptionParser.h"
-#include "sim/StartOptions.h"
+#include "io/OptionParser.h"
+#include "io/StartOptions.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sim/OptionParser.h"
+#include "io/OptionParser.h"
 
 #include <algorithm>
 

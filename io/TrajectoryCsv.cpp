@@ -1,4 +1,4 @@
-#include "sim/TrajectoryCsv.h"
+#include "io/TrajectoryCsv.h"
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
@@ -62,11 +62,14 @@ public:
         for (const std::string& text : m_texts)
             if (m_ok && !text.empty())
                 m_ok = m_sink(text);
+        m_handed += std::int64_t(m_rows.size());
         m_rows.clear();
         return m_ok;
     }
 
     bool ok() const { return m_ok; }
+    // The rows handed to the sink so far.
+    std::int64_t handed() const { return m_handed; }
 
 private:
     static constexpr std::size_t blockRows = 1 << 16; // about 7 MB of text
@@ -76,6 +79,7 @@ private:
     std::vector<Numbers> m_rows;
     std::vector<std::string> m_texts; // one per part, reused from block to block
     bool m_ok = true;
+    std::int64_t m_handed = 0;
 };
 
 // Receives a replayed run's points and hands those of the span on as rows. A failed step beeps
@@ -83,12 +87,13 @@ private:
 // user nothing new, so both stay silent here.
 class ReplayHost : public OrbitHost {
 public:
-    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows) {}
+    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows), m_nudges(span.nudges) {}
 
     void AppendPoint(const Point& point) override
     {
         if (m_step >= m_span.firstStep)
             m_rows.add({m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y()});
+        m_nudges.applyAfter(m_step);
         ++m_step;
     }
     void DrawPoint(double, double) override {}
@@ -102,30 +107,51 @@ public:
 private:
     const RunSpan& m_span;
     BlockWriter& m_rows;
+    Nudging::Schedule m_nudges;
     std::int64_t m_step = 0;
 };
 
-// Puts Math back as it was, however the replay ends.
+// Puts Math back as it was, however the replay ends, and lends it back to its owner for the
+// caller's progress: the owner's run may step in the meantime, and the replay goes on from its
+// own state afterwards.
 class MathBorrowed {
 public:
-    MathBorrowed() : m_saved(Math::Save()) {}
-    ~MathBorrowed() { Math::Restore(m_saved); }
+    MathBorrowed() : m_owners(Math::Save()) {}
+    ~MathBorrowed() { Math::Restore(m_owners); }
     MathBorrowed(const MathBorrowed&) = delete;
     MathBorrowed& operator=(const MathBorrowed&) = delete;
 
+    bool report(const Progress& progress, std::int64_t rows)
+    {
+        const Math::State replaying = Math::Save();
+        Math::Restore(m_owners);
+        const bool goOn = progress(rows);
+        m_owners = Math::Save();
+        Math::Restore(replaying);
+        return goOn;
+    }
+
 private:
-    Math::State m_saved;
+    Math::State m_owners;
 };
 
-bool replay(const RunSpan& span, BlockWriter& rows)
+// Progress is told between steps, never from inside one, so that Math is whole when it is lent.
+bool replay(const RunSpan& span, BlockWriter& rows, MathBorrowed& borrowed, const Progress& progress)
 {
     ReplayHost host(span, rows);
     Math::SetHost(&host);
     Math::SetStart(span.start);
     Math::InitVals();
     const std::int64_t end = span.firstStep + span.count;
-    while (host.nextStep() < end && !Math::bad && rows.ok())
+    std::int64_t reported = rows.handed();
+    while (host.nextStep() < end && !Math::bad && rows.ok()) {
         Math::DoOne();
+        if (progress && rows.handed() != reported) {
+            reported = rows.handed();
+            if (!borrowed.report(progress, reported))
+                return false;
+        }
+    }
     return rows.ok();
 }
 
@@ -158,14 +184,14 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
     out.append(row, end);
 }
 
-bool write(const std::vector<RunSpan>& spans, const Sink& sink)
+bool write(const std::vector<RunSpan>& spans, const Sink& sink, const Progress& progress)
 {
     if (!sink(Header))
         return false;
     BlockWriter rows(sink);
-    const MathBorrowed borrowed;
+    MathBorrowed borrowed;
     for (const RunSpan& span : spans)
-        if (!replay(span, rows))
+        if (!replay(span, rows, borrowed, progress))
             return false;
     return rows.flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 
 #include <cstdint>
@@ -24,21 +25,29 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
                double y);
 
 // Consecutive steps of one run as a trajectory stores them: steps firstStep .. firstStep +
-// count − 1 of the run from start.
+// count − 1 of the run from start, pushed by nudges on the way (those up to the span's end at
+// least; by step).
 struct RunSpan {
     OrbitStart start;
     std::int64_t firstStep = 0;
     std::int64_t count = 0;
+    std::vector<Nudge> nudges = {};
     friend bool operator==(const RunSpan&, const RunSpan&) = default;
 };
 
 // Takes the text in pieces; false when a piece could not be written.
 using Sink = std::function<bool(std::string_view)>;
 
+// Told the number of rows handed to the sink so far, after each block of them; false to stop.
+// Math is its owner's again while it runs, so the owner may handle events meanwhile, its own
+// run stepping among them.
+using Progress = std::function<bool(std::int64_t rows)>;
+
 // Writes the header and the rows of every span, in order. A trajectory keeps only x and y of a
 // point, so each span's run is integrated again from its start, through Math exactly as the
-// window did, up to the span's last step; Math's state and host are put back afterwards.
-// Returns false as soon as the sink fails.
-bool write(const std::vector<RunSpan>& spans, const Sink& sink);
+// window did, with its nudges at their steps, up to the span's last step; Math's state and host
+// are put back afterwards.
+// Returns false as soon as the sink fails or progress says stop.
+bool write(const std::vector<RunSpan>& spans, const Sink& sink, const Progress& progress = {});
 
 } // namespace TrajectoryCsv
