@@ -274,6 +274,10 @@ constexpr std::size_t lessonLong = 35'000'000;
 
 void BM_RedrawLongRun(benchmark::State& state) { redraw(state, lessonLong); }
 BENCHMARK(BM_RedrawLongRun)->Unit(benchmark::kMillisecond);
+// A redraw reuses what the one before mapped while the axes stay; a zoom and its return map every
+// point afresh, twice.
+void BM_ZoomAndReturnLongRun(benchmark::State& state) { zoomAndReturn(state, lessonLong); }
+BENCHMARK(BM_ZoomAndReturnLongRun)->Unit(benchmark::kMillisecond);
 
 // File > Save Plot Image of a run of the given length, after the dialog, at the plot's size.
 void savePlot(benchmark::State& state, std::size_t points, ImageFormat type, const char* name,

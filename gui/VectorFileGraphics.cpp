@@ -1,5 +1,11 @@
 #include "gui/VectorFileGraphics.h"
 
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 VectorFileGraphics::VectorFileGraphics(QPaintDevice* device, double scale)
 {
     beginScaled(device, scale);
@@ -48,12 +54,91 @@ void VectorFileGraphics::DrawEllipseAt(QPointF centre, double rx, double ry, dou
     painter().drawEllipse(centre, rx, ry);
 }
 
-void VectorFileGraphics::DrawImageAt(const QImage& image, const QRectF& target)
+QImage VectorFileGraphics::colouredMask(const QImage& mask) const
 {
-    // A PDF would otherwise be free to store the layer as a lossy JPEG, blurring its dots.
+    QImage coloured = mask;
+    coloured.setColorTable({qRgba(0, 0, 0, 0), penColor().rgb()});
+    return coloured;
+}
+
+void VectorFileGraphics::FillMaskAt(const QImage& mask, const QRectF& target)
+{
+    // A PDF would otherwise be free to store images as lossy JPEGs, blurring the mask's edges.
     painter().setRenderHint(QPainter::LosslessImageRendering, true);
     painter().setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter().drawImage(target, image);
+    if (painter().paintEngine() && painter().paintEngine()->type() == QPaintEngine::Pdf)
+        fillMaskInTiles(mask, target);
+    else // an SVG keeps the mask as a PNG of a bit a pixel
+        painter().drawImage(target, colouredMask(mask));
+}
+
+namespace {
+
+// Tiles of a mask: whole 64-bit words of its rows, as many rows.
+constexpr int tileSide = 64;
+
+enum class TileKind { Clear, Full, Mixed };
+
+TileKind kindOf(const QImage& mask, int column, int top)
+{
+    const int first = column * tileSide;
+    const int width = std::min(tileSide, mask.width() - first);
+    const std::size_t bytes = std::size_t(width + 7) / 8;
+    const std::uint64_t all = width == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << width) - 1;
+    bool anySet = false;
+    bool anyClear = false;
+    for (int y = top; y < std::min(top + tileSide, mask.height()); ++y) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, mask.constScanLine(y) + first / 8, bytes); // cells from the low bit up
+        word &= all;
+        anySet |= word != 0;
+        anyClear |= word != all;
+        if (anySet && anyClear)
+            return TileKind::Mixed;
+    }
+    return anySet ? TileKind::Full : TileKind::Clear;
+}
+
+} // namespace
+
+// A PDF writer stores a 1-bit image with colours other than black and white as one of 32 bits
+// with a separate alpha mask, and compresses both: for a layer of seven million pixels that takes
+// a third of a second. A mask of dots is mostly clear or solidly filled, so it goes in tiles: the
+// full ones as one filled shape, the mixed ones (runs of them along a row as one image), and the
+// clear ones not at all.
+void VectorFileGraphics::fillMaskInTiles(const QImage& mask, const QRectF& target)
+{
+    const double toX = target.width() / mask.width();
+    const double toY = target.height() / mask.height();
+    const auto area = [&](int left, int top, int width, int height) {
+        return QRectF(target.left() + left * toX, target.top() + top * toY, width * toX, height * toY);
+    };
+    const QImage coloured = colouredMask(mask);
+    QPainterPath full;
+    const int columns = (mask.width() + tileSide - 1) / tileSide;
+    for (int top = 0; top < mask.height(); top += tileSide) {
+        const int height = std::min(tileSide, mask.height() - top);
+        int column = 0;
+        while (column < columns) {
+            const TileKind kind = kindOf(mask, column, top);
+            int end = column + 1;
+            while (end < columns && kindOf(mask, end, top) == kind)
+                ++end;
+            const int left = column * tileSide;
+            const int width = std::min(end * tileSide, mask.width()) - left;
+            if (kind == TileKind::Full)
+                full.addRect(area(left, top, width, height));
+            else if (kind == TileKind::Mixed)
+                painter().drawImage(area(left, top, width, height), coloured.copy(left, top, width, height));
+            column = end;
+        }
+    }
+    if (full.isEmpty())
+        return;
+    full.setFillRule(Qt::WindingFill); // one shape: no seams where the tiles meet
+    painter().setPen(Qt::NoPen);
+    painter().setBrush(penColor());
+    painter().drawPath(full);
 }
 
 void VectorFileGraphics::ClipTo(const QRectF& area) { painter().setClipRect(area); }

@@ -17,11 +17,14 @@ public:
     void FillPolygonAt(const QPolygonF& points) override;
     void FillEllipseAt(QPointF centre, double rx, double ry) override;
     void DrawEllipseAt(QPointF centre, double rx, double ry, double dash) override;
-    void DrawImageAt(const QImage& image, const QRectF& target) override;
+    void FillMaskAt(const QImage& mask, const QRectF& target) override;
     void ClipTo(const QRectF& area) override;
     void ClearClip() override;
 
 private:
     // A one-pixel line with round ends and joins, so that a path of short steps stays smooth.
     QPen exactPen() const;
+    // The mask as an image: 1-bit, its set pixels in the pen's colour, the rest transparent.
+    QImage colouredMask(const QImage& mask) const;
+    void fillMaskInTiles(const QImage& mask, const QRectF& target);
 };

@@ -21,8 +21,9 @@ public:
     virtual void FillEllipseAt(QPointF centre, double rx, double ry) = 0;
     // dash is the length of each dash and of each gap along the outline; 0 draws it whole.
     virtual void DrawEllipseAt(QPointF centre, double rx, double ry, double dash) = 0;
-    // An image shown over target, smoothed when a viewer scales it.
-    virtual void DrawImageAt(const QImage& image, const QRectF& target) = 0;
+    // A mask of Format_MonoLSB shown over target: its pixels of index 1 filled with ForeColor,
+    // the others leaving what lies under them; smoothed when a viewer scales it.
+    virtual void FillMaskAt(const QImage& mask, const QRectF& target) = 0;
     // What follows is cut to area until the clip is cleared.
     virtual void ClipTo(const QRectF& area) = 0;
     virtual void ClearClip() = 0;

@@ -22,11 +22,22 @@ namespace OrbitPlot {
 class DotCover {
 public:
     DotCover(const Graph& graph, const std::deque<Point>& points);
+    // The cover of dots centred on the non-zero bytes of a columns x rows grid, top row first,
+    // whose first byte is pixel (left, top).
+    DotCover(Integer left, Integer top, Integer columns, Integer rows,
+             const std::vector<std::uint8_t>& centres);
 
     // Whether every pixel within reach of pixel (x, y), in both directions, lies under a dot.
     bool hides(Integer x, Integer y, Integer reach) const;
+    // Whether every pixel within margin of each pixel of the line DrawLine draws from (x1, y1) to
+    // (x2, y2) lies under a dot, pixel by pixel: for a line that hides judges too near the edge
+    // of the dots.
+    bool hidesLine(Integer x1, Integer y1, Integer x2, Integer y2, Integer margin = 0) const;
 
 private:
+    // The frame's pixels under the centres' dots, then their distances.
+    void coverCentres(const std::vector<std::uint8_t>& centres);
+
     Integer m_left = 0;
     Integer m_top = 0;
     Integer m_columns = 0;

@@ -5,6 +5,7 @@
 #include "gui/Picture.h"
 #include "gui/VectorGraphics.h"
 #include "orbitplot/DotCover.h"
+#include "orbitplot/Dots.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "orbitplot/OverlayLabels.h"
@@ -334,8 +335,8 @@ bool hiddenByEndDots(const PathPixel& a, const PathPixel& b) { return lengthOf(a
 
 // Whether the dots drawn over the path hide a line between two pixels entirely. Each pixel of a
 // line lies as far from its nearer end as half the line's length at most, so the line is hidden
-// when everything that near both ends is. On a picture the cover costs more to build for a long
-// run than drawing the lines it would save; in a file it saves megabytes.
+// when everything that near both ends is. A picture's cover comes from the dots' own map of
+// stamped pixels (DotMemory) and saves most of a dense run's lines; in a file it saves megabytes.
 bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const PathPixel& b,
                   Integer margin)
 {
@@ -345,39 +346,108 @@ bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const Pa
     return cover.hides(a.x, a.y, reach) && cover.hides(b.x, b.y, reach);
 }
 
-// The line DrawALine draws between two points inside the ranges, ends in its order, unless it
-// is too short to show beside its end dots.
-void drawInsideLine(Graph& graph, const Point& a, const PathPixel& pa, const Point& b,
-                    const PathPixel& pb)
-{
-    graph.UErr = graph.RErr = graph.TErr = false;
-    if (hiddenByEndDots(pa, pb))
-        return;
-    const bool swapped = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
-    const PathPixel& from = swapped ? pb : pa;
-    const PathPixel& to = swapped ? pa : pb;
-    graph.GT->DrawLine(from.x, from.y, to.x, to.y);
-}
+// What a line of the path is to a picture: hidden by the dots drawn over it, between two points
+// inside the ranges (drawn from pixel to pixel, ends in DrawALine's order), or reaching beyond
+// them (drawn by DrawALine, which cuts it at the frame).
+enum class LineKind { Hidden, Inside, Beyond };
 
-void drawPixelPath(Graph& graph, const std::deque<Point>& points,
-                   const std::vector<std::size_t>& runStarts)
+// Each line of the path to a point from the index `from` on, in order, mapping each point once:
+// line(i, kind, from, to) for the line from point i - 1 to point i. With a cover of the dots
+// drawn over the path, the longer lines they hide count as hidden too.
+template <typename Line>
+void eachLine(const Graph& graph, const std::deque<Point>& points,
+              const std::vector<std::size_t>& runStarts, std::size_t from,
+              const OrbitPlot::DotCover* cover, Line&& line)
 {
+    from = std::max<std::size_t>(from, 1);
+    if (from >= points.size())
+        return;
     const Axis& ax = *graph.XC;
     const Axis& ay = *graph.YC;
-    std::size_t next = 0;
-    PathPixel previous = points.empty() ? PathPixel{} : pathPixel(ax, ay, points.front());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const PathPixel current = pathPixel(ax, ay, points[i]);
+    std::size_t next = std::size_t(std::lower_bound(runStarts.begin(), runStarts.end(), from)
+                                   - runStarts.begin());
+    auto b = points.begin() + std::ptrdiff_t(from - 1);
+    PathPixel previous = pathPixel(ax, ay, *b);
+    for (std::size_t i = from; i < points.size(); ++i) {
+        const Point& a = *b;
+        ++b;
+        const PathPixel current = pathPixel(ax, ay, *b);
         if (!beginsRun(runStarts, next, i)) {
-            const Point& a = points[i - 1];
-            const Point& b = points[i];
-            if (previous.inside && current.inside)
-                drawInsideLine(graph, a, previous, b, current);
-            else
-                graph.DrawALine(a.x(), a.y(), b.x(), b.y());
+            if (!previous.inside || !current.inside) {
+                line(i, LineKind::Beyond, previous, current);
+            } else if (cover ? hiddenByDots(*cover, previous, current, 0)
+                                   || cover->hidesLine(previous.x, previous.y, current.x, current.y)
+                             : hiddenByEndDots(previous, current)) {
+                line(i, LineKind::Hidden, previous, current);
+            } else {
+                const bool swapped = b->x() < a.x() || (b->x() == a.x() && b->y() < a.y());
+                line(i, LineKind::Inside, swapped ? current : previous, swapped ? previous : current);
+            }
         }
         previous = current;
     }
+}
+
+// The flags DrawALine leaves for a line inside the ranges.
+void clearLineFlags(Graph& graph) { graph.UErr = graph.RErr = graph.TErr = false; }
+
+void drawBeyond(Graph& graph, const std::deque<Point>& points, std::size_t i)
+{
+    const Point& a = points[i - 1];
+    const Point& b = points[i];
+    graph.DrawALine(a.x(), a.y(), b.x(), b.y());
+}
+
+void drawPixelPath(Graph& graph, const std::deque<Point>& points,
+                   const std::vector<std::size_t>& runStarts, const OrbitPlot::DotCover* cover)
+{
+    eachLine(graph, points, runStarts, 1, cover,
+             [&](std::size_t i, LineKind kind, const PathPixel& from, const PathPixel& to) {
+                 if (kind == LineKind::Beyond) {
+                     drawBeyond(graph, points, i);
+                     return;
+                 }
+                 clearLineFlags(graph);
+                 if (kind == LineKind::Inside)
+                     graph.GT->DrawLine(from.x, from.y, to.x, to.y);
+             });
+}
+
+// Past this many kept lines (some 50 MB) a path is drawn afresh each time instead.
+constexpr std::size_t mostKeptLines = std::size_t(1) << 22;
+
+// The lines added since the memory last saw the path, found and kept, then all kept lines drawn;
+// false when they are too many to keep.
+bool drawRememberedPath(Graph& graph, const std::deque<Point>& points,
+                        const std::vector<std::size_t>& runStarts, OrbitPlot::DotMemory& memory)
+{
+    OrbitPlot::DotMemory::PathLines& lines = memory.path();
+    if (!lines.kept)
+        return false;
+    eachLine(graph, points, runStarts, lines.judged, memory.coverWorthBuilding(),
+             [&](std::size_t i, LineKind kind, const PathPixel& from, const PathPixel& to) {
+                 lines.last = i;
+                 lines.lastInside = kind != LineKind::Beyond;
+                 if (kind == LineKind::Beyond)
+                     lines.beyond.push_back(i);
+                 else if (kind == LineKind::Inside)
+                     lines.inside.push_back({std::int32_t(from.x), std::int32_t(from.y),
+                                             std::int32_t(to.x), std::int32_t(to.y)});
+             });
+    lines.judged = std::max<std::size_t>(points.size(), 1);
+    if (lines.inside.size() + lines.beyond.size() > mostKeptLines) {
+        lines = {};
+        lines.kept = false;
+        return false;
+    }
+    // The lines beyond the ranges last, so that a last line among them leaves its own flags.
+    for (const auto& line : lines.inside)
+        graph.GT->DrawLine(line.x1, line.y1, line.x2, line.y2);
+    for (const std::size_t i : lines.beyond)
+        drawBeyond(graph, points, i);
+    if (lines.last != 0 && lines.lastInside)
+        clearLineFlags(graph);
+    return true;
 }
 
 // The path in a vector file: the lines between points inside the ranges joined into polylines
@@ -419,7 +489,8 @@ private:
         const QPointF d = at - m_lastAt;
         // A line no longer than 4 pixels between the exact ends lies within the two end dots.
         const bool withinEndDots = d.x() * d.x() + d.y() * d.y() <= 4 * 4;
-        if (withinEndDots || hiddenByDots(m_cover, m_last, pixel, fileMargin)) {
+        if (withinEndDots || hiddenByDots(m_cover, m_last, pixel, fileMargin)
+            || m_cover.hidesLine(m_last.x, m_last.y, pixel.x, pixel.y, fileMargin)) {
             flush();
             return;
         }
@@ -486,15 +557,15 @@ void drawSegment(Graph& graph, Point from, Point to)
 }
 
 void drawPath(Graph& graph, const std::deque<Point>& points,
-              const std::vector<std::size_t>& runStarts)
+              const std::vector<std::size_t>& runStarts, OrbitPlot::DotMemory* dots)
 {
     if (!canMap(graph))
         return;
     const ContextRestorer color(*graph.GT, pathColor);
     if (VectorGraphics* v = graph.GT->vector())
         drawExactPath(graph, *v, points, runStarts);
-    else
-        drawPixelPath(graph, points, runStarts);
+    else if (!dots || !drawRememberedPath(graph, points, runStarts, *dots))
+        drawPixelPath(graph, points, runStarts, dots ? dots->coverWorthBuilding() : nullptr);
 }
 
 void drawArrow(Graph& graph, Point from, Point at)

@@ -10,6 +10,9 @@
 #include <vector>
 
 class Graph;
+namespace OrbitPlot {
+class DotMemory;
+}
 
 // What the orbit plot can show besides the dots, each chosen in the View menu. All off gives the
 // plot exactly as it is without overlays.
@@ -38,9 +41,11 @@ void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body
 // A line between consecutive points of each run. runStarts holds, in increasing order, the index
 // of each run's first point; the last point of one run is not joined to the next run's start.
 // The path lies under the dots (drawDots), which are drawn over it: lines they hide entirely are
-// left out. In a vector file each run is one polyline through the exact positions.
+// left out. In a vector file each run is one polyline through the exact positions. On a picture,
+// the memory of the dots to be drawn over it, brought up to date with the points, lets it leave
+// out the longer lines those hide as well, and keeps the lines that may show for the next redraw.
 void drawPath(Graph& graph, const std::deque<Point>& points,
-              const std::vector<std::size_t>& runStarts);
+              const std::vector<std::size_t>& runStarts, OrbitPlot::DotMemory* dots = nullptr);
 
 // A filled disk of radius r about the centre, and a dashed circle, in the current colour, cut to
 // the frame: the horizon and the special orbits as the overlays draw them.

@@ -1,5 +1,6 @@
 #include "orbitplot/OrbitScene.h"
 
+#include "gui/Graphics.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitNote.h"
 #include "plot/Graph.h"
@@ -8,14 +9,18 @@
 
 namespace OrbitPlot {
 
-void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
+void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMemory* memory)
 {
+    DotMemory once(false);
+    DotMemory& dots = memory ? *memory : once;
     OrbitOverlays::drawBody(graph, scene.overlays, scene.body);
     if (scene.underRuns)
         scene.underRuns(graph);
-    if (scene.overlays.connectDots)
-        OrbitOverlays::drawPath(graph, scene.points, scene.runStarts);
-    drawDots(graph, scene.points);
+    if (scene.overlays.connectDots) {
+        const bool mapped = !graph.GT->vector() && dots.update(graph, scene.points);
+        OrbitOverlays::drawPath(graph, scene.points, scene.runStarts, mapped ? &dots : nullptr);
+    }
+    drawDots(graph, scene.points, &dots);
     const CornerNotes notes{scene.note, scene.startNote};
     if (scene.overRuns)
         scene.overRuns(graph, LayCornerNotes(graph, notes).box());

@@ -12,6 +12,9 @@
 #include <vector>
 
 class Graph;
+namespace OrbitPlot {
+class DotMemory;
+}
 
 // What the orbit plot shows inside its frame, drawn again in every full redraw (a resize, a zoom,
 // a print, a picture file), so that each of them shows the same plot.
@@ -31,8 +34,10 @@ namespace OrbitPlot {
 
 // The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
 // underRuns, the connecting lines, the dots, overRuns, the arrow at the latest point, the notes
-// (DrawCornerNotes).
-void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow);
+// (DrawCornerNotes). A memory of the dots of an earlier redraw of the same points spares mapping
+// them again.
+void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow,
+               OrbitPlot::DotMemory* dots = nullptr);
 
 // The arrow at the latest point, when the lines are on and that point does not begin a run.
 void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow);

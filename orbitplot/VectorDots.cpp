@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -39,13 +40,8 @@ public:
         return shortest <= m_columns && m_columns <= longest && shortest <= m_rows
                && m_rows <= longest;
     }
-    std::size_t cellCount() const { return std::size_t(m_columns) * std::size_t(m_rows); }
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
-    std::size_t cellOf(QPointF p) const
-    {
-        return std::size_t(rowOf(p.y())) * std::size_t(m_columns) + std::size_t(columnOf(p.x()));
-    }
     int columnOf(double x) const { return int((x - m_left) * dotLayerScale); }
     int rowOf(double y) const { return int((y - m_top) * dotLayerScale); }
     // Where the layer lies in the plot's pixels.
@@ -67,29 +63,67 @@ private:
     int m_columns, m_rows;
 };
 
-// The distinct dots inside the range, one for each cell of the grid, at the exact position of
-// the first point that fell there; the points beyond the range go to DrawPoint.
-std::vector<QPointF> distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Point>& points)
+// The cells of the grid, a bit each, rows starting on whole 64-bit words: what one dot or many
+// cover, and where dots are centred.
+class CellBits {
+public:
+    CellBits(int columns, int rows)
+        : m_words(std::size_t(columns + 63) / 64), m_rows(rows), m_bits(m_words * std::size_t(rows))
+    {
+    }
+
+    std::size_t wordsPerRow() const { return m_words; }
+    std::uint64_t* row(int y) { return m_bits.data() + std::size_t(y) * m_words; }
+    const std::uint64_t* row(int y) const { return m_bits.data() + std::size_t(y) * m_words; }
+private:
+    std::size_t m_words;
+    int m_rows;
+    std::vector<std::uint64_t> m_bits;
+};
+
+// The distinct dots inside the range, one for each cell of the grid: their centre cells, and the
+// exact positions of the first point on each as long as there are few enough to be disks; the
+// points beyond the range go to DrawPoint.
+struct DistinctDots {
+    CellBits centres;
+    std::size_t count = 0;
+    std::vector<QPointF> positions; // up to dotLayerThreshold + 1 of them
+};
+
+DistinctDots distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Point>& points)
 {
     const Axis& xAxis = *graph.XC;
     const Axis& yAxis = *graph.YC;
-    // A bit a cell: the whole grid of a window-sized plot stays in the processor's cache.
-    std::vector<std::uint64_t> taken((grid.cellCount() + 63) / 64);
-    std::vector<QPointF> dots;
+    DistinctDots dots{CellBits(grid.columns(), grid.rows()), 0, {}};
+    // Consecutive points lie cells apart, each on a word of its own in a grid larger than the
+    // nearest cache: the points go in blocks, each block's words asked for before any is read.
+    constexpr std::size_t block = 64;
+    std::array<QPointF, block> at;
+    std::array<std::uint64_t*, block> word;
+    std::array<std::uint64_t, block> bit;
     bool lastInside = false;
-    for (const Point& p : points) {
-        lastInside = xAxis.mapsInside(p.x()) && yAxis.mapsInside(p.y());
-        if (!lastInside) {
-            graph.DrawPoint(p.x(), p.y());
-            continue;
+    for (auto p = points.begin(); p != points.end();) {
+        std::size_t n = 0;
+        for (; p != points.end() && n < block; ++p) {
+            lastInside = xAxis.mapsInside(p->x()) && yAxis.mapsInside(p->y());
+            if (!lastInside) {
+                graph.DrawPoint(p->x(), p->y());
+                continue;
+            }
+            at[n] = QPointF(xAxis.positionOf(p->x()), yAxis.positionOf(p->y()));
+            const int column = grid.columnOf(at[n].x());
+            word[n] = dots.centres.row(grid.rowOf(at[n].y())) + column / 64;
+            bit[n] = std::uint64_t(1) << (column % 64);
+            __builtin_prefetch(word[n], 1);
+            ++n;
         }
-        const QPointF at(xAxis.positionOf(p.x()), yAxis.positionOf(p.y()));
-        const std::size_t cell = grid.cellOf(at);
-        std::uint64_t& word = taken[cell / 64];
-        const std::uint64_t bit = std::uint64_t(1) << (cell % 64);
-        if ((word & bit) == 0)
-            dots.push_back(at);
-        word |= bit;
+        for (std::size_t i = 0; i < n; ++i) {
+            if ((*word[i] & bit[i]) != 0)
+                continue;
+            *word[i] |= bit[i];
+            if (++dots.count <= dotLayerThreshold + 1)
+                dots.positions.push_back(at[i]);
+        }
     }
     // What DrawPoint would have left for the last point, which lay inside the ranges.
     if (lastInside)
@@ -97,53 +131,65 @@ std::vector<QPointF> distinctDots(Graph& graph, const DotGrid& grid, const std::
     return dots;
 }
 
-// A dot's rows as bytes of 1 from its left edge, dotCells cells left of its centre, in three
-// 8-byte words each: a dot is stamped by OR-ing 3 words into each of its 21 rows, which keeps
-// what other dots have stamped beside it.
-constexpr int dotWords = 3;
-static_assert(8 * dotWords >= 2 * dotCells + 1);
-using DotRow = std::array<std::uint64_t, dotWords>;
-
-std::array<DotRow, 2 * dotCells + 1> dotRows()
+// Row `from` widened by `reach` cells to each side, into `to`: a cell is set when one within
+// reach of it is set in `from`. Doubling the reach covered so far takes a few shifts for any reach.
+void widen(const std::uint64_t* from, std::uint64_t* to, std::size_t words, int reach)
 {
-    std::array<DotRow, 2 * dotCells + 1> rows{};
-    for (int dy = -dotCells; dy <= dotCells; ++dy) {
-        const int half = int(std::sqrt(double(dotCells * dotCells - dy * dy)));
-        std::array<std::uint8_t, 8 * dotWords> bytes{};
-        std::memset(bytes.data() + dotCells - half, 1, std::size_t(2 * half + 1));
-        std::memcpy(rows[std::size_t(dy + dotCells)].data(), bytes.data(), bytes.size());
+    std::copy_n(from, words, to);
+    for (int covered = 0; covered < reach;) { // cells within `covered` of a set one are set
+        const int by = std::min(covered + 1, reach - covered); // 0 < by < 64
+        // to |= to shifted by `by` cells each way, from the words as they were before.
+        std::uint64_t before = 0; // the word left of w, unchanged
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t word = to[w];
+            const std::uint64_t next = w + 1 < words ? to[w + 1] : 0;
+            to[w] = word | (word << by) | (before >> (64 - by)) | (word >> by) | (next << (64 - by));
+            before = word;
+        }
+        covered += by;
     }
-    return rows;
 }
 
-// The dots as a picture of the grid: each a disk of cells about the cell it falls on, in the
-// colour given, on a transparent ground. Two colours in a byte a cell keep it quick to stamp
-// and small in the file.
-QImage dotLayer(const DotGrid& grid, const std::vector<QPointF>& dots, Color color)
+// The dots as a mask of the grid: each a disk of dotCells about the cell it falls on. A disk is
+// the union of its rows, each a centre row widened by the row's half width, so the whole layer
+// takes a few word operations a cell however many dots there are.
+QImage dotLayer(const DotGrid& grid, const CellBits& centres)
 {
-    // Stamped into plain memory with a word of room at each row's end, then copied row by row.
-    const std::size_t stride = std::size_t(grid.columns()) + 8 * dotWords;
-    std::vector<std::uint8_t> cells(stride * std::size_t(grid.rows()));
-    static const auto rows = dotRows();
-    for (const QPointF& dot : dots) {
-        const std::size_t left = std::size_t(grid.columnOf(dot.x()) - dotCells);
-        const std::size_t top = std::size_t(grid.rowOf(dot.y()) - dotCells);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            std::uint8_t* at = cells.data() + (top + r) * stride + left;
-            for (int w = 0; w < dotWords; ++w) {
-                std::uint64_t word;
-                std::memcpy(&word, at + 8 * w, 8);
-                word |= rows[r][std::size_t(w)];
-                std::memcpy(at + 8 * w, &word, 8);
-            }
-        }
-    }
-    QImage layer(grid.columns(), grid.rows(), QImage::Format_Indexed8);
+    QImage layer(grid.columns(), grid.rows(), QImage::Format_MonoLSB);
     if (layer.isNull())
         return layer;
-    layer.setColorTable({qRgba(0, 0, 0, 0), qRgb(color.r, color.g, color.b)});
+    const std::size_t words = centres.wordsPerRow();
+    CellBits cells(grid.columns(), grid.rows());
+    std::array<int, 2 * dotCells + 1> halfWidth{};
+    for (int dy = -dotCells; dy <= dotCells; ++dy)
+        halfWidth[std::size_t(dy + dotCells)] = int(std::sqrt(double(dotCells * dotCells - dy * dy)));
+    std::vector<std::uint64_t> widened(words);
+    std::vector<std::vector<std::uint64_t>> byReach(dotCells + 1);
+    for (int y = 0; y < grid.rows(); ++y) {
+        const std::uint64_t* centreRow = centres.row(y);
+        if (std::none_of(centreRow, centreRow + words, [](std::uint64_t w) { return w != 0; }))
+            continue;
+        for (auto& r : byReach)
+            r.clear();
+        for (int dy = -dotCells; dy <= dotCells; ++dy) {
+            const int target = y + dy;
+            if (target < 0 || target >= grid.rows())
+                continue;
+            const int reach = halfWidth[std::size_t(dy + dotCells)];
+            std::vector<std::uint64_t>& row = byReach[std::size_t(reach)];
+            if (row.empty()) {
+                row.resize(words);
+                widen(centreRow, row.data(), words, reach);
+            }
+            std::uint64_t* out = cells.row(target);
+            for (std::size_t w = 0; w < words; ++w)
+                out[w] |= row[w];
+        }
+    }
+    // Bits from the least significant up are the cells from the left, as in Format_MonoLSB.
+    const std::size_t bytes = std::size_t(grid.columns() + 7) / 8;
     for (int y = 0; y < grid.rows(); ++y)
-        std::memcpy(layer.scanLine(y), cells.data() + std::size_t(y) * stride, std::size_t(grid.columns()));
+        std::memcpy(layer.scanLine(y), cells.row(y), bytes);
     return layer;
 }
 
@@ -157,15 +203,15 @@ void drawVectorDots(Graph& graph, VectorGraphics& file, const std::deque<Point>&
             graph.DrawPoint(p.x(), p.y());
         return;
     }
-    const std::vector<QPointF> dots = distinctDots(graph, grid, points);
-    if (dots.size() <= dotLayerThreshold) {
-        for (const QPointF& dot : dots)
+    const DistinctDots dots = distinctDots(graph, grid, points);
+    if (dots.count <= dotLayerThreshold) {
+        for (const QPointF& dot : dots.positions)
             file.FillEllipseAt(dot, dotRadius, dotRadius);
         return;
     }
-    const QImage layer = dotLayer(grid, dots, graph.GT->ForeColor);
+    const QImage layer = dotLayer(grid, dots.centres);
     if (!layer.isNull())
-        file.DrawImageAt(layer, grid.area());
+        file.FillMaskAt(layer, grid.area());
 }
 
 } // namespace OrbitPlot

@@ -169,7 +169,7 @@ OrbitScene MainWndo::scene() const
 void MainWndo::MainGraph_DrawContent()
 {
     const OrbitScene drawn = scene();
-    OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow);
+    OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow, &m_dotMemory);
     m_drawnNote = drawn.note;
 }
 
@@ -402,6 +402,7 @@ void MainWndo::PBReset_Action()
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
     // Swapped with an empty list, so that a long run's blocks are given back, not kept.
     Trajectory().swap(thePoints);
+    m_dotMemory.forget();
     m_record.resetToStart();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();

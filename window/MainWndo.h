@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orbitplot/Dots.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
@@ -265,6 +266,9 @@ private:
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
+    // Which points the last full redraw dotted, so that the next one with the same axes maps
+    // only the points added since; forgotten whenever the trajectory starts again.
+    OrbitPlot::DotMemory m_dotMemory;
     QString m_drawnNote; // the note the plot's picture shows now
     QString m_startNote; // the current start's own words, from applyStart
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed

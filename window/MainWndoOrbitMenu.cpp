@@ -125,6 +125,7 @@ void MainWndo::keepForComparison()
         return;
     }
     m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_record));
+    m_dotMemory.forget();
     m_record.cleared(); // the run goes on into an empty trajectory
     if (Math::ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
         Math::bad = false;
@@ -136,6 +137,7 @@ void MainWndo::keepForComparison()
 void MainWndo::clearTrajectory()
 {
     Trajectory().swap(thePoints); // its blocks given back, not kept
+    m_dotMemory.forget();
     m_record.cleared();
 }
 

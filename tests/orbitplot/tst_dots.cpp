@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -50,6 +51,8 @@ private slots:
     void onceAPixel();
     void pathUnderDotsAsEveryLine_data();
     void pathUnderDotsAsEveryLine();
+    void rememberedAsDrawnAfresh_data();
+    void rememberedAsDrawnAfresh();
 };
 
 void TestDots::samePictureAsEveryDot_data()
@@ -115,10 +118,16 @@ void TestDots::pathUnderDotsAsEveryLine_data()
 {
     QTest::addColumn<double>("halfRange");
     QTest::addColumn<int>("side");
-    QTest::newRow("the whole orbit") << 16.0 << 670;
-    QTest::newRow("zoomed in, lines cut at the frame") << 4.0 << 670;
-    QTest::newRow("zoomed out, all on few pixels") << 2000.0 << 670;
-    QTest::newRow("a small plot, long steps") << 16.0 << 240;
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("the whole orbit") << 16.0 << 670 << false;
+    QTest::newRow("zoomed in, lines cut at the frame") << 4.0 << 670 << false;
+    QTest::newRow("zoomed out, all on few pixels") << 2000.0 << 670 << false;
+    QTest::newRow("a small plot, long steps") << 16.0 << 240 << false;
+    // With the dots' memory, the path also leaves out the lines the dots' cover hides.
+    QTest::newRow("remembered: the whole orbit") << 16.0 << 670 << true;
+    QTest::newRow("remembered: zoomed in") << 4.0 << 670 << true;
+    QTest::newRow("remembered: zoomed out") << 2000.0 << 670 << true;
+    QTest::newRow("remembered: a small plot") << 16.0 << 240 << true;
 }
 
 // The path leaves out the lines its dots cover: with the dots over it, the picture is the one a
@@ -127,6 +136,7 @@ void TestDots::pathUnderDotsAsEveryLine()
 {
     QFETCH(double, halfRange);
     QFETCH(int, side);
+    QFETCH(bool, remembered);
     GraphTestHost host;
     host.onOpen = [halfRange](Graph& g) {
         configureOrbitPlot(g);
@@ -155,11 +165,82 @@ void TestDots::pathUnderDotsAsEveryLine()
                 OrbitOverlays::drawSegment(g, points[i - 1], points[i]);
         OrbitPlot::drawDots(g, points);
     });
+    OrbitPlot::DotMemory memory;
     const QImage path = drawn(host, *graph, [&](Graph& g) {
-        OrbitOverlays::drawPath(g, points, runStarts);
-        OrbitPlot::drawDots(g, points);
+        if (remembered) {
+            QVERIFY(memory.update(g, points));
+            OrbitOverlays::drawPath(g, points, runStarts, &memory);
+            OrbitPlot::drawDots(g, points, &memory);
+        } else {
+            OrbitOverlays::drawPath(g, points, runStarts);
+            OrbitPlot::drawDots(g, points);
+        }
     });
     QCOMPARE(path, everyLine);
+    if (remembered) // most lines of the dense run lie under its dots
+        QVERIFY(memory.path().inside.size() < points.size() / 10);
+}
+
+void TestDots::rememberedAsDrawnAfresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("points added") << QStringLiteral("added");
+    QTest::newRow("a run begun") << QStringLiteral("run");
+    QTest::newRow("zoomed") << QStringLiteral("zoomed");
+    QTest::newRow("the same again") << QStringLiteral("none");
+    // Another orbit of the same length in the same list, the memory not told.
+    QTest::newRow("the trajectory replaced") << QStringLiteral("replaced");
+}
+
+// A redraw that starts from what an earlier one remembered gives the very picture that a line
+// for every step and a dot for every point give, whatever changed in between.
+void TestDots::rememberedAsDrawnAfresh()
+{
+    QFETCH(QString, change);
+    GraphTestHost host;
+    host.onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.DefineGraph();
+    };
+    const std::unique_ptr<Graph> graph = openGraph(host, 670, 670);
+    const std::deque<Point> whole = longRun();
+    std::deque<Point> points(whole.begin(), whole.begin() + 120'000);
+    std::vector<std::size_t> runStarts{0};
+    OrbitPlot::DotMemory memory;
+    const auto remembered = [&](Graph& g) {
+        if (memory.update(g, points))
+            OrbitOverlays::drawPath(g, points, runStarts, &memory);
+        OrbitPlot::drawDots(g, points, &memory);
+    };
+    drawn(host, *graph, remembered);
+    if (change == QLatin1String("added")) {
+        points.insert(points.end(), whole.begin() + 120'000, whole.end());
+    } else if (change == QLatin1String("run")) {
+        runStarts.push_back(points.size());
+        for (std::size_t i = 0; i < 150'000; i += 7)
+            points.push_back(Point(whole[i].x() * 0.8, whole[i].y() * 0.8));
+    } else if (change == QLatin1String("replaced")) {
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) // the first and last points kept
+            points[i] = Point(points[i].y(), points[i].x());
+    }
+    host.onDrawContent = remembered;
+    if (change == QLatin1String("zoomed"))
+        graph->DoZoomToSel(graph->GLeft() + 100, graph->GTop() + 150, graph->GLeft() + 300,
+                           graph->GTop() + 260);
+    else
+        graph->ReDrawAll();
+    const QImage again = graph->GPict->image().copy();
+    const bool clampedAgain = graph->RErr;
+    host.onDrawContent = [&](Graph& g) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (!std::binary_search(runStarts.begin(), runStarts.end(), i))
+                OrbitOverlays::drawSegment(g, points[i - 1], points[i]);
+        for (const Point& p : points)
+            g.DrawPoint(p.x(), p.y());
+    };
+    graph->ReDrawAll();
+    QCOMPARE(again, graph->GPict->image());
+    QCOMPARE(clampedAgain, graph->RErr);
 }
 
 QTEST_MAIN(TestDots)
