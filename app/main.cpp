@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     if (options.start)
         window.launchAt(*options.start);
     if (options.speed)
-        window.runSpeed().setStepsPerTick(*options.speed);
+        window.setRunSpeed(*options.speed);
     window.show();
     if (options.run)
         window.PBGo_Action();

@@ -110,11 +110,10 @@ void OrbitCommands::addRunSpeed(QMenu& menu)
     }
     speeds->addSeparator();
     addSpeedSteps(*speeds);
-    // Whatever chooses the speed (this menu, a lesson's start), the tick follows it.
+    // Whatever chooses the speed (this menu, a lesson's start, the command line), the tick
+    // follows it.
     connect(&m_window, &MainWndo::runSpeedChanged, this, &OrbitCommands::showSpeed);
     showSpeed();
-    // A lesson's start and the command line choose a speed too.
-    connect(speeds, &QMenu::aboutToShow, this, &OrbitCommands::showSpeed);
 }
 
 // Faster and slower, one choice at a time.
