@@ -34,14 +34,10 @@ constexpr int circleSides = 192;
 constexpr double arrowReach = 9;
 constexpr double arrowLength = 7;
 constexpr double arrowHalfWidth = 3.5;
-// The kept square reaches this far around the point: the whole arrow fits in it.
-constexpr Integer arrowBox = 10;
-
 
 bool canMap(const Graph& graph)
 {
-    return graph.GT && graph.XC && graph.YC && graph.XC->Enabled && graph.XC->Active &&
-           graph.YC->Enabled && graph.YC->Active;
+    return graph.GT && graph.XC && graph.YC && graph.XC->canMap() && graph.YC->canMap();
 }
 
 // Picture position of a plot point, unrounded and unclamped: shapes reaching beyond the frame
@@ -53,10 +49,7 @@ struct PixelPoint {
 
 PixelPoint toPixels(const Graph& graph, double x, double y)
 {
-    const Axis& ax = *graph.XC;
-    const Axis& ay = *graph.YC;
-    return {static_cast<double>(ax.CofMin) + (x - ax.VMin) * ax.VToPix,
-            static_cast<double>(ay.CofMin) - (y - ay.VMin) * ay.VToPix};
+    return {graph.XC->linePositionOf(x), graph.YC->linePositionOf(y)};
 }
 
 bool insideFrame(const Graph& graph, const PixelPoint& p)
@@ -247,25 +240,20 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& la
 
 void drawSpecialOrbits(Graph& graph, const CentralBody& body)
 {
-    using SpecialRadii::isco;
-    using SpecialRadii::photonOrbit;
-    const double a = body.a;
-    const Model m = body.model;
+    const SpecialRadii::OfBody& radii = body.radii;
     constexpr double pi = std::numbers::pi;
     Graphics& gt = *graph.GT;
     const ContextRestorer restorer(gt);
     graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
     std::vector<Label> labels;
     std::vector<OverlayLabels::Ring> rings;
-    if (const std::optional<double> horizon = SpecialRadii::horizon(m, a))
-        rings.push_back(ringOf(graph, *horizon));
-    drawCircleKind(graph, {isco(m, a, Direction::Prograde), isco(m, a, Direction::Retrograde),
-                           OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6}, labels, rings);
-    drawCircleKind(graph, {photonOrbit(m, a, Direction::Prograde),
-                           photonOrbit(m, a, Direction::Retrograde), OverlayStyle::photonOrbit,
+    if (radii.horizon)
+        rings.push_back(ringOf(graph, *radii.horizon));
+    drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco,
+                           QStringLiteral("ISCO"), pi / 6}, labels, rings);
+    drawCircleKind(graph, {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
                            QStringLiteral("photon orbit"), 5 * pi / 6}, labels, rings);
-    const std::optional<double> ergosphere = SpecialRadii::ergosphere(m);
-    drawCircleKind(graph, {ergosphere, ergosphere, OverlayStyle::ergosphere,
+    drawCircleKind(graph, {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere,
                            QStringLiteral("ergosphere"), pi / 2}, labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
@@ -285,7 +273,7 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
 void drawHorizon(Graph& graph, const CentralBody& body)
 {
     const ContextRestorer color(*graph.GT, OverlayStyle::horizon);
-    const std::optional<double> horizon = SpecialRadii::horizon(body.model, body.a);
+    const std::optional<double> horizon = body.radii.horizon;
     if (!horizon) {
         constexpr Integer circleWithCross = 7;
         graph.DrawShape(0, 0, circleWithCross);
@@ -568,6 +556,16 @@ void drawPath(Graph& graph, const std::deque<Point>& points,
         drawPixelPath(graph, points, runStarts, dots ? dots->coverWorthBuilding() : nullptr);
 }
 
+std::optional<std::pair<Integer, Integer>> arrowPixel(const Graph& graph, Point at)
+{
+    if (!canMap(graph))
+        return std::nullopt;
+    const PixelPoint p = toPixels(graph, at.x(), at.y());
+    if (!insideFrame(graph, p))
+        return std::nullopt;
+    return std::pair{Round(p.x), Round(p.y)};
+}
+
 void drawArrow(Graph& graph, Point from, Point at)
 {
     if (!canMap(graph))
@@ -593,48 +591,3 @@ void drawArrow(Graph& graph, Point from, Point at)
 }
 
 } // namespace OrbitOverlays
-
-void MovingArrow::forget()
-{
-    m_under = QImage();
-    m_over = QImage();
-}
-
-QImage MovingArrow::keptSquare(const Graph& graph) const
-{
-    constexpr Integer size = 2 * arrowBox + 1;
-    return graph.GPict->region(m_left, m_top, size, size);
-}
-
-void MovingArrow::erase(Graph& graph)
-{
-    if (!onPicture(graph))
-        return; // a printer's page: the picture's arrow stays as it was kept
-    if (!m_under.isNull() && keptSquare(graph) == m_over)
-        graph.GPict->putRegion(m_under, m_left, m_top);
-    forget();
-}
-
-bool MovingArrow::onPicture(const Graph& graph)
-{
-    return graph.GPict && graph.GT == graph.GPict->graphics();
-}
-
-void MovingArrow::draw(Graph& graph, Point from, Point at)
-{
-    if (!onPicture(graph)) {
-        OrbitOverlays::drawArrow(graph, from, at);
-        return;
-    }
-    erase(graph);
-    if (!canMap(graph))
-        return;
-    const PixelPoint p = toPixels(graph, at.x(), at.y());
-    if (!insideFrame(graph, p))
-        return; // the arrow would not be drawn either
-    m_left = Round(p.x) - arrowBox;
-    m_top = Round(p.y) - arrowBox;
-    m_under = keptSquare(graph);
-    OrbitOverlays::drawArrow(graph, from, at);
-    m_over = keptSquare(graph);
-}

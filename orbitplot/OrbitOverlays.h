@@ -3,10 +3,12 @@
 #include "gui/Types.h"
 #include "sim/Model.h"
 #include "sim/Point.h"
+#include "sim/SpecialRadii.h"
 
-#include <QImage>
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class Graph;
@@ -25,9 +27,14 @@ struct OverlayChoice {
 };
 
 // The central object the overlays describe: the model and spin of the current start.
+// The central object of a start, with its special radii worked out once: a redraw reads them.
 struct CentralBody {
+    CentralBody() = default;
+    CentralBody(Model m, double spin) : model(m), a(spin), radii(SpecialRadii::ofBody(m, spin)) {}
+
     Model model = Model::Newton;
     double a = 0;
+    SpecialRadii::OfBody radii; // none for Newton
 };
 
 // Drawing of the overlays into any open Graph (the window's plot, a picture, a printer), in plot
@@ -56,30 +63,11 @@ void drawDashedCircle(Graph& graph, double r);
 void drawSegment(Graph& graph, Point from, Point to);
 
 // A small arrow just ahead of the point at, pointing from from to at; nothing when the two map to
-// one pixel or the arrow would leave the frame.
+// one pixel or the arrow would leave the frame. It lies within arrowBox pixels of at's pixel.
 void drawArrow(Graph& graph, Point from, Point at);
+inline constexpr Integer arrowBox = 10;
+// The pixel (x, y) an arrow at the point at is drawn about, or none when it lies outside the
+// frame (and no arrow is drawn there).
+std::optional<std::pair<Integer, Integer>> arrowPixel(const Graph& graph, Point at);
 
 } // namespace OrbitOverlays
-
-// The arrow at the latest point while points are drawn one by one: before the next one is drawn
-// it is taken away again by putting back the pixels it covered, so only the latest point carries
-// an arrow. Works on the graph's own picture only; a printer gets its arrow in the full redraw.
-class MovingArrow {
-public:
-    // Puts back what the arrow covered, if the arrow is still on the graph's picture as drawn.
-    void erase(Graph& graph);
-    // Takes the previous arrow away, keeps the pixels the new one will cover, then draws it.
-    void draw(Graph& graph, Point from, Point at);
-    // The picture was redrawn or cleared: what was kept no longer belongs there.
-    void forget();
-
-private:
-    static bool onPicture(const Graph& graph);
-    QImage keptSquare(const Graph& graph) const;
-
-    QImage m_under; // the pixels before the arrow was drawn
-    QImage m_over;  // the same square with the arrow: if it changed, the picture was redrawn
-                    // and nothing is to be put back
-    Integer m_left = 0;
-    Integer m_top = 0;
-};

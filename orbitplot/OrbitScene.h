@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "sim/Point.h"
 

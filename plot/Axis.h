@@ -135,6 +135,13 @@ public:
         const double held = !(offset > 0) ? 0 : offset < length ? offset : std::max(0.0, length);
         return static_cast<double>(CofMin) + (isYAxis() ? -held : held);
     }
+    // Where a value lies on the axis's line, unrounded and not held to the frame: a shape that
+    // reaches beyond the frame is cut at its edges afterwards.
+    double linePositionOf(double value) const
+    {
+        const double offset = (value - VMin) * VToPix;
+        return static_cast<double>(CofMin) + (isYAxis() ? -offset : offset);
+    }
 
 private:
     friend class EdgeDrawing; // the drawing shared by zDrawNX and zDrawNY

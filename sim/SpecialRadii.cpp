@@ -57,4 +57,14 @@ std::optional<double> isco(Model model, double a, Direction direction)
     return relativistic(model) ? std::optional(isco(a, direction)) : std::nullopt;
 }
 
+OfBody ofBody(Model model, double a)
+{
+    return {horizon(model, a),
+            ergosphere(model),
+            photonOrbit(model, a, Direction::Prograde),
+            photonOrbit(model, a, Direction::Retrograde),
+            isco(model, a, Direction::Prograde),
+            isco(model, a, Direction::Retrograde)};
+}
+
 } // namespace SpecialRadii

@@ -28,4 +28,13 @@ std::optional<double> ergosphere(Model model);
 std::optional<double> photonOrbit(Model model, double a, Direction direction);
 std::optional<double> isco(Model model, double a, Direction direction);
 
+// Every radius above for one central object, worked out at once: what a plot of it marks.
+struct OfBody {
+    std::optional<double> horizon;
+    std::optional<double> ergosphere;
+    std::optional<double> photonPrograde, photonRetrograde;
+    std::optional<double> iscoPrograde, iscoRetrograde;
+};
+OfBody ofBody(Model model, double a);
+
 } // namespace SpecialRadii

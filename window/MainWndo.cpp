@@ -196,9 +196,12 @@ bool MainWndo::setRunSpeed(int stepsPerTick)
     return true;
 }
 
-CentralBody MainWndo::centralBody()
+const CentralBody& MainWndo::centralBody() const
 {
-    return {modelOf(Math::gr, Math::a), Math::a};
+    const Model model = modelOf(Math::gr, Math::a);
+    if (model != m_body.model || Math::a != m_body.a)
+        m_body = CentralBody(model, Math::a); // a new start: its radii, once
+    return m_body;
 }
 
 // Why the orbit failed or stopped, or that it runs inside the horizon, for the plot's note.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orbitplot/Dots.h"
+#include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
@@ -167,8 +168,9 @@ public:
     // (overlaysChanged), so that the menu shows a choice a lesson made.
     const OverlayChoice& overlays() const { return m_overlays; }
     void setOverlays(const OverlayChoice& choice);
-    // The central object of the current parameters, as the overlays show it.
-    static CentralBody centralBody();
+    // The central object of the current parameters, as the overlays show it; its special radii
+    // are worked out when it changes, not on every redraw.
+    const CentralBody& centralBody() const;
 
     // What the plot shows, in words, for a screen reader: the model and start, the number of
     // points and the ranges in view.
@@ -266,6 +268,7 @@ private:
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
+    mutable CentralBody m_body; // centralBody()'s, kept from one start to the next
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;

@@ -1,0 +1,51 @@
+#include "orbitplot/MovingArrow.h"
+
+#include "gui/Picture.h"
+#include "orbitplot/OrbitOverlays.h"
+#include "plot/Graph.h"
+
+#include <optional>
+#include <utility>
+
+void MovingArrow::forget()
+{
+    m_under = QImage();
+    m_over = QImage();
+}
+
+QImage MovingArrow::keptSquare(const Graph& graph) const
+{
+    constexpr Integer size = 2 * OrbitOverlays::arrowBox + 1;
+    return graph.GPict->region(m_left, m_top, size, size);
+}
+
+void MovingArrow::erase(Graph& graph)
+{
+    if (!onPicture(graph))
+        return; // a printer's page: the picture's arrow stays as it was kept
+    if (!m_under.isNull() && keptSquare(graph) == m_over)
+        graph.GPict->putRegion(m_under, m_left, m_top);
+    forget();
+}
+
+bool MovingArrow::onPicture(const Graph& graph)
+{
+    return graph.GPict && graph.GT == graph.GPict->graphics();
+}
+
+void MovingArrow::draw(Graph& graph, Point from, Point at)
+{
+    if (!onPicture(graph)) {
+        OrbitOverlays::drawArrow(graph, from, at);
+        return;
+    }
+    erase(graph);
+    const std::optional<std::pair<Integer, Integer>> pixel = OrbitOverlays::arrowPixel(graph, at);
+    if (!pixel)
+        return; // the arrow would not be drawn either
+    m_left = pixel->first - OrbitOverlays::arrowBox;
+    m_top = pixel->second - OrbitOverlays::arrowBox;
+    m_under = keptSquare(graph);
+    OrbitOverlays::drawArrow(graph, from, at);
+    m_over = keptSquare(graph);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/Types.h"
+#include "sim/Point.h"
+
+#include <QImage>
+
+class Graph;
+
+// The arrow at the latest point while points are drawn one by one: before the next one is drawn
+// it is taken away again by putting back the pixels it covered, so only the latest point carries
+// an arrow. Works on the graph's own picture only; a printer gets its arrow in the full redraw.
+class MovingArrow {
+public:
+    // Puts back what the arrow covered, if the arrow is still on the graph's picture as drawn.
+    void erase(Graph& graph);
+    // Takes the previous arrow away, keeps the pixels the new one will cover, then draws it.
+    void draw(Graph& graph, Point from, Point at);
+    // The picture was redrawn or cleared: what was kept no longer belongs there.
+    void forget();
+
+private:
+    static bool onPicture(const Graph& graph);
+    QImage keptSquare(const Graph& graph) const;
+
+    QImage m_under; // the pixels before the arrow was drawn
+    QImage m_over;  // the same square with the arrow: if it changed, the picture was redrawn
+                    // and nothing is to be put back
+    Integer m_left = 0;
+    Integer m_top = 0;
+};
