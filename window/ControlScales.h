@@ -22,6 +22,9 @@ inline int omFracPosition(double omFrac)
 inline double spinAt(int position) { return position / stepsPerUnit; }
 inline int spinPosition(double spin) { return static_cast<int>(std::lround(spin * stepsPerUnit)); }
 
+// The spin's label for a start without spin, as the window opens with it.
+inline const QString noSpinText = QStringLiteral("0.00");
+
 // The elapsed proper time as a restart shows it.
 inline const QString tauFormat = QStringLiteral("#0.000");
 

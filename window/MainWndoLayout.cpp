@@ -225,7 +225,7 @@ void MainWndo::_CreateControls0()
     m_SLAVal = place(slider(m_GBSpin, ControlScales::spinSliderMaximum, 0), {32, 357, 117, 22}, unlocked);
     m_STLabel[6] = place(label(m_GBSpin, QStringLiteral("0"), size12), {17, 354, 14, 20}, unlocked);
     m_STLabel[7] = place(label(m_GBSpin, QStringLiteral("1"), size12), {154, 354, 14, 20}, unlocked);
-    m_STAVal = place(label(m_GBSpin, QStringLiteral("0.00"), systemFont, Qt::AlignHCenter),
+    m_STAVal = place(label(m_GBSpin, ControlScales::noSpinText, systemFont, Qt::AlignHCenter),
                      {62, 339, 34, 16}, unlocked);
     m_STLabel[8] = place(label(m_GBSpin, QStringLiteral("GM"), italic, Qt::AlignHCenter, Lines::Multi),
                          {92, 339, 29, 15}, unlocked);

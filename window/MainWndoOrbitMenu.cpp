@@ -63,9 +63,9 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
     setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
     m_STOmVal->setText(Str(start.omFrac));
     setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
-    // A label that already reads the value keeps its text: the opening "0.00" stays as it is.
-    if (start.newton || Val(m_STAVal->text()) != spin)
-        m_STAVal->setText(start.newton ? QStringLiteral("0") : Str(spin));
+    // Newton's spin reads as the relativity box leaves it; no spin as the window opens, also
+    // after a Newtonian twin ran first for comparison.
+    m_STAVal->setText(start.newton ? QStringLiteral("0") : spin == 0 ? ControlScales::noSpinText : Str(spin));
     {
         const QSignalBlocker quiet(m_CBGR);
         m_CBGR->setChecked(!start.newton);

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -47,6 +48,10 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main)
     m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_comparison->setWordWrap(true);
     m_tabs->addTab(m_comparison, tr("Comparison"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (m_tabs->widget(tab) == m_comparison)
+            widenToComparison();
+    });
     for (const Readout& row : orbitReadouts(main.record())) {
         const int at = m_rows->rowCount();
         auto* caption = new QLabel(row.caption + QStringLiteral(":"), current);
@@ -177,4 +182,26 @@ void OrbitDataWindow::fillComparison()
     for (int column = 0; column < table.columnCount(); ++column)
         table.setColumnWidth(column, std::min(table.columnWidth(column), comparisonColumnWidth));
     table.resizeRowsToContents();
+}
+
+// The window opens as narrow as the current orbit's numbers need; the comparison's columns get
+// the width they lack when its tab is chosen, as far as the screen has room, the window moving
+// left where its right edge would leave the screen.
+void OrbitDataWindow::widenToComparison()
+{
+    fillComparison();
+    const QTableWidget& table = *m_comparison;
+    int columns = 0;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns += table.columnWidth(column);
+    const int lacking = columns - table.viewport()->width();
+    if (lacking <= 0 || !screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int wider = std::min(lacking, std::max(0, available.width() - frame.width()));
+    const int overflow = frame.right() + wider - available.right();
+    if (overflow > 0)
+        move(x() - overflow, y());
+    resize(width() + wider, height());
 }

@@ -56,6 +56,7 @@ private:
     void followMain();
     void fill();
     void fillComparison();
+    void widenToComparison();
 
     MainWndo& m_main;
     QTabWidget* m_tabs = nullptr;

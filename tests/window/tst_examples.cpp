@@ -76,13 +76,13 @@ void TestExamples::restartsIntoItsStart()
     QCOMPARE(w().PMInitR()->currentText(), Str(r0));
     QCOMPARE(w().PMTDiv()->currentText(), QString::number(tdiv));
     QCOMPARE(w().STOmVal()->text(), Str(omFrac));
-    QCOMPARE(w().STAVal()->text(), Str(a));
+    QCOMPARE(w().STAVal()->text(), a == 0 ? QStringLiteral("0.00") : Str(a)); // as the window opens
     QCOMPARE(w().CBGR()->isChecked(), gr == 1);
     QVERIFY(rec().messages.isEmpty());
 }
 
-// The spin label reads as the window opened ("0.00") after an example without spin; a label
-// that shows another value takes the example's.
+// The spin label reads as the window opened ("0.00") after every example without spin: after
+// one with spin, and after one whose Newtonian twin ran first for comparison.
 void TestExamples::spinLabelKeepsItsOpeningText()
 {
     QCOMPARE(w().STAVal()->text(), QStringLiteral("0.00"));
@@ -91,7 +91,9 @@ void TestExamples::spinLabelKeepsItsOpeningText()
     fixture().trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
     QCOMPARE(w().STAVal()->text(), QStringLiteral("0.9"));
     fixture().trigger(QStringLiteral("ExampleEllipse"));
-    QCOMPARE(w().STAVal()->text(), QStringLiteral("0"));
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.00"));
+    fixture().trigger(QStringLiteral("ExampleNewtonVsSchwarzschild"));
+    QCOMPARE(w().STAVal()->text(), QStringLiteral("0.00"));
 }
 
 // Each tip is whole sentences: it ends with a full stop and says what the example shows.

@@ -557,6 +557,13 @@ void TestOrbitData::comparisonSideBySide()
     QVERIFY2(near(leadingNumber(cell("turningPoints", 1)), std::min(inner, 15.0), 1e-6), qPrintable(cell("turningPoints", 1)));
     QCOMPARE(cell("ended", 0), QStringLiteral("not ended"));
     QCOMPARE(cell("ended", 1), QStringLiteral("not ended"));
+    // Both columns in view, as far as the screen lets the window grow.
+    int columns = 0;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns += table.columnWidth(column);
+    const QRect screen = m_data->screen()->availableGeometry();
+    QTRY_VERIFY2(columns <= table.viewport()->width() || m_data->frameGeometry().right() >= screen.right(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(table.viewport()->width()).arg(columns)));
 }
 
 QTEST_MAIN(TestOrbitData)
