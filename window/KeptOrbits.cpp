@@ -49,6 +49,23 @@ QString modelWord(const OrbitStart& start)
     return {};
 }
 
+// ", nudged +1% at step 120, −0.5% at step 300"; beyond a few, how many there were.
+QString nudgesText(const std::vector<Nudge>& nudges)
+{
+    constexpr std::size_t named = 2;
+    if (nudges.empty())
+        return {};
+    if (nudges.size() > named)
+        return QStringLiteral(", nudged %1 times").arg(nudges.size());
+    QStringList each;
+    for (const Nudge& nudge : nudges)
+        each << QStringLiteral("%1%2% at step %3")
+                    .arg(nudge.fraction > 0 ? QStringLiteral("+") : QStringLiteral("−"))
+                    .arg(QString::number(std::abs(nudge.fraction) * 100, 'g', 3))
+                    .arg(nudge.step);
+    return QStringLiteral(", nudged ") + each.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString describe(const OrbitStart& start)
@@ -56,9 +73,9 @@ QString describe(const OrbitStart& start)
     return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
 }
 
-QString describeNow(const OrbitStart& start)
+QString describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges)
 {
-    return QStringLiteral("now: ") + describe(start);
+    return QStringLiteral("now: ") + describe(start) + nudgesText(nudges);
 }
 
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
@@ -82,7 +99,12 @@ std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& s
 QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
 {
     const std::optional<OrbitStart> start = mainStart(spans);
-    return start ? describe(*start) : QString();
+    if (!start)
+        return {};
+    // The nudges of the latest run from that start: a span holds all of its run's so far.
+    const auto latest = std::find_if(spans.rbegin(), spans.rend(),
+                                     [&](const TrajectoryCsv::RunSpan& span) { return span.start == *start; });
+    return describe(*start) + nudgesText(latest->nudges);
 }
 
 QString describeRun(const OrbitStart& start, double tau)

@@ -23,8 +23,9 @@ std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& s
 // it, so one trajectory may hold runs from several starts. The starts are the runs' own, so a
 // control moved since then changes nothing here.
 QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);
-// The current run's legend entry, above the kept orbits': "now: GR, r 15, ...".
-QString describeNow(const OrbitStart& start);
+// The current run's legend entry, above the kept orbits': "now: GR, r 15, ...", and the run's
+// nudges: "..., nudged +1% at step 120".
+QString describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges = {});
 // A run's line under a printed plot, with its model and proper time:
 // "Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ 94.248".
 QString describeRun(const OrbitStart& start, double tau);

@@ -161,7 +161,7 @@ OrbitScene MainWndo::scene() const
             currentNote(),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
             [this](Graph& graph, const std::optional<QRect>& notes) {
-                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart()), notes);
+                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
             m_startNote};
 }
@@ -227,7 +227,7 @@ bool MainWndo::drawOrbitNote()
     }
     // The steps since the last time may have run under the corner: it goes back on top, as a full
     // redraw would draw it.
-    const bool drawn = drawCorner(note, describeNow(m_record.runStart()));
+    const bool drawn = drawCorner(note, describeNow(m_record.runStart(), m_record.runNudges()));
     m_drawnNote = note;
     return drawn;
 }

@@ -106,6 +106,8 @@ bool MainWndo::nudge(int direction)
         return false;
     }
     m_record.nudged(fraction, outcome.orbit);
+    drawOrbitNote(); // the legend's "now" line names the nudge
+    m_MainGraph->UpdateScreen();
     showTau(ControlScales::tauFormat);
     return true;
 }

@@ -124,6 +124,18 @@ void TestKeptOrbits::legendOfSeveralRuns_data()
     QTest::newRow("one start in two runs")
         << std::vector<Span>{{ellipse, 0, 6}, {newton, 0, 5}, {slower, 0, 1}, {newton, 0, 2}}
         << QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 100 steps/period");
+    // A nudged run says so, with the latest run's nudges of the start it names.
+    QTest::newRow("nudged")
+        << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}}}}
+        << ellipseText + QStringLiteral(", nudged +1% at step 120");
+    QTest::newRow("nudged both ways")
+        << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}, {250, -0.005}}}}
+        << ellipseText + QStringLiteral(", nudged +1% at step 120, −0.5% at step 250");
+    QTest::newRow("nudged often")
+        << std::vector<Span>{{ellipse, 0, 300, {{1, 0.01}, {2, 0.01}, {3, 0.01}}}}
+        << ellipseText + QStringLiteral(", nudged 3 times");
+    QTest::newRow("the nudged run restarted")
+        << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}}}, {ellipse, 0, 20}} << ellipseText;
 }
 
 void TestKeptOrbits::legendOfSeveralRuns()
