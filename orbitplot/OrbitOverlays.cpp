@@ -6,10 +6,10 @@
 #include "gui/VectorGraphics.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/Dots.h"
-#include "plot/Axis.h"
-#include "plot/Graph.h"
 #include "orbitplot/OverlayLabels.h"
 #include "orbitplot/OverlayStyle.h"
+#include "plot/Axis.h"
+#include "plot/Graph.h"
 #include "sim/SpecialRadii.h"
 
 #include <QImage>
@@ -22,9 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr Color pathColor{150, 165, 215};
-constexpr Color arrowColor{200, 30, 30};
 
 // Enough corners that a circle a few hundred pixels across shows no edges.
 constexpr int circleSides = 192;
@@ -54,8 +51,8 @@ PixelPoint toPixels(const Graph& graph, double x, double y)
 
 bool insideFrame(const Graph& graph, const PixelPoint& p)
 {
-    return p.x >= static_cast<double>(graph.GLeft()) && p.x <= static_cast<double>(graph.GRight()) &&
-           p.y >= static_cast<double>(graph.GTop()) && p.y <= static_cast<double>(graph.GBot());
+    return p.x >= static_cast<double>(graph.GLeft()) && p.x <= static_cast<double>(graph.GRight())
+           && p.y >= static_cast<double>(graph.GTop()) && p.y <= static_cast<double>(graph.GBot());
 }
 
 // One edge of the frame for polygon cutting: the points whose coordinate `along` is on the kept
@@ -142,10 +139,7 @@ void fillPolygon(Graph& graph, const std::vector<PixelPoint>& polygon)
     graph.GT->FillPolygon(xy);
 }
 
-Point onCircle(double r, double angle)
-{
-    return {r * std::cos(angle), r * std::sin(angle)};
-}
+Point onCircle(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle)}; }
 
 void fillDisk(Graph& graph, double r)
 {
@@ -234,8 +228,8 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& la
         return;
     dashCircle(graph, *kind.retrograde);
     rings.push_back(ringOf(graph, *kind.retrograde));
-    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle,
-                              kind.name + QStringLiteral(" retro"), kind.color));
+    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + QStringLiteral(" retro"),
+                              kind.color));
 }
 
 void drawSpecialOrbits(Graph& graph, const CentralBody& body)
@@ -249,12 +243,17 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     std::vector<OverlayLabels::Ring> rings;
     if (radii.horizon)
         rings.push_back(ringOf(graph, *radii.horizon));
-    drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco,
-                           QStringLiteral("ISCO"), pi / 6}, labels, rings);
-    drawCircleKind(graph, {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
-                           QStringLiteral("photon orbit"), 5 * pi / 6}, labels, rings);
-    drawCircleKind(graph, {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere,
-                           QStringLiteral("ergosphere"), pi / 2}, labels, rings);
+    drawCircleKind(
+        graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6},
+        labels, rings);
+    drawCircleKind(graph,
+                   {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
+                    QStringLiteral("photon orbit"), 5 * pi / 6},
+                   labels, rings);
+    drawCircleKind(
+        graph,
+        {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, QStringLiteral("ergosphere"), pi / 2},
+        labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
     for (const Label& label : labels)
@@ -325,8 +324,7 @@ bool hiddenByEndDots(const PathPixel& a, const PathPixel& b) { return lengthOf(a
 // line lies as far from its nearer end as half the line's length at most, so the line is hidden
 // when everything that near both ends is. A picture's cover comes from the dots' own map of
 // stamped pixels (DotMemory) and saves most of a dense run's lines; in a file it saves megabytes.
-bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const PathPixel& b,
-                  Integer margin)
+bool hiddenByDots(const OrbitPlot::DotCover& cover, const PathPixel& a, const PathPixel& b, Integer margin)
 {
     if (hiddenByEndDots(a, b))
         return true;
@@ -343,17 +341,16 @@ enum class LineKind { Hidden, Inside, Beyond };
 // line(i, kind, from, to) for the line from point i - 1 to point i. With a cover of the dots
 // drawn over the path, the longer lines they hide count as hidden too.
 template <typename Line>
-void eachLine(const Graph& graph, const std::deque<Point>& points,
-              const std::vector<std::size_t>& runStarts, std::size_t from,
-              const OrbitPlot::DotCover* cover, Line&& line)
+void eachLine(const Graph& graph, const std::deque<Point>& points, const std::vector<std::size_t>& runStarts,
+              std::size_t from, const OrbitPlot::DotCover* cover, Line&& line)
 {
     from = std::max<std::size_t>(from, 1);
     if (from >= points.size())
         return;
     const Axis& ax = *graph.XC;
     const Axis& ay = *graph.YC;
-    std::size_t next = std::size_t(std::lower_bound(runStarts.begin(), runStarts.end(), from)
-                                   - runStarts.begin());
+    std::size_t next =
+        std::size_t(std::lower_bound(runStarts.begin(), runStarts.end(), from) - runStarts.begin());
     auto b = points.begin() + std::ptrdiff_t(from - 1);
     PathPixel previous = pathPixel(ax, ay, *b);
     for (std::size_t i = from; i < points.size(); ++i) {
@@ -386,8 +383,8 @@ void drawBeyond(Graph& graph, const std::deque<Point>& points, std::size_t i)
     graph.DrawALine(a.x(), a.y(), b.x(), b.y());
 }
 
-void drawPixelPath(Graph& graph, const std::deque<Point>& points,
-                   const std::vector<std::size_t>& runStarts, const OrbitPlot::DotCover* cover)
+void drawPixelPath(Graph& graph, const std::deque<Point>& points, const std::vector<std::size_t>& runStarts,
+                   const OrbitPlot::DotCover* cover)
 {
     eachLine(graph, points, runStarts, 1, cover,
              [&](std::size_t i, LineKind kind, const PathPixel& from, const PathPixel& to) {
@@ -419,8 +416,8 @@ bool drawRememberedPath(Graph& graph, const std::deque<Point>& points,
                  if (kind == LineKind::Beyond)
                      lines.beyond.push_back(i);
                  else if (kind == LineKind::Inside)
-                     lines.inside.push_back({std::int32_t(from.x), std::int32_t(from.y),
-                                             std::int32_t(to.x), std::int32_t(to.y)});
+                     lines.inside.push_back({std::int32_t(from.x), std::int32_t(from.y), std::int32_t(to.x),
+                                             std::int32_t(to.y)});
              });
     lines.judged = std::max<std::size_t>(points.size(), 1);
     if (lines.inside.size() + lines.beyond.size() > mostKeptLines) {
@@ -444,7 +441,9 @@ bool drawRememberedPath(Graph& graph, const std::deque<Point>& points,
 class ExactPath {
 public:
     ExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points)
-        : m_graph(graph), m_file(file), m_cover(graph, points)
+        : m_graph(graph),
+          m_file(file),
+          m_cover(graph, points)
     {
     }
     ~ExactPath() { flush(); }
@@ -540,16 +539,16 @@ void drawDashedCircle(Graph& graph, double r)
 
 void drawSegment(Graph& graph, Point from, Point to)
 {
-    const ContextRestorer color(*graph.GT, pathColor);
+    const ContextRestorer color(*graph.GT, OverlayStyle::path);
     graph.DrawALine(from.x(), from.y(), to.x(), to.y());
 }
 
-void drawPath(Graph& graph, const std::deque<Point>& points,
-              const std::vector<std::size_t>& runStarts, OrbitPlot::DotMemory* dots)
+void drawPath(Graph& graph, const std::deque<Point>& points, const std::vector<std::size_t>& runStarts,
+              OrbitPlot::DotMemory* dots)
 {
     if (!canMap(graph))
         return;
-    const ContextRestorer color(*graph.GT, pathColor);
+    const ContextRestorer color(*graph.GT, OverlayStyle::path);
     if (VectorGraphics* v = graph.GT->vector())
         drawExactPath(graph, *v, points, runStarts);
     else if (!dots || !drawRememberedPath(graph, points, runStarts, *dots))
@@ -579,14 +578,13 @@ void drawArrow(Graph& graph, Point from, Point at)
     const double uy = (b.y - a.y) / length;
     const PixelPoint tip{b.x + arrowReach * ux, b.y + arrowReach * uy};
     const PixelPoint base{tip.x - arrowLength * ux, tip.y - arrowLength * uy};
-    const std::vector<PixelPoint> head = {
-        tip,
-        {base.x - arrowHalfWidth * uy, base.y + arrowHalfWidth * ux},
-        {base.x + arrowHalfWidth * uy, base.y - arrowHalfWidth * ux}};
+    const std::vector<PixelPoint> head = {tip,
+                                          {base.x - arrowHalfWidth * uy, base.y + arrowHalfWidth * ux},
+                                          {base.x + arrowHalfWidth * uy, base.y - arrowHalfWidth * ux}};
     for (const PixelPoint& corner : head)
         if (!insideFrame(graph, corner))
             return;
-    const ContextRestorer color(*graph.GT, arrowColor);
+    const ContextRestorer color(*graph.GT, OverlayStyle::arrow);
     fillPolygon(graph, head);
 }
 

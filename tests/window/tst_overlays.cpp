@@ -3,6 +3,7 @@
 // and all part of the full redraw (zoom, printing).
 #include "WindowTest.h"
 
+#include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
 #include "sim/SpecialRadii.h"
 
@@ -14,12 +15,14 @@
 
 namespace {
 
-const QColor horizonColor(64, 64, 64);
-const QColor iscoColor(30, 110, 230);
-const QColor photonColor(230, 120, 0);
-const QColor ergosphereColor(170, 70, 200);
-const QColor pathColor(150, 165, 215);
-const QColor arrowColor(200, 30, 30);
+QColor qColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+const QColor horizonColor = qColor(OverlayStyle::horizon);
+const QColor iscoColor = qColor(OverlayStyle::isco);
+const QColor photonColor = qColor(OverlayStyle::photonOrbit);
+const QColor ergosphereColor = qColor(OverlayStyle::ergosphere);
+const QColor pathColor = qColor(OverlayStyle::path);
+const QColor arrowColor = qColor(OverlayStyle::arrow);
 
 OverlayChoice allOn() { return {true, true, true}; }
 
@@ -66,13 +69,11 @@ private:
     QImage picture() const { return graph().GPict->image().copy(); }
     QPointF centrePixel() const
     {
-        return {static_cast<double>(graph().XC->Coord(0)),
-                static_cast<double>(graph().YC->Coord(0))};
+        return {static_cast<double>(graph().XC->Coord(0)), static_cast<double>(graph().YC->Coord(0))};
     }
     QColor at(double x, double y) const
     {
-        return graph().GPict->image().pixelColor(int(graph().XC->Coord(x)),
-                                                 int(graph().YC->Coord(y)));
+        return graph().GPict->image().pixelColor(int(graph().XC->Coord(x)), int(graph().YC->Coord(y)));
     }
     // Pixels of colour c whose distance from the centre is within 1.5 pixels of r plot units.
     int onCircle(const QColor& c, double r) const
@@ -83,8 +84,8 @@ private:
         int count = 0;
         for (int y = int(graph().GTop()); y <= graph().GBot(); ++y)
             for (int x = int(graph().GLeft()); x <= graph().GRight(); ++x)
-                if (image.pixelColor(x, y) == c &&
-                    std::abs(std::hypot(x - centre.x(), y - centre.y()) - radius) <= 1.5)
+                if (image.pixelColor(x, y) == c
+                    && std::abs(std::hypot(x - centre.x(), y - centre.y()) - radius) <= 1.5)
                     ++count;
         return count;
     }
@@ -101,8 +102,8 @@ private:
         int count = 0;
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x) {
-                const bool outside = x < graph().GLeft() || x > graph().GRight() ||
-                                     y < graph().GTop() || y > graph().GBot();
+                const bool outside =
+                    x < graph().GLeft() || x > graph().GRight() || y < graph().GTop() || y > graph().GBot();
                 if (outside && with.pixel(x, y) != without.pixel(x, y))
                     ++count;
             }
@@ -248,10 +249,9 @@ void TestOverlays::specialOrbitLabels_data()
 
     QTest::newRow("newton has none") << 0.0 << 0 << QStringList();
     QTest::newRow("schwarzschild") << 0.0 << 1 << QStringList({"ISCO", "photon orbit"});
-    QTest::newRow("kerr")
-        << 0.9 << 1
-        << QStringList({"ISCO pro", "ISCO retro", "photon orbit pro", "photon orbit retro",
-                        "ergosphere"});
+    QTest::newRow("kerr") << 0.9 << 1
+                          << QStringList({"ISCO pro", "ISCO retro", "photon orbit pro", "photon orbit retro",
+                                          "ergosphere"});
 }
 
 void TestOverlays::specialOrbitLabels()
@@ -319,7 +319,7 @@ void TestOverlays::linesDoNotJoinRuns()
     graph().ReDrawAll();
     int lines = 0;
     for (const auto& call : recorder.recorder.callsOf(QStringLiteral("DrawLine")))
-        lines += call.color == Color{150, 165, 215};
+        lines += call.color == OverlayStyle::path;
     // Every consecutive pair within a run, none across.
     QCOMPARE(lines, int(w().thePoints.size()) - 2);
 }
@@ -342,10 +342,10 @@ void TestOverlays::printedPageHasOverlays()
             return call.op == op && call.color == c;
         });
     };
-    QVERIFY(has(QStringLiteral("FillPolygon"), {64, 64, 64}));   // horizon
-    QVERIFY(has(QStringLiteral("DrawLine"), {30, 110, 230}));    // ISCO
-    QVERIFY(has(QStringLiteral("DrawLine"), {150, 165, 215}));   // path
-    QVERIFY(has(QStringLiteral("FillPolygon"), {200, 30, 30}));  // arrow
+    QVERIFY(has(QStringLiteral("FillPolygon"), {64, 64, 64}));  // horizon
+    QVERIFY(has(QStringLiteral("DrawLine"), {30, 110, 230}));   // ISCO
+    QVERIFY(has(QStringLiteral("DrawLine"), {150, 165, 215}));  // path
+    QVERIFY(has(QStringLiteral("FillPolygon"), {200, 30, 30})); // arrow
     w().PB5()->click();
     const auto [count, farthest] = arrowPixels();
     QVERIFY(count > 5 && farthest <= 12);
