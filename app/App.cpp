@@ -26,10 +26,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     installTranslations(QLocale());
 }
 
-QFont App::systemFont()
-{
-    return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false);
-}
+QFont App::systemFont() { return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false); }
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
@@ -39,8 +36,8 @@ bool App::notify(QObject* receiver, QEvent* event)
         services().MsgBox(tr("There is not enough memory for this command. Reset, or clear the "
                              "kept orbits, and try again."));
     } catch (const std::exception& failure) {
-        services().MsgBox(tr("This command could not be completed: %1.")
-                              .arg(QString::fromLocal8Bit(failure.what())));
+        services().MsgBox(
+            tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what())));
     }
     return false;
 }

@@ -62,16 +62,13 @@ QAction* Menu::addItem(const QString& entry, const QString& name, const QString&
     return item;
 }
 
-void Menu::Untitled0()
-{
-    addEntry(QStringLiteral("UntitledMenu3"), QString());
-}
+void Menu::Untitled0() { addEntry(QStringLiteral("UntitledMenu3"), QString()); }
 
 void Menu::Untitled1()
 {
     addEntry(QStringLiteral("UntitledMenu2"), tr("&File"));
-    QAction* quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"),
-                            tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QAction* quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), tr("&Quit"),
+                            QKeySequence(QStringLiteral("Ctrl+Q")));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
     addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("UntitledMenu7"), QString());
@@ -103,14 +100,11 @@ void Menu::Untitled2()
         {"UntitledMenu5", QString(), "", Acts::No, QAction::ApplicationSpecificRole},
     };
     for (const Row& row : rows) {
-        QAction* item = addItem(edit, QLatin1String(row.name), row.caption,
-                                QKeySequence(QLatin1String(row.shortcut)));
+        QAction* item =
+            addItem(edit, QLatin1String(row.name), row.caption, QKeySequence(QLatin1String(row.shortcut)));
         item->setMenuRole(row.role);
         item->setEnabled(row.acts == Acts::Yes);
     }
 }
 
-void Menu::Untitled3()
-{
-    addEntry(QStringLiteral("UntitledMenu4"), QString());
-}
+void Menu::Untitled3() { addEntry(QStringLiteral("UntitledMenu4"), QString()); }

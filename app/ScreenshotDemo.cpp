@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int settleMs = 700;     // time for the window system to map and paint the window
-constexpr int giveUpMs = 60000;   // never outlive a script that died
+constexpr int settleMs = 700;   // time for the window system to map and paint the window
+constexpr int giveUpMs = 60000; // never outlive a script that died
 
 void runPrecessingOrbit(MainWndo& window)
 {

@@ -15,11 +15,11 @@ struct WindowOptions {
     enum class Outcome { Open, Help, Version, BadUsage };
 
     Outcome outcome = Outcome::Open;
-    std::optional<OrbitStart> start;  // set when it differs from the window's own start
+    std::optional<OrbitStart> start; // set when it differs from the window's own start
     bool run = false;
-    std::optional<int> speed;  // steps a tick of the continuous run (Orbit > Run Speed)
-    std::string lesson;  // FILE.quillon to open, empty for none
-    std::string error;  // one line naming the offending option, for BadUsage
+    std::optional<int> speed; // steps a tick of the continuous run (Orbit > Run Speed)
+    std::string lesson;       // FILE.quillon to open, empty for none
+    std::string error;        // one line naming the offending option, for BadUsage
 };
 
 // Reads the arguments after the program name. Besides every value being in range, the start

@@ -32,15 +32,12 @@ int main(int argc, char* argv[])
     // display, and nothing opens for a command line that cannot be carried out.
     const WindowOptions options = parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     switch (options.outcome) {
-    case WindowOptions::Outcome::Help:
-        return printed(windowUsage());
-    case WindowOptions::Outcome::Version:
-        return printed(windowVersion());
+    case WindowOptions::Outcome::Help: return printed(windowUsage());
+    case WindowOptions::Outcome::Version: return printed(windowVersion());
     case WindowOptions::Outcome::BadUsage:
         std::cerr << "quillon: " << options.error << " (see --help)\n";
         return badUsageStatus;
-    case WindowOptions::Outcome::Open:
-        break;
+    case WindowOptions::Outcome::Open: break;
     }
 
     // A lesson that cannot be read is bad usage too, found before any window opens.

@@ -8,9 +8,9 @@
 #include "window/TrajectoryFiles.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -339,9 +339,9 @@ void BM_ExportTrajectory1M(benchmark::State& state)
     if (!orbit)
         return;
     const QTemporaryDir dir;
-    const std::vector<TrajectoryFile> files = trajectoryFiles(
-        dir.filePath(QStringLiteral("orbit.csv")), orbit->window.record().spans(),
-        orbit->window.keptOrbits());
+    const std::vector<TrajectoryFile> files =
+        trajectoryFiles(dir.filePath(QStringLiteral("orbit.csv")), orbit->window.record().spans(),
+                        orbit->window.keptOrbits());
     for (auto _ : state) {
         const QString error = writeTrajectoryFiles(files);
         if (!error.isEmpty()) {

@@ -13,13 +13,13 @@ struct Known {
 
 // The options every Qt program takes, that QGuiApplication and QApplication read themselves.
 const Known qtOwnOptions[] = {
-    {QStringLiteral("platform"), true},  {QStringLiteral("platformpluginpath"), true},
+    {QStringLiteral("platform"), true},      {QStringLiteral("platformpluginpath"), true},
     {QStringLiteral("platformtheme"), true}, {QStringLiteral("plugin"), true},
     {QStringLiteral("qmljsdebugger"), true}, {QStringLiteral("qwindowgeometry"), true},
-    {QStringLiteral("qwindowicon"), true}, {QStringLiteral("qwindowtitle"), true},
-    {QStringLiteral("session"), true},   {QStringLiteral("display"), true},
-    {QStringLiteral("geometry"), true},  {QStringLiteral("style"), true},
-    {QStringLiteral("stylesheet"), true}, {QStringLiteral("reverse"), false},
+    {QStringLiteral("qwindowicon"), true},   {QStringLiteral("qwindowtitle"), true},
+    {QStringLiteral("session"), true},       {QStringLiteral("display"), true},
+    {QStringLiteral("geometry"), true},      {QStringLiteral("style"), true},
+    {QStringLiteral("stylesheet"), true},    {QStringLiteral("reverse"), false},
     {QStringLiteral("widgetcount"), false},
 };
 
@@ -35,8 +35,8 @@ const Known* find(const std::vector<Known>& known, const QString& argument)
     if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
         return nullptr;
     const QString name = dashless(argument);
-    const auto found = std::find_if(known.begin(), known.end(),
-                                    [&name](const Known& k) { return k.name == name; });
+    const auto found =
+        std::find_if(known.begin(), known.end(), [&name](const Known& k) { return k.name == name; });
     return found == known.end() ? nullptr : &*found;
 }
 
@@ -77,7 +77,7 @@ std::vector<std::string> normalised(const QStringList& arguments, const std::vec
 } // namespace
 
 QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& options,
-                            const std::vector<std::string_view>& arguments, QtOptions qt)
+                              const std::vector<std::string_view>& arguments, QtOptions qt)
 {
     std::vector<Known> own;
     for (const auto& [name, takesValue] : options)
@@ -89,7 +89,8 @@ QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& o
     QCommandLineParser parser;
     // "-platform xcb" is one option, as every Qt program reads it, not seven letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);

@@ -24,4 +24,4 @@ enum class QtOptions { Refused, Accepted };
 
 // options: the program's options as "--name" with whether each takes a value.
 QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& options,
-                            const std::vector<std::string_view>& arguments, QtOptions qt);
+                              const std::vector<std::string_view>& arguments, QtOptions qt);

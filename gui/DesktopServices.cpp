@@ -36,10 +36,7 @@ bool DesktopServices::ShiftKey()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-bool DesktopServices::AltKey()
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-}
+bool DesktopServices::AltKey() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); }
 
 void DesktopServices::Quit()
 {
@@ -58,10 +55,8 @@ std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString& setu
     return std::make_unique<PrinterGraphics>(std::move(printer), width, height);
 }
 
-std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title,
-                                                       const QString& suggested,
-                                                       const QStringList& filters,
-                                                       const QString& filter)
+std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title, const QString& suggested,
+                                                       const QStringList& filters, const QString& filter)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, suggested);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -125,11 +120,12 @@ std::optional<QString> DesktopServices::AskOpenFile(const QString& title, const 
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> DesktopServices::AskText(const QString& title, const QString& label, const QString& suggested)
+std::optional<QString> DesktopServices::AskText(const QString& title, const QString& label,
+                                                const QString& suggested)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, label, QLineEdit::Normal,
-                                               suggested, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, label, QLineEdit::Normal, suggested, &ok);
     if (!ok)
         return std::nullopt;
     return text;

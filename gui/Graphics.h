@@ -89,10 +89,7 @@ struct TextState {
 // the plot shares one context among everything it draws.
 class ContextRestorer {
 public:
-    explicit ContextRestorer(Graphics& gt)
-        : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor)
-    {
-    }
+    explicit ContextRestorer(Graphics& gt) : m_gt(gt), m_text(TextState::of(gt)), m_color(gt.ForeColor) {}
     // Draws in c until it ends.
     ContextRestorer(Graphics& gt, Color c) : ContextRestorer(gt) { gt.ForeColor = c; }
     ~ContextRestorer()

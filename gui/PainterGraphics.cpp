@@ -125,8 +125,8 @@ void PainterGraphics::FillPolygon(const std::vector<Integer>& xy)
     m_painter.drawPolygon(polygonOf(xy));
 }
 
-void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw,
-                                  Integer dh, Integer sx, Integer sy, Integer sw, Integer sh)
+void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
+                                  Integer sx, Integer sy, Integer sw, Integer sh)
 {
     const QRect target = deviceRect(Box::of(dx, dy, dw, dh));
     const QRect source = deviceRect(Box::of(sx, sy, sw, sh));
@@ -143,8 +143,8 @@ void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy
         const QRectF onDevice(QPointF(edge(target.left()), edge(target.top())),
                               QPointF(edge(target.right() + 1), edge(target.bottom() + 1)));
         const QRectF from(QPointF(edge(source.left()), edge(source.top())), onDevice.size());
-        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio),
-                            picture.image(), from);
+        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), picture.image(),
+                            from);
         return;
     }
     // Scaled: the painter maps the target to its device, the source is counted in the picture's
@@ -181,7 +181,4 @@ double PainterGraphics::StringWidth(const QString& text)
     return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(shownText(text));
 }
 
-double PainterGraphics::TextHeight()
-{
-    return QFontMetricsF(currentFont(), m_painter.device()).height();
-}
+double PainterGraphics::TextHeight() { return QFontMetricsF(currentFont(), m_painter.device()).height(); }

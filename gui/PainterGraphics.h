@@ -29,8 +29,8 @@ public:
     void FillOval(Integer x, Integer y, Integer w, Integer h) override;
     void DrawPolygon(const std::vector<Integer>& xy) override;
     void FillPolygon(const std::vector<Integer>& xy) override;
-    void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
-                     Integer sx, Integer sy, Integer sw, Integer sh) override;
+    void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh, Integer sx,
+                     Integer sy, Integer sw, Integer sh) override;
     void DrawString(const QString& text, Integer x, Integer baseline) override;
     double StringWidth(const QString& text) override;
     double TextHeight() override;

@@ -29,8 +29,7 @@ Picture::Picture(Integer width, Integer height, double ratio)
     const double deviceHeight = std::ceil(static_cast<double>(height) * ratio);
     if (deviceWidth > maxSide || deviceHeight > maxSide)
         return;
-    m_image = QImage(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight),
-                     QImage::Format_RGB32);
+    m_image = QImage(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight), QImage::Format_RGB32);
     if (m_image.isNull())
         return;
     m_image.setDevicePixelRatio(ratio);

@@ -66,8 +66,7 @@ void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
 bool PictureGraphics::fillSmallOvalInside(Integer x, Integer y, Integer w, Integer h)
 {
     constexpr Integer side = OvalCoverage::tableSide;
-    if (w < 1 || w > side || h < 1 || h > side || x < 0 || y < 0 || x > m_width - w
-        || y > m_height - h)
+    if (w < 1 || w > side || h < 1 || h > side || x < 0 || y < 0 || x > m_width - w || y > m_height - h)
         return false;
     const int width = static_cast<int>(w);
     const int height = static_cast<int>(h);

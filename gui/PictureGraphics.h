@@ -84,6 +84,7 @@ protected:
             row[0] = row[1] = row[2] = row[3] = row[4] = color;
         return true;
     }
+
 private:
     // Other small ovals wholly inside the picture, straight from the table. False, and nothing
     // drawn, for any other oval.
@@ -92,10 +93,7 @@ private:
     // A line between two pixels of the picture, pixel by pixel along it.
     void walkInside(const LineEnds& line);
     // Whether (x, y) is a pixel of the picture.
-    bool holds(Integer x, Integer y) const
-    {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height;
-    }
+    bool holds(Integer x, Integer y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     QRgb* pixelRow(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
     // The rows first .. last of the picture, where last < first when none is.
     int firstRow(Integer top) const;

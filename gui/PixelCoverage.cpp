@@ -270,8 +270,7 @@ Integer OvalRowInset(std::uint64_t width, std::uint64_t height, std::uint64_t ro
     return u < 0 ? EmptyOvalInset(width) : (w - 1 - u) / 2;
 }
 
-OvalCoverage::OvalCoverage(const Box& box)
-    : m_box(box), m_width(box.width()), m_height(box.height())
+OvalCoverage::OvalCoverage(const Box& box) : m_box(box), m_width(box.width()), m_height(box.height())
 {
     if (!box.isEmpty() && m_width <= tableSide && m_height <= tableSide)
         m_table = tableInsets(static_cast<int>(m_width), static_cast<int>(m_height));
@@ -399,7 +398,10 @@ std::optional<LineEnds> LineWithinLimit(const LineEnds& line)
 
 LineCoverage::LineCoverage(const LineEnds& line)
     : m_acrossFirst(magnitude(line.x2 - line.x1) >= magnitude(line.y2 - line.y1)),
-      m_x1(line.x1), m_y1(line.y1), m_x2(line.x2), m_y2(line.y2)
+      m_x1(line.x1),
+      m_y1(line.y1),
+      m_x2(line.x2),
+      m_y2(line.y2)
 {
     if (m_acrossFirst ? m_x1 > m_x2 : m_y1 > m_y2) {
         std::swap(m_x1, m_x2);
@@ -417,8 +419,8 @@ Span LineCoverage::row(Integer y) const
     if (!m_acrossFirst) {
         // The column nearest to the line; of two, the one towards the upper end (x1).
         const Integer n = r * across;
-        const Integer offset = across >= 0 ? ceilDiv(2 * n - down, 2 * down)
-                                           : floorDiv(2 * n + down, 2 * down);
+        const Integer offset =
+            across >= 0 ? ceilDiv(2 * n - down, 2 * down) : floorDiv(2 * n + down, 2 * down);
         return {m_x1 + offset, m_x1 + offset};
     }
     if (down == 0)

@@ -65,8 +65,8 @@ QByteArray withSizeInPixels(QByteArray svg, QSize size)
     const QRegularExpressionMatch m = millimetres.match(opening);
     if (header < 0 || !m.hasMatch())
         return svg;
-    const QByteArray pixels = QStringLiteral(R"(width="%1px" height="%2px")")
-                                  .arg(size.width()).arg(size.height()).toUtf8();
+    const QByteArray pixels =
+        QStringLiteral(R"(width="%1px" height="%2px")").arg(size.width()).arg(size.height()).toUtf8();
     return svg.replace(header + m.capturedStart(), m.capturedLength(), pixels);
 }
 
@@ -110,9 +110,8 @@ QStringList filters()
 
 Target targetFor(const QString& path, const QString& filter)
 {
-    const auto chosen = std::find_if(filterTable.begin(), filterTable.end(), [&](const Filter& f) {
-        return filter == QLatin1String(f.text);
-    });
+    const auto chosen = std::find_if(filterTable.begin(), filterTable.end(),
+                                     [&](const Filter& f) { return filter == QLatin1String(f.text); });
     const Filter& f = chosen == filterTable.end() ? filterTable.front() : *chosen;
     if (const std::optional<ImageFormat> named = imageFormatOf(path.toStdString()))
         return {path, *named, *named == ImageFormat::Png && f.type == ImageFormat::Png ? f.scale : 1};

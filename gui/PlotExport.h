@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/ImageFormat.h"
 #include "gui/Types.h"
+#include "io/ImageFormat.h"
 
 #include <QImage>
 #include <QString>

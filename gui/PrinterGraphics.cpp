@@ -56,8 +56,7 @@ QString PrinterGraphics::finish()
     return m_file->commitWhole();
 }
 
-std::unique_ptr<PrinterGraphics> PrinterGraphics::toPdf(const QString& path, Integer width,
-                                                        Integer height)
+std::unique_ptr<PrinterGraphics> PrinterGraphics::toPdf(const QString& path, Integer width, Integer height)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

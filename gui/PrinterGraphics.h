@@ -37,6 +37,6 @@ private:
     QString finish();
 
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<WholeFile> m_file;  // only when printing into a PDF file
-    std::unique_ptr<QPdfWriter> m_pdf;  // writes m_file
+    std::unique_ptr<WholeFile> m_file; // only when printing into a PDF file
+    std::unique_ptr<QPdfWriter> m_pdf; // writes m_file
 };

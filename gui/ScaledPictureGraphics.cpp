@@ -10,7 +10,10 @@ constexpr Integer far = Integer(1) << 52;
 
 Integer held(Integer logical) { return std::clamp(logical, -far, far); }
 
-Integer held(std::uint64_t logicalSide) { return static_cast<Integer>(std::min<std::uint64_t>(logicalSide, far)); }
+Integer held(std::uint64_t logicalSide)
+{
+    return static_cast<Integer>(std::min<std::uint64_t>(logicalSide, far));
+}
 
 // The device pixel that holds a device position.
 Integer pixelHolding(double device)
@@ -51,8 +54,7 @@ void ScaledPictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer
     // division. A line reaching beyond takes the rows of the definition, and only those of them
     // that the picture holds: walking it could take millions of steps outside.
     if (holdsLogical(x1, y1) && holdsLogical(x2, y2)) {
-        ForEachLineRun({x1, y1, x2, y2},
-                       [&](Integer y, const Span& span) { fillLogicalSpan(y, span); });
+        ForEachLineRun({x1, y1, x2, y2}, [&](Integer y, const Span& span) { fillLogicalSpan(y, span); });
         return;
     }
     const std::optional<LineEnds> ends = LineWithinLimit({x1, y1, x2, y2});
@@ -93,19 +95,15 @@ Box ScaledPictureGraphics::deviceOvalBox(Integer x, Integer y, Integer w, Intege
     const Box box = Box::of(x, y, w, h);
     if (box.isEmpty())
         return {};
-    auto side = [&](std::uint64_t logical) {
-        return std::max<Integer>(1, edge(held(logical)) - edge(0));
-    };
+    auto side = [&](std::uint64_t logical) { return std::max<Integer>(1, edge(held(logical)) - edge(0)); };
     // Centred where the logical box's centre lands on the device.
     auto start = [&](Integer from, std::uint64_t logicalSide, Integer deviceSide) {
-        const double centre =
-            (static_cast<double>(from) + static_cast<double>(logicalSide) / 2) * ratio();
+        const double centre = (static_cast<double>(from) + static_cast<double>(logicalSide) / 2) * ratio();
         return pixelHolding(centre - static_cast<double>(deviceSide) / 2 + 0.5);
     };
     const Integer width = side(box.width());
     const Integer height = side(box.height());
-    return Box::of(start(box.left, box.width(), width), start(box.top, box.height(), height), width,
-                   height);
+    return Box::of(start(box.left, box.width(), width), start(box.top, box.height(), height), width, height);
 }
 
 void ScaledPictureGraphics::FillOval(Integer x, Integer y, Integer w, Integer h)
@@ -127,8 +125,7 @@ void ScaledPictureGraphics::DrawOval(Integer x, Integer y, Integer w, Integer h)
     const Integer innerWidth = held(box.width()) - 2 * thickness;
     const Integer innerHeight = held(box.height()) - 2 * thickness;
     const OvalCoverage inner(innerWidth > 0 && innerHeight > 0
-                                 ? Box::of(box.left + thickness, box.top + thickness, innerWidth,
-                                           innerHeight)
+                                 ? Box::of(box.left + thickness, box.top + thickness, innerWidth, innerHeight)
                                  : Box{});
     paintRows(outer.box().top, outer.box().bottom(), [&](int row) {
         std::vector<Span> spans = outer.rim(row);
@@ -150,7 +147,6 @@ void ScaledPictureGraphics::FillPolygon(const std::vector<Integer>& xy)
     std::vector<Integer> device;
     device.reserve(xy.size());
     for (Integer v : xy)
-        device.push_back(
-            static_cast<Integer>(pixelHolding((static_cast<double>(v) + 0.5) * ratio())));
+        device.push_back(static_cast<Integer>(pixelHolding((static_cast<double>(v) + 0.5) * ratio())));
     PictureGraphics::FillPolygon(device);
 }

@@ -16,13 +16,13 @@ std::unique_ptr<Services>& installed()
 
 // When message boxes may open. One per process, like the event loop the boxes run in.
 struct MessageGate {
-    int holds = 0;          // MessageHold objects alive
-    int drops = 0;          // of those, the ones that discard
-    QString open;           // the text of the box open now, if any
+    int holds = 0; // MessageHold objects alive
+    int drops = 0; // of those, the ones that discard
+    QString open;  // the text of the box open now, if any
     bool isOpen = false;
-    QStringList waiting;    // texts held back, in the order raised, each once
+    QStringList waiting; // texts held back, in the order raised, each once
     bool showQueued = false;
-    long long raised = 0;   // messages raised so far, shown or not
+    long long raised = 0; // messages raised so far, shown or not
 };
 
 MessageGate& gate()

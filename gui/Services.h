@@ -58,8 +58,7 @@ public:
     // the user cancelled. The dialog's event loop goes on delivering events, timer ticks among
     // them, while it is open.
     virtual std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                                  const QStringList& filters,
-                                                  const QString& filter) = 0;
+                                                  const QStringList& filters, const QString& filter) = 0;
     // Shows a modal open dialog titled title for an existing file matching filters; returns its
     // path, or nothing when the user cancelled (and where there is no one to ask).
     virtual std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters)
@@ -74,7 +73,8 @@ public:
     // runs to its end.
     virtual std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total);
     // Asks for one line of text with label, proposing suggested; nothing when cancelled.
-    virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested)
+    virtual std::optional<QString> AskText(const QString& title, const QString& label,
+                                           const QString& suggested)
     {
         (void)title;
         (void)label;

@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-VectorFileGraphics::VectorFileGraphics(QPaintDevice* device, double scale)
-{
-    beginScaled(device, scale);
-}
+VectorFileGraphics::VectorFileGraphics(QPaintDevice* device, double scale) { beginScaled(device, scale); }
 
 QPen VectorFileGraphics::exactPen() const
 {

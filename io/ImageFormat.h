@@ -14,9 +14,8 @@ inline std::optional<ImageFormat> imageFormatOf(std::string_view path)
 {
     const auto endsWith = [path](std::string_view suffix) {
         return path.size() > suffix.size()
-               && std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(), [](char s, char p) {
-                      return s == std::tolower(static_cast<unsigned char>(p));
-                  });
+               && std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(),
+                             [](char s, char p) { return s == std::tolower(static_cast<unsigned char>(p)); });
     };
     if (endsWith(".png"))
         return ImageFormat::Png;

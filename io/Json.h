@@ -19,8 +19,8 @@ struct JsonValue {
     bool boolean = false;
     double number = 0;
     std::string text;
-    std::vector<JsonValue> items;     // an array's
-    std::vector<JsonMember> members;  // an object's, in the order written
+    std::vector<JsonValue> items;    // an array's
+    std::vector<JsonMember> members; // an object's, in the order written
 
     // The member's value, or nullptr when the object has no such key (or this is no object).
     const JsonValue* find(std::string_view key) const;
@@ -33,7 +33,7 @@ struct JsonMember {
 
 struct JsonRead {
     std::optional<JsonValue> value;
-    std::string error;  // "line 3, column 7: expected ':' after a key"; "" when value is set
+    std::string error; // "line 3, column 7: expected ':' after a key"; "" when value is set
 };
 
 constexpr int maxJsonDepth = 64;

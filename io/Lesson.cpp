@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -43,7 +43,8 @@ public:
 
     void whole(const char* key, std::int64_t& target, std::int64_t low, std::int64_t high)
     {
-        const std::string wants = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        const std::string wants =
+            "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
         if (const JsonValue* value = get(key, Kind::Number, wants, false)) {
             if (value->number != std::floor(value->number) || value->number < double(low)
                 || value->number > double(high))
@@ -205,10 +206,7 @@ std::optional<LessonStart> readStart(std::size_t index, const JsonValue& item, s
     return start;
 }
 
-LessonRead refused(std::string error)
-{
-    return {std::nullopt, std::move(error)};
-}
+LessonRead refused(std::string error) { return {std::nullopt, std::move(error)}; }
 
 } // namespace
 
@@ -340,7 +338,8 @@ LessonRead readLessonFile(const std::string& path)
         return refused(path + ": " + std::strerror(errno));
     text.resize(std::size_t(file.gcount()));
     if (text.size() > maxLessonBytes)
-        return refused(path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20) + " MB)");
+        return refused(path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20)
+                       + " MB)");
     LessonRead read = readLesson(text);
     if (!read.lesson)
         read.error = path + ": " + read.error;
@@ -353,7 +352,8 @@ const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOr
         if (start.name == nameOrNumber)
             return &start;
     std::size_t number = 0;
-    const auto [end, error] = std::from_chars(nameOrNumber.data(), nameOrNumber.data() + nameOrNumber.size(), number);
+    const auto [end, error] =
+        std::from_chars(nameOrNumber.data(), nameOrNumber.data() + nameOrNumber.size(), number);
     if (error != std::errc() || end != nameOrNumber.data() + nameOrNumber.size() || number == 0
         || number > lesson.starts.size())
         return nullptr;

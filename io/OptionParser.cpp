@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::size_t helpWidth = 80;  // the usage text fits a terminal of 80 columns
-constexpr std::size_t helpGap = 2;     // between the longest option and its description
+constexpr std::size_t helpWidth = 80; // the usage text fits a terminal of 80 columns
+constexpr std::size_t helpGap = 2;    // between the longest option and its description
 
 std::string quoted(std::string_view text)
 {
@@ -58,8 +58,13 @@ std::string wrapped(std::string_view text, std::size_t column)
 void OptionParser::addValue(std::string name, std::string placeholder, std::string wants, std::string help,
                             Assign assign)
 {
-    options.push_back({Kind::Value, std::move(name), std::move(placeholder), std::move(wants), std::move(help),
-                       std::move(assign), {}});
+    options.push_back({Kind::Value,
+                       std::move(name),
+                       std::move(placeholder),
+                       std::move(wants),
+                       std::move(help),
+                       std::move(assign),
+                       {}});
 }
 
 void OptionParser::addFlag(std::string name, std::string help, std::function<void()> set)
@@ -72,14 +77,12 @@ void OptionParser::addStop(std::string name, std::string help, std::string short
     options.push_back({Kind::Stop, std::move(name), {}, {}, std::move(help), {}, {}, std::move(shortName)});
 }
 
-void OptionParser::addCheck(Check check)
-{
-    checks.push_back(std::move(check));
-}
+void OptionParser::addCheck(Check check) { checks.push_back(std::move(check)); }
 
 void OptionParser::addOperand(std::string placeholder, std::string wants, std::string help, Assign assign)
 {
-    operand = Option{Kind::Value, {}, std::move(placeholder), std::move(wants), std::move(help), std::move(assign), {}};
+    operand = Option{Kind::Value,       {}, std::move(placeholder), std::move(wants), std::move(help),
+                     std::move(assign), {}};
 }
 
 const OptionParser::Option* OptionParser::find(std::string_view name) const
@@ -97,10 +100,15 @@ OptionParser::Result OptionParser::parse(const std::vector<std::string_view>& ar
         const Option* option = find(arguments[i]);
         if (!option && operand && !arguments[i].starts_with('-')) {
             if (operandGiven)
-                return {"only one " + operand->placeholder + " may be given, not also " + quoted(arguments[i]), {}, {}};
+                return {"only one " + operand->placeholder + " may be given, not also "
+                            + quoted(arguments[i]),
+                        {},
+                        {}};
             operandGiven = true;
             if (!operand->assign(arguments[i]))
-                return {operand->placeholder + " wants " + operand->wants + ", not " + quoted(arguments[i]), {}, {}};
+                return {operand->placeholder + " wants " + operand->wants + ", not " + quoted(arguments[i]),
+                        {},
+                        {}};
             continue;
         }
         if (!option)

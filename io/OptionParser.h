@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
-#include <string_view>
 #include <vector>
 
 // A small command-line reader that several programs build up from shared pieces: each program
@@ -38,9 +38,9 @@ public:
     void addOperand(std::string placeholder, std::string wants, std::string help, Assign assign);
 
     struct Result {
-        std::string error;    // one line naming the offending option; "" when all went well
-        std::string stopped;  // the stop option that ended the reading, if any
-        std::vector<std::string> given;  // the options read, in order, once all went well
+        std::string error;              // one line naming the offending option; "" when all went well
+        std::string stopped;            // the stop option that ended the reading, if any
+        std::vector<std::string> given; // the options read, in order, once all went well
         bool ok() const { return error.empty(); }
     };
     // Reads the arguments after the program name, left to right; a later value of an option

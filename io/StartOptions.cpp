@@ -18,6 +18,7 @@ void addStartOptions(OptionParser& parser, OrbitStart& start)
                     numberIn<std::int64_t>(start.tdiv, minTdiv, maxTdiv));
     // Newtonian gravity knows no spin; the window too sets a to 0 when relativity is off.
     parser.addCheck([&start] {
-        return start.newton && start.spin != 0 ? std::string("--spin must be 0 with --newton") : std::string();
+        return start.newton && start.spin != 0 ? std::string("--spin must be 0 with --newton")
+                                               : std::string();
     });
 }

@@ -168,8 +168,7 @@ void appendNumber(std::string& out, double value)
     out.append(text, std::to_chars(text, text + numberLength, value).ptr);
 }
 
-void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
-               double y)
+void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y)
 {
     // The row is put together here and appended once: an export writes millions of them.
     constexpr std::size_t stepLength = 20;

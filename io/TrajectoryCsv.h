@@ -21,8 +21,7 @@ inline constexpr std::string_view Header = "step,tau,r,phi,x,y\n";
 // Appends one number as the rows write it.
 void appendNumber(std::string& out, double value);
 // Appends one row, with its line end.
-void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x,
-               double y);
+void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y);
 
 // Consecutive steps of one run as a trajectory stores them: steps firstStep .. firstStep +
 // count − 1 of the run from start, pushed by nudges on the way (those up to the span's end at

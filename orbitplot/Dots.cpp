@@ -34,7 +34,11 @@ bool samePoint(const Point& a, const Point& b) { return std::memcmp(&a, &b, size
 class StepMapping {
 public:
     StepMapping(double min, double toPixels, double low, double high, Integer length)
-        : m_min(min), m_toPixels(toPixels), m_low(low), m_high(high), m_length(length)
+        : m_min(min),
+          m_toPixels(toPixels),
+          m_low(low),
+          m_high(high),
+          m_length(length)
     {
     }
     explicit StepMapping(const Axis& axis)
@@ -59,10 +63,7 @@ private:
 
 } // namespace
 
-DotMemory::DotMemory(bool keepsPath) : m_keepsPath(keepsPath)
-{
-    m_path.kept = keepsPath;
-}
+DotMemory::DotMemory(bool keepsPath) : m_keepsPath(keepsPath) { m_path.kept = keepsPath; }
 
 DotMemory::~DotMemory() = default;
 

@@ -61,7 +61,7 @@ public:
         std::size_t judged = 0;          // the lines to points before this one are in
         std::size_t last = 0;            // the last line's end point, 0 for none
         bool lastInside = false;
-        bool kept = true;                // false when they outgrew what is worth keeping
+        bool kept = true; // false when they outgrew what is worth keeping
     };
     PathLines& path() { return m_path; }
 
@@ -80,15 +80,15 @@ private:
 
     AxisKey m_x{}, m_y{};
     const std::deque<Point>* m_source = nullptr;
-    std::size_t m_mapped = 0;               // how many of the source's points are in
-    std::vector<Point> m_samples;           // points spread evenly over those, first to last
-    std::vector<std::uint8_t> m_stamped;    // a byte per frame pixel, top row first
-    std::vector<Point> m_drawn;             // the first point on each stamped pixel
+    std::size_t m_mapped = 0;            // how many of the source's points are in
+    std::vector<Point> m_samples;        // points spread evenly over those, first to last
+    std::vector<std::uint8_t> m_stamped; // a byte per frame pixel, top row first
+    std::vector<Point> m_drawn;          // the first point on each stamped pixel
     // The last point mapped: its dot the last drawn, one on a pixel already dotted, or beyond
     // the ranges (no dot, only the flags).
     enum class Last { None, Drawn, Repeated, Beyond };
     Last m_last = Last::None;
-    std::unique_ptr<DotCover> m_cover;      // of m_stamped, or none when out of date
+    std::unique_ptr<DotCover> m_cover; // of m_stamped, or none when out of date
     bool m_keepsPath;
     PathLines m_path;
 };

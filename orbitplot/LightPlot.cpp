@@ -21,7 +21,7 @@ constexpr Color escapingColor{40, 100, 210};
 constexpr Color capturedColor{215, 50, 40};
 constexpr Color highlightColor{0, 150, 60};
 constexpr Color thresholdColor{0, 0, 0};
-constexpr Integer markLength = 12;  // pixels, into the frame from each edge
+constexpr Integer markLength = 12; // pixels, into the frame from each edge
 
 // The ray as lines between its points, shifted by whole pixels (the highlight is drawn thicker).
 void drawRay(Graph& graph, const LightRay::TracedRay& ray, double dx = 0, double dy = 0)
@@ -112,10 +112,7 @@ std::vector<LightRay::TracedRay> traceFan(double a, int count)
     return fan;
 }
 
-void configure(Graph& graph)
-{
-    OrbitPlot::configure(graph, halfRange);
-}
+void configure(Graph& graph) { OrbitPlot::configure(graph, halfRange); }
 
 void drawScene(Graph& graph, const LightScene& scene)
 {

@@ -28,10 +28,7 @@ void MovingArrow::erase(Graph& graph)
     forget();
 }
 
-bool MovingArrow::onPicture(const Graph& graph)
-{
-    return graph.GPict && graph.GT == graph.GPict->graphics();
-}
+bool MovingArrow::onPicture(const Graph& graph) { return graph.GPict && graph.GT == graph.GPict->graphics(); }
 
 void MovingArrow::draw(Graph& graph, Point from, Point at)
 {

@@ -15,14 +15,17 @@ constexpr Integer inset = 6; // from the frame line, so the note never touches i
 
 QString OrbitNote(const RunFacts& facts)
 {
-    const auto atTau = [](double tau) { return QStringLiteral(" τ = ") + Format(tau, QStringLiteral("#0.000")); };
+    const auto atTau = [](double tau) {
+        return QStringLiteral(" τ = ") + Format(tau, QStringLiteral("#0.000"));
+    };
     const QString at = QStringLiteral(" at") + atTau(facts.tau);
     if (facts.missedTurn)
-        return QStringLiteral("Step too coarse: the exact orbit turns at r = ") +
-               QString::number(*facts.missedTurn, 'g', 3) + QStringLiteral(". Choose a smaller step.");
+        return QStringLiteral("Step too coarse: the exact orbit turns at r = ")
+               + QString::number(*facts.missedTurn, 'g', 3) + QStringLiteral(". Choose a smaller step.");
     switch (facts.ended) {
     case Math::OrbitEnd::None:
-        return facts.horizonTau ? QStringLiteral("Inside the horizon since") + atTau(*facts.horizonTau) : QString();
+        return facts.horizonTau ? QStringLiteral("Inside the horizon since") + atTau(*facts.horizonTau)
+                                : QString();
     case Math::OrbitEnd::FellToCentre: return QStringLiteral("Fell to the centre") + at;
     case Math::OrbitEnd::CrossedHorizon: return QStringLiteral("Crossed the horizon") + at;
     case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");
@@ -43,15 +46,19 @@ constexpr Color startNoteBlue{0, 60, 140};
 // The largest text from noteSize down at which note fits width and height with its top left
 // corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
 // at its words. Nothing when none does.
-std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width, Integer height)
+std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
+                                  Integer height)
 {
     if (note.isEmpty() || width <= 0 || height <= 0)
         return std::nullopt;
     for (const bool wrap : {false, true})
         for (Integer size = noteSize; size >= (wrap ? smallestNoteSize : wholeLineSize); --size) {
             g.TextSize = double(size);
-            NoteLayout layout{{}, size, static_cast<Integer>(std::ceil(g.TextHeight())),
-                              wrap ? wrapText(g, note, double(width), QStringLiteral(" ")) : std::vector<QString>{note}};
+            NoteLayout layout{{},
+                              size,
+                              static_cast<Integer>(std::ceil(g.TextHeight())),
+                              wrap ? wrapText(g, note, double(width), QStringLiteral(" "))
+                                   : std::vector<QString>{note}};
             double widest = 0;
             for (const QString& line : layout.lines)
                 widest = std::max(widest, g.StringWidth(line));
@@ -103,8 +110,8 @@ CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes)
     graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
     const Integer width = graph.GWidth() - 2 * inset;
     Integer top = graph.GTop() + inset;
-    corner.failure = layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width,
-                             graph.GHeight() / 4);
+    corner.failure =
+        layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width, graph.GHeight() / 4);
     if (corner.failure)
         top = corner.failure->box.bottom() + 1 + noteGap;
     corner.start = layNote(g, notes.start, QPoint(int(graph.GLeft() + inset), int(top)),

@@ -51,8 +51,8 @@ void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body
 // left out. In a vector file each run is one polyline through the exact positions. On a picture,
 // the memory of the dots to be drawn over it, brought up to date with the points, lets it leave
 // out the longer lines those hide as well, and keeps the lines that may show for the next redraw.
-void drawPath(Graph& graph, const std::deque<Point>& points,
-              const std::vector<std::size_t>& runStarts, OrbitPlot::DotMemory* dots = nullptr);
+void drawPath(Graph& graph, const std::deque<Point>& points, const std::vector<std::size_t>& runStarts,
+              OrbitPlot::DotMemory* dots = nullptr);
 
 // A filled disk of radius r about the centre, and a dashed circle, in the current colour, cut to
 // the frame: the horizon and the special orbits as the overlays draw them.

@@ -15,8 +15,7 @@ struct RadiusRange {
 };
 
 // The radii the window offers in its radius pop-up, each with its plot's half-range.
-inline constexpr std::array<RadiusRange, 5> listedRadii{
-    {{1.5, 2}, {5, 6}, {15, 16}, {50, 60}, {150, 150}}};
+inline constexpr std::array<RadiusRange, 5> listedRadii{{{1.5, 2}, {5, 6}, {15, 16}, {50, 60}, {150, 150}}};
 
 // The half-range for a start at r0: a listed radius keeps its own; any other gets the next of
 // 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten that leaves the start a little inside

@@ -25,8 +25,8 @@ bool crosses(const Ring& ring, const QRectF& box)
     return std::hypot(nearX, nearY) <= 1 && std::hypot(farX, farY) >= 1;
 }
 
-std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes,
-                                         const std::vector<Ring>& rings, const QRectF& frame)
+std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes, const std::vector<Ring>& rings,
+                                         const QRectF& frame)
 {
     std::vector<std::optional<QRectF>> placed;
     std::vector<QRectF> taken;
@@ -37,8 +37,8 @@ std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes,
             const QRectF margin = box.adjusted(-clearance, -clearance, clearance, clearance);
             const auto overlaps = [&](const QRectF& other) { return other.intersects(margin); };
             const auto onRing = [&](const Ring& ring) { return crosses(ring, margin); };
-            if (std::none_of(taken.begin(), taken.end(), overlaps) &&
-                std::none_of(rings.begin(), rings.end(), onRing)) {
+            if (std::none_of(taken.begin(), taken.end(), overlaps)
+                && std::none_of(rings.begin(), rings.end(), onRing)) {
                 found = box;
                 break;
             }

@@ -29,7 +29,7 @@ bool crosses(const Ring& ring, const QRectF& box);
 
 // Each wish's box in order, the first position, moving by whole label heights, that lies in frame
 // and touches neither an earlier label nor any ring; nothing for a label with no such place.
-std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes,
-                                         const std::vector<Ring>& rings, const QRectF& frame);
+std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes, const std::vector<Ring>& rings,
+                                         const QRectF& frame);
 
 } // namespace OverlayLabels

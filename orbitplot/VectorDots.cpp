@@ -28,8 +28,10 @@ static_assert(dotCells == dotRadius * dotLayerScale);
 class DotGrid {
 public:
     explicit DotGrid(const Graph& graph)
-        : m_left(double(graph.GLeft()) - margin), m_top(double(graph.GTop()) - margin),
-          m_columns(cellsAlong(graph.GWidth())), m_rows(cellsAlong(graph.GHeight()))
+        : m_left(double(graph.GLeft()) - margin),
+          m_top(double(graph.GTop()) - margin),
+          m_columns(cellsAlong(graph.GWidth())),
+          m_rows(cellsAlong(graph.GHeight()))
     {
     }
 
@@ -37,8 +39,7 @@ public:
     bool usable() const
     {
         constexpr int shortest = int(2 * margin * dotLayerScale);
-        return shortest <= m_columns && m_columns <= longest && shortest <= m_rows
-               && m_rows <= longest;
+        return shortest <= m_columns && m_columns <= longest && shortest <= m_rows && m_rows <= longest;
     }
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
@@ -68,13 +69,16 @@ private:
 class CellBits {
 public:
     CellBits(int columns, int rows)
-        : m_words(std::size_t(columns + 63) / 64), m_rows(rows), m_bits(m_words * std::size_t(rows))
+        : m_words(std::size_t(columns + 63) / 64),
+          m_rows(rows),
+          m_bits(m_words * std::size_t(rows))
     {
     }
 
     std::size_t wordsPerRow() const { return m_words; }
     std::uint64_t* row(int y) { return m_bits.data() + std::size_t(y) * m_words; }
     const std::uint64_t* row(int y) const { return m_bits.data() + std::size_t(y) * m_words; }
+
 private:
     std::size_t m_words;
     int m_rows;
@@ -136,7 +140,7 @@ DistinctDots distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Po
 void widen(const std::uint64_t* from, std::uint64_t* to, std::size_t words, int reach)
 {
     std::copy_n(from, words, to);
-    for (int covered = 0; covered < reach;) { // cells within `covered` of a set one are set
+    for (int covered = 0; covered < reach;) {                  // cells within `covered` of a set one are set
         const int by = std::min(covered + 1, reach - covered); // 0 < by < 64
         // to |= to shifted by `by` cells each way, from the words as they were before.
         std::uint64_t before = 0; // the word left of w, unchanged

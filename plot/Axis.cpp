@@ -71,8 +71,8 @@ void Axis::SetMinTPix(Integer pixels)
 {
     // The most negative Integer has no positive counterpart; the largest spacing stands in.
     const Integer magnitude = pixels == std::numeric_limits<Integer>::min()
-        ? std::numeric_limits<Integer>::max()
-        : std::abs(pixels);
+                                  ? std::numeric_limits<Integer>::max()
+                                  : std::abs(pixels);
     MinTPix = magnitude < 3 ? 7 : magnitude;
 }
 
@@ -149,10 +149,7 @@ void Axis::SetActive(bool on)
         Label->SetSelect(false);
 }
 
-bool Axis::Contains(double value) const
-{
-    return Enabled && Active && VMinF <= value && value <= VMaxF;
-}
+bool Axis::Contains(double value) const { return Enabled && Active && VMinF <= value && value <= VMaxF; }
 
 double Axis::zTickSize(Integer n) const { return tickStep(n); }
 

@@ -32,36 +32,36 @@ public:
     Axis();
     virtual ~Axis();
 
-    std::unique_ptr<SString> Label;  // the axis title, drawn by the Graph
-    Integer TPower = 0;              // decimal exponent of the scale factor, a multiple of 3
-    double TFactor = 1;              // 10^TPower; tick labels show value / TFactor
+    std::unique_ptr<SString> Label; // the axis title, drawn by the Graph
+    Integer TPower = 0;             // decimal exponent of the scale factor, a multiple of 3
+    double TFactor = 1;             // 10^TPower; tick labels show value / TFactor
     double VMax = 1;
     double VMin = 0;
-    double VToPix = 0;               // pixels per value unit
-    Integer TickN = 0;               // minor step index in the 1-2-5 sequence; major is TickN + 2
-    double RTIZ = 0;                 // include-zero ratio
-    bool NoAdj = false;              // keep the range instead of widening it to major ticks
+    double VToPix = 0;  // pixels per value unit
+    Integer TickN = 0;  // minor step index in the 1-2-5 sequence; major is TickN + 2
+    double RTIZ = 0;    // include-zero ratio
+    bool NoAdj = false; // keep the range instead of widening it to major ticks
     bool NoTix = false;
     bool ShoGrid = false;
-    Integer MinTPix = 7;             // smallest wanted distance between minor ticks, pixels
-    bool Enabled = false;            // scale computed for the current range and frame
-    Integer CofMin = 0;              // pixel coordinate of VMin along the axis
+    Integer MinTPix = 7;                  // smallest wanted distance between minor ticks, pixels
+    bool Enabled = false;                 // scale computed for the current range and frame
+    Integer CofMin = 0;                   // pixel coordinate of VMin along the axis
     double InvLog10 = 1 / std::log(10.0); // turns a natural logarithm into a decimal one
     Color GridColor{180, 180, 180};
-    bool ShoLAZ = false;             // line across the frame at value 0
+    bool ShoLAZ = false; // line across the frame at value 0
     bool Active = false;
-    Graph* Gph = nullptr;            // not owned
-    Integer CLength = 0;             // axis length in pixels
-    Integer CofAxis = 0;             // pixel coordinate, across the axis, of its frame edge
-    Integer CofOpp = 0;              // ... and of the opposite edge
+    Graph* Gph = nullptr; // not owned
+    Integer CLength = 0;  // axis length in pixels
+    Integer CofAxis = 0;  // pixel coordinate, across the axis, of its frame edge
+    Integer CofOpp = 0;   // ... and of the opposite edge
     Integer XYType = 0;
     std::unique_ptr<SString> PLabel; // the power-of-ten label
     Color AxisColor{0, 0, 0};
-    double VMaxF = 1.00001;          // tolerant range ends: 1e-5 of the span beyond the range
+    double VMaxF = 1.00001; // tolerant range ends: 1e-5 of the span beyond the range
     double VMinF = -1e-5;
-    double LastMax = 1;              // the range last given to SetRange
+    double LastMax = 1; // the range last given to SetRange
     double LastMin = 0;
-    Axis* Master = nullptr;          // the axis whose range this one copies; not owned
+    Axis* Master = nullptr; // the axis whose range this one copies; not owned
     bool NoMinTix = false;
 
     // Operations, in slot order.
@@ -118,8 +118,8 @@ public:
         // An offset below zero rounds to zero or less and is then held at zero; one beyond 2^62
         // (or NaN, from a scale set by hand) is not converted at all.
         const Integer steps = std::abs(offset) < 0x1p62
-            ? std::max<Integer>(0, std::min(roundHalfUp(offset), CLength))
-            : (offset > 0 ? std::max<Integer>(0, CLength) : 0);
+                                  ? std::max<Integer>(0, std::min(roundHalfUp(offset), CLength))
+                                  : (offset > 0 ? std::max<Integer>(0, CLength) : 0);
         return isYAxis() ? CofMin - steps : CofMin + steps;
     }
 

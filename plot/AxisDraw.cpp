@@ -25,9 +25,9 @@ struct Placement {
 // The geometry of one edge, in (along, across) terms: X axes put along on x, Y axes on y.
 struct AxisEdge {
     bool vertical;
-    Integer outward;   // across the axis, the direction away from the frame; ticks point there
-    Placement label;   // left end and baseline of a tick label
-    Placement power;   // anchor of the power-of-ten label
+    Integer outward; // across the axis, the direction away from the frame; ticks point there
+    Placement label; // left end and baseline of a tick label
+    Placement power; // anchor of the power-of-ten label
 };
 
 // Labels sit below a bottom axis, above a top one, left of a left one and right of a right one;
@@ -48,7 +48,10 @@ constexpr Integer TickLabelSize = 9;
 class EdgeDrawing {
 public:
     EdgeDrawing(Axis& axis, const AxisEdge& edge)
-        : m_axis(axis), m_edge(edge), m_graph(*axis.Gph), m_gt(*axis.Gph->GT)
+        : m_axis(axis),
+          m_edge(edge),
+          m_graph(*axis.Gph),
+          m_gt(*axis.Gph->GT)
     {
     }
 
@@ -140,10 +143,9 @@ private:
     // a range the graph has changed since Enable, p may lie anywhere in the Integer range.
     std::pair<Integer, Integer> place(const Placement& at, Integer p, double w) const
     {
-        const Integer along = Round(static_cast<double>(p) + static_cast<double>(at.along)
-                                    + std::trunc(w * at.widthAlong));
-        const Integer across = Round(static_cast<double>(m_axis.CofAxis)
-                                     + static_cast<double>(at.across)
+        const Integer along =
+            Round(static_cast<double>(p) + static_cast<double>(at.along) + std::trunc(w * at.widthAlong));
+        const Integer across = Round(static_cast<double>(m_axis.CofAxis) + static_cast<double>(at.across)
                                      + std::trunc(w * at.widthAcross));
         return m_edge.vertical ? std::pair{across, along} : std::pair{along, across};
     }

@@ -40,7 +40,7 @@ void roundToMajor(double& vMin, double& vMax, double major, double tFactor)
 bool usable(const AxisScale& s)
 {
     return s.tFactor > 0 && std::isfinite(s.tFactor) && s.vMax > s.vMin && std::isfinite(s.vMinF)
-        && std::isfinite(s.vMaxF) && s.vToPix > 0 && std::isfinite(s.vToPix);
+           && std::isfinite(s.vMaxF) && s.vToPix > 0 && std::isfinite(s.vToPix);
 }
 
 } // namespace
@@ -70,8 +70,7 @@ std::optional<Integer> exactInteger(double wholeValue)
     return static_cast<Integer>(wholeValue);
 }
 
-std::optional<AxisScale> computeAxisScale(const ScaleSettings& settings,
-                                          const TickSizeFunction& tickSize)
+std::optional<AxisScale> computeAxisScale(const ScaleSettings& settings, const TickSizeFunction& tickSize)
 {
     double vMin = settings.vMin;
     double vMax = settings.vMax;
@@ -89,7 +88,7 @@ std::optional<AxisScale> computeAxisScale(const ScaleSettings& settings,
     // The value distance, in units of tFactor, that covers minTPix pixels; the minor step is the
     // first of the sequence not much smaller than it.
     const double x = static_cast<double>(settings.minTPix) * (vMax - vMin)
-        / static_cast<double>(settings.cLength) / scale.tFactor;
+                     / static_cast<double>(settings.cLength) / scale.tFactor;
     const auto tickN = exactInteger(std::ceil(3 * std::log(x) * settings.invLog10 - 0.15));
     if (!tickN)
         return std::nullopt;
@@ -112,8 +111,7 @@ std::optional<AxisScale> computeAxisScale(const ScaleSettings& settings,
     return scale;
 }
 
-std::optional<TickIndices> tickIndices(double vMin, double vMax, double minor, double major,
-                                       double tFactor)
+std::optional<TickIndices> tickIndices(double vMin, double vMax, double minor, double major, double tFactor)
 {
     // The 1e-6 keeps a tick that lies on an end of the range despite rounding.
     const auto first = exactInteger(std::ceil(vMin / (minor * tFactor) - 1e-6));

@@ -39,10 +39,10 @@ std::optional<Integer> exactInteger(double wholeValue);
 struct ScaleSettings {
     double vMin = 0;
     double vMax = 1;
-    Integer cLength = 0;  // axis length, pixels
-    Integer minTPix = 7;  // smallest wanted distance between minor ticks, pixels
-    double rtiz = 0;      // include-zero ratio
-    bool noAdj = false;   // keep the range instead of widening it to major ticks
+    Integer cLength = 0; // axis length, pixels
+    Integer minTPix = 7; // smallest wanted distance between minor ticks, pixels
+    double rtiz = 0;     // include-zero ratio
+    bool noAdj = false;  // keep the range instead of widening it to major ticks
     double invLog10 = 1 / std::log(10.0);
 };
 
@@ -52,13 +52,13 @@ struct ScaleSettings {
 constexpr double toleranceShare = 1e-5;
 
 struct AxisScale {
-    double vMin = 0;      // the range after including zero and rounding to major ticks
+    double vMin = 0; // the range after including zero and rounding to major ticks
     double vMax = 1;
-    Integer tPower = 0;   // a multiple of 3
-    double tFactor = 1;   // 10^tPower
-    Integer tickN = 0;    // minor step index
-    double vToPix = 0;    // pixels per value unit
-    double vMinF = 0;     // tolerant range ends
+    Integer tPower = 0; // a multiple of 3
+    double tFactor = 1; // 10^tPower
+    Integer tickN = 0;  // minor step index
+    double vToPix = 0;  // pixels per value unit
+    double vMinF = 0;   // tolerant range ends
     double vMaxF = 0;
 };
 
@@ -75,13 +75,12 @@ constexpr Integer MaxTicks = 100000;
 
 // Which ticks to draw, as indices counted in minor steps from value 0.
 struct TickIndices {
-    Integer first = 0;     // first and last minor index inside the range
-    Integer last = 0;      // capped so that at most MaxTicks indices are drawn
+    Integer first = 0; // first and last minor index inside the range
+    Integer last = 0;  // capped so that at most MaxTicks indices are drawn
     Integer firstMajor = 0;
-    Integer ratio = 1;     // minor steps per major step
+    Integer ratio = 1; // minor steps per major step
 };
 
 // The ticks of the range vMin .. vMax for the given steps (in units of tFactor), or nothing when
 // their indices cannot be counted exactly.
-std::optional<TickIndices> tickIndices(double vMin, double vMax, double minor, double major,
-                                       double tFactor);
+std::optional<TickIndices> tickIndices(double vMin, double vMax, double minor, double major, double tFactor);

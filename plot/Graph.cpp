@@ -170,9 +170,8 @@ void Graph::Event_Paint(Graphics& g)
     const Integer w = areaWidth();
     const Integer h = areaHeight();
     if (GPict)
-        g.DrawPicture(*GPict, pictureInset, pictureInset, w - 2 * pictureInset,
-                      h - 2 * pictureInset, ScPixH, ScPixV, w - 2 * pictureInset,
-                      h - 2 * pictureInset);
+        g.DrawPicture(*GPict, pictureInset, pictureInset, w - 2 * pictureInset, h - 2 * pictureInset, ScPixH,
+                      ScPixV, w - 2 * pictureInset, h - 2 * pictureInset);
     g.ForeColor = frameColor();
     g.DrawRect(0, 0, w - 1, h - 1);
     if (MDFlag) {

@@ -56,17 +56,17 @@ public:
     Integer FWidth = 0;             // width of that area
     Color CBlack{0, 0, 0};
     Color CWhite{0, 0, 0};
-    Axis* XC = nullptr;              // the axes through which plot coordinates are mapped
+    Axis* XC = nullptr; // the axes through which plot coordinates are mapped
     Axis* YC = nullptr;
-    bool UErr = false;               // the last layout failed or an axis cannot map
-    bool TErr = false;               // the last line or error bar was shortened to the ranges
-    Graphics* GT = nullptr;          // the drawing context everything draws through
-    bool Printing = false;           // redrawing for the printer; no screen refresh
-    QScrollBar* SBH = nullptr;       // the host's scroll bars, or none; not owned
+    bool UErr = false;         // the last layout failed or an axis cannot map
+    bool TErr = false;         // the last line or error bar was shortened to the ranges
+    Graphics* GT = nullptr;    // the drawing context everything draws through
+    bool Printing = false;     // redrawing for the printer; no screen refresh
+    QScrollBar* SBH = nullptr; // the host's scroll bars, or none; not owned
     QScrollBar* SBV = nullptr;
-    Integer ScPixH = 0, ScPixV = 0;  // scroll offset: picture pixel at the inner top-left corner
+    Integer ScPixH = 0, ScPixV = 0;      // scroll offset: picture pixel at the inner top-left corner
     Integer MaxHeight = 0, MaxWidth = 0; // size of the backing picture
-    bool Square = false;             // keep one unit of X and of Y the same number of pixels
+    bool Square = false;                 // keep one unit of X and of Y the same number of pixels
 
     // The frame rectangle, in picture coordinates: where the data go, its edges carrying the
     // axes. Right and bottom follow from the left and top edges and the size, so they cannot
@@ -213,8 +213,8 @@ private:
     // Drawing primitives (GraphPrimitives.cpp).
     enum class ErrorBar { Horizontal, Vertical };
     void rememberCurvePoint(QPointF exact, Integer px, Integer py);
-    void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value,
-                      double at, double plus, double minus);
+    void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value, double at,
+                      double plus, double minus);
 
     // Interaction (GraphInteraction.cpp). Mouse positions are control coordinates.
     Integer pictureX(Integer x) const;
@@ -235,13 +235,13 @@ private:
 
     // Working state of the mouse, the zoom and the curve: written and read by the graph alone.
     Integer MDFirstX = 0, MDFirstY = 0; // mouse position of the last press (control coordinates)
-    Integer MULastT = 0;             // ticks of the last reported Click
-    Integer MDGX = 0, MDGY = 0;      // fixed corner of the selection rectangle
-    bool MDFlag = false;             // a press, and with it a possible drag selection, is on
-    Integer CurrGX = 0, CurrGY = 0;  // moving corner of the selection rectangle
+    Integer MULastT = 0;                // ticks of the last reported Click
+    Integer MDGX = 0, MDGY = 0;         // fixed corner of the selection rectangle
+    bool MDFlag = false;                // a press, and with it a possible drag selection, is on
+    Integer CurrGX = 0, CurrGY = 0;     // moving corner of the selection rectangle
     double LastXCMin = 0, LastXCMax = 0, LastYCMin = 0, LastYCMax = 0; // ranges before zooming
-    bool RestoreOK = false;          // a zoom can be undone
-    double PrevCX = 0, PrevCY = 0;   // pixel position of the last curve point
-    bool CErr = false;               // the last curve point lay outside an axis range
-    QPointF m_prevCurveExact;        // the last curve point before rounding, for vector files
+    bool RestoreOK = false;                                            // a zoom can be undone
+    double PrevCX = 0, PrevCY = 0; // pixel position of the last curve point
+    bool CErr = false;             // the last curve point lay outside an axis range
+    QPointF m_prevCurveExact;      // the last curve point before rounding, for vector files
 };

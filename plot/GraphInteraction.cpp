@@ -16,8 +16,8 @@
 
 namespace {
 constexpr Integer doubleClickTicks = 30;
-constexpr Integer clickSlop = 3;  // a press and release closer than this is a click
-constexpr Integer axisBand = 8;   // the strip beside a frame edge that counts as the axis
+constexpr Integer clickSlop = 3; // a press and release closer than this is a click
+constexpr Integer axisBand = 8;  // the strip beside a frame edge that counts as the axis
 
 // Neighbouring pixels of a range must differ by this many units in the last place of its
 // magnitude; below that the axis's rounding and mapping are no longer exact to a pixel.
@@ -161,7 +161,7 @@ bool Graph::HasSelectedTitle() const
 {
     const auto selected = [](const Axis* axis) { return axis->Label->Selected; };
     return Title->Selected || selected(XB.get()) || selected(XT.get()) || selected(YL.get())
-        || selected(YR.get());
+           || selected(YR.get());
 }
 
 void Graph::HandleNudge(const QString& key)
@@ -170,20 +170,11 @@ void Graph::HandleNudge(const QString& key)
     Integer dx = 0;
     Integer dy = 0;
     switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
-    case ArrowKey::Left:
-        dx = -step;
-        break;
-    case ArrowKey::Right:
-        dx = step;
-        break;
-    case ArrowKey::Up:
-        dy = -step;
-        break;
-    case ArrowKey::Down:
-        dy = step;
-        break;
-    default:
-        return;
+    case ArrowKey::Left: dx = -step; break;
+    case ArrowKey::Right: dx = step; break;
+    case ArrowKey::Up: dy = -step; break;
+    case ArrowKey::Down: dy = step; break;
+    default: return;
     }
     for (Axis* axis : {XB.get(), XT.get(), YL.get(), YR.get()})
         axis->Label->Nudge(dx, dy, false);
@@ -265,14 +256,9 @@ void Graph::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Equal: // the "+" key without Shift
         ZoomAboutCentre(keyZoomFactor);
         break;
-    case Qt::Key_Minus:
-        ZoomAboutCentre(1 / keyZoomFactor);
-        break;
-    case Qt::Key_0:
-        RetFromZoom();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Minus: ZoomAboutCentre(1 / keyZoomFactor); break;
+    case Qt::Key_0: RetFromZoom(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -67,8 +67,8 @@ void Graph::zSetGRect(Integer left, Integer top, Integer width, Integer height)
 {
     UErr = false;
     // Written as differences, which cannot overflow once the sizes are known to be positive.
-    if (left < 0 || top < 0 || width < minFrameSide || height < minFrameSide
-        || left > FWidth - width || top > FHeight - height) {
+    if (left < 0 || top < 0 || width < minFrameSide || height < minFrameSide || left > FWidth - width
+        || top > FHeight - height) {
         UErr = true;
         return;
     }

@@ -42,8 +42,8 @@ Segment clipVertical(double x, double y1, double y2, double ymin, double ymax)
     return s;
 }
 
-Segment clipSloped(double x1, double y1, double x2, double y2, double xmin, double xmax,
-                   double ymin, double ymax)
+Segment clipSloped(double x1, double y1, double x2, double y2, double xmin, double xmax, double ymin,
+                   double ymax)
 {
     Segment s = x2 > x1 ? Segment{x1, y1, x2, y2} : Segment{x2, y2, x1, y1};
     const double slope = (s.yb - s.ya) / (s.xb - s.xa);
@@ -105,8 +105,12 @@ PointMapping mapPoint(const Axis& xAxis, const Axis& yAxis, double x, double y)
         return {0, 0, {}, true, false, false};
     const Mapped mx = xAxis.map(x);
     const Mapped my = yAxis.map(y);
-    return {mx.px, my.px, {xAxis.positionOf(x), yAxis.positionOf(y)}, mx.clamped || my.clamped,
-            mx.unusable || my.unusable, true};
+    return {mx.px,
+            my.px,
+            {xAxis.positionOf(x), yAxis.positionOf(y)},
+            mx.clamped || my.clamped,
+            mx.unusable || my.unusable,
+            true};
 }
 
 // The dot of DrawPoint: a 5 x 5 pixel disk on a picture, a disk of the same size at the exact
@@ -164,21 +168,11 @@ void Graph::DrawShape(double x, double y, Integer shape)
         GT->DrawLine(px - 3, py, px + 3, py);
     };
     switch (shape) {
-    case 1:
-        GT->DrawOval(px - 2, py - 2, 5, 5);
-        break;
-    case 2:
-        GT->FillRect(px - 2, py - 2, 5, 5);
-        break;
-    case 3:
-        GT->DrawRect(px - 2, py - 2, 4, 4);
-        break;
-    case 4:
-        diagonalCross();
-        break;
-    case 5:
-        uprightCross();
-        break;
+    case 1: GT->DrawOval(px - 2, py - 2, 5, 5); break;
+    case 2: GT->FillRect(px - 2, py - 2, 5, 5); break;
+    case 3: GT->DrawRect(px - 2, py - 2, 4, 4); break;
+    case 4: diagonalCross(); break;
+    case 5: uprightCross(); break;
     case 6:
         GT->DrawOval(px - 3, py - 3, 7, 7);
         diagonalCross();
@@ -187,14 +181,9 @@ void Graph::DrawShape(double x, double y, Integer shape)
         GT->DrawOval(px - 3, py - 3, 7, 7);
         uprightCross();
         break;
-    case 8:
-        GT->FillPolygon({px - 4, py - 3, px, py + 4, px + 4, py - 3});
-        break;
-    case 9:
-        GT->DrawPolygon({px - 3, py - 2, px, py + 3, px + 3, py - 2});
-        break;
-    default:
-        GT->FillOval(px - 2, py - 2, 5, 5);
+    case 8: GT->FillPolygon({px - 4, py - 3, px, py + 4, px + 4, py - 3}); break;
+    case 9: GT->DrawPolygon({px - 3, py - 2, px, py + 3, px + 3, py - 2}); break;
+    default: GT->FillOval(px - 2, py - 2, 5, 5);
     }
 }
 
@@ -203,8 +192,7 @@ void Graph::DrawALine(double x1, double y1, double x2, double y2)
     // Nearly every line of a full redraw lies inside the ranges, as Connect Dots draws one for
     // every point: those take the shortest way, ends in the order the clipping gives them and
     // mapped as mapPoint maps them.
-    if (insideRange(*XC, x1) && insideRange(*YC, y1) && insideRange(*XC, x2)
-        && insideRange(*YC, y2)) {
+    if (insideRange(*XC, x1) && insideRange(*YC, y1) && insideRange(*XC, x2) && insideRange(*YC, y2)) {
         UErr = RErr = TErr = false;
         if (x2 < x1 || (x2 == x1 && y2 < y1)) {
             std::swap(x1, x2);
@@ -276,8 +264,8 @@ void Graph::DrawYUBar(double x, double y, double plus, double minus)
 
 // One routine for both orientations: `along` maps the bar's values, `across` the position the
 // bar stands at; a bar coordinate pair (a, c) is turned into picture pixels by the orientation.
-void Graph::drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation,
-                         double value, double at, double plus, double minus)
+void Graph::drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value, double at,
+                         double plus, double minus)
 {
     RErr = UErr = TErr = false;
     if (!allFinite({value, at, plus, minus})) {

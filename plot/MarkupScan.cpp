@@ -15,8 +15,14 @@ constexpr double shiftOffsetRatio = 0.3;
 class Scanner {
 public:
     Scanner(const QString& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink)
-        : m_text(text), m_base(base), m_gt(gt), m_sink(sink), m_font(base.font),
-          m_size(base.size), m_bold(base.bold), m_italic(base.italic)
+        : m_text(text),
+          m_base(base),
+          m_gt(gt),
+          m_sink(sink),
+          m_font(base.font),
+          m_size(base.size),
+          m_bold(base.bold),
+          m_italic(base.italic)
     {
     }
 
@@ -42,13 +48,17 @@ private:
     bool isMarkup(QChar c) const
     {
         switch (c.unicode()) {
-        case u'^': case u'_': case u'$': case u'!': case u'\\': case u'|': case u'@': case u'#':
-        case u'&':
-            return true;
-        case u' ':
-            return m_shift != 0 || m_greek;
-        default:
-            return false;
+        case u'^':
+        case u'_':
+        case u'$':
+        case u'!':
+        case u'\\':
+        case u'|':
+        case u'@':
+        case u'#':
+        case u'&': return true;
+        case u' ': return m_shift != 0 || m_greek;
+        default: return false;
         }
     }
 
@@ -64,12 +74,8 @@ private:
     {
         m_runStart = i + 1;
         switch (c.unicode()) {
-        case u'^':
-            toggleShift(false);
-            break;
-        case u'_':
-            toggleShift(true);
-            break;
+        case u'^': toggleShift(false); break;
+        case u'_': toggleShift(true); break;
         case u' ':
             endShift();
             endGreek();
@@ -81,24 +87,16 @@ private:
             else
                 beginGreek();
             break;
-        case u'!':
-            m_gt.Bold = m_bold = !m_bold;
-            break;
-        case u'\\':
-            m_gt.Italic = m_italic = !m_italic;
-            break;
-        case u'|':
-            m_sink.lineBreak();
-            break;
-        case u'@':
-            return readSetting(i, [this](const QString& name) { m_gt.TextFont = m_font = name; });
+        case u'!': m_gt.Bold = m_bold = !m_bold; break;
+        case u'\\': m_gt.Italic = m_italic = !m_italic; break;
+        case u'|': m_sink.lineBreak(); break;
+        case u'@': return readSetting(i, [this](const QString& name) { m_gt.TextFont = m_font = name; });
         case u'#':
             return readSetting(i, [this](const QString& n) {
                 m_size = std::clamp(Round(Val(n)), MinMarkupSize, MaxMarkupSize);
                 m_gt.TextSize = static_cast<double>(m_size);
             });
-        case u'&':
-            return i + 2; // the escaped character opens the next run and is never read as markup
+        case u'&': return i + 2; // the escaped character opens the next run and is never read as markup
         }
         return i + 1;
     }
@@ -145,7 +143,8 @@ private:
 
     // @name@ and #n#: the characters up to the closing mark are the setting. Without a closing
     // mark the rest of the text is dropped, so a half-typed setting changes nothing.
-    template <typename Apply> qsizetype readSetting(qsizetype open, Apply apply)
+    template <typename Apply>
+    qsizetype readSetting(qsizetype open, Apply apply)
     {
         const qsizetype close = m_text.indexOf(m_text[open], open + 1);
         if (close < 0) {

@@ -40,10 +40,7 @@ Graphics* contextOf(Graph* g, const QString& noGraph, const QString& noContext)
     return g->GT;
 }
 
-MarkupBase baseOf(const SString& label)
-{
-    return {label.bFont, label.bSize, label.bBold, label.bItal};
-}
+MarkupBase baseOf(const SString& label) { return {label.bFont, label.bSize, label.bBold, label.bItal}; }
 
 // Where the pen starts on line j of a label anchored at x, by its horizontal justification.
 Integer lineStart(const SString& label, Integer j, Integer x)
@@ -77,8 +74,7 @@ void placeBox(SString& label, Integer x, Integer firstBaseline)
 {
     const double lines = static_cast<double>(label.nLines) + 0.3;
     label.ctop = firstBaseline - label.maxHeight;
-    label.cbot = truncated(static_cast<double>(label.ctop)
-                           + static_cast<double>(label.maxHeight) * lines);
+    label.cbot = truncated(static_cast<double>(label.ctop) + static_cast<double>(label.maxHeight) * lines);
 
     const Integer w = label.SSWidth();
     const Integer anchor = x + label.ngx;
@@ -112,10 +108,7 @@ public:
     {
         m_width = truncated(static_cast<double>(m_width) + m_gt.StringWidth(text));
     }
-    void faceSet() override
-    {
-        m_label.maxHeight = std::max(m_label.maxHeight, truncated(m_gt.TextHeight()));
-    }
+    void faceSet() override { m_label.maxHeight = std::max(m_label.maxHeight, truncated(m_gt.TextHeight())); }
     void stepBack(Integer dx) override { m_width -= dx; }
     void lineBreak() override
     {
@@ -144,7 +137,11 @@ private:
 class Drawer : public MarkupSink {
 public:
     Drawer(const SString& label, Graphics& gt, Integer x, Integer firstBaseline)
-        : m_label(label), m_gt(gt), m_x(x), m_pen(lineStart(label, 0, x)), m_baseline(firstBaseline)
+        : m_label(label),
+          m_gt(gt),
+          m_x(x),
+          m_pen(lineStart(label, 0, x)),
+          m_baseline(firstBaseline)
     {
     }
 
@@ -212,9 +209,8 @@ void SString::SetText(const QString& s)
         maxHeight = 0;
         return;
     }
-    Graphics* gt =
-        contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
-                  QStringLiteral("SString.SetText: Reference to graphics target is nil"));
+    Graphics* gt = contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
+                             QStringLiteral("SString.SetText: Reference to graphics target is nil"));
     if (!gt)
         return;
     const ContextRestorer restorer(*gt);

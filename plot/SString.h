@@ -18,22 +18,22 @@ public:
     SString();
     virtual ~SString() = default;
 
-    QString text;                 // the marked-up text last given to SetText
-    Integer nLines = 0;           // 1 to 8 once a text has been measured
-    Integer maxHeight = 0;        // height of one line in pixels
-    Integer justh = 1;            // +1 left edge, 0 centre, -1 right edge at the anchor
-    Integer justv = 1;            // +1 last baseline, 0 centre, -1 top of the block at the anchor
+    QString text;                   // the marked-up text last given to SetText
+    Integer nLines = 0;             // 1 to 8 once a text has been measured
+    Integer maxHeight = 0;          // height of one line in pixels
+    Integer justh = 1;              // +1 left edge, 0 centre, -1 right edge at the anchor
+    Integer justv = 1;              // +1 last baseline, 0 centre, -1 top of the block at the anchor
     std::array<Integer, 8> linew{}; // measured width of each line
-    QString bFont;                // base font, size, bold, italic and colour
+    QString bFont;                  // base font, size, bold, italic and colour
     Integer bSize = 0;
     bool bBold = false;
     bool bItal = false;
     Color bColor;
-    Graph* Gph = nullptr;         // the graph drawn on; not owned
-    Integer ngx = 0, ngy = 0;     // nudge offset added to the anchor
-    bool Selected = false;        // a selected label is framed when drawn
+    Graph* Gph = nullptr;                              // the graph drawn on; not owned
+    Integer ngx = 0, ngy = 0;                          // nudge offset added to the anchor
+    bool Selected = false;                             // a selected label is framed when drawn
     Integer ctop = 0, cleft = 0, cright = 0, cbot = 0; // box of the last drawing, edges included
-    Integer lastx = 0, lasty = 0; // anchor of the last drawing
+    Integer lastx = 0, lasty = 0;                      // anchor of the last drawing
 
     // Operations, in slot order.
     virtual void Draw(Integer x, Integer y);

@@ -12,8 +12,8 @@
 template <std::size_t N>
 struct DormandPrinceStep {
     using State = std::array<double, N>;
-    State y;      // the fifth-order solution after the step
-    State error;  // its estimated local error, component by component
+    State y;     // the fifth-order solution after the step
+    State error; // its estimated local error, component by component
 };
 
 template <std::size_t N, typename Derivative>
@@ -46,8 +46,11 @@ DormandPrinceStep<N> dormandPrinceStep(const std::array<double, N>& y0, double h
                                     {&k3, 46732.0 / 5247},
                                     {&k4, 49.0 / 176},
                                     {&k5, -5103.0 / 18656}}));
-    const State y5 =
-        at({{&k1, 35.0 / 384}, {&k3, 500.0 / 1113}, {&k4, 125.0 / 192}, {&k5, -2187.0 / 6784}, {&k6, 11.0 / 84}});
+    const State y5 = at({{&k1, 35.0 / 384},
+                         {&k3, 500.0 / 1113},
+                         {&k4, 125.0 / 192},
+                         {&k5, -2187.0 / 6784},
+                         {&k6, 11.0 / 84}});
     const State k7 = derivative(y5);
     // The fifth-order weights less the fourth-order ones.
     const State error = increment({{&k1, 71.0 / 57600},

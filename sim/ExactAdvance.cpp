@@ -20,7 +20,9 @@ constexpr double pi = std::numbers::pi;
 class AdvanceIntegrand {
 public:
     AdvanceIntegrand(const Orbit& orbit, const Band& band)
-        : o(orbit), band(band), K(static_cast<double>(potentialCoefficients(orbit).K)),
+        : o(orbit),
+          band(band),
+          K(static_cast<double>(potentialCoefficients(orbit).K)),
           spinTerm(o.model == Model::Kerr ? o.a * o.a * (1 - o.E) * (1 + o.E) : 0),
           sign(o.L < 0 ? -1 : 1)
     {
@@ -75,7 +77,7 @@ private:
     const Orbit& o;
     const Band& band;
     double K;
-    double spinTerm;  // B − L²
+    double spinTerm; // B − L²
     double sign;
 };
 
@@ -86,7 +88,8 @@ double integral(const AdvanceIntegrand& g, const Band& band)
 {
     // Where the integrand has decayed by e^−40; near a separatrix it has a plateau up to
     // s = ln(1/m')/2, m' = gap/(u3 − ua).
-    const double plateau = band.gap > 0 ? std::max(0.0, double(std::log((band.gap + band.ub - band.ua) / band.gap)) / 2) : 0;
+    const double plateau =
+        band.gap > 0 ? std::max(0.0, double(std::log((band.gap + band.ub - band.ua) / band.gap)) / 2) : 0;
     const double low = -40;
     const double high = 40 + plateau;
     double h = 0.5;

@@ -50,7 +50,7 @@ double sweptToTurningPoint(const Radial& ray, double ut)
     const double u3 = product / u2;
     const double epsilon = u2 - ut;
     if (!(epsilon > 0))
-        return std::numeric_limits<double>::infinity();  // on the threshold: it winds for ever
+        return std::numeric_limits<double>::infinity(); // on the threshold: it winds for ever
     const double x = ray.x();
     const double a2 = ray.a * ray.a;
     const auto integrand = [&](double w) {

@@ -37,7 +37,7 @@ void startFromCircularSpeed(const StartValues& values)
 {
     Omega = values.Omega;
     if (values.E2 < 0) {
-        E = values.E2;  // no real energy; E keeps E² and the previous run's state stays
+        E = values.E2; // no real energy; E keeps E² and the previous run's state stays
         bad = true;
         ended = OrbitEnd::NoRealEnergy;
     } else {
@@ -80,10 +80,7 @@ void SetDefaults()
     twopi = windowTwoPi;
 }
 
-void Reset()
-{
-    state = State{.host = state.host};
-}
+void Reset() { state = State{.host = state.host}; }
 
 void SetStart(const OrbitStart& start)
 {
@@ -95,27 +92,18 @@ void SetStart(const OrbitStart& start)
     twopi = windowTwoPi;
 }
 
-State Save()
-{
-    return state;
-}
+State Save() { return state; }
 
-void Restore(const State& saved)
-{
-    state = saved;
-}
+void Restore(const State& saved) { state = saved; }
 
-void SetHost(OrbitHost* host)
-{
-    state.host = host;
-}
+void SetHost(OrbitHost* host) { state.host = host; }
 
 void InitVals()
 {
     bad = false;
     ended = OrbitEnd::None;
     rn = r0;
-    const StartValues values = startValues(r0, OmFrac, a, gr);  // OmFrac = 0 counts as retrograde
+    const StartValues values = startValues(r0, OmFrac, a, gr); // OmFrac = 0 counts as retrograde
     if (values.circular) {
         OmegaC = values.OmegaC;
         startFromCircularSpeed(values);
@@ -168,10 +156,7 @@ void DoOne()
     state.host->DrawPoint(x, y);
 }
 
-bool HasTurnedSince(double phi0)
-{
-    return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi);
-}
+bool HasTurnedSince(double phi0) { return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi); }
 
 std::int64_t StepOneOrbit()
 {

@@ -64,14 +64,14 @@ std::optional<double> circularSpeed(std::int64_t gr, double a, Direction directi
 
 enum class Refusal {
     None,
-    Ended,            // the run has ended: there is no particle to push
-    NoCircularOrbit,  // no circle at the particle's radius to measure the push against
-    NotFinite,        // the new energy is not a finite number
+    Ended,           // the run has ended: there is no particle to push
+    NoCircularOrbit, // no circle at the particle's radius to measure the push against
+    NotFinite,       // the new energy is not a finite number
 };
 
 struct Outcome {
     Refusal refusal = Refusal::None;
-    OrbitPhysics::Orbit orbit;  // the orbit after the push: E, L and the pushed state
+    OrbitPhysics::Orbit orbit; // the orbit after the push: E, L and the pushed state
     bool ok() const { return refusal == Refusal::None; }
 };
 
@@ -93,7 +93,7 @@ public:
     std::vector<Nudge> pending() const;
 
 private:
-    std::vector<Nudge> m_nudges;  // by step, stable
+    std::vector<Nudge> m_nudges; // by step, stable
     std::size_t m_next = 0;
 };
 

@@ -63,7 +63,7 @@ void OrbitObserver::notePeriapsis()
     // r[0] − r[2] = −(dr[1] + dr[2]) and the curvature r[0] − 2·r[1] + r[2] = dr[2] − dr[1], both
     // from the carried changes rather than from radii that have rounded them away.
     const double curvature = dr[2] - dr[1];
-    const double s = curvature > 0 ? -(dr[1] + dr[2]) / (2 * curvature) : 0;  // in steps from the middle
+    const double s = curvature > 0 ? -(dr[1] + dr[2]) / (2 * curvature) : 0; // in steps from the middle
     const double at = phi[1] + s * (phi[2] - phi[0]) / 2 + s * s * (phi[2] - 2 * phi[1] + phi[0]) / 2;
     if (periapsisCount > 0)
         advance = std::abs(at - lastPeriapsisPhi) - 2 * std::numbers::pi;

@@ -74,6 +74,6 @@ private:
     double phi[3] = {0, 0, 0};
     std::int64_t periapsisCount = 0;
     double lastPeriapsisPhi = 0;
-    bool measurable = false;  // the start is of class Bound
+    bool measurable = false; // the start is of class Bound
     std::optional<double> advance;
 };

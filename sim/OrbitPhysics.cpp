@@ -14,21 +14,15 @@ constexpr double pi = std::numbers::pi;
 
 } // namespace
 
-Orbit currentOrbit()
-{
-    return {modelOf(Math::gr, Math::a), Math::a, Math::E, Math::L, Math::r0};
-}
+Orbit currentOrbit() { return {modelOf(Math::gr, Math::a), Math::a, Math::E, Math::L, Math::r0}; }
 
 PotentialCoefficients potentialCoefficients(const Orbit& o)
 {
     const long double L = o.L;
     switch (o.model) {
-    case Model::Newton:
-        return {L * L, 0};
-    case Model::Schwarzschild:
-        return {L * L, L * L};
-    case Model::Kerr:
-        break;
+    case Model::Newton: return {L * L, 0};
+    case Model::Schwarzschild: return {L * L, L * L};
+    case Model::Kerr: break;
     }
     const long double a = o.a;
     const long double E = o.E;
@@ -53,12 +47,9 @@ double angularSpeed(const Orbit& o, double r)
 double timeDilation(const Orbit& o, double r)
 {
     switch (o.model) {
-    case Model::Newton:
-        return 1;
-    case Model::Schwarzschild:
-        return o.E / (1 - 2 / r);
-    case Model::Kerr:
-        break;
+    case Model::Newton: return 1;
+    case Model::Schwarzschild: return o.E / (1 - 2 / r);
+    case Model::Kerr: break;
     }
     const double a2 = o.a * o.a;
     return ((r * r + a2 + 2 * a2 / r) * o.E - 2 * o.a * o.L / r) / (r * r - 2 * r + a2);
@@ -79,10 +70,7 @@ double energyAt(Model model, double a, double L, double r, double radialVelocity
     return (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
 }
 
-double effectivePotential(Model model, double a, double L, double r)
-{
-    return energyAt(model, a, L, r, 0);
-}
+double effectivePotential(Model model, double a, double L, double r) { return energyAt(model, a, L, r, 0); }
 
 double orbitEnergy(const Orbit& o)
 {

@@ -65,7 +65,7 @@ struct Orbit {
     double E = 0;
     double L = 0;
     double r0 = 0;
-    double v0 = 0;  // dr/dtau at r0: 0 for every start
+    double v0 = 0; // dr/dtau at r0: 0 for every start
 
     friend bool operator==(const Orbit&, const Orbit&) = default;
 };
@@ -100,8 +100,8 @@ double orbitEnergy(const Orbit& orbit);
 double energyDrift(const Orbit& orbit, double rn, double dr, double dtau);
 
 struct TurningPoints {
-    double periapsis;  // r_min
-    double apoapsis;   // r_max
+    double periapsis; // r_min
+    double apoapsis;  // r_max
 };
 // Where the start's radial motion turns (RadialMotion.h); none when the particle escapes or
 // plunges. A circular start gives r0 twice; a separatrix gives the unstable circle it whirls

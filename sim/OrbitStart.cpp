@@ -29,15 +29,9 @@ const char* directionName(Direction direction)
     return direction == Direction::Prograde ? "prograde" : "retrograde";
 }
 
-Model modelOfStart(const OrbitStart& start)
-{
-    return modelOf(start.newton ? 0 : 1, start.spin);
-}
+Model modelOfStart(const OrbitStart& start) { return modelOf(start.newton ? 0 : 1, start.spin); }
 
-StartCheck problem(StartProblem kind, std::string message)
-{
-    return {kind, std::move(message)};
-}
+StartCheck problem(StartProblem kind, std::string message) { return {kind, std::move(message)}; }
 
 StartCheck checkRanges(const OrbitStart& s)
 {
@@ -49,7 +43,8 @@ StartCheck checkRanges(const OrbitStart& s)
     if (!(s.spin >= minSpin && s.spin <= maxSpin))
         return problem(StartProblem::OutOfRange, "The spin must be from 0 to 1.");
     if (s.tdiv < minTdiv || s.tdiv > maxTdiv)
-        return problem(StartProblem::OutOfRange, "The steps per period must be from " + StartLimits::tdivRange() + ".");
+        return problem(StartProblem::OutOfRange,
+                       "The steps per period must be from " + StartLimits::tdivRange() + ".");
     if (s.newton && s.spin != 0)
         return problem(StartProblem::SpinWithNewton, "Newtonian gravity takes no spin: a must be 0.");
     return {};
@@ -57,10 +52,7 @@ StartCheck checkRanges(const OrbitStart& s)
 
 } // namespace
 
-std::string StartLimits::tdivRange()
-{
-    return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv);
-}
+std::string StartLimits::tdivRange() { return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv); }
 
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr)
 {
@@ -107,12 +99,10 @@ std::string validRadii(const OrbitStart& start)
     const Model model = modelOfStart(start);
     const Direction direction = directionOf(start.omFrac);
     switch (model) {
-    case Model::Newton:
-        return "any r > 0 for a Newtonian orbit";
+    case Model::Newton: return "any r > 0 for a Newtonian orbit";
     case Model::Schwarzschild:
         return "r > 3 for a " + std::string(directionName(direction)) + " Schwarzschild orbit";
-    case Model::Kerr:
-        break;
+    case Model::Kerr: break;
     }
     return "r > " + boundText(SpecialRadii::photonOrbit(start.spin, direction)) + " for a "
            + directionName(direction) + " Kerr orbit with a = " + exactText(start.spin);

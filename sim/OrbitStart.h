@@ -6,11 +6,11 @@
 // A start of an orbit as a user chooses it, in the units of Math.h (G = M = c = 1): what the
 // window's controls, its start options and the trace tool's options all describe.
 struct OrbitStart {
-    double r0 = 15;           // initial radius
-    double omFrac = 0;        // initial angular speed as a signed fraction of the circular one
-    double spin = 0;          // a of the central object; must be 0 for Newtonian gravity
-    bool newton = false;      // Newtonian gravity instead of general relativity
-    std::int64_t tdiv = 100;  // steps per period of the circular orbit at r0
+    double r0 = 15;          // initial radius
+    double omFrac = 0;       // initial angular speed as a signed fraction of the circular one
+    double spin = 0;         // a of the central object; must be 0 for Newtonian gravity
+    bool newton = false;     // Newtonian gravity instead of general relativity
+    std::int64_t tdiv = 100; // steps per period of the circular orbit at r0
 
     friend bool operator==(const OrbitStart&, const OrbitStart&) = default;
 };
@@ -27,10 +27,10 @@ constexpr double maxOmFrac = 1;
 constexpr double minSpin = 0;
 constexpr double maxSpin = 1;
 constexpr std::int64_t minTdiv = 1;
-constexpr std::int64_t maxTdiv = 10'000'000;  // one turn may take 100·tdiv steps
+constexpr std::int64_t maxTdiv = 10'000'000; // one turn may take 100·tdiv steps
 // "1 to 10000000", for the messages that give the range of tdiv.
 std::string tdivRange();
-}
+} // namespace StartLimits
 
 // What InitVals derives from a start, computed exactly as it does (same operations, same
 // rounding), with gr = 1 for general relativity and 0 for Newton:
@@ -51,16 +51,16 @@ StartValues startValues(double r0, double omFrac, double a, std::int64_t gr);
 // Why a start cannot run, or None.
 enum class StartProblem {
     None,
-    OutOfRange,       // a value outside StartLimits
-    SpinWithNewton,   // Newtonian gravity knows no spin
-    NoCircularOrbit,  // r0 is inside the photon orbit of the chosen direction
-    NoRealEnergy,     // E² < 0: too slow a start so close in
-    NotFinite,        // E or L is not a finite number (r0 = 2 with a spinning centre)
+    OutOfRange,      // a value outside StartLimits
+    SpinWithNewton,  // Newtonian gravity knows no spin
+    NoCircularOrbit, // r0 is inside the photon orbit of the chosen direction
+    NoRealEnergy,    // E² < 0: too slow a start so close in
+    NotFinite,       // E or L is not a finite number (r0 = 2 with a spinning centre)
 };
 
 struct StartCheck {
     StartProblem problem = StartProblem::None;
-    std::string message;  // one sentence for the user; "" when the start can run
+    std::string message; // one sentence for the user; "" when the start can run
     bool ok() const { return problem == StartProblem::None; }
 };
 

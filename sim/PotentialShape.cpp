@@ -49,7 +49,8 @@ void dropFlatPairs(std::vector<Extremum>& found)
     for (std::size_t i = 1; i < found.size(); ++i) {
         const double scale = std::max(std::abs(found[i].value), std::abs(found[i - 1].value));
         if (std::abs(found[i].value - found[i - 1].value) <= 1e-12 * scale) {
-            found.erase(found.begin() + static_cast<std::ptrdiff_t>(i) - 1, found.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            found.erase(found.begin() + static_cast<std::ptrdiff_t>(i) - 1,
+                        found.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             i = 0;
         }
     }

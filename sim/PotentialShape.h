@@ -18,7 +18,7 @@ namespace PotentialShape {
 struct Extremum {
     double r;
     double value;
-    bool top;  // a maximum: the barrier; otherwise the well's bottom
+    bool top; // a maximum: the barrier; otherwise the well's bottom
 };
 
 // In increasing r.

@@ -11,7 +11,7 @@ template <typename Integrand>
 double tanhSinhIntegral(Integrand f, double length)
 {
     constexpr double halfPi = std::numbers::pi / 2;
-    constexpr double tEnd = 4;  // the weights beyond are below 1e-30 of the middle's
+    constexpr double tEnd = 4; // the weights beyond are below 1e-30 of the middle's
     constexpr int maxLevel = 12;
     const auto weighted = [&](double t) {
         const double inner = halfPi * std::sinh(t);

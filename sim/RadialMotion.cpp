@@ -33,9 +33,9 @@ struct AtStart {
     Real B;
     Real p;
     Real q;
-    Rounded slope;         // P'(u0)
-    Rounded curvature;     // P''(u0)
-    Rounded discriminant;  // of Q
+    Rounded slope;        // P'(u0)
+    Rounded curvature;    // P''(u0)
+    Rounded discriminant; // of Q
     std::optional<double> horizon;
 };
 
@@ -45,7 +45,8 @@ AtStart atStart(const OrbitPhysics::Orbit& o)
     const Real u0 = 1 / Real(o.r0);
     // The start divides L by 1 − 2/r0, and so its rounding, which grows without bound near r0 = 2
     // (where only a spinning centre has circles).
-    const Real lSize = std::abs(Real(o.L)) / (o.model == Model::Newton ? 1 : std::min(Real(1), std::abs(1 - 2 * u0)));
+    const Real lSize =
+        std::abs(Real(o.L)) / (o.model == Model::Newton ? 1 : std::min(Real(1), std::abs(1 - 2 * u0)));
     const Real aE = Real(o.a) * o.E;
     // The magnitudes behind K = (L − aE)² and B = a²(1 − E²) + L², whose differences lose the
     // digits of their terms.
@@ -57,18 +58,20 @@ AtStart atStart(const OrbitPhysics::Orbit& o)
     const Real q = p * u0 + 1;
     const Real pSize = kSize * u0 + bSize / 2;
     const Real qSize = pSize * u0 + 1;
-    return {u0, K, B, p, q,
+    return {u0,
+            K,
+            B,
+            p,
+            q,
             {3 * K * u0 * u0 - B * u0 + 1, roundingUnits * (3 * kSize * u0 * u0 + bSize * u0 + 1)},
             {6 * K * u0 - B, roundingUnits * (6 * kSize * u0 + bSize)},
-            {p * p - 4 * K * q, roundingUnits * (2 * std::abs(p) * pSize + 4 * K * qSize + 4 * std::abs(q) * kSize)},
+            {p * p - 4 * K * q,
+             roundingUnits * (2 * std::abs(p) * pSize + 4 * K * qSize + 4 * std::abs(q) * kSize)},
             SpecialRadii::horizon(o.model, o.a)};
 }
 
 // Whether the particle at u would be on or inside the horizon.
-bool insideHorizon(const AtStart& s, Real u)
-{
-    return s.horizon && 1 / u <= *s.horizon;
-}
+bool insideHorizon(const AtStart& s, Real u) { return s.horizon && 1 / u <= *s.horizon; }
 
 // One root of Q polished by Newton's method; a step that does not reduce the residual is not
 // taken (beside a double root Newton's steps stop helping).
@@ -172,7 +175,7 @@ struct Moving {
 // A root of P in [lo, hi], where P is monotone and changes sign (or vanishes at an end).
 Real bisect(const Moving& P, Real lo, Real hi)
 {
-    const bool risingInside = P(lo) <= 0;  // P goes from ≤ 0 at lo to ≥ 0 at hi
+    const bool risingInside = P(lo) <= 0; // P goes from ≤ 0 at lo to ≥ 0 at hi
     for (int i = 0; i < 256; ++i) {
         const Real mid = lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi)
@@ -217,7 +220,7 @@ std::optional<Real> outerRoot(const Moving& P, Real u0, const std::vector<Real>&
             return bisect(P, *bend, hi);
         hi = *bend;
     }
-    if (P(0) < 0)  // C < 0: bound on this side; C = 0 turns only at infinity
+    if (P(0) < 0) // C < 0: bound on this side; C = 0 turns only at infinity
         return bisect(P, 0, hi);
     return std::nullopt;
 }

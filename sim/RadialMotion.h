@@ -78,7 +78,7 @@ struct Band {
 
 struct Motion {
     OrbitClass kind = OrbitClass::Plunging;
-    std::optional<Band> band;  // none for Plunging and Unbound
+    std::optional<Band> band; // none for Plunging and Unbound
 };
 
 Motion classify(const OrbitPhysics::Orbit& orbit);

@@ -54,8 +54,8 @@ struct RayEquations {
 // The step's error against the tolerance: at most 1 for a step to keep.
 double errorRatio(const State& state, const State& error)
 {
-    return std::max({std::abs(error[0]) / (tolerance * std::max(state[0], 1.0)), std::abs(error[1]) / tolerance,
-                     std::abs(error[2]) / tolerance});
+    return std::max({std::abs(error[0]) / (tolerance * std::max(state[0], 1.0)),
+                     std::abs(error[1]) / tolerance, std::abs(error[2]) / tolerance});
 }
 
 // The usual controller: the error scales as h⁵, aim at 0.9 of the tolerance, and change the
@@ -70,7 +70,8 @@ double nextStep(double h, double ratio)
 RayPoint onHorizon(const RayPoint& before, const RayPoint& after, double horizon)
 {
     const double f = (before.r - horizon) / (before.r - after.r);
-    return {before.lambda + f * (after.lambda - before.lambda), horizon, before.phi + f * (after.phi - before.phi)};
+    return {before.lambda + f * (after.lambda - before.lambda), horizon,
+            before.phi + f * (after.phi - before.phi)};
 }
 
 } // namespace
@@ -108,7 +109,7 @@ TracedRay traceRay(double a, double b, double from)
         if (state[1] > 0 && state[0] >= r0) {
             ray.ended = RayEnd::Escaped;
             const double turn = equations.direction(state) - startDirection;
-            ray.deflection = b > 0 ? turn : -turn;  // the turn is towards the hole either way
+            ray.deflection = b > 0 ? turn : -turn; // the turn is towards the hole either way
             return ray;
         }
     }

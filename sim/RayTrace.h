@@ -45,9 +45,9 @@ struct RayPoint {
 };
 
 enum class RayEnd {
-    Escaped,         // back out at the start's distance
-    CrossedHorizon,  // its last point lies on the horizon
-    StepLimit,       // maxRaySteps steps without either: it winds on the photon orbit
+    Escaped,        // back out at the start's distance
+    CrossedHorizon, // its last point lies on the horizon
+    StepLimit,      // maxRaySteps steps without either: it winds on the photon orbit
 };
 
 // Where the window's rays and, unless told otherwise, the trace tool's set out: far enough that a
@@ -59,9 +59,9 @@ constexpr double farSource = 1000;
 constexpr int maxRaySteps = 200'000;
 
 struct TracedRay {
-    std::vector<RayPoint> points;         // the start, then one per accepted step
+    std::vector<RayPoint> points; // the start, then one per accepted step
     RayEnd ended = RayEnd::StepLimit;
-    std::optional<double> deflection;     // measured, in radians; only for an escaped ray
+    std::optional<double> deflection; // measured, in radians; only for an escaped ray
 };
 
 // Traces the ray of impact parameter b past a hole of spin a (0 ≤ a ≤ 1) from a source at

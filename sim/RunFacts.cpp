@@ -23,7 +23,7 @@ RunFacts runFacts(const OrbitObserver* observer)
         return facts;
     facts.horizonTau = observer->horizonTau();
     if (Math::ended == Math::OrbitEnd::CrossedHorizon)
-        facts.horizonTau = Math::tau + Math::dtau;  // the step that reached it was not stored
+        facts.horizonTau = Math::tau + Math::dtau; // the step that reached it was not stored
     if (Math::ended == Math::OrbitEnd::FellToCentre || Math::ended == Math::OrbitEnd::CrossedHorizon)
         facts.missedTurn = missedTurn(observer->orbit());
     return facts;

@@ -7,22 +7,13 @@ namespace SpecialRadii {
 namespace {
 
 // The prograde formulas take −a where the retrograde ones take +a.
-double signedSpin(double a, Direction direction)
-{
-    return direction == Direction::Prograde ? -a : a;
-}
+double signedSpin(double a, Direction direction) { return direction == Direction::Prograde ? -a : a; }
 
-bool relativistic(Model model)
-{
-    return model != Model::Newton;
-}
+bool relativistic(Model model) { return model != Model::Newton; }
 
 } // namespace
 
-double horizon(double a)
-{
-    return 1 + std::sqrt(1 - a * a);
-}
+double horizon(double a) { return 1 + std::sqrt(1 - a * a); }
 
 double photonOrbit(double a, Direction direction)
 {

@@ -9,14 +9,16 @@ namespace {
 // The options that describe an orbit or its picture's overlays; a ray's picture always shows the
 // horizon and the photon orbits.
 constexpr std::array<std::string_view, 10> orbitOnly{
-    "--r0", "--omfrac", "--newton", "--tdiv", "--steps", "--orbits", "--nudge", "--show-horizon", "--show-orbits", "--connect"};
+    "--r0",     "--omfrac", "--newton",       "--tdiv",        "--steps",
+    "--orbits", "--nudge",  "--show-horizon", "--show-orbits", "--connect"};
 constexpr std::array<std::string_view, 2> lightOnly{"--b", "--from"};
 
 } // namespace
 
 void addLightOptions(OptionParser& parser, LightOptions& light)
 {
-    parser.addFlag("--light", "trace a light ray instead of an orbit (needs --b)", [&light] { light.wanted = true; });
+    parser.addFlag("--light", "trace a light ray instead of an orbit (needs --b)",
+                   [&light] { light.wanted = true; });
     parser.addValue("--b", "B", "a number from -1e6 to 1e6",
                     "the ray's impact parameter in GM, -1e6 to 1e6: positive moves\nwith the spin, "
                     "passing below the hole, negative against it",
@@ -31,7 +33,8 @@ void addLightOptions(OptionParser& parser, LightOptions& light)
                     "the source's distance to the left of the hole, 10 to 1e9\n(default 1000, the window's)",
                     numberIn(light.from, minSource, maxSource));
     parser.addCheck([&light] {
-        return light.wanted && !light.b ? std::string("--light needs --b B, the ray's impact parameter") : std::string();
+        return light.wanted && !light.b ? std::string("--light needs --b B, the ray's impact parameter")
+                                        : std::string();
     });
 }
 

@@ -11,9 +11,9 @@
 //   --light  --b B  --from D   (and --spin A, shared with the orbits)
 // --b and --from need --light, and --light needs --b.
 struct LightOptions {
-    bool wanted = false;                   // --light
-    std::optional<double> b;               // the impact parameter
-    double from = LightRay::farSource;     // the source's distance
+    bool wanted = false;               // --light
+    std::optional<double> b;           // the impact parameter
+    double from = LightRay::farSource; // the source's distance
 };
 
 // |b| up to 10⁶: the bending is then 4e-6 rad, still held to 1e-10 after π is taken from Δφ.

@@ -34,7 +34,8 @@ void reportEnd(const LightRay::TracedRay& ray, std::ostream& err)
 
 } // namespace
 
-int runLightTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, LightRay::TracedRay* traced)
+int runLightTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
+                  LightRay::TracedRay* traced)
 {
     const double a = options.start.spin;
     const double b = *options.light.b;

@@ -19,12 +19,9 @@ JsonNumber inDegrees(std::optional<double> radians)
 const char* endName(LightRay::RayEnd end)
 {
     switch (end) {
-    case LightRay::RayEnd::Escaped:
-        return "escaped";
-    case LightRay::RayEnd::CrossedHorizon:
-        return "crossed the horizon";
-    case LightRay::RayEnd::StepLimit:
-        break;
+    case LightRay::RayEnd::Escaped: return "escaped";
+    case LightRay::RayEnd::CrossedHorizon: return "crossed the horizon";
+    case LightRay::RayEnd::StepLimit: break;
     }
     return "step limit";
 }

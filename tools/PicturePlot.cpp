@@ -26,7 +26,8 @@ QString cannotWrite(const std::string& path)
 }
 
 PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
-    : m_configure(std::move(configure)), m_graph(nullptr, this)
+    : m_configure(std::move(configure)),
+      m_graph(nullptr, this)
 {
     m_graph.resize(image.width, image.height);
 }
@@ -47,7 +48,8 @@ QString PicturePlot::draw(const ImageOptions& image, Draw content)
 {
     m_content = std::move(content);
     const PlotExport::Target target{QString::fromStdString(image.path), image.format, image.scale};
-    return PlotExport::write(target, m_graph.FWidth, m_graph.FHeight, 1, [this](Graphics& g) { m_graph.DrawWhole(g); });
+    return PlotExport::write(target, m_graph.FWidth, m_graph.FHeight, 1,
+                             [this](Graphics& g) { m_graph.DrawWhole(g); });
 }
 
 void PicturePlot::Open(Graph& graph)

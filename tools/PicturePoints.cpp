@@ -3,10 +3,7 @@
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 
-PicturePoints::PicturePoints(const Graph& graph, bool connected)
-    : m_graph(graph), m_connected(connected)
-{
-}
+PicturePoints::PicturePoints(const Graph& graph, bool connected) : m_graph(graph), m_connected(connected) {}
 
 PicturePoints::Dot PicturePoints::dotOf(const Point& point) const
 {

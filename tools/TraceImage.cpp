@@ -24,7 +24,8 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
         [&](const Graph& graph, PicturePlot::Draw& content) {
             kept.emplace(graph, image.connect);
             RunFacts facts;
-            const int status = runTrace(options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts);
+            const int status = runTrace(
+                options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts);
             const OrbitScene scene{kept->points(),
                                    runStarts,
                                    {image.horizon, image.specialOrbits, image.connect},

@@ -100,8 +100,8 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
         if (given.scale && image.format != ImageFormat::Png)
             return std::string("--scale is for PNG pictures; SVG and PDF keep lines and text as they are");
         if (std::max(image.width, image.height) * image.scale > maxPngSide)
-            return "--scale " + std::to_string(image.scale) + " makes a PNG over " + std::to_string(maxPngSide)
-                   + " pixels a side";
+            return "--scale " + std::to_string(image.scale) + " makes a PNG over "
+                   + std::to_string(maxPngSide) + " pixels a side";
         return std::string();
     });
 }
@@ -112,7 +112,8 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     OptionParser parser;
     addStartOptions(parser, options.start);
     const OptionParser::Assign steps = numberIn<std::int64_t>(options.steps, 0, maxSteps);
-    parser.addValue("--steps", "N", "a whole number from 0 to 100000000", "number of steps, 0 to 100000000 (default 100)",
+    parser.addValue("--steps", "N", "a whole number from 0 to 100000000",
+                    "number of steps, 0 to 100000000 (default 100)",
                     [steps, &given](std::string_view text) { return (given.steps = steps(text)); });
     parser.addValue("--orbits", "N", "a whole number from 0 to 1000",
                     "number of whole turns instead, 0 to 1000; a turn ends after at\nmost 100*tdiv steps",
@@ -129,15 +130,16 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                     "circular speed at its radius (DV > 0 outward), as Orbit > Nudge\n"
                     "does in the window; may be given again for more nudges",
                     [&options](std::string_view text) { return readNudge(text, options.nudges); });
-    parser.addFlag("--summary", "print one JSON object about the run instead of the CSV", [&options] {
-        options.summary = true;
-    });
-    parser.addValue("--lesson", "FILE", "a lesson file", "run a start of the lesson in FILE instead of the start options",
+    parser.addFlag("--summary", "print one JSON object about the run instead of the CSV",
+                   [&options] { options.summary = true; });
+    parser.addValue("--lesson", "FILE", "a lesson file",
+                    "run a start of the lesson in FILE instead of the start options",
                     [&given](std::string_view text) {
                         given.lesson = text;
                         return !text.empty();
                     });
-    parser.addValue("--start", "NAME|N", "a start's name or number", "the lesson's start to run, by its name or its number from 1",
+    parser.addValue("--start", "NAME|N", "a start's name or number",
+                    "the lesson's start to run, by its name or its number from 1",
                     [&given](std::string_view text) {
                         given.start = text;
                         return !text.empty();
@@ -147,7 +149,8 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addStop("--version", "print the version and exit", "-v");
     parser.addStop("--help", "show this text", "-h");
     parser.addCheck([&options, &given] {
-        return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other") : std::string();
+        return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other")
+                                             : std::string();
     });
     parser.addCheck([&options] {
         for (const Nudge& nudge : options.nudges)

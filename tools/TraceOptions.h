@@ -14,12 +14,12 @@
 
 // The picture of the run that --image asks for: the window's plot of the same run.
 struct ImageOptions {
-    std::string path;                   // empty: no picture
+    std::string path; // empty: no picture
     ImageFormat format = ImageFormat::Png;
-    int width = 670;                    // the window's plot
+    int width = 670; // the window's plot
     int height = 670;
-    int scale = 1;                      // PNG pixels a plot pixel
-    bool horizon = false;               // the overlays of the window's View menu
+    int scale = 1;        // PNG pixels a plot pixel
+    bool horizon = false; // the overlays of the window's View menu
     bool specialOrbits = false;
     bool connect = false;
 
@@ -30,12 +30,12 @@ struct ImageOptions {
 // how far to go.
 struct TraceOptions {
     OrbitStart start;
-    std::int64_t steps = 100;            // calls of DoOne, unless orbits is set
-    std::optional<std::int64_t> orbits;  // whole turns instead of steps
-    std::vector<Nudge> nudges = {};      // radial pushes on the way, in the order given
-    bool summary = false;                // one JSON object instead of the CSV
+    std::int64_t steps = 100;           // calls of DoOne, unless orbits is set
+    std::optional<std::int64_t> orbits; // whole turns instead of steps
+    std::vector<Nudge> nudges = {};     // radial pushes on the way, in the order given
+    bool summary = false;               // one JSON object instead of the CSV
     ImageOptions image;
-    LightOptions light;                  // a ray instead of the orbit, with start.spin
+    LightOptions light; // a ray instead of the orbit, with start.spin
 };
 
 // Limits that keep a run's output within reason: 10^8 steps already make about 10 GB of CSV,
@@ -53,7 +53,7 @@ struct ParsedArguments {
 
     Outcome outcome = Outcome::Run;
     TraceOptions options;
-    std::string error;  // one line naming the offending option, for BadUsage
+    std::string error; // one line naming the offending option, for BadUsage
 };
 
 // Reads the command line after the program name: the shared start options and the tool's own.

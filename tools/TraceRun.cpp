@@ -1,5 +1,6 @@
 #include "tools/TraceRun.h"
 
+#include "io/TrajectoryCsv.h"
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/OrbitObserver.h"
@@ -7,7 +8,6 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "sim/RunFacts.h"
-#include "io/TrajectoryCsv.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 
@@ -26,7 +26,9 @@ namespace {
 class TraceHost : public OrbitHost {
 public:
     TraceHost(std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges)
-        : nudges(nudges), csv(csv), keep(keep)
+        : nudges(nudges),
+          csv(csv),
+          keep(keep)
     {
     }
 
@@ -58,7 +60,7 @@ public:
 
     OrbitObserver observer;
     Nudging::Schedule nudges;
-    std::vector<Nudge> refused;  // nudges that found no circular orbit to measure them against
+    std::vector<Nudge> refused; // nudges that found no circular orbit to measure them against
 
 private:
     std::ostream* csv;
@@ -96,8 +98,7 @@ void reportFailedStep(std::int64_t step, std::ostream& err)
     case Math::OrbitEnd::FellToCentre:
         err << "the particle reached the centre at step " << step << '\n';
         return;
-    default:
-        break;
+    default: break;
     }
     if (!std::isfinite(Math::rf))
         err << "step " << step << " is not finite: its radius overflowed\n";
@@ -116,7 +117,8 @@ void reportCoarseStep(std::int64_t step, double missedTurn, std::ostream& err)
 bool reportNudges(const TraceHost& host, std::ostream& err)
 {
     for (const Nudge& nudge : host.refused)
-        err << "quillon-trace: no nudge after step " << nudge.step << ": no circular orbit at the particle's radius "
+        err << "quillon-trace: no nudge after step " << nudge.step
+            << ": no circular orbit at the particle's radius "
             << "to measure it against\n";
     const std::vector<Nudge> pending = host.nudges.pending();
     for (const Nudge& nudge : pending)
@@ -132,8 +134,8 @@ void reportCap(std::int64_t turn, std::ostream& err)
 
 } // namespace
 
-int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
-             const PointSink& keep, RunFacts* factsOut)
+int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, const PointSink& keep,
+             RunFacts* factsOut)
 {
     TraceHost host(options.summary ? nullptr : &out, keep, options.nudges);
     Math::SetHost(&host);

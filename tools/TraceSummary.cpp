@@ -21,12 +21,9 @@ constexpr double degreesPerRadian = 180 / std::numbers::pi;
 const char* modelName(Model model)
 {
     switch (model) {
-    case Model::Newton:
-        return "newton";
-    case Model::Schwarzschild:
-        return "schwarzschild";
-    case Model::Kerr:
-        break;
+    case Model::Newton: return "newton";
+    case Model::Schwarzschild: return "schwarzschild";
+    case Model::Kerr: break;
     }
     return "kerr";
 }
@@ -38,24 +35,16 @@ const char* endName(const StartCheck& check, const RunFacts& facts, bool turnCap
     if (facts.stepTooCoarse())
         return "step too coarse";
     switch (check.problem) {
-    case StartProblem::NoCircularOrbit:
-        return "no circular orbit";
-    case StartProblem::NoRealEnergy:
-        return "no real energy";
-    case StartProblem::NotFinite:
-        return "not finite";
-    default:
-        break;
+    case StartProblem::NoCircularOrbit: return "no circular orbit";
+    case StartProblem::NoRealEnergy: return "no real energy";
+    case StartProblem::NotFinite: return "not finite";
+    default: break;
     }
     switch (Math::ended) {
-    case Math::OrbitEnd::FellToCentre:
-        return "fell to the centre";
-    case Math::OrbitEnd::CrossedHorizon:
-        return "crossed the horizon";
-    case Math::OrbitEnd::NotFinite:
-        return "not finite";
-    default:
-        break;
+    case Math::OrbitEnd::FellToCentre: return "fell to the centre";
+    case Math::OrbitEnd::CrossedHorizon: return "crossed the horizon";
+    case Math::OrbitEnd::NotFinite: return "not finite";
+    default: break;
     }
     return "completed";
 }
@@ -75,8 +64,8 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
         out << "null";
         return;
     }
-    out << "{\"prograde\": " << JsonNumber{radius(Direction::Prograde)} << ", \"retrograde\": "
-        << JsonNumber{radius(Direction::Retrograde)} << '}';
+    out << "{\"prograde\": " << JsonNumber{radius(Direction::Prograde)}
+        << ", \"retrograde\": " << JsonNumber{radius(Direction::Retrograde)} << '}';
 }
 
 } // namespace
@@ -119,8 +108,8 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
         << "  \"horizon_tau\": " << JsonNumber{facts.horizonTau} << ",\n"
         << "  \"r\": " << JsonNumber{Math::rn} << ",\n"
         << "  \"phi\": " << known(Math::phi) << ",\n"
-        << "  \"energy_drift\": "
-        << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau)) << ",\n"
+        << "  \"energy_drift\": " << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau))
+        << ",\n"
         << "  \"energy_drift_max\": " << known(observer.largestDrift()) << ",\n"
         << "  \"ended\": \"" << endName(check, facts, turnCapped) << "\"\n}\n";
 }

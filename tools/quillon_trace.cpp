@@ -10,8 +10,8 @@
 
 #include <csignal>
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -48,10 +48,9 @@ int main(int argc, char* argv[])
     case ParsedArguments::Outcome::BadUsage:
         std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";
         return TraceExit::BadUsage;
-    case ParsedArguments::Outcome::Run:
-        break;
+    case ParsedArguments::Outcome::Run: break;
     }
-    std::ios::sync_with_stdio(false);  // millions of rows: let the stream buffer them
+    std::ios::sync_with_stdio(false); // millions of rows: let the stream buffer them
     // Memory running out is a failure to produce the output, told as such, never an abort.
     try {
         if (parsed.options.light.wanted && parsed.options.image.wanted())

@@ -25,9 +25,9 @@ Segment follow(Segment span, int delta, bool lockStart, bool lockEnd)
 QRect Anchoring::place(const QRect& rect, const QSize& initial, const QSize& now, Locks locks)
 {
     const Segment x = follow({rect.x(), rect.width()}, now.width() - initial.width(),
-                          locks.testFlag(Lock::Left), locks.testFlag(Lock::Right));
+                             locks.testFlag(Lock::Left), locks.testFlag(Lock::Right));
     const Segment y = follow({rect.y(), rect.height()}, now.height() - initial.height(),
-                          locks.testFlag(Lock::Top), locks.testFlag(Lock::Bottom));
+                             locks.testFlag(Lock::Top), locks.testFlag(Lock::Bottom));
     return {x.start, y.start, x.length, y.length};
 }
 

@@ -36,26 +36,27 @@ std::vector<CsvChoice> csvChoices(const std::vector<TrajectoryCsv::RunSpan>& spa
     if (spans.size() <= 1)
         return {{FileCommands::tr("CSV table, %1 rows (*.csv)").arg(grouped(rowsOf(spans))), spans}};
     const std::vector<TrajectoryCsv::RunSpan> latest{spans.back()};
-    return {{FileCommands::tr("CSV table, this run only: %1 rows (*.csv)").arg(grouped(rowsOf(latest))),
-             latest},
-            {FileCommands::tr("CSV table, all %1 runs since Reset: %2 rows (*.csv)")
-                 .arg(spans.size())
-                 .arg(grouped(rowsOf(spans))),
-             spans}};
+    return {
+        {FileCommands::tr("CSV table, this run only: %1 rows (*.csv)").arg(grouped(rowsOf(latest))), latest},
+        {FileCommands::tr("CSV table, all %1 runs since Reset: %2 rows (*.csv)")
+             .arg(spans.size())
+             .arg(grouped(rowsOf(spans))),
+         spans}};
 }
 
 } // namespace
 
 FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QAction& copy)
-    : QObject(&file), m_window(window)
+    : QObject(&file),
+      m_window(window)
 {
     connect(insertCommand(file, before, QStringLiteral("SavePlotImage"), tr("Save Plot Image..."),
                           QKeySequence(Qt::CTRL | Qt::Key_S),
                           tr("Save the plot as a PNG picture (1x, 2x or 4x its pixels), an SVG "
                              "drawing or a PDF page")),
             &QAction::triggered, this, &FileCommands::savePlotImage);
-    connect(insertCommand(file, before, QStringLiteral("ExportTrajectory"),
-                          tr("Export Trajectory..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    connect(insertCommand(file, before, QStringLiteral("ExportTrajectory"), tr("Export Trajectory..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           tr("Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each "
                              "kept orbit goes into a file of its own beside it")),
             &QAction::triggered, this, &FileCommands::exportTrajectory);
@@ -69,8 +70,7 @@ FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QActi
 }
 
 QAction* FileCommands::insertCommand(QMenu& file, QAction* before, const QString& name,
-                                     const QString& caption, const QKeySequence& shortcut,
-                                     const QString& tip)
+                                     const QString& caption, const QKeySequence& shortcut, const QString& tip)
 {
     QAction* command = addCommand(file, name, caption, shortcut, tip);
     // addCommand appends; the new commands come before the menu's own items.
@@ -122,7 +122,4 @@ void FileCommands::print()
     m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
 }
 
-void FileCommands::copyPlot()
-{
-    PlotFiles::copy(*m_window.MainGraph());
-}
+void FileCommands::copyPlot() { PlotFiles::copy(*m_window.MainGraph()); }

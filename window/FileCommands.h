@@ -23,9 +23,8 @@ public:
     void copyPlot();
 
 private:
-    QAction* insertCommand(QMenu& file, QAction* before, const QString& name,
-                           const QString& caption, const QKeySequence& shortcut,
-                           const QString& tip);
+    QAction* insertCommand(QMenu& file, QAction* before, const QString& name, const QString& caption,
+                           const QKeySequence& shortcut, const QString& tip);
 
     MainWndo& m_window;
 };

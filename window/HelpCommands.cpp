@@ -11,10 +11,10 @@
 
 HelpCommands::HelpCommands(QWidget& window, QMenu& menu) : QObject(&menu), m_window(window)
 {
-    QAction* handbook = addCommand(menu, QStringLiteral("HelpHandbook"), tr("Quillon &Handbook"),
-                                   QKeySequence::HelpContents,
-                                   tr("Read the user's guide: the controls, the menus, teaching "
-                                      "examples and the trace tool"));
+    QAction* handbook =
+        addCommand(menu, QStringLiteral("HelpHandbook"), tr("Quillon &Handbook"), QKeySequence::HelpContents,
+                   tr("Read the user's guide: the controls, the menus, teaching "
+                      "examples and the trace tool"));
     connect(handbook, &QAction::triggered, this, &HelpCommands::showHandbook);
     menu.addSeparator();
     QAction* about = addCommand(menu, QStringLiteral("HelpAbout"), tr("&About Quillon"), {},
@@ -37,8 +37,8 @@ void HelpCommands::showHandbook()
 // Opened, not run: a box that waited here would run its own event loop inside the menu's.
 void HelpCommands::showAbout()
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("About Quillon"), aboutText(),
-                                QMessageBox::Close, &m_window);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, tr("About Quillon"), aboutText(), QMessageBox::Close, &m_window);
     box->setObjectName(QStringLiteral("AboutQuillon"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::RichText);

@@ -83,8 +83,8 @@ std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& s
     // Each start with the number of points run from it, in the order the starts came.
     std::vector<std::pair<OrbitStart, std::int64_t>> starts;
     for (const TrajectoryCsv::RunSpan& span : spans) {
-        const auto same = std::find_if(starts.begin(), starts.end(),
-                                       [&](const auto& s) { return s.first == span.start; });
+        const auto same =
+            std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first == span.start; });
         if (same == starts.end())
             starts.emplace_back(span.start, span.count);
         else
@@ -102,15 +102,16 @@ QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
     if (!start)
         return {};
     // The nudges of the latest run from that start: a span holds all of its run's so far.
-    const auto latest = std::find_if(spans.rbegin(), spans.rend(),
-                                     [&](const TrajectoryCsv::RunSpan& span) { return span.start == *start; });
+    const auto latest = std::find_if(spans.rbegin(), spans.rend(), [&](const TrajectoryCsv::RunSpan& span) {
+        return span.start == *start;
+    });
     return describe(*start) + nudgesText(latest->nudges);
 }
 
 QString describeRun(const OrbitStart& start, double tau)
 {
-    return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ") +
-           Format(tau, QStringLiteral("#0.000"));
+    return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ")
+           + Format(tau, QStringLiteral("#0.000"));
 }
 
 void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
@@ -121,7 +122,8 @@ void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunS
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
     QString legend = describeRuns(spans);
-    m_orbits.push_back({std::move(points), std::move(legend), freeColour(), std::move(spans), std::move(facts)});
+    m_orbits.push_back(
+        {std::move(points), std::move(legend), freeColour(), std::move(spans), std::move(facts)});
     points.clear(); // a moved-from deque is valid but unspecified
 }
 
@@ -156,8 +158,8 @@ constexpr double legendShare = 0.4;
 
 } // namespace
 
-std::optional<KeptOrbits::LegendLayout>
-KeptOrbits::legendLayout(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const QString& now,
+                                                                 const std::optional<QRect>& clearOf) const
 {
     if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/Types.h"
+#include "io/TrajectoryCsv.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
-#include "io/TrajectoryCsv.h"
 #include "window/OrbitReadouts.h"
 
 #include <QRect>
@@ -37,9 +37,8 @@ QString describeRun(const OrbitStart& start, double tau);
 class KeptOrbits {
 public:
     // Okabe and Ito's colour-blind-safe palette, without its yellow, which is lost on white.
-    static constexpr std::array<Color, 6> Palette{RGB(230, 159, 0),  RGB(86, 180, 233),
-                                                  RGB(0, 158, 115),  RGB(213, 94, 0),
-                                                  RGB(0, 114, 178),  RGB(204, 121, 167)};
+    static constexpr std::array<Color, 6> Palette{RGB(230, 159, 0), RGB(86, 180, 233), RGB(0, 158, 115),
+                                                  RGB(213, 94, 0),  RGB(0, 114, 178),  RGB(204, 121, 167)};
     static constexpr std::size_t Capacity = Palette.size();
 
     struct Orbit {
@@ -47,7 +46,7 @@ public:
         QString legend;
         Color colour;
         std::vector<TrajectoryCsv::RunSpan> spans; // the runs' steps the points are, for export
-        std::vector<Readout> facts; // comparisonReadouts as it was kept
+        std::vector<Readout> facts;                // comparisonReadouts as it was kept
     };
 
     // Takes points over, leaving them empty; nothing is kept from an empty trajectory. spans

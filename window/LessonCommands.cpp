@@ -15,20 +15,16 @@ namespace {
 
 constexpr int shortcutStarts = 9; // Alt+Shift+1 to 9
 
-QString lessonFilter()
-{
-    return LessonCommands::tr("Quillon lesson (*.quillon)");
-}
+QString lessonFilter() { return LessonCommands::tr("Quillon lesson (*.quillon)"); }
 
 // The file's path as the system spells it, for the Qt-free reader.
-std::string systemPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+std::string systemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
 
-LessonCommands::LessonCommands(MainWndo& window, QMenu& file, QMenu& orbit) : QObject(&orbit), m_window(window)
+LessonCommands::LessonCommands(MainWndo& window, QMenu& file, QMenu& orbit)
+    : QObject(&orbit),
+      m_window(window)
 {
     addFileCommands(file);
     addOrbitCommands(orbit);
@@ -38,9 +34,9 @@ LessonCommands::LessonCommands(MainWndo& window, QMenu& file, QMenu& orbit) : QO
 void LessonCommands::addFileCommands(QMenu& file)
 {
     QAction* first = file.actions().value(0);
-    QAction* open = addCommand(file, QStringLiteral("OpenLesson"), tr("Open Lesson..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_O),
-                               tr("Open a lesson file: its starts appear in Orbit > Lesson, one shortcut each"));
+    QAction* open = addCommand(
+        file, QStringLiteral("OpenLesson"), tr("Open Lesson..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+        tr("Open a lesson file: its starts appear in Orbit > Lesson, one shortcut each"));
     connect(open, &QAction::triggered, this, &LessonCommands::openLesson);
     QAction* save = addCommand(file, QStringLiteral("SaveLesson"), tr("Save Lesson..."),
                                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
@@ -89,12 +85,13 @@ void LessonCommands::fillLessonMenu()
     for (std::size_t i = 0; i < m_lesson.starts.size(); ++i) {
         const LessonStart& start = m_lesson.starts[i];
         const int number = int(i) + 1;
-        const QKeySequence shortcut =
-            number <= shortcutStarts ? QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_0 + number)) : QKeySequence();
+        const QKeySequence shortcut = number <= shortcutStarts
+                                          ? QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_0 + number))
+                                          : QKeySequence();
         const QString tip = start.note.empty() ? describe(start.start) : QString::fromStdString(start.note);
-        QAction* item = addCommand(*m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
-                                   QStringLiteral("%1  %2").arg(number).arg(QString::fromStdString(start.name)),
-                                   shortcut, tip);
+        QAction* item = addCommand(
+            *m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
+            QStringLiteral("%1  %2").arg(number).arg(QString::fromStdString(start.name)), shortcut, tip);
         connect(item, &QAction::triggered, this, [this, i] {
             // A copy: the start's comparisons run first, and nothing they do may change it.
             const LessonStart start = m_lesson.starts.at(i);
@@ -127,8 +124,9 @@ void LessonCommands::saveLesson()
         services().MsgBox(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson."));
         return;
     }
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Save Lesson"), PlotFiles::proposed(QStringLiteral("lesson.quillon")), {lessonFilter()}, lessonFilter());
+    const std::optional<SaveChoice> choice =
+        services().AskSaveFile(tr("Save Lesson"), PlotFiles::proposed(QStringLiteral("lesson.quillon")),
+                               {lessonFilter()}, lessonFilter());
     if (!choice)
         return;
     QString path = choice->path;

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 LightRaysPlot::LightRaysPlot(QWidget* parent, double a)
-    : m_graph(new Graph(parent, this)), m_a(std::clamp(a, 0.0, 1.0)), m_fan(LightPlot::traceFan(m_a, m_count))
+    : m_graph(new Graph(parent, this)),
+      m_a(std::clamp(a, 0.0, 1.0)),
+      m_fan(LightPlot::traceFan(m_a, m_count))
 {
     m_graph->setObjectName(QStringLiteral("LightRaysGraph"));
 }

@@ -55,7 +55,7 @@ private:
 
     void redraw();
 
-    Graph* m_graph = nullptr;  // a child of the window
+    Graph* m_graph = nullptr; // a child of the window
     double m_a = 0;
     int m_count = LightPlot::defaultRayCount;
     std::vector<LightRay::TracedRay> m_fan;

@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int plotSide = 620;        // pixels of the plot when the window first opens
+constexpr int plotSide = 620; // pixels of the plot when the window first opens
 constexpr int smallestPlotSide = 240;
-constexpr int gapToMain = 8;         // pixels between the two windows
+constexpr int gapToMain = 8; // pixels between the two windows
 } // namespace
 
 LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window), m_main(main)
@@ -44,7 +44,7 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_readout);
     setCentralWidget(content);
-    statusBar();  // where the commands' tips show
+    statusBar(); // where the commands' tips show
     addCommands();
 
     m_plot->launchedChanged = [this] { showLaunched(); };
@@ -67,7 +67,7 @@ QWidget* LightRaysWindow::makeControls()
     m_spin->setRange(0, 1);
     m_spin->setSingleStep(0.05);
     m_spin->setDecimals(3);
-    m_spin->setKeyboardTracking(false);  // retrace once the number is typed, not at each digit
+    m_spin->setKeyboardTracking(false); // retrace once the number is typed, not at each digit
     m_spin->setStatusTip(tr("The hole's spin a, 0 to 1: rays with b > 0 move with it"));
     m_rayCount = new QSpinBox(controls);
     m_rayCount->setObjectName(QStringLiteral("LightRayCount"));
@@ -91,16 +91,20 @@ QWidget* LightRaysWindow::makeControls()
 void LightRaysWindow::addCommands()
 {
     QMenu* file = menuBar()->addMenu(tr("File"));
-    connect(addCommand(*file, QStringLiteral("LightSaveImage"), tr("Save Image..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                       tr("Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing "
-                          "or a PDF page")),
-            &QAction::triggered, this, &LightRaysWindow::saveImage);
-    connect(addCommand(*file, QStringLiteral("LightPrint"), tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+    connect(
+        addCommand(*file, QStringLiteral("LightSaveImage"), tr("Save Image..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_S),
+                   tr("Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing "
+                      "or a PDF page")),
+        &QAction::triggered, this, &LightRaysWindow::saveImage);
+    connect(addCommand(*file, QStringLiteral("LightPrint"), tr("Print..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_P),
                        tr("Print the light rays' plot on one page, with the spin under it")),
             &QAction::triggered, this, &LightRaysWindow::print);
     file->addSeparator();
-    QAction* close = addCommand(*file, QStringLiteral("LightClose"), tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
-                                tr("Close the Light Rays window (also Escape)"));
+    QAction* close =
+        addCommand(*file, QStringLiteral("LightClose"), tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                   tr("Close the Light Rays window (also Escape)"));
     close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     connect(close, &QAction::triggered, this, &QWidget::close);
 
@@ -108,7 +112,8 @@ void LightRaysWindow::addCommands()
     connect(addCommand(*edit, QStringLiteral("LightCopy"), tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                        tr("Copy the light rays' plot to the clipboard as a picture")),
             &QAction::triggered, this, &LightRaysWindow::copyImage);
-    connect(addCommand(*edit, QStringLiteral("LightUndoZoom"), tr("Undo Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    connect(addCommand(*edit, QStringLiteral("LightUndoZoom"), tr("Undo Zoom"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Z),
                        tr("Return to the whole plot after dragging out a rectangle to zoom into")),
             &QAction::triggered, this, &LightRaysWindow::undoZoom);
 }
@@ -141,10 +146,7 @@ void LightRaysWindow::print()
     m_plot->graph().PrintGraph(QString(), tr("Light rays past a hole of spin a = %1").arg(m_plot->spin()));
 }
 
-void LightRaysWindow::copyImage()
-{
-    PlotFiles::copy(m_plot->graph());
-}
+void LightRaysWindow::copyImage() { PlotFiles::copy(m_plot->graph()); }
 
 void LightRaysWindow::undoZoom()
 {

@@ -49,5 +49,5 @@ private:
     QSpinBox* m_rayCount = nullptr;
     QLabel* m_readout = nullptr;
     bool m_placed = false;
-    bool m_layoutFailing = false;  // the last resize raised a message: the layout failed
+    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
 };

@@ -8,15 +8,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LightReadout", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("LightReadout", text); }
 
-QString number(double value)
-{
-    return Format(value, QStringLiteral("-#0.000"));
-}
+QString number(double value) { return Format(value, QStringLiteral("-#0.000")); }
 
 QString degrees(double radians)
 {

@@ -70,8 +70,7 @@ QString objectWord(Integer what)
 
 bool isArrow(const QString& key)
 {
-    return key.size() == 1 && key.at(0).unicode() >= ArrowKey::Left
-           && key.at(0).unicode() <= ArrowKey::Down;
+    return key.size() == 1 && key.at(0).unicode() >= ArrowKey::Left && key.at(0).unicode() <= ArrowKey::Down;
 }
 
 // The key as the plot's nudging expects it: the arrows as their ArrowKey characters, any other
@@ -146,10 +145,7 @@ QScrollBar* MainWndo::MainGraph_ScBarVQuery()
     return nullptr; // no scroll bars: the picture follows the control's size
 }
 
-QScrollBar* MainWndo::MainGraph_ScBarHQuery()
-{
-    return MainGraph_ScBarVQuery();
-}
+QScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
 
 // Kept orbits lie under the runs, their legend over them.
 OrbitScene MainWndo::scene() const
@@ -173,10 +169,7 @@ void MainWndo::MainGraph_DrawContent()
     m_drawnNote = drawn.note;
 }
 
-void MainWndo::drawLatestArrow()
-{
-    OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow);
-}
+void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }
 
 void MainWndo::setOverlays(const OverlayChoice& choice)
 {
@@ -457,10 +450,7 @@ void MainWndo::sliderMouseExit()
     restart(tauFormat + tauUnit);
 }
 
-bool MainWndo::isSlider(const QObject* watched) const
-{
-    return watched == m_SLOmVal || watched == m_SLAVal;
-}
+bool MainWndo::isSlider(const QObject* watched) const { return watched == m_SLOmVal || watched == m_SLAVal; }
 
 void MainWndo::CBGR_Action()
 {
@@ -481,9 +471,8 @@ void MainWndo::CBGR_Action()
 // The parameter and stepping controls, in the order the continuous run locks and frees them.
 void MainWndo::setRunLocked(bool locked)
 {
-    const std::initializer_list<QWidget*> controls = {m_CBGR, m_PB1, m_PB5, m_PB20,
-                                                      m_PB100, m_PB500, m_PBOrbit, m_PMInitR,
-                                                      m_PMTDiv, m_SLAVal, m_SLOmVal};
+    const std::initializer_list<QWidget*> controls = {
+        m_CBGR, m_PB1, m_PB5, m_PB20, m_PB100, m_PB500, m_PBOrbit, m_PMInitR, m_PMTDiv, m_SLAVal, m_SLOmVal};
     for (QWidget* control : controls) {
         const bool spinWithoutGR = control == m_SLAVal && !m_CBGR->isChecked();
         control->setEnabled(!locked && !spinWithoutGR);
@@ -547,10 +536,7 @@ void MainWndo::Event_Open()
     startOrbit();
 }
 
-void MainWndo::Event_Resized()
-{
-    m_MainGraph->HandleResize();
-}
+void MainWndo::Event_Resized() { m_MainGraph->HandleResize(); }
 
 // A box opened inside the resize would run its event loop there, and the window system's next
 // sizes would re-enter the layout that is still running; so the plot's messages wait until the
@@ -571,8 +557,7 @@ void MainWndo::showEvent(QShowEvent* event)
     // otherwise a focused button or check box would keep the arrows from the plot's nudging.
     windowHandle()->installEventFilter(this);
     // Moved to a screen of another pixel density, the plot redraws at that screen's resolution.
-    connect(windowHandle(), &QWindow::screenChanged, this, &MainWndo::resized,
-            Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWndo::resized, Qt::UniqueConnection);
 }
 
 bool MainWndo::eventFilter(QObject* watched, QEvent* event)
@@ -603,8 +588,7 @@ bool MainWndo::eventFilter(QObject* watched, QEvent* event)
                 return Event_KeyDown(key);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -11,8 +11,8 @@
 #include "sim/Point.h"
 #include "window/Anchoring.h"
 #include "window/KeptOrbits.h"
-#include "window/RunSpeed.h"
 #include "window/OrbitRecord.h"
+#include "window/RunSpeed.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -272,8 +272,8 @@ private:
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote; // the note the plot's picture shows now
-    QString m_startNote; // the current start's own words, from applyStart
+    QString m_drawnNote;          // the note the plot's picture shows now
+    QString m_startNote;          // the current start's own words, from applyStart
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
     std::size_t m_pointLimit = 0;
     double m_nudgeSize = Nudging::defaultFraction;

@@ -49,9 +49,8 @@ void MainWndo::describeControls()
     // The plot takes the focus too, so that it can be zoomed from the keyboard (+, -, 0).
     m_MainGraph->setFocusPolicy(Qt::StrongFocus);
     // Top to bottom down the controls, then the plot beside them.
-    const QWidget* order[] = {m_CBGR,  m_PMInitR, m_SLOmVal, m_PMTDiv,  m_SLAVal,
-                              m_PB1,   m_PB5,     m_PB20,    m_PB100,   m_PB500,
-                              m_PBOrbit, m_PBGo,  m_PBReset, m_MainGraph};
+    const QWidget* order[] = {m_CBGR, m_PMInitR, m_SLOmVal, m_PMTDiv,  m_SLAVal, m_PB1,     m_PB5,
+                              m_PB20, m_PB100,   m_PB500,   m_PBOrbit, m_PBGo,   m_PBReset, m_MainGraph};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 
@@ -59,7 +58,8 @@ void MainWndo::describeControls()
         {m_MainGraph,
          tr("Drag a rectangle to zoom in and click to return. With the plot focused, + and - "
             "zoom about the centre and 0 returns; a clicked title moves with the arrow keys."),
-         {}, {}},
+         {},
+         {}},
         {m_CBGR, tr("Switch between general relativity and Newtonian gravity; the orbit restarts")},
         {m_PMInitR, tr("The radius the particle starts at; the plot's range follows"),
          tr("Initial r-coordinate"), tr("in units of GM")},
@@ -71,15 +71,17 @@ void MainWndo::describeControls()
             "radius, from -1 to +1")},
         {m_STOmVal, tr("The starting angular speed, as a fraction of a circular orbit's"),
          tr("Initial angular speed value")},
-        {m_PMTDiv, tr("Steps per period of the circular orbit at the starting radius: more "
-                      "steps, smaller steps of proper time"),
-         tr("Steps per circular orbit"), tr("the step size is the circular orbit's period "
-                                            "divided by this number")},
-        {m_SLAVal, tr("The spin a of the central object, from 0 to 1: above 0 the geometry is "
-                      "Kerr's. The orbit restarts when the pointer leaves the slider."),
+        {m_PMTDiv,
+         tr("Steps per period of the circular orbit at the starting radius: more "
+            "steps, smaller steps of proper time"),
+         tr("Steps per circular orbit"),
+         tr("the step size is the circular orbit's period "
+            "divided by this number")},
+        {m_SLAVal,
+         tr("The spin a of the central object, from 0 to 1: above 0 the geometry is "
+            "Kerr's. The orbit restarts when the pointer leaves the slider."),
          tr("Central object spin a"), tr("from 0 to 1, in units of GM")},
-        {m_STAVal, tr("The spin a of the central object, in units of GM"),
-         tr("Central object spin value")},
+        {m_STAVal, tr("The spin a of the central object, in units of GM"), tr("Central object spin value")},
         {m_PB1, stepsTip(1)},
         {m_PB5, stepsTip(5)},
         {m_PB20, stepsTip(20)},
@@ -113,9 +115,8 @@ QString MainWndo::plotDescription() const
     const QString points = tr("points: %1").arg(thePoints.size());
     if (!x || !y)
         return run + QStringLiteral("; ") + points;
-    const QString view = tr("x from %1 to %2, y from %3 to %4 GM")
-                             .arg(Str(x->VMin), Str(x->VMax), Str(y->VMin), Str(y->VMax));
+    const QString view =
+        tr("x from %1 to %2, y from %3 to %4 GM").arg(Str(x->VMin), Str(x->VMax), Str(y->VMin), Str(y->VMax));
     const QString zoom = m_MainGraph->canReturn() ? tr("zoomed in") : tr("not zoomed");
-    return run + QStringLiteral("; ") + points + QStringLiteral("; ") + view + QStringLiteral(", ")
-           + zoom;
+    return run + QStringLiteral("; ") + points + QStringLiteral("; ") + view + QStringLiteral(", ") + zoom;
 }

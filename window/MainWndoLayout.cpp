@@ -56,8 +56,8 @@ void applyFont(QWidget* control, FontSpec spec)
 
 enum class Lines { Single, Multi };
 
-QLabel* label(QWidget* parent, const QString& text, FontSpec font,
-              Qt::Alignment horizontal = Qt::AlignLeft, Lines lines = Lines::Single)
+QLabel* label(QWidget* parent, const QString& text, FontSpec font, Qt::Alignment horizontal = Qt::AlignLeft,
+              Lines lines = Lines::Single)
 {
     auto* control = new QLabel(text, parent);
     applyFont(control, font);
@@ -74,10 +74,7 @@ QPushButton* button(QWidget* parent, const QString& caption)
     return control;
 }
 
-QGroupBox* groupBox(QWidget* parent, const QString& title)
-{
-    return new QGroupBox(title, parent);
-}
+QGroupBox* groupBox(QWidget* parent, const QString& title) { return new QGroupBox(title, parent); }
 
 QComboBox* popupMenu(QWidget* parent, const QStringList& items, int selected)
 {
@@ -133,9 +130,8 @@ void MainWndo::Layout(std::unique_ptr<QMenuBar> menuBar)
 {
     setWindowTitle(tr("Quillon"));
     // No close button: the window ends only through File > Quit.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowFullscreenButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowFullscreenButtonHint);
     if (menuBar)
         setMenuBar(menuBar.release());
 
@@ -178,8 +174,8 @@ void MainWndo::_CreateControls0()
     QWidget* window = centralWidget();
 
     m_MainGraph = place(new Graph(window, this), {189, 4, 670, 670}, allSides);
-    m_STOmVal = place(label(window, QStringLiteral("0"), systemFont, Qt::AlignHCenter),
-                      {59, 129, 58, 16}, unlocked);
+    m_STOmVal =
+        place(label(window, QStringLiteral("0"), systemFont, Qt::AlignHCenter), {59, 129, 58, 16}, unlocked);
     m_CBGR = place(checkBox(window, tr("GR Is On"), true), {48, 13, 80, 20}, topLeft);
     m_PB1 = place(button(window, tr("One Step")), {12, 397, 72, 20}, bottomLeft);
     m_PB5 = place(button(window, tr("5 Steps")), {92, 397, 76, 20}, bottomLeft);
@@ -188,30 +184,29 @@ void MainWndo::_CreateControls0()
     m_PBReset = place(button(window, tr("Reset")), {17, 654, 151, 20}, bottomLeft);
     m_PB500 = place(button(window, tr("500 Steps")), {13, 457, 155, 20}, bottomLeft);
 
-    m_GBRCoord = place(groupBox(window, tr("Initial r-Coordinate")),
-                       {15, 45, 154, 55}, topLeft);
+    m_GBRCoord = place(groupBox(window, tr("Initial r-Coordinate")), {15, 45, 154, 55}, topLeft);
     m_STLabel[0] = place(label(m_GBRCoord, QStringLiteral("GM"), italic), {111, 72, 32, 17}, unlocked);
     m_PMInitR = place(radiusMenu(m_GBRCoord), {38, 69, 66, 20}, unlocked);
 
-    m_GBAngSpeed = place(groupBox(window, tr("Initial Angular Speed")),
-                         {15, 107, 154, 111}, unlocked);
-    m_SLOmVal = place(slider(m_GBAngSpeed, ControlScales::omegaSliderMaximum, ControlScales::omegaSliderCentre), {38, 149, 100, 21}, unlocked);
+    m_GBAngSpeed = place(groupBox(window, tr("Initial Angular Speed")), {15, 107, 154, 111}, unlocked);
+    m_SLOmVal =
+        place(slider(m_GBAngSpeed, ControlScales::omegaSliderMaximum, ControlScales::omegaSliderCentre),
+              {38, 149, 100, 21}, unlocked);
     m_STLabel[2] = place(label(m_GBAngSpeed, QStringLiteral("-1"), size12), {19, 143, 14, 20}, unlocked);
     m_STLabel[3] = place(label(m_GBAngSpeed, QStringLiteral("+1"), size12), {144, 143, 17, 20}, unlocked);
     m_STLabel[1] = place(label(m_GBAngSpeed,
                                tr("as a fraction of the speed required for a circular "
-                                   "orbit at the given initial radius"),
+                                  "orbit at the given initial radius"),
                                size10, Qt::AlignLeft, Lines::Multi),
                          {25, 172, 136, 39}, unlocked);
 
     m_GBDTau = place(groupBox(window, tr("Step Size for")), {12, 230, 156, 78}, topLeft);
-    m_StaticText1 = place(label(m_GBDTau, tr("   for circular orbit"), size12,
-                                Qt::AlignHCenter),
+    m_StaticText1 = place(label(m_GBDTau, tr("   for circular orbit"), size12, Qt::AlignHCenter),
                           {27, 251, 137, 15}, unlocked);
     m_PMTDiv = place(popupMenu(m_GBDTau,
                                {QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"),
-                                QStringLiteral("1000"), QStringLiteral("2000"),
-                                QStringLiteral("5000"), QStringLiteral("10000")},
+                                QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("5000"),
+                                QStringLiteral("10000")},
                                0),
                      {51, 276, 84, 20}, unlocked);
     // The fraction bar from (39, 271) to (151, 271), both ends included, two pixels thick.
@@ -220,8 +215,7 @@ void MainWndo::_CreateControls0()
     m_STLabel[10] = place(label(m_GBDTau, QStringLiteral("τ"), timesItalic), {42, 250, 17, 20}, unlocked);
     m_STLabel[9] = place(label(m_GBDTau, QStringLiteral("τ"), timesItalic), {108, 230, 17, 20}, unlocked);
 
-    m_GBSpin = place(groupBox(window, tr("Central Object Spin")),
-                     {12, 316, 156, 69}, topLeft);
+    m_GBSpin = place(groupBox(window, tr("Central Object Spin")), {12, 316, 156, 69}, topLeft);
     m_SLAVal = place(slider(m_GBSpin, ControlScales::spinSliderMaximum, 0), {32, 357, 117, 22}, unlocked);
     m_STLabel[6] = place(label(m_GBSpin, QStringLiteral("0"), size12), {17, 354, 14, 20}, unlocked);
     m_STLabel[7] = place(label(m_GBSpin, QStringLiteral("1"), size12), {154, 354, 14, 20}, unlocked);
@@ -239,10 +233,9 @@ void MainWndo::_CreateControls1()
     m_PBOrbit = place(button(window, tr("One Orbit")), {13, 487, 155, 20}, bottomLeft);
     m_PBGo = place(button(window, goCaption()), {13, 519, 155, 20}, bottomLeft);
 
-    m_GBProper = place(groupBox(window, tr("Elapsed Proper Time")),
-                       {12, 574, 156, 46}, bottomLeft);
-    m_STLabel[11] = place(label(m_GBProper, QStringLiteral("τ ="), times14Italic),
-                          {39, 596, 20, 16}, bottomLeft);
+    m_GBProper = place(groupBox(window, tr("Elapsed Proper Time")), {12, 574, 156, 46}, bottomLeft);
+    m_STLabel[11] =
+        place(label(m_GBProper, QStringLiteral("τ ="), times14Italic), {39, 596, 20, 16}, bottomLeft);
     // The time takes the width of the group up to the unit, which stands at its right edge:
     // wide enough for every reachable time, in scientific form once it would not fit.
     m_STTVal = place(label(m_GBProper, QStringLiteral("0.000"), size12), {66, 598, 74, 16}, unlocked);

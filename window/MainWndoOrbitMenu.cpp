@@ -98,11 +98,12 @@ bool MainWndo::nudge(int direction)
     const double fraction = direction < 0 ? -m_nudgeSize : m_nudgeSize;
     const Nudging::Outcome outcome = Nudging::push(fraction);
     if (!outcome.ok()) {
-        services().MsgBox(outcome.refusal == Nudging::Refusal::NoCircularOrbit
-                              ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                                    .arg(Str(Math::rn))
-                              : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                                    .arg(Str(Math::rn)));
+        services().MsgBox(
+            outcome.refusal == Nudging::Refusal::NoCircularOrbit
+                ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
+                      .arg(Str(Math::rn))
+                : tr("No nudge at r = %1: the energy after it would not be a finite number.")
+                      .arg(Str(Math::rn)));
         return false;
     }
     m_record.nudged(fraction, outcome.orbit);
@@ -128,7 +129,7 @@ void MainWndo::keepForComparison()
     }
     m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_record));
     m_dotMemory.forget();
-    m_record.cleared(); // the run goes on into an empty trajectory
+    m_record.cleared();                                  // the run goes on into an empty trajectory
     if (Math::ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
         Math::bad = false;
         Math::ended = Math::OrbitEnd::None;

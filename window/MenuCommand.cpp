@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-QAction* addCommand(QMenu& menu, const QString& name, const QString& caption,
-                    const QKeySequence& shortcut, const QString& tip)
+QAction* addCommand(QMenu& menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                    const QString& tip)
 {
     QAction* command = menu.addAction(caption);
     command->setObjectName(name);

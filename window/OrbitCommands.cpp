@@ -26,18 +26,19 @@ OrbitCommands::OrbitCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_
 
 void OrbitCommands::addStarts(QMenu& menu)
 {
-    QAction* setStart = addCommand(menu, QStringLiteral("SetStart"), tr("Set Start..."),
-                                   QKeySequence(Qt::CTRL | Qt::Key_E),
-                                   tr("Type any start: radius, angular speed, spin, steps per period, "
-                                      "relativity on or off"));
+    QAction* setStart =
+        addCommand(menu, QStringLiteral("SetStart"), tr("Set Start..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                   tr("Type any start: radius, angular speed, spin, steps per period, "
+                      "relativity on or off"));
     connect(setStart, &QAction::triggered, this, &OrbitCommands::openStartDialog);
     QMenu* named = menu.addMenu(tr("Examples"));
     named->setObjectName(QStringLiteral("ExamplesMenu"));
     int key = Qt::Key_1;
     // The built-in lesson lives as long as the program, so its starts may be held by reference.
     for (const LessonStart& example : builtInExamples().starts) {
-        QAction* item = addCommand(*named, QString::fromStdString(example.id), QString::fromStdString(example.name),
-                                   QKeySequence(Qt::ALT | key++), QString::fromStdString(example.note));
+        QAction* item =
+            addCommand(*named, QString::fromStdString(example.id), QString::fromStdString(example.name),
+                       QKeySequence(Qt::ALT | key++), QString::fromStdString(example.note));
         connect(item, &QAction::triggered, this, [this, &example] { runLessonStart(m_window, example); });
     }
 }
@@ -64,10 +65,11 @@ void OrbitCommands::openStartDialog()
 
 void OrbitCommands::addNudges(QMenu& menu)
 {
-    QAction* outward = addCommand(menu, QStringLiteral("NudgeOutward"), tr("Nudge Outward"),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
-                                  tr("Push the particle outward by a small part of the circular speed where it "
-                                     "is (the size is set in Set Start)"));
+    QAction* outward =
+        addCommand(menu, QStringLiteral("NudgeOutward"), tr("Nudge Outward"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
+                   tr("Push the particle outward by a small part of the circular speed where it "
+                      "is (the size is set in Set Start)"));
     connect(outward, &QAction::triggered, this, [this] { m_window.nudge(+1); });
     QAction* inward = addCommand(menu, QStringLiteral("NudgeInward"), tr("Nudge Inward"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down),
@@ -78,11 +80,11 @@ void OrbitCommands::addNudges(QMenu& menu)
 
 void OrbitCommands::addKeeping(QMenu& menu)
 {
-    QAction* keepIt = addCommand(
-        menu, QStringLiteral("KeepForComparison"), tr("Keep for Comparison"),
-        QKeySequence(Qt::CTRL | Qt::Key_K),
-        tr("Keep the trajectory so far in its own colour under the orbits that follow "
-           "(six at most: the oldest gives way)"));
+    QAction* keepIt =
+        addCommand(menu, QStringLiteral("KeepForComparison"), tr("Keep for Comparison"),
+                   QKeySequence(Qt::CTRL | Qt::Key_K),
+                   tr("Keep the trajectory so far in its own colour under the orbits that follow "
+                      "(six at most: the oldest gives way)"));
     connect(keepIt, &QAction::triggered, &m_window, &MainWndo::keepForComparison);
     QAction* clear = addCommand(menu, QStringLiteral("ClearKeptOrbits"), tr("Clear Kept Orbits"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
@@ -127,8 +129,10 @@ void OrbitCommands::addSpeedSteps(QMenu& speeds)
         bool (RunSpeed::*change)();
     };
     const Step steps[] = {
-        {"RunFaster", tr("Faster"), Qt::Key_BracketRight, tr("Ten times as many steps a tick, up to 1000"), &RunSpeed::faster},
-        {"RunSlower", tr("Slower"), Qt::Key_BracketLeft, tr("A tenth as many steps a tick, down to 1"), &RunSpeed::slower},
+        {"RunFaster", tr("Faster"), Qt::Key_BracketRight, tr("Ten times as many steps a tick, up to 1000"),
+         &RunSpeed::faster},
+        {"RunSlower", tr("Slower"), Qt::Key_BracketLeft, tr("A tenth as many steps a tick, down to 1"),
+         &RunSpeed::slower},
     };
     for (const Step& step : steps) {
         QAction* action = addCommand(speeds, QLatin1String(step.name), step.caption,

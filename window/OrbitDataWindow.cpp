@@ -1,7 +1,7 @@
 #include "window/OrbitDataWindow.h"
 
-#include "sim/Math.h"
 #include "plot/Graph.h"
+#include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/OrbitReadouts.h"
 #include "window/PotentialPlot.h"
@@ -10,24 +10,23 @@
 
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <algorithm>
 #include <QVBoxLayout>
-#include <QLabel>
+#include <algorithm>
 
 namespace {
 constexpr int plotWidth = 440;
 constexpr int plotHeight = 340;
-constexpr int gapToMain = 8; // pixels between the two windows
+constexpr int gapToMain = 8;         // pixels between the two windows
 constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
 constexpr int comparisonColumnWidth = 160;
 } // namespace
 
-OrbitDataWindow::OrbitDataWindow(MainWndo& main)
-    : QWidget(&main, Qt::Tool), m_main(main)
+OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_main(main)
 {
     setObjectName(QStringLiteral("OrbitData"));
     setWindowTitle(tr("Orbit Data"));
@@ -130,10 +129,7 @@ void OrbitDataWindow::fill()
     fillComparison();
 }
 
-void OrbitDataWindow::showComparison(bool comparison)
-{
-    m_tabs->setCurrentIndex(comparison ? 1 : 0);
-}
+void OrbitDataWindow::showComparison(bool comparison) { m_tabs->setCurrentIndex(comparison ? 1 : 0); }
 
 namespace {
 
@@ -173,7 +169,8 @@ void OrbitDataWindow::fillComparison()
     table.setHorizontalHeaderItem(0, header);
     put(0, now);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        table.setHorizontalHeaderItem(int(i) + 1, new QTableWidgetItem(swatch(kept[i].colour), tr("Kept %1").arg(i + 1)));
+        table.setHorizontalHeaderItem(int(i) + 1,
+                                      new QTableWidgetItem(swatch(kept[i].colour), tr("Kept %1").arg(i + 1)));
         put(int(i) + 1, kept[i].facts);
     }
     // Narrow columns, their long texts wrapped: the current orbit and a kept one fit the window's

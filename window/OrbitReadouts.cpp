@@ -37,8 +37,8 @@ QString endText(const RunFacts& facts)
 {
     using Math::OrbitEnd;
     if (facts.missedTurn)
-        return QStringLiteral("ended: step too coarse (the exact orbit turns at r = ") +
-               QString::number(*facts.missedTurn, 'g', 4) + QStringLiteral(")");
+        return QStringLiteral("ended: step too coarse (the exact orbit turns at r = ")
+               + QString::number(*facts.missedTurn, 'g', 4) + QStringLiteral(")");
     switch (facts.ended) {
     case OrbitEnd::None: return QStringLiteral("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return QStringLiteral("ended: fell to the centre");
@@ -55,7 +55,8 @@ QString endText(const RunFacts& facts)
 QString coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
 {
     if (const auto crossed = facts.horizonTau)
-        return QStringLiteral("∞ (horizon crossed at τ = ") + QString::number(*crossed, 'f', 3) + QStringLiteral(")");
+        return QStringLiteral("∞ (horizon crossed at τ = ") + QString::number(*crossed, 'f', 3)
+               + QStringLiteral(")");
     return number(observer.t());
 }
 
@@ -72,14 +73,11 @@ QString bothWays(const std::optional<double>& prograde, const std::optional<doub
         return QStringLiteral("none");
     if (*prograde == *retrograde)
         return number(*prograde);
-    return number(*prograde) + QStringLiteral(" prograde, ") + number(*retrograde) +
-           QStringLiteral(" retrograde");
+    return number(*prograde) + QStringLiteral(" prograde, ") + number(*retrograde)
+           + QStringLiteral(" retrograde");
 }
 
-QString optionalNumber(const std::optional<double>& r)
-{
-    return r ? number(*r) : QStringLiteral("none");
-}
+QString optionalNumber(const std::optional<double>& r) { return r ? number(*r) : QStringLiteral("none"); }
 
 QString turningText(const OrbitPhysics::Orbit& orbit)
 {
@@ -107,13 +105,18 @@ QString classText(const RadialMotion::Motion& motion)
 {
     using RadialMotion::OrbitClass;
     switch (motion.kind) {
-    case OrbitClass::StableCircular: return QStringLiteral("Circular, stable: a nudge makes it oscillate about r0");
-    case OrbitClass::UnstableCircular: return QStringLiteral("Circular, unstable: any nudge sends it in or out");
-    case OrbitClass::MarginallyStableCircular: return QStringLiteral("Circular at the ISCO: marginally stable");
+    case OrbitClass::StableCircular:
+        return QStringLiteral("Circular, stable: a nudge makes it oscillate about r0");
+    case OrbitClass::UnstableCircular:
+        return QStringLiteral("Circular, unstable: any nudge sends it in or out");
+    case OrbitClass::MarginallyStableCircular:
+        return QStringLiteral("Circular at the ISCO: marginally stable");
     case OrbitClass::Bound:
-        return QStringLiteral("Bound: ") + briefly(1 / motion.band->ub) + QStringLiteral(" to ") + briefly(1 / motion.band->ua);
+        return QStringLiteral("Bound: ") + briefly(1 / motion.band->ub) + QStringLiteral(" to ")
+               + briefly(1 / motion.band->ua);
     case OrbitClass::Separatrix:
-        return QStringLiteral("Separatrix: whirls ever closer to the circle at r = ") + briefly(1 / motion.band->ub);
+        return QStringLiteral("Separatrix: whirls ever closer to the circle at r = ")
+               + briefly(1 / motion.band->ub);
     case OrbitClass::Plunging: return QStringLiteral("Plunging: no inner turning point");
     case OrbitClass::Unbound: return QStringLiteral("Unbound: no outer turning point");
     }
@@ -125,8 +128,8 @@ QString classText(const RadialMotion::Motion& motion)
 QString exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitClass kind)
 {
     using RadialMotion::OrbitClass;
-    if (kind == OrbitClass::UnstableCircular || kind == OrbitClass::MarginallyStableCircular ||
-        kind == OrbitClass::Separatrix)
+    if (kind == OrbitClass::UnstableCircular || kind == OrbitClass::MarginallyStableCircular
+        || kind == OrbitClass::Separatrix)
         return QStringLiteral("diverges");
     return perOrbit(OrbitPhysics::exactAdvance(orbit), QStringLiteral("none: not bound"));
 }
@@ -151,12 +154,11 @@ void addOrbitReadouts(std::vector<Readout>& rows, const OrbitRecord& record)
                     orNone(driftText(observer.largestDrift()))});
     const RadialMotion::Motion motion = RadialMotion::classify(o);
     rows.push_back({QStringLiteral("orbitClass"), QStringLiteral("Class"), orNone(classText(motion))});
-    rows.push_back({QStringLiteral("turningPoints"), QStringLiteral("Turning points"),
-                    orNone(turningText(o))});
+    rows.push_back(
+        {QStringLiteral("turningPoints"), QStringLiteral("Turning points"), orNone(turningText(o))});
     rows.push_back({QStringLiteral("advanceExact"), QStringLiteral("Periapsis advance, exact"),
                     orNone(exactAdvanceText(o, motion.kind))});
-    rows.push_back({QStringLiteral("advanceMeasured"),
-                    QStringLiteral("Periapsis advance, measured"),
+    rows.push_back({QStringLiteral("advanceMeasured"), QStringLiteral("Periapsis advance, measured"),
                     orNone(perOrbit(record.observer().measuredAdvance(),
                                     QStringLiteral("none yet: needs two periapses")))});
 }
@@ -169,12 +171,11 @@ void addRadii(std::vector<Readout>& rows, Model model, double a)
                     optionalNumber(SpecialRadii::horizon(model, a))});
     rows.push_back({QStringLiteral("ergosphere"), QStringLiteral("Ergosphere"),
                     optionalNumber(SpecialRadii::ergosphere(model))});
-    rows.push_back({QStringLiteral("photonOrbit"), QStringLiteral("Photon orbit"),
-                    bothWays(photonOrbit(model, a, Direction::Prograde),
-                             photonOrbit(model, a, Direction::Retrograde))});
+    rows.push_back(
+        {QStringLiteral("photonOrbit"), QStringLiteral("Photon orbit"),
+         bothWays(photonOrbit(model, a, Direction::Prograde), photonOrbit(model, a, Direction::Retrograde))});
     rows.push_back({QStringLiteral("isco"), QStringLiteral("ISCO"),
-                    bothWays(isco(model, a, Direction::Prograde),
-                             isco(model, a, Direction::Retrograde))});
+                    bothWays(isco(model, a, Direction::Prograde), isco(model, a, Direction::Retrograde))});
 }
 
 } // namespace
@@ -189,7 +190,8 @@ std::vector<Readout> orbitReadouts(const OrbitRecord& record)
         {QStringLiteral("model"), QStringLiteral("Model"), modelText(model, Math::a)},
         {QStringLiteral("r"), QStringLiteral("r"), number(Math::rn)},
         {QStringLiteral("phi"), QStringLiteral("φ"),
-         degrees(Math::phi) + QStringLiteral(" (") + turns + (one ? QStringLiteral(" turn)") : QStringLiteral(" turns)"))},
+         degrees(Math::phi) + QStringLiteral(" (") + turns
+             + (one ? QStringLiteral(" turn)") : QStringLiteral(" turns)"))},
         {QStringLiteral("tau"), QStringLiteral("τ"), number(Math::tau)},
     };
     addOrbitReadouts(rows, record);
@@ -203,7 +205,8 @@ std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
 {
     const OrbitStart& start = record.runStart();
     std::vector<Readout> rows = {
-        {QStringLiteral("model"), QStringLiteral("Model"), modelText(modelOf(start.newton ? 0 : 1, start.spin), start.spin)},
+        {QStringLiteral("model"), QStringLiteral("Model"),
+         modelText(modelOf(start.newton ? 0 : 1, start.spin), start.spin)},
         {QStringLiteral("start"), QStringLiteral("Start"), describe(start)},
     };
     std::vector<Readout> orbitRows;

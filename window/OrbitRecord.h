@@ -1,8 +1,8 @@
 #pragma once
 
+#include "io/TrajectoryCsv.h"
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
-#include "io/TrajectoryCsv.h"
 
 #include <cstddef>
 #include <vector>
@@ -52,10 +52,10 @@ public:
 private:
     std::vector<std::size_t> m_runStarts;
     std::vector<RunSpan> m_spans;
-    OrbitStart m_runStart;           // the parameters of the latest start, as InitVals took them
-    std::vector<Nudge> m_runNudges;  // the latest run's nudges
-    std::int64_t m_nextStep = 0;     // the number the run's next stored point will have
-    bool m_spanOpen = false;         // the last span takes the run's next point
+    OrbitStart m_runStart;          // the parameters of the latest start, as InitVals took them
+    std::vector<Nudge> m_runNudges; // the latest run's nudges
+    std::int64_t m_nextStep = 0;    // the number the run's next stored point will have
+    bool m_spanOpen = false;        // the last span takes the run's next point
     OrbitPhysics::Orbit m_orbit;
     OrbitObserver m_observer;
     bool m_hasOrbit = false;

@@ -19,10 +19,7 @@ PlotExport::Draw wholePlot(Graph& graph)
     return [&graph](Graphics& g) { graph.DrawWhole(g); };
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlotFiles", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("PlotFiles", text); }
 
 } // namespace
 
@@ -44,9 +41,11 @@ void saveImage(Graph& graph, const QString& title, const QString& name)
     if (!choice)
         return;
     const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
-    const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(), wholePlot(graph));
+    const QString error =
+        PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(), wholePlot(graph));
     if (!error.isEmpty()) {
-        services().MsgBox(tr("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(target.path), error));
+        services().MsgBox(
+            tr("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(target.path), error));
         return;
     }
     remember(target.path);
@@ -55,8 +54,8 @@ void saveImage(Graph& graph, const QString& title, const QString& name)
 
 void copy(Graph& graph)
 {
-    PlotExport::copyToClipboard(
-        PlotExport::render(graph.FWidth, graph.FHeight, graph.devicePixelRatioF() * graph.plotScale(), wholePlot(graph)));
+    PlotExport::copyToClipboard(PlotExport::render(
+        graph.FWidth, graph.FHeight, graph.devicePixelRatioF() * graph.plotScale(), wholePlot(graph)));
 }
 
 } // namespace PlotFiles

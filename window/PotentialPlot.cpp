@@ -1,18 +1,18 @@
 #include "window/PotentialPlot.h"
 
+#include "gui/Graphics.h"
+#include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
-#include "orbitplot/OverlayStyle.h"
 #include "plot/SString.h"
 #include "sim/PotentialShape.h"
 #include "sim/SpecialRadii.h"
-#include "gui/Graphics.h"
 
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,10 +29,7 @@ struct RadiusMark {
     QString label;
 };
 
-std::optional<double> horizonOf(const OrbitPhysics::Orbit& o)
-{
-    return SpecialRadii::horizon(o.model, o.a);
-}
+std::optional<double> horizonOf(const OrbitPhysics::Orbit& o) { return SpecialRadii::horizon(o.model, o.a); }
 
 // The marks on the r axis, each with a short label; a retrograde radius only where the spin
 // makes it differ from the prograde one.
@@ -49,7 +46,8 @@ std::vector<RadiusMark> radiusMarks(const OrbitPhysics::Orbit& o)
     if (o.a != 0) {
         marks.push_back({photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit,
                          QStringLiteral("photon retro")});
-        marks.push_back({isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, QStringLiteral("ISCO retro")});
+        marks.push_back(
+            {isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, QStringLiteral("ISCO retro")});
     }
     return marks;
 }
@@ -78,7 +76,8 @@ struct EnergyRange {
     double high;
 };
 
-EnergyRange energyRange(const OrbitPhysics::Orbit& orbit, const std::optional<OrbitPhysics::TurningPoints>& turns,
+EnergyRange energyRange(const OrbitPhysics::Orbit& orbit,
+                        const std::optional<OrbitPhysics::TurningPoints>& turns,
                         const std::vector<PotentialShape::Extremum>& extrema, double rEnd)
 {
     const double energy = OrbitPhysics::orbitEnergy(orbit);
@@ -131,8 +130,7 @@ private:
 
 } // namespace
 
-PotentialPlot::PotentialPlot(QWidget* parent, int width, int height)
-    : m_graph(new Graph(parent, this))
+PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new Graph(parent, this))
 {
     m_graph->setObjectName(QStringLiteral("PotentialGraph"));
     m_graph->setFixedSize(width, height);
@@ -163,9 +161,8 @@ void PotentialPlot::show(const std::optional<PotentialScene>& scene)
     m_scene = scene;
     if (scene) {
         const OrbitPhysics::Orbit& o = scene->orbit;
-        const bool sameStart = m_followed && m_followed->model == o.model &&
-                               m_followed->a == o.a && m_followed->E == o.E &&
-                               m_followed->L == o.L && m_followed->r0 == o.r0;
+        const bool sameStart = m_followed && m_followed->model == o.model && m_followed->a == o.a
+                               && m_followed->E == o.E && m_followed->L == o.L && m_followed->r0 == o.r0;
         if (!sameStart)
             follow(o);
     }
@@ -197,8 +194,8 @@ void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
     m_vHigh = energies.high + 0.15 * span;
     m_graph->XB->SetRange(0, m_rMax);
     m_graph->YL->SetRange(m_vLow, m_vHigh);
-    m_graph->Title->SetText(QStringLiteral("Effective potential for L = ") +
-                            QString::number(orbit.L, 'g', 5));
+    m_graph->Title->SetText(QStringLiteral("Effective potential for L = ")
+                            + QString::number(orbit.L, 'g', 5));
 }
 
 void PotentialPlot::DrawContent(Graph& graph)

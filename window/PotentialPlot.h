@@ -13,8 +13,8 @@ class QWidget;
 // What the effective-potential plot shows: the curve for the start's L, the particle's energy as
 // a line, the particle on it, and the radii that matter marked along the r axis.
 struct PotentialScene {
-    OrbitPhysics::Orbit orbit;   // model, spin, E, L and start radius
-    double r = 0;                // the particle's current radius
+    OrbitPhysics::Orbit orbit; // model, spin, E, L and start radius
+    double r = 0;              // the particle's current radius
 };
 
 // The effective-potential plot of the Orbit Data window: a Graph that this object hosts.

@@ -36,8 +36,8 @@ std::optional<double> fractionIn(const QLineEdit& field, double low, double high
 {
     const std::optional<double> value = number(field);
     const QString text = field.text().trimmed();
-    const bool plainDecimal = !text.contains(QLatin1Char('e'), Qt::CaseInsensitive)
-                              && hasAtMostDecimals(text, maxDecimals);
+    const bool plainDecimal =
+        !text.contains(QLatin1Char('e'), Qt::CaseInsensitive) && hasAtMostDecimals(text, maxDecimals);
     if (!value || *value < low || *value > high || !plainDecimal)
         return std::nullopt;
     return value;
@@ -73,7 +73,8 @@ StartDialog::StartDialog(const OrbitStart& initial, QWidget* parent, double nudg
     form->addRow(QString(), m_range);
     form->addRow(tr("Angular speed (fraction of circular, -1 to 1):"), m_fraction);
     form->addRow(tr("Spin a (0 to 1):"), m_spin);
-    form->addRow(tr("Steps per period (%1 to %2):").arg(StartLimits::minTdiv).arg(StartLimits::maxTdiv), m_steps);
+    form->addRow(tr("Steps per period (%1 to %2):").arg(StartLimits::minTdiv).arg(StartLimits::maxTdiv),
+                 m_steps);
     form->addRow(QString(), m_relativity);
     form->addRow(tr("Nudge (fraction of the circular speed, up to 1):"), m_nudge);
     form->addRow(m_message);
@@ -122,7 +123,8 @@ StartDialog::Reading StartDialog::read() const
         fail(tr("The steps per period must be a whole number from %1 to %2.")
                  .arg(StartLimits::minTdiv)
                  .arg(StartLimits::maxTdiv));
-    if (const std::optional<double> nudge = number(*m_nudge); nudge && *nudge > 0 && Nudging::validFraction(*nudge))
+    if (const std::optional<double> nudge = number(*m_nudge);
+        nudge && *nudge > 0 && Nudging::validFraction(*nudge))
         reading.nudge = *nudge;
     else
         fail(tr("The nudge must be a number greater than 0 and at most 1."));
@@ -148,12 +150,6 @@ std::optional<OrbitStart> StartDialog::start() const
     return reading.start;
 }
 
-double StartDialog::nudgeSize() const
-{
-    return read().nudge;
-}
+double StartDialog::nudgeSize() const { return read().nudge; }
 
-QString StartDialog::problem() const
-{
-    return read().problem;
-}
+QString StartDialog::problem() const { return read().problem; }

@@ -17,8 +17,7 @@ std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
     std::vector<TrajectoryFile> files{{base + QLatin1Char('.') + suffix, current}};
     int number = 0;
     for (const KeptOrbits::Orbit& orbit : kept.orbits())
-        files.push_back({QStringLiteral("%1-kept%2.%3").arg(base).arg(++number).arg(suffix),
-                         orbit.spans});
+        files.push_back({QStringLiteral("%1-kept%2.%3").arg(base).arg(++number).arg(suffix), orbit.spans});
     return files;
 }
 

@@ -25,11 +25,10 @@ const char* const plotTextScaleKey = "PlotTextScale";
 
 ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_window(window)
 {
-    QAction* orbitData =
-        addCommand(menu, QStringLiteral("ViewOrbitData"), tr("Orbit Data"),
-                   QKeySequence(Qt::CTRL | Qt::Key_D),
-                   tr("Show r, E, L, the turning points, the precession and the effective "
-                      "potential of the current orbit in a window of their own"));
+    QAction* orbitData = addCommand(menu, QStringLiteral("ViewOrbitData"), tr("Orbit Data"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_D),
+                                    tr("Show r, E, L, the turning points, the precession and the effective "
+                                       "potential of the current orbit in a window of their own"));
     connect(orbitData, &QAction::triggered, this, &ViewCommands::showOrbitData);
     QAction* comparison =
         addCommand(menu, QStringLiteral("ViewOrbitComparison"), tr("Orbit Comparison"),
@@ -43,18 +42,17 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                                        "are bent, which are captured, and the shadow's edge"));
     connect(lightRays, &QAction::triggered, this, &ViewCommands::showLightRays);
     menu.addSeparator();
-    m_horizon = addOverlay(menu, horizonKey, tr("Show Horizon"),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
-                           tr("Draw the central object as a disk of the horizon's radius"));
-    m_specialOrbits =
-        addOverlay(menu, specialOrbitsKey, tr("Show Special Orbits"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
-                   tr("Draw the innermost stable circular orbit, the photon orbit and the "
-                      "ergosphere as labelled circles"));
-    m_connectDots = addOverlay(menu, connectDotsKey, tr("Connect Dots"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
-                               tr("Join the dots with a thin line and mark the latest one "
-                                  "with an arrow"));
+    m_horizon =
+        addOverlay(menu, horizonKey, tr("Show Horizon"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                   tr("Draw the central object as a disk of the horizon's radius"));
+    m_specialOrbits = addOverlay(menu, specialOrbitsKey, tr("Show Special Orbits"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                                 tr("Draw the innermost stable circular orbit, the photon orbit and the "
+                                    "ergosphere as labelled circles"));
+    m_connectDots =
+        addOverlay(menu, connectDotsKey, tr("Connect Dots"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                   tr("Join the dots with a thin line and mark the latest one "
+                      "with an arrow"));
     applyOverlays();
     connect(&window, &MainWndo::overlaysChanged, this, &ViewCommands::showOverlays);
     menu.addSeparator();
@@ -70,15 +68,13 @@ void ViewCommands::addPlotTextCommands(QMenu& menu)
                                     "from the back of a room"));
     // The key that carries "+" needs Shift on most keyboards; Ctrl+= reaches the same command.
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(larger, &QAction::triggered, this, [this, &plot] {
-        setPlotTextScale(nextPlotTextScale(plot.plotScale(), +1));
-    });
-    QAction* smaller = addCommand(menu, QStringLiteral("ViewSmallerPlotText"),
-                                  tr("Smaller Plot Text"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+    connect(larger, &QAction::triggered, this,
+            [this, &plot] { setPlotTextScale(nextPlotTextScale(plot.plotScale(), +1)); });
+    QAction* smaller = addCommand(menu, QStringLiteral("ViewSmallerPlotText"), tr("Smaller Plot Text"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Minus),
                                   tr("Make the plot's labels, titles and dots smaller again"));
-    connect(smaller, &QAction::triggered, this, [this, &plot] {
-        setPlotTextScale(nextPlotTextScale(plot.plotScale(), -1));
-    });
+    connect(smaller, &QAction::triggered, this,
+            [this, &plot] { setPlotTextScale(nextPlotTextScale(plot.plotScale(), -1)); });
     QAction* normal = addCommand(menu, QStringLiteral("ViewNormalPlotText"), tr("Normal Plot Text"),
                                  QKeySequence(Qt::CTRL | Qt::Key_0),
                                  tr("Show the plot's labels, titles and dots at their normal size"));
@@ -113,8 +109,7 @@ void ViewCommands::setPlotTextScale(double scale)
 QAction* ViewCommands::addOverlay(QMenu& menu, const char* key, const QString& caption,
                                   const QKeySequence& shortcut, const QString& tip)
 {
-    QAction* item = addCommand(menu, QStringLiteral("View") + QLatin1String(key), caption,
-                               shortcut, tip);
+    QAction* item = addCommand(menu, QStringLiteral("View") + QLatin1String(key), caption, shortcut, tip);
     item->setCheckable(true);
     QSettings settings;
     settings.beginGroup(QLatin1String(settingsGroup));
@@ -142,8 +137,9 @@ void ViewCommands::applyOverlays()
 void ViewCommands::showOverlays()
 {
     const OverlayChoice& choice = m_window.overlays();
-    const std::pair<QAction*, bool> items[] = {
-        {m_horizon, choice.horizon}, {m_specialOrbits, choice.specialOrbits}, {m_connectDots, choice.connectDots}};
+    const std::pair<QAction*, bool> items[] = {{m_horizon, choice.horizon},
+                                               {m_specialOrbits, choice.specialOrbits},
+                                               {m_connectDots, choice.connectDots}};
     for (const auto& [item, on] : items) {
         const QSignalBlocker quiet(item);
         item->setChecked(on);

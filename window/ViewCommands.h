@@ -33,8 +33,8 @@ public:
     static double nextPlotTextScale(double scale, int direction);
 
 private:
-    QAction* addOverlay(QMenu& menu, const char* key, const QString& caption,
-                        const QKeySequence& shortcut, const QString& tip);
+    QAction* addOverlay(QMenu& menu, const char* key, const QString& caption, const QKeySequence& shortcut,
+                        const QString& tip);
     // Hands the ticked items to the window; each item remembers itself when it changes.
     void applyOverlays();
     // Ticks the items the window's overlays are.

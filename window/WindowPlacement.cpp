@@ -34,7 +34,9 @@ QScreen* screenHolding(const QRect& frame)
 } // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, const QString& key)
-    : QObject(&window), m_window(window), m_key(key)
+    : QObject(&window),
+      m_window(window),
+      m_key(key)
 {
     window.installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlacement::remember);
@@ -76,10 +78,7 @@ void WindowPlacement::keepOnScreen(QWidget& window)
     window.move(kept.topLeft());
 }
 
-void WindowPlacement::remember() const
-{
-    QSettings().setValue(settingsKey(m_key), m_window.saveGeometry());
-}
+void WindowPlacement::remember() const { QSettings().setValue(settingsKey(m_key), m_window.saveGeometry()); }
 
 // A window laid out anew as it is shown (its texts filled in) may have grown beyond the screen.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)

@@ -26,8 +26,9 @@ Outcome runQuillon(const QStringList& arguments, const QString& redirect = {})
     if (redirect.isEmpty())
         process.start(QStringLiteral(QUILLON_PATH), arguments);
     else
-        process.start(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\" " + redirect,
-                                                             QStringLiteral(QUILLON_PATH)} + arguments);
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", "exec \"$0\" \"$@\" " + redirect, QStringLiteral(QUILLON_PATH)}
+                          + arguments);
     Outcome outcome;
     if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
         return outcome;
@@ -55,10 +56,14 @@ void TestQuillonProgram::unwritableOutput_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("redirect");
-    QTest::newRow("help to a full disk") << "--help" << ">/dev/full";
-    QTest::newRow("version to a full disk") << "--version" << ">/dev/full";
-    QTest::newRow("help, stdout closed") << "--help" << ">&-";
-    QTest::newRow("version, stdout closed") << "--version" << ">&-";
+    QTest::newRow("help to a full disk") << "--help"
+                                         << ">/dev/full";
+    QTest::newRow("version to a full disk") << "--version"
+                                            << ">/dev/full";
+    QTest::newRow("help, stdout closed") << "--help"
+                                         << ">&-";
+    QTest::newRow("version, stdout closed") << "--version"
+                                            << ">&-";
 }
 
 // Text that never reached its reader is a failure, said on stderr, not a silent success.
@@ -77,9 +82,12 @@ void TestQuillonProgram::helpAndVersion_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("help") << "--help" << "--r0 R";
-    QTest::newRow("version") << "--version" << "quillon " QUILLON_VERSION "\n";
-    QTest::newRow("licence") << "--version" << "License GPL-3.0-or-later";
+    QTest::newRow("help") << "--help"
+                          << "--r0 R";
+    QTest::newRow("version") << "--version"
+                             << "quillon " QUILLON_VERSION "\n";
+    QTest::newRow("licence") << "--version"
+                             << "License GPL-3.0-or-later";
 }
 
 void TestQuillonProgram::helpAndVersion()

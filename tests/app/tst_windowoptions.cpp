@@ -15,7 +15,6 @@ namespace {
 
 using Outcome = WindowOptions::Outcome;
 
-
 WindowOptions parse(const QStringList& arguments)
 {
     std::vector<std::string> texts;
@@ -50,7 +49,8 @@ void TestWindowOptions::speedChoices_data()
     QTest::newRow("1") << QStringList{"--speed", "1"} << 1;
     QTest::newRow("10 with --run") << QStringList{"--run", "--speed", "10"} << 10;
     QTest::newRow("100 spelled with =") << QStringList{"--speed=100"} << 100;
-    QTest::newRow("1000 and a start") << QStringList{"--r0", "5.9", "--omfrac", "1", "--speed", "1000"} << 1000;
+    QTest::newRow("1000 and a start")
+        << QStringList{"--r0", "5.9", "--omfrac", "1", "--speed", "1000"} << 1000;
 }
 
 // The Run Speed menu's choices, as a lesson's "speed" takes them.
@@ -69,7 +69,8 @@ void TestWindowOptions::messagesWhateverTheSpelling_data()
     QTest::addColumn<QStringList>("asBefore");
     QTest::newRow("out of range") << QStringList{"--omfrac=2"} << QStringList{"--omfrac", "2"};
     QTest::newRow("not a number") << QStringList{"--r0=six"} << QStringList{"--r0", "six"};
-    QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "--tdiv", "0"} << QStringList{"--tdiv", "0"};
+    QTest::newRow("after Qt's options")
+        << QStringList{"-platform", "xcb", "--tdiv", "0"} << QStringList{"--tdiv", "0"};
     QTest::newRow("unknown, with a value") << QStringList{"--pace=1"} << QStringList{"--pace", "1"};
     QTest::newRow("speed not a choice") << QStringList{"--speed=50"} << QStringList{"--speed", "50"};
 }
@@ -105,10 +106,10 @@ void TestWindowOptions::goodCommandLines_data()
     const int open = int(Outcome::Open);
     QTest::newRow("no options") << QStringList() << open << false << OrbitStart() << false;
     // The window's own start, spelled out, changes nothing: the start-up picture stays as it is.
-    QTest::newRow("own start spelled out") << QStringList{"--r0", "15", "--tdiv", "100", "--omfrac", "0"} << open
-                                           << false << OrbitStart() << false;
-    QTest::newRow("demonstration") << QStringList{"--r0", "6", "--omfrac", "0.95", "--spin", "0.5", "--tdiv", "1000",
-                                                  "--run"}
+    QTest::newRow("own start spelled out") << QStringList{"--r0", "15", "--tdiv", "100", "--omfrac", "0"}
+                                           << open << false << OrbitStart() << false;
+    QTest::newRow("demonstration") << QStringList{"--r0", "6",      "--omfrac", "0.95", "--spin",
+                                                  "0.5",  "--tdiv", "1000",     "--run"}
                                    << open << true << OrbitStart{6, 0.95, 0.5, false, 1000} << true;
     QTest::newRow("newton") << QStringList{"--newton", "--omfrac", "0.9"} << open << true
                             << OrbitStart{15, 0.9, 0, true, 100} << false;
@@ -121,7 +122,8 @@ void TestWindowOptions::goodCommandLines_data()
     // What follows --help is not read, so it can be asked for in any command line.
     QTest::newRow("help before a bad value") << QStringList{"--r0", "6", "--help", "--r0", "abc"}
                                              << int(Outcome::Help) << false << OrbitStart() << false;
-    QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << false << OrbitStart() << false;
+    QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << false << OrbitStart()
+                             << false;
     // As every Qt program reads them: short names, --name=value, Qt's own options.
     QTest::newRow("-h") << QStringList{"-h"} << int(Outcome::Help) << false << OrbitStart() << false;
     QTest::newRow("-?") << QStringList{"-?"} << int(Outcome::Help) << false << OrbitStart() << false;
@@ -130,10 +132,11 @@ void TestWindowOptions::goodCommandLines_data()
                                   << OrbitStart{6, -0.5, 0, false, 100} << true;
     QTest::newRow("a value that looks like an option") << QStringList{"--omfrac", "-0.5", "--r0", "6"} << open
                                                        << true << OrbitStart{6, -0.5, 0, false, 100} << false;
-    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "--r0", "6"}
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style=fusion",
+                                                 "-reverse",  "--r0",      "6"}
                                   << open << true << OrbitStart{6, 0, 0, false, 100} << false;
-    QTest::newRow("Qt's options alone: the window's own start") << QStringList{"-style", "fusion"} << open << false
-                                                                << OrbitStart() << false;
+    QTest::newRow("Qt's options alone: the window's own start")
+        << QStringList{"-style", "fusion"} << open << false << OrbitStart() << false;
 }
 
 void TestWindowOptions::goodCommandLines()
@@ -161,7 +164,7 @@ void TestWindowOptions::goodCommandLines()
 void TestWindowOptions::badCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");  // a part the one-line message must hold
+    QTest::addColumn<QString>("message"); // a part the one-line message must hold
 
     QTest::newRow("unknown option") << QStringList{"--pace", "1"} << "--pace";
     QTest::newRow("speed between the choices") << QStringList{"--speed", "50"} << "--speed";
@@ -214,7 +217,8 @@ void TestWindowOptions::usageListsEveryOption()
     for (const QString& line : usage.split(QLatin1Char('\n'))) {
         QVERIFY2(line.size() <= 80, qPrintable(line));
         if (line.startsWith(QLatin1String("  -")))
-            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")), line.indexOf(QLatin1String("  "), 2)));
+            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")),
+                                        line.indexOf(QLatin1String("  "), 2)));
     }
     QCOMPARE(columns.size(), 1);
     const QString version = QString::fromStdString(windowVersion());

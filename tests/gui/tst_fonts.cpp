@@ -58,12 +58,13 @@ void TestFonts::familiesResolveToInstalledFaces_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("face");
     // The metric-compatible URW faces of fonts-urw-base35 stand in for the classic ones.
-    QTest::newRow("Helvetica") << "Helvetica" << "Nimbus Sans";
-    QTest::newRow("Times") << "Times" << "Nimbus Roman";
+    QTest::newRow("Helvetica") << "Helvetica"
+                               << "Nimbus Sans";
+    QTest::newRow("Times") << "Times"
+                           << "Nimbus Roman";
     QTest::newRow("System is the application's font")
         << "System" << QFontInfo(QGuiApplication::font()).family();
-    QTest::newRow("no name is the application's font")
-        << "" << QFontInfo(QGuiApplication::font()).family();
+    QTest::newRow("no name is the application's font") << "" << QFontInfo(QGuiApplication::font()).family();
 }
 
 void TestFonts::familiesResolveToInstalledFaces()
@@ -77,7 +78,8 @@ void TestFonts::familiesResolveToInstalledFaces()
 void TestFonts::symbolFaceHasTheGreekLetters()
 {
     const QRawFont raw = QRawFont::fromFont(ResolveFont(QStringLiteral("Symbol"), 12, false, false));
-    const QString greek = SymbolToGreek(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    const QString greek =
+        SymbolToGreek(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     for (const QChar c : greek)
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
 }
@@ -107,11 +109,16 @@ void TestFonts::symbolLettersBecomeGreek_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("greek");
-    QTest::newRow("a b c") << "abc" << "αβχ";
-    QTest::newRow("the letters that are not plain Greek") << "jJvV" << "ϕϑϖς";
-    QTest::newRow("first and last capitals") << "AZ" << "ΑΖ";
-    QTest::newRow("digits, spaces and signs stay") << "w = 2.5 + t!" << "ω = 2.5 + τ!";
-    QTest::newRow("no change") << "" << "";
+    QTest::newRow("a b c") << "abc"
+                           << "αβχ";
+    QTest::newRow("the letters that are not plain Greek") << "jJvV"
+                                                          << "ϕϑϖς";
+    QTest::newRow("first and last capitals") << "AZ"
+                                             << "ΑΖ";
+    QTest::newRow("digits, spaces and signs stay") << "w = 2.5 + t!"
+                                                   << "ω = 2.5 + τ!";
+    QTest::newRow("no change") << ""
+                               << "";
 }
 
 void TestFonts::symbolLettersBecomeGreek()

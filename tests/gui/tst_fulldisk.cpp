@@ -26,7 +26,8 @@ void drawBusyPlot(Graphics& g)
     for (int i = 0; i < 3000; ++i) {
         const double angle = i * 0.037;
         const double radius = 20 + i * 0.055;
-        g.FillOval(Integer(200 + radius * std::cos(angle)) - 2, Integer(200 + radius * std::sin(angle)) - 2, 5, 5);
+        g.FillOval(Integer(200 + radius * std::cos(angle)) - 2, Integer(200 + radius * std::sin(angle)) - 2,
+                   5, 5);
     }
     g.TextFont = QStringLiteral("Helvetica");
     g.TextSize = 12;
@@ -79,7 +80,8 @@ void TestFullDisk::failedPictureLeavesTheOldFile_data()
     const struct {
         const char* name;
         Block block;
-    } blocks[] = {{"first block", Block::First}, {"a middle block", Block::Middle}, {"last block", Block::Last}};
+    } blocks[] = {
+        {"first block", Block::First}, {"a middle block", Block::Middle}, {"last block", Block::Last}};
     for (const auto& f : formats)
         for (const auto& b : blocks)
             QTest::addRow("%s, %s", f.name, b.name) << f.name << f.format << f.scale << b.block;
@@ -170,9 +172,8 @@ void TestFullDisk::failedPrintToFileLeavesTheOldFileAndSaysWhy()
     } // the page is finished here
     QCOMPARE(contents(path), goodFile);
     QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("print.pdf")});
-    QCOMPARE(services->messages,
-             QStringList{QStringLiteral("The plot could not be printed to %1: %2.")
-                             .arg(QDir::toNativeSeparators(path), tooLarge)});
+    QCOMPARE(services->messages, QStringList{QStringLiteral("The plot could not be printed to %1: %2.")
+                                                 .arg(QDir::toNativeSeparators(path), tooLarge)});
     QFile::remove(path);
 }
 

@@ -147,12 +147,12 @@ void TestPictureGraphics::coverage_data()
     QTest::addColumn<Draw>("draw");
     QTest::addColumn<QString>("expected");
 
-    const QString square5 = rows({"............", "............", "..#####.....", "..#####.....",
-                                  "..#####.....", "..#####.....", "..#####.....", "............",
-                                  "............", "............"});
-    const QString outline5 = rows({"............", "............", "..#####.....", "..#...#.....",
-                                   "..#...#.....", "..#...#.....", "..#####.....", "............",
-                                   "............", "............"});
+    const QString square5 =
+        rows({"............", "............", "..#####.....", "..#####.....", "..#####.....", "..#####.....",
+              "..#####.....", "............", "............", "............"});
+    const QString outline5 =
+        rows({"............", "............", "..#####.....", "..#...#.....", "..#...#.....", "..#...#.....",
+              "..#####.....", "............", "............", "............"});
     QTest::newRow("DrawRect covers w + 1 by h + 1")
         << Draw([](Graphics& g) { g.DrawRect(2, 2, 4, 4); }) << outline5;
     QTest::newRow("DrawRect with negative sizes extends left and up")
@@ -161,8 +161,7 @@ void TestPictureGraphics::coverage_data()
         << Draw([](Graphics& g) { g.DrawRect(3, 1, 0, 3); })
         << rows({"............", "...#........", "...#........", "...#........", "...#........",
                  "............", "............", "............", "............", "............"});
-    QTest::newRow("FillRect covers w by h")
-        << Draw([](Graphics& g) { g.FillRect(2, 2, 5, 5); }) << square5;
+    QTest::newRow("FillRect covers w by h") << Draw([](Graphics& g) { g.FillRect(2, 2, 5, 5); }) << square5;
     QTest::newRow("FillRect with negative sizes extends left and up")
         << Draw([](Graphics& g) { g.FillRect(7, 7, -5, -5); }) << square5;
     QTest::newRow("FillRect of width 0 paints nothing")
@@ -180,11 +179,15 @@ void TestPictureGraphics::coverage_data()
         << rows({"............", "............", "....###.....", "...#####....", "...#####....",
                  "...#####....", "....###.....", "............", "............", "............"});
     QTest::newRow("filled triangle marker, apex down")
-        << Draw([](Graphics& g) { g.FillPolygon({5 - 4, 3 - 3, 5, 3 + 4, 5 + 4, 3 - 3}); })
+        << Draw([](Graphics& g) {
+               g.FillPolygon({5 - 4, 3 - 3, 5, 3 + 4, 5 + 4, 3 - 3});
+           })
         << rows({".#########..", "..#######...", "...#####....", "...#####....", "....###.....",
                  "....###.....", ".....#......", ".....#......", "............", "............"});
     QTest::newRow("open triangle marker, apex down")
-        << Draw([](Graphics& g) { g.DrawPolygon({5 - 3, 3 - 2, 5, 3 + 3, 5 + 3, 3 - 2}); })
+        << Draw([](Graphics& g) {
+               g.DrawPolygon({5 - 3, 3 - 2, 5, 3 + 3, 5 + 3, 3 - 2});
+           })
         << rows({"............", "..#######...", "...#...#....", "...#...#....", "....#.#.....",
                  "....#.#.....", ".....#......", "............", "............", "............"});
     QTest::newRow("DrawLine, two pixels per column where the slope is 1/2, ties up")
@@ -212,12 +215,18 @@ void TestPictureGraphics::linesFollowTheirDefinition()
     for (const QPoint start : starts) {
         for (int ex = 0; ex < 16; ++ex) {
             for (int ey = 0; ey < 16; ++ey) {
-                const QImage image = drawn(16, 16, [&](Graphics& g) { g.DrawLine(start.x(), start.y(), ex, ey); });
+                const QImage image =
+                    drawn(16, 16, [&](Graphics& g) { g.DrawLine(start.x(), start.y(), ex, ey); });
                 for (int x = 0; x < 16; ++x)
                     for (int y = 0; y < 16; ++y)
                         if (isSet(image, x, y) != onLine(start.x(), start.y(), ex, ey, x, y))
                             QFAIL(qPrintable(QStringLiteral("DrawLine(%1,%2,%3,%4) at pixel (%5,%6)\n")
-                                                 .arg(start.x()).arg(start.y()).arg(ex).arg(ey).arg(x).arg(y)
+                                                 .arg(start.x())
+                                                 .arg(start.y())
+                                                 .arg(ex)
+                                                 .arg(ey)
+                                                 .arg(x)
+                                                 .arg(y)
                                              + PixelArt(image)));
             }
         }
@@ -260,8 +269,8 @@ void TestPictureGraphics::lineWalkGivesTheRowsOfTheDefinition()
                                {3, 4, 3 + 7 * 1009, 4 - 3 * 1009}});
     for (const LineEnds& line : lines) {
         const LineCoverage coverage(line);
-        const QString name = QStringLiteral("line %1, %2 to %3, %4")
-                                 .arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2);
+        const QString name =
+            QStringLiteral("line %1, %2 to %3, %4").arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2);
         std::vector<Integer> rows;
         bool same = true;
         ForEachLineRun(line, [&](Integer y, const Span& span) {
@@ -292,7 +301,10 @@ void TestPictureGraphics::ovalRowsHoldThePixelCentresInside()
                 const bool covered = column >= inset && column <= box.width() - 1 - inset;
                 if (covered != inOval(box.width(), box.height(), column, row))
                     QFAIL(qPrintable(QStringLiteral("%1 x %2 oval, row %3, column %4")
-                                         .arg(box.width()).arg(box.height()).arg(row).arg(column)));
+                                         .arg(box.width())
+                                         .arg(box.height())
+                                         .arg(row)
+                                         .arg(column)));
             }
         }
     }
@@ -307,9 +319,9 @@ void TestPictureGraphics::filledOvalsPaintTheSpansOfTheGeneralPath()
     struct Position {
         Integer x, y;
     };
-    const Position places[] = {{6, 7},    {-3, 5},   {17, 4},    {5, -4},      {8, 16},
-                               {-6, -6},  {18, 18},  {0, 0},     {-30, 2},     {4, 25},
-                               {-far, 3}, {3, -far}, {far, far}, {intMax, 0},  {0, intMin}};
+    const Position places[] = {{6, 7},    {-3, 5},   {17, 4},    {5, -4},     {8, 16},
+                               {-6, -6},  {18, 18},  {0, 0},     {-30, 2},    {4, 25},
+                               {-far, 3}, {3, -far}, {far, far}, {intMax, 0}, {0, intMin}};
     for (int w = 1; w <= OvalCoverage::tableSide + 3; ++w) {
         for (int h = 1; h <= OvalCoverage::tableSide + 3; ++h) {
             for (const Position at : places) {
@@ -330,10 +342,9 @@ void TestPictureGraphics::filledOvalsPaintTheSpansOfTheGeneralPath()
                 }
                 const QImage direct = drawn(side, side, [&](Graphics& g) { g.FillOval(at.x, at.y, w, h); });
                 if (PixelArt(direct) != PixelArt(general))
-                    QFAIL(qPrintable(QStringLiteral("FillOval(%1, %2, %3, %4)\n")
-                                         .arg(at.x).arg(at.y).arg(w).arg(h)
-                                     + PixelArt(direct) + QStringLiteral("\ninstead of\n")
-                                     + PixelArt(general)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("FillOval(%1, %2, %3, %4)\n").arg(at.x).arg(at.y).arg(w).arg(h)
+                        + PixelArt(direct) + QStringLiteral("\ninstead of\n") + PixelArt(general)));
             }
         }
     }
@@ -352,9 +363,9 @@ void TestPictureGraphics::ovalOutlineIsTheRimOfTheFilledOval()
                                      && !(isSet(filled, x - 1, y) && isSet(filled, x + 1, y)
                                           && isSet(filled, x, y - 1) && isSet(filled, x, y + 1));
                     if (rim != isSet(outline, x, y))
-                        QFAIL(qPrintable(QStringLiteral("DrawOval(2, 2, %1, %2) at (%3, %4)\n")
-                                             .arg(w).arg(h).arg(x).arg(y)
-                                         + PixelArt(outline)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("DrawOval(2, 2, %1, %2) at (%3, %4)\n").arg(w).arg(h).arg(x).arg(y)
+                            + PixelArt(outline)));
                 }
             }
         }
@@ -424,12 +435,12 @@ void TestPictureGraphics::drawPictureCopiesAndScales()
     source.graphics()->FillRect(3, 2, 1, 1);
 
     const QImage copied = drawn(8, 6, [&](Graphics& g) { g.DrawPicture(source, 4, 3, 3, 2, 1, 1, 3, 2); });
-    QCOMPARE(PixelArt(copied), rows({"........", "........", "........", "....##..", "......#.",
-                                     "........"}));
+    QCOMPARE(PixelArt(copied),
+             rows({"........", "........", "........", "....##..", "......#.", "........"}));
 
     const QImage scaled = drawn(8, 6, [&](Graphics& g) { g.DrawPicture(source, 0, 0, 6, 4, 1, 1, 3, 2); });
-    QCOMPARE(PixelArt(scaled), rows({"####....", "####....", "....##..", "....##..", "........",
-                                     "........"}));
+    QCOMPARE(PixelArt(scaled),
+             rows({"####....", "####....", "....##..", "....##..", "........", "........"}));
 }
 
 void TestPictureGraphics::farCoordinates_data()
@@ -464,31 +475,31 @@ void TestPictureGraphics::farCoordinates_data()
         << Draw([](Graphics& g) { g.FillOval(intMax, intMax, intMax, intMax); }) << blank(8, 6);
     QTest::newRow("FillOval back from the Integer minimum")
         << Draw([](Graphics& g) { g.FillOval(intMin, intMin, intMin, intMin); }) << blank(8, 6);
-    QTest::newRow("FillPolygon with far vertices around the picture")
-        << Draw([](Graphics& g) { g.FillPolygon({-far, -far, far, -far, 0, far}); }) << full(8, 6);
-    QTest::newRow("FillPolygon with vertices at the Integer ends")
-        << Draw([](Graphics& g) { g.FillPolygon({intMin, intMin, intMax, intMin, 0, intMax}); })
-        << full(8, 6);
-    QTest::newRow("DrawPolygon with far vertices around the picture")
-        << Draw([](Graphics& g) { g.DrawPolygon({-far, -far, far, -far, 0, far}); }) << blank(8, 6);
+    QTest::newRow("FillPolygon with far vertices around the picture") << Draw([](Graphics& g) {
+        g.FillPolygon({-far, -far, far, -far, 0, far});
+    }) << full(8, 6);
+    QTest::newRow("FillPolygon with vertices at the Integer ends") << Draw([](Graphics& g) {
+        g.FillPolygon({intMin, intMin, intMax, intMin, 0, intMax});
+    }) << full(8, 6);
+    QTest::newRow("DrawPolygon with far vertices around the picture") << Draw([](Graphics& g) {
+        g.DrawPolygon({-far, -far, far, -far, 0, far});
+    }) << blank(8, 6);
 
     // Cut far from the picture, these keep exactly the pixels of the whole shape.
-    const QString belowDiagonal = rows({"..#.....", "...#....", "....#...", ".....#..", "......#.",
-                                        ".......#"});
+    const QString belowDiagonal =
+        rows({"..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"});
     QTest::newRow("DrawLine between the Integer ends, two columns right of the diagonal")
-        << Draw([](Graphics& g) { g.DrawLine(intMin + 2, intMin, intMax, intMax - 2); })
-        << belowDiagonal;
+        << Draw([](Graphics& g) { g.DrawLine(intMin + 2, intMin, intMax, intMax - 2); }) << belowDiagonal;
     QTest::newRow("the same line with its ends swapped")
-        << Draw([](Graphics& g) { g.DrawLine(intMax, intMax - 2, intMin + 2, intMin); })
-        << belowDiagonal;
-    const QString onAndBelowDiagonal = rows({"#.......", "##......", "###.....", "####....",
-                                             "#####...", "######.."});
-    QTest::newRow("FillPolygon with a far edge along the diagonal")
-        << Draw([](Graphics& g) { g.FillPolygon({-far, -far, far, far, -far, far}); })
-        << onAndBelowDiagonal;
-    QTest::newRow("FillPolygon between the Integer ends, edge along the diagonal")
-        << Draw([](Graphics& g) { g.FillPolygon({intMin, intMin, intMax, intMax, intMin, intMax}); })
-        << onAndBelowDiagonal;
+        << Draw([](Graphics& g) { g.DrawLine(intMax, intMax - 2, intMin + 2, intMin); }) << belowDiagonal;
+    const QString onAndBelowDiagonal =
+        rows({"#.......", "##......", "###.....", "####....", "#####...", "######.."});
+    QTest::newRow("FillPolygon with a far edge along the diagonal") << Draw([](Graphics& g) {
+        g.FillPolygon({-far, -far, far, far, -far, far});
+    }) << onAndBelowDiagonal;
+    QTest::newRow("FillPolygon between the Integer ends, edge along the diagonal") << Draw([](Graphics& g) {
+        g.FillPolygon({intMin, intMin, intMax, intMax, intMin, intMax});
+    }) << onAndBelowDiagonal;
     QTest::newRow("DrawRect reaching the Integer maximum")
         << Draw([](Graphics& g) { g.DrawRect(2, 1, intMax, 3); })
         << rows({"........", "..######", "..#.....", "..#.....", "..######", "........"});
@@ -549,11 +560,9 @@ void TestPictureGraphics::farLinesAndPolygonsStayWithinAPixel_data()
     QTest::newRow("nearly horizontal line from far left to far right")
         << std::vector<Integer>{-big - 5, 3, big + 11, 21} << false;
     QTest::newRow("triangle with two far vertices")
-        << std::vector<Integer>{16, 12, 10 - big - 7, 8 - third + 2, 7 - third + 4, big + 7}
-        << true;
+        << std::vector<Integer>{16, 12, 10 - big - 7, 8 - third + 2, 7 - third + 4, big + 7} << true;
     QTest::newRow("triangle whose vertices are all far")
-        << std::vector<Integer>{10 - big - 7, 8 - third + 2, 10 + big + 5, 8 + third - 2, -big, big}
-        << true;
+        << std::vector<Integer>{10 - big - 7, 8 - third + 2, 10 + big + 5, 8 + third - 2, -big, big} << true;
 }
 
 void TestPictureGraphics::farLinesAndPolygonsStayWithinAPixel()

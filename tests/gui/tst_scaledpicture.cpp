@@ -9,10 +9,10 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
-#include <limits>
 
 Q_DECLARE_METATYPE(std::vector<LineEnds>)
 
@@ -32,10 +32,7 @@ QImage ovalOfSide(int side)
     return reference.image().copy();
 }
 
-QImage setPixelsOf(const QImage& image, const QRect& box)
-{
-    return image.copy(box);
-}
+QImage setPixelsOf(const QImage& image, const QRect& box) { return image.copy(box); }
 
 // The smallest rectangle holding every pixel that is not white.
 QRect inkBox(const QImage& image)
@@ -206,8 +203,8 @@ void TestScaledPicture::linesAreALogicalPixelThick()
             const int lx = x / 2, ly = y / 2;
             const bool horizontal = ly == 3 && lx >= 2 && lx <= 12;
             const bool vertical = lx == 15 && ly >= 5 && ly <= 9;
-            const bool outline = lx >= 2 && lx <= 6 && ly >= 12 && ly <= 15
-                                 && (lx == 2 || lx == 6 || ly == 12 || ly == 15);
+            const bool outline =
+                lx >= 2 && lx <= 6 && ly >= 12 && ly <= 15 && (lx == 2 || lx == 6 || ly == 12 || ly == 15);
             QVERIFY2(isSet(image, x, y) == (horizontal || vertical || outline),
                      qPrintable(QStringLiteral("device pixel %1, %2").arg(x).arg(y)));
         }
@@ -250,7 +247,9 @@ void TestScaledPicture::linesPaintTheRowsOfTheirDefinition_data()
              const auto a = inside();
              return Ends{a, {a.first + within(-6, 6), a.second + within(-6, 6)}};
          })},
-        {"long lines inside", linesOf([&] { return Ends{inside(), inside()}; })},
+        {"long lines inside", linesOf([&] {
+             return Ends{inside(), inside()};
+         })},
         {"zero length, level and upright", linesOf([&] {
              const auto a = inside();
              const auto b = inside();
@@ -297,7 +296,10 @@ void TestScaledPicture::linesPaintTheRowsOfTheirDefinition()
         }
         QVERIFY2(drawnPicture.image() == reference.image(),
                  qPrintable(QStringLiteral("DrawLine(%1, %2, %3, %4)\n")
-                                .arg(line.x1).arg(line.y1).arg(line.x2).arg(line.y2)
+                                .arg(line.x1)
+                                .arg(line.y1)
+                                .arg(line.x2)
+                                .arg(line.y2)
                             + PixelArt(drawnPicture.image()) + QStringLiteral("\nexpected\n")
                             + PixelArt(reference.image())));
     }
@@ -360,8 +362,8 @@ void TestScaledPicture::textIsDrawnAtTheDeviceResolution()
     for (int y = 0; y + 1 < image.height(); y += 2)
         for (int x = 0; x + 1 < image.width(); x += 2) {
             const QRgb p = image.pixel(x, y);
-            mixedBlocks += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p
-                           || image.pixel(x + 1, y + 1) != p;
+            mixedBlocks +=
+                image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
         }
     QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));
     // Measured in logical pixels, as at ratio 1.

@@ -57,21 +57,34 @@ void TestJson::refused_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QByteArray("") << "line 1, column 1: the text ends where a value is expected";
     QTest::newRow("trailing comma") << QByteArray("[1,]") << "line 1, column 4: expected a value";
-    QTest::newRow("comment") << QByteArray("{} // x") << "line 1, column 4: unexpected text after the end of the document";
-    QTest::newRow("second line") << QByteArray("{\n  \"a\" 1}") << "line 2, column 7: expected ':' after a key";
-    QTest::newRow("leading zero") << QByteArray("[01]") << "line 1, column 3: expected ',' or ']' after a list item";
+    QTest::newRow("comment") << QByteArray("{} // x")
+                             << "line 1, column 4: unexpected text after the end of the document";
+    QTest::newRow("second line") << QByteArray("{\n  \"a\" 1}")
+                                 << "line 2, column 7: expected ':' after a key";
+    QTest::newRow("leading zero") << QByteArray("[01]")
+                                  << "line 1, column 3: expected ',' or ']' after a list item";
     QTest::newRow("plus sign") << QByteArray("+1") << "line 1, column 1: expected a value";
     QTest::newRow("bare point") << QByteArray("[1.]") << "line 1, column 4: expected a digit";
     QTest::newRow("NaN") << QByteArray("NaN") << "line 1, column 1: expected a value";
-    QTest::newRow("beyond double") << QByteArray("[1e400]") << "line 1, column 2: the number is beyond the range of the program's numbers";
-    QTest::newRow("duplicate key") << QByteArray(R"({"a": 1, "a": 2})") << "line 1, column 10: the key \"a\" appears twice";
-    QTest::newRow("key unquoted") << QByteArray("{a: 1}") << "line 1, column 2: expected a key in double quotes";
-    QTest::newRow("open text") << QByteArray("\"abc") << "line 1, column 5: the text ends inside a quoted text";
-    QTest::newRow("raw new line") << QByteArray("\"a\nb\"") << "line 1, column 3: a control character inside a quoted text (write \\n for a new line)";
-    QTest::newRow("unknown escape") << QByteArray(R"("\x")") << "line 1, column 3: an unknown escape in a text";
-    QTest::newRow("lone surrogate") << QByteArray(R"("\ud83d")") << "line 1, column 8: a high surrogate without its low one";
-    QTest::newRow("short hex") << QByteArray(R"("\u03")") << "line 1, column 6: expected four hexadecimal digits after \\u";
-    QTest::newRow("open object") << QByteArray(R"({"a": 1)") << "line 1, column 8: the text ends inside an object";
+    QTest::newRow("beyond double") << QByteArray(
+        "[1e400]") << "line 1, column 2: the number is beyond the range of the program's numbers";
+    QTest::newRow("duplicate key") << QByteArray(R"({"a": 1, "a": 2})")
+                                   << "line 1, column 10: the key \"a\" appears twice";
+    QTest::newRow("key unquoted") << QByteArray("{a: 1}")
+                                  << "line 1, column 2: expected a key in double quotes";
+    QTest::newRow("open text") << QByteArray("\"abc")
+                               << "line 1, column 5: the text ends inside a quoted text";
+    QTest::newRow("raw new line")
+        << QByteArray("\"a\nb\"")
+        << "line 1, column 3: a control character inside a quoted text (write \\n for a new line)";
+    QTest::newRow("unknown escape") << QByteArray(R"("\x")")
+                                    << "line 1, column 3: an unknown escape in a text";
+    QTest::newRow("lone surrogate") << QByteArray(R"("\ud83d")")
+                                    << "line 1, column 8: a high surrogate without its low one";
+    QTest::newRow("short hex") << QByteArray(R"("\u03")")
+                               << "line 1, column 6: expected four hexadecimal digits after \\u";
+    QTest::newRow("open object") << QByteArray(R"({"a": 1)")
+                                 << "line 1, column 8: the text ends inside an object";
 }
 
 void TestJson::refused()

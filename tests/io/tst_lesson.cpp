@@ -10,10 +10,22 @@ namespace {
 // binary form, 1e-75 is the smallest radius, and the texts hold quotes, a new line and Greek.
 Lesson fullLesson()
 {
-    LessonStart ellipse{"Precessing \"Ellipse\"", "ExampleEllipse", {15, 0.9, 0, false, 1000},
-                        "Each turn,\nthe closest point moves on: ω 0.9.", 100, std::nullopt, ViewOverlays{true, false, true}, {}};
-    LessonStart compared{"Newton vs Schwarzschild", "", {1.0 / 3 + 14, 0.1, 0, false, 7},
-                         "", std::nullopt, std::nullopt, std::nullopt, {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
+    LessonStart ellipse{"Precessing \"Ellipse\"",
+                        "ExampleEllipse",
+                        {15, 0.9, 0, false, 1000},
+                        "Each turn,\nthe closest point moves on: ω 0.9.",
+                        100,
+                        std::nullopt,
+                        ViewOverlays{true, false, true},
+                        {}};
+    LessonStart compared{"Newton vs Schwarzschild",
+                         "",
+                         {1.0 / 3 + 14, 0.1, 0, false, 7},
+                         "",
+                         std::nullopt,
+                         std::nullopt,
+                         std::nullopt,
+                         {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
     LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}};
     return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
 }
@@ -44,7 +56,8 @@ void TestLesson::roundTrip()
 
 void TestLesson::defaultsAreTheOptions()
 {
-    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 20, "omfrac": 0.5}]})");
+    const LessonRead read =
+        readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 20, "omfrac": 0.5}]})");
     QVERIFY2(read.lesson, read.error.c_str());
     const LessonStart& start = read.lesson->starts.at(0);
     QVERIFY(start.start == (OrbitStart{20, 0.5, 0, false, 100}));
@@ -82,19 +95,26 @@ void TestLesson::refused_data()
     const QString head = R"({"version": 1, "title": "t", "starts": [{"name": "ok", "r0": 15, "omfrac": 1}, )";
     QTest::newRow("truncated") << R"({"version": 1, "title": "t", "starts": [{"name": "a", "r0": 1)"
                                << "not a lesson: line 1, column 62: the text ends inside an object";
-    QTest::newRow("not json") << "r0 = 15" << "not a lesson: line 1, column 1: expected a value";
-    QTest::newRow("a list") << "[]" << "not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"";
-    QTest::newRow("no version") << R"({"title": "t", "starts": []})" << "\"version\" is missing";
+    QTest::newRow("not json") << "r0 = 15"
+                              << "not a lesson: line 1, column 1: expected a value";
+    QTest::newRow("a list")
+        << "[]"
+        << "not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"";
+    QTest::newRow("no version") << R"({"title": "t", "starts": []})"
+                                << "\"version\" is missing";
     QTest::newRow("version 2") << R"({"version": 2, "title": "t", "starts": []})"
                                << "this is not a lesson of version 1, the one this program reads "
                                   "(a newer version of the program may have written it)";
-    QTest::newRow("no title") << R"({"version": 1, "starts": []})" << "\"title\" is missing";
+    QTest::newRow("no title") << R"({"version": 1, "starts": []})"
+                              << "\"title\" is missing";
     QTest::newRow("no starts") << R"({"version": 1, "title": "t", "starts": []})"
                                << "\"starts\" is empty: a lesson has at least one start";
     QTest::newRow("starts not a list") << R"({"version": 1, "title": "t", "starts": {}})"
                                        << "\"starts\" must be a list of starts";
-    QTest::newRow("missing name") << head + R"({"r0": 15, "omfrac": 1}]})" << "start 2: \"name\" is missing";
-    QTest::newRow("missing omfrac") << head + R"({"name": "b", "r0": 15}]})" << "start 2 (\"b\"): \"omfrac\" is missing";
+    QTest::newRow("missing name") << head + R"({"r0": 15, "omfrac": 1}]})"
+                                  << "start 2: \"name\" is missing";
+    QTest::newRow("missing omfrac") << head + R"({"name": "b", "r0": 15}]})"
+                                    << "start 2 (\"b\"): \"omfrac\" is missing";
     QTest::newRow("r0 a text") << head + R"({"name": "b", "r0": "15", "omfrac": 1}]})"
                                << "start 2 (\"b\"): \"r0\" must be a number from 1e-75 to 1e+75";
     QTest::newRow("omfrac above 1") << head + R"({"name": "b", "r0": 15, "omfrac": 1.5}]})"
@@ -103,10 +123,12 @@ void TestLesson::refused_data()
                                     << "start 2 (\"b\"): \"tdiv\" must be a whole number from 1 to 10000000";
     QTest::newRow("tdiv 0") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "tdiv": 0}]})"
                             << "start 2 (\"b\"): \"tdiv\" must be a whole number from 1 to 10000000";
-    QTest::newRow("relativity a number") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "relativity": 0}]})"
-                                         << "start 2 (\"b\"): \"relativity\" must be true or false";
-    QTest::newRow("spin with newton") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "spin": 0.5, "relativity": false}]})"
-                                      << "start 2 (\"b\"): \"spin\" must be 0 when \"relativity\" is false";
+    QTest::newRow("relativity a number")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "relativity": 0}]})"
+        << "start 2 (\"b\"): \"relativity\" must be true or false";
+    QTest::newRow("spin with newton")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "spin": 0.5, "relativity": false}]})"
+        << "start 2 (\"b\"): \"spin\" must be 0 when \"relativity\" is false";
     QTest::newRow("speed 50") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "speed": 50}]})"
                               << "start 2 (\"b\"): \"speed\" must be 1, 10, 100 or 1000";
     QTest::newRow("nudge 0") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "nudge": 0}]})"
@@ -115,16 +137,21 @@ void TestLesson::refused_data()
                                    << "start 2 (\"b\"): \"nudge\" must be a number from 0 to 1";
     QTest::newRow("nudge a text") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "nudge": "small"}]})"
                                   << "start 2 (\"b\"): \"nudge\" must be a number from 0 to 1";
-    QTest::newRow("no circular orbit") << head + R"({"name": "b", "r0": 2, "omfrac": 1}]})"
-                                       << "start 2 (\"b\"): " + QString::fromStdString(checkStart({2, 1, 0, false, 100}).message);
-    QTest::newRow("bad comparison") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [{}, {"omfrac": 2}]}]})"
-                                    << "start 2 (\"b\"), comparison 2: \"omfrac\" must be a number from -1 to 1";
-    QTest::newRow("comparison not an object") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [1]}]})"
-                                              << "start 2 (\"b\"): \"compare\" must be a list of starts";
-    QTest::newRow("start not an object") << head + R"("b"]})"
-                                         << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
-    QTest::newRow("overlay not a flag") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
-                                        << "start 2 (\"b\"): \"connect\" must be true or false";
+    QTest::newRow("no circular orbit")
+        << head + R"({"name": "b", "r0": 2, "omfrac": 1}]})"
+        << "start 2 (\"b\"): " + QString::fromStdString(checkStart({2, 1, 0, false, 100}).message);
+    QTest::newRow("bad comparison")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [{}, {"omfrac": 2}]}]})"
+        << "start 2 (\"b\"), comparison 2: \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("comparison not an object")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "compare": [1]}]})"
+        << "start 2 (\"b\"): \"compare\" must be a list of starts";
+    QTest::newRow("start not an object")
+        << head + R"("b"]})"
+        << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+    QTest::newRow("overlay not a flag")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
+        << "start 2 (\"b\"): \"connect\" must be true or false";
 }
 
 void TestLesson::refused()

@@ -1,9 +1,9 @@
 // The trajectory's CSV rows: their number format, and the replay that writes stored steps of a
 // run again without disturbing the run in progress.
+#include "io/TrajectoryCsv.h"
+#include "sim/Math.h"
 #include "tests/sim/MathFixture.h"
 #include "tests/sim/RecordingOrbitHost.h"
-#include "sim/Math.h"
-#include "io/TrajectoryCsv.h"
 
 #include <QTest>
 #include <algorithm>
@@ -77,13 +77,14 @@ void TestTrajectoryCsv::rowFormat_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<QByteArray>("row");
-    QTest::newRow("whole numbers, shortest") << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0
-                                             << QByteArray("0,0,15,0,15,0\n");
+    QTest::newRow("whole numbers, shortest")
+        << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0 << QByteArray("0,0,15,0,15,0\n");
     // The fewest digits that name the stored double: 0.1's nearest double reads as 0.1.
-    QTest::newRow("shortest that reads back") << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
-                                              << QByteArray("12,0.1,0.3333333333333333,-2.5,-1e-07,6.02e+23\n");
-    QTest::newRow("large step, exponent") << qint64(9'999'999'999) << 1e100 << 1.0 << 0.0 << 0.0
-                                          << 0.0 << QByteArray("9999999999,1e+100,1,0,0,0\n");
+    QTest::newRow("shortest that reads back")
+        << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
+        << QByteArray("12,0.1,0.3333333333333333,-2.5,-1e-07,6.02e+23\n");
+    QTest::newRow("large step, exponent") << qint64(9'999'999'999) << 1e100 << 1.0 << 0.0 << 0.0 << 0.0
+                                          << QByteArray("9999999999,1e+100,1,0,0,0\n");
 }
 
 void TestTrajectoryCsv::rowFormat()
@@ -104,10 +105,19 @@ void TestTrajectoryCsv::rowFormat()
 // both zeros, subnormals, and a spread of bit patterns over the whole range.
 void TestTrajectoryCsv::numbersReadBackExactly()
 {
-    std::vector<double> values{0.0, -0.0, 0.1, 0.1 + 0.2, 1.0 / 3, 6.2831853,
-                               std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
-                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-                               -std::numeric_limits<double>::denorm_min(), 1e-300, 9007199254740993.0};
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.1,
+                               0.1 + 0.2,
+                               1.0 / 3,
+                               6.2831853,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(),
+                               1e-300,
+                               9007199254740993.0};
     std::uint64_t bits = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < 200'000; ++i) {
         bits = bits * 6364136223846793005u + 1442695040888963407u; // a plain LCG over the bits
@@ -207,10 +217,8 @@ void TestTrajectoryCsv::failingSinkStopsTheWrite()
 {
     QFETCH(int, failingCall);
     int calls = 0;
-    const bool ok =
-        TrajectoryCsv::write({{ellipse, 0, 100'000}}, [&calls, failingCall](std::string_view) {
-            return ++calls < failingCall;
-        });
+    const bool ok = TrajectoryCsv::write(
+        {{ellipse, 0, 100'000}}, [&calls, failingCall](std::string_view) { return ++calls < failingCall; });
     QVERIFY(!ok);
     QCOMPARE(calls, failingCall);
     QCOMPARE(Math::bad, false);

@@ -46,7 +46,8 @@ struct ScenePlot {
     MovingArrow arrow;
 
     ScenePlot(double halfRange, std::deque<Point> shown, OverlayChoice choice = {})
-        : points(std::move(shown)), overlays(choice)
+        : points(std::move(shown)),
+          overlays(choice)
     {
         host.onOpen = [halfRange](Graph& g) {
             configureOrbitPlot(g);
@@ -97,8 +98,9 @@ QImage renderedSvg(const QString& svg, QString* error)
 
 QImage renderedPdf(const QString& pdf, int dpi, QString* error)
 {
-    *error = run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
+    *error =
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, pdf});
     return QImage(pdf + QStringLiteral(".png"));
 }
 
@@ -108,8 +110,9 @@ double inkOf(QRgb pixel, Color c)
 {
     const double white = 255 * 3 - (c.r + c.g + c.b);
     const double left = 255 * 3 - (qRed(pixel) + qGreen(pixel) + qBlue(pixel));
-    const bool hue = std::abs(qRed(pixel) - c.r) + std::abs(qGreen(pixel) - c.g) + std::abs(qBlue(pixel) - c.b)
-                     < std::abs(255 - qRed(pixel)) * 2 + 120;
+    const bool hue =
+        std::abs(qRed(pixel) - c.r) + std::abs(qGreen(pixel) - c.g) + std::abs(qBlue(pixel) - c.b)
+        < std::abs(255 - qRed(pixel)) * 2 + 120;
     return hue ? std::clamp(left / white, 0.0, 1.0) : 0.0;
 }
 
@@ -255,7 +258,8 @@ void TestVectorExport::horizonIsRoundWhenZoomedIn()
     QCOMPARE(error, QString());
     const double zoom = dpi / 72.0;
     const QPointF centre(plot.graph->XC->positionOf(0) * zoom, plot.graph->YC->positionOf(0) * zoom);
-    const Ink disk = inkIn(page, OverlayStyle::horizon, QRect(centre.toPoint() - QPoint(200, 200), QSize(401, 401)));
+    const Ink disk =
+        inkIn(page, OverlayStyle::horizon, QRect(centre.toPoint() - QPoint(200, 200), QSize(401, 401)));
     QVERIFY(disk.amount > 0);
     // The disk's edge along 72 rays from its centre: where the ink falls to half, between pixels.
     std::vector<double> edges;
@@ -307,10 +311,12 @@ void TestVectorExport::sparsePathIsOnePolyline()
     QCOMPARE(with.write(path("with.svg"), ImageFormat::Svg), QString());
     static const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
     QStringList plain;
-    for (const QRegularExpressionMatch& m : polyline.globalMatch(QString::fromUtf8(contents(path("without.svg")))))
+    for (const QRegularExpressionMatch& m :
+         polyline.globalMatch(QString::fromUtf8(contents(path("without.svg")))))
         plain << m.captured(1);
     QStringList added;
-    for (const QRegularExpressionMatch& m : polyline.globalMatch(QString::fromUtf8(contents(path("with.svg")))))
+    for (const QRegularExpressionMatch& m :
+         polyline.globalMatch(QString::fromUtf8(contents(path("with.svg")))))
         if (!plain.removeOne(m.captured(1)))
             added << m.captured(1);
     QCOMPARE(added.size(), 1);

@@ -14,7 +14,8 @@ QString helpOf(const QString& program)
 {
     QProcess process;
     process.start(program, {QStringLiteral("--help")});
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -31,7 +32,8 @@ QString readText(const QString& path)
 QSet<QString> optionsIn(const QString& text, const QString& dash)
 {
     const QString d = QRegularExpression::escape(dash);
-    const QRegularExpression option(d + d + QStringLiteral("([a-z0-9][a-z0-9]*(?:") + d + QStringLiteral("[a-z0-9]+)*)"));
+    const QRegularExpression option(d + d + QStringLiteral("([a-z0-9][a-z0-9]*(?:") + d
+                                    + QStringLiteral("[a-z0-9]+)*)"));
     QSet<QString> names;
     for (auto match = option.globalMatch(text); match.hasNext();)
         names.insert(QStringLiteral("--") + match.next().captured(1).replace(dash, QStringLiteral("-")));
@@ -84,9 +86,12 @@ void TestManPages::optionsInStep()
 // on a page it cannot read.
 void TestManPages::optionsAreFoundInBothSpellings()
 {
-    const QString help = QStringLiteral("  --r0 R   radius\n  --show-horizon  draw it\n--newton,--help; 100*tdiv - -x");
-    QCOMPARE(listed(optionsIn(help, QStringLiteral("-"))), QStringLiteral("--help --newton --r0 --show-horizon"));
-    const QString page = QStringLiteral(".BI \\-\\-r0 \" R\"\n.B \\-\\-show\\-horizon\nsee \\fB\\-\\-newton\\fR, \\-1 to 1");
+    const QString help =
+        QStringLiteral("  --r0 R   radius\n  --show-horizon  draw it\n--newton,--help; 100*tdiv - -x");
+    QCOMPARE(listed(optionsIn(help, QStringLiteral("-"))),
+             QStringLiteral("--help --newton --r0 --show-horizon"));
+    const QString page =
+        QStringLiteral(".BI \\-\\-r0 \" R\"\n.B \\-\\-show\\-horizon\nsee \\fB\\-\\-newton\\fR, \\-1 to 1");
     QCOMPARE(listed(optionsIn(page, QStringLiteral("\\-"))), QStringLiteral("--newton --r0 --show-horizon"));
 }
 

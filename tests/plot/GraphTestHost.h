@@ -18,8 +18,8 @@ public:
     QStringList events;
     std::function<void(Graph&)> onOpen;        // configures the plot, as a window does
     std::function<void(Graph&)> onDrawContent; // draws the data again
-    bool zoomOnDrag = false;      // DragSelect -> DoZoomToSel, as the main window does
-    bool selectOnClick = false;   // Click -> HandleClick, as the main window does
+    bool zoomOnDrag = false;                   // DragSelect -> DoZoomToSel, as the main window does
+    bool selectOnClick = false;                // Click -> HandleClick, as the main window does
     QScrollBar* hBar = nullptr;
     QScrollBar* vBar = nullptr;
 

@@ -137,8 +137,7 @@ void TestAxis::undefinedTypeIsRefusedBySetCoords()
     axis.InitOK(0, true, &m_frame->graph);
     axis.SetRange(-16, 16);
     axis.SetCoords();
-    QCOMPARE(m_frame->messages->messages,
-             QStringList{QStringLiteral("SetCoords: Undefined Axis Type")});
+    QCOMPARE(m_frame->messages->messages, QStringList{QStringLiteral("SetCoords: Undefined Axis Type")});
     QCOMPARE(axis.CLength, 0);
     QCOMPARE(axis.CofAxis, 0);
 
@@ -155,14 +154,10 @@ void TestAxis::setCoordsCopiesTheEdge_data()
     QTest::addColumn<Integer>("cofOpp");
     QTest::addColumn<Integer>("cLength");
     // Frame: left 50, top 60, width 400, height 300, so right 450 and bottom 360.
-    QTest::newRow("bottom") << Integer(1) << Integer(50) << Integer(360) << Integer(60)
-                            << Integer(400);
-    QTest::newRow("top") << Integer(-1) << Integer(50) << Integer(60) << Integer(360)
-                         << Integer(400);
-    QTest::newRow("left") << Integer(2) << Integer(360) << Integer(50) << Integer(450)
-                          << Integer(300);
-    QTest::newRow("right") << Integer(-2) << Integer(360) << Integer(450) << Integer(50)
-                           << Integer(300);
+    QTest::newRow("bottom") << Integer(1) << Integer(50) << Integer(360) << Integer(60) << Integer(400);
+    QTest::newRow("top") << Integer(-1) << Integer(50) << Integer(60) << Integer(360) << Integer(400);
+    QTest::newRow("left") << Integer(2) << Integer(360) << Integer(50) << Integer(450) << Integer(300);
+    QTest::newRow("right") << Integer(-2) << Integer(360) << Integer(450) << Integer(50) << Integer(300);
 }
 
 void TestAxis::setCoordsCopiesTheEdge()
@@ -475,23 +470,21 @@ void TestAxis::deepZoomKeepsValuesOnTheFrame_data()
 
     // 14.9945 .. 15.0055 on 400 pixels becomes 14.994 .. 15.006 at 33333 pixels per unit: a
     // tolerance of 1e-5 of the value (1.5e-4) would reach 5 pixels beyond the frame.
-    QTest::newRow("3 px right of a deep zoom: clamped") << Integer(1) << 14.9945 << 15.0055 << 3.0
-                                                       << Integer(450) << true;
-    QTest::newRow("3 px left of a deep zoom: clamped") << Integer(1) << 14.9945 << 15.0055 << -3.0
-                                                      << Integer(50) << true;
+    QTest::newRow("3 px right of a deep zoom: clamped")
+        << Integer(1) << 14.9945 << 15.0055 << 3.0 << Integer(450) << true;
+    QTest::newRow("3 px left of a deep zoom: clamped")
+        << Integer(1) << 14.9945 << 15.0055 << -3.0 << Integer(50) << true;
     // The tolerance is 1e-5 of the span: 0.004 pixels on 400.
-    QTest::newRow("0.002 px right: on the edge") << Integer(1) << 14.9945 << 15.0055 << 0.002
-                                                << Integer(450) << false;
-    QTest::newRow("0.3 px right: clamped") << Integer(1) << 14.9945 << 15.0055 << 0.3
-                                          << Integer(450) << true;
-    QTest::newRow("3 px above, left axis: clamped") << Integer(2) << 14.9945 << 15.0055 << 3.0
-                                                   << Integer(50) << true;
-    QTest::newRow("3 px below, negative range") << Integer(2) << -15.0055 << -14.9945 << -3.0
-                                               << Integer(450) << true;
-    QTest::newRow("far from zero: 1e6 .. 1e6 + 0.01") << Integer(1) << 1e6 << 1e6 + 0.01 << 2.0
-                                                      << Integer(450) << true;
-    QTest::newRow("ordinary range: -16 .. 16") << Integer(1) << -16.0 << 16.0 << 2.0
-                                               << Integer(450) << true;
+    QTest::newRow("0.002 px right: on the edge")
+        << Integer(1) << 14.9945 << 15.0055 << 0.002 << Integer(450) << false;
+    QTest::newRow("0.3 px right: clamped") << Integer(1) << 14.9945 << 15.0055 << 0.3 << Integer(450) << true;
+    QTest::newRow("3 px above, left axis: clamped")
+        << Integer(2) << 14.9945 << 15.0055 << 3.0 << Integer(50) << true;
+    QTest::newRow("3 px below, negative range")
+        << Integer(2) << -15.0055 << -14.9945 << -3.0 << Integer(450) << true;
+    QTest::newRow("far from zero: 1e6 .. 1e6 + 0.01")
+        << Integer(1) << 1e6 << 1e6 + 0.01 << 2.0 << Integer(450) << true;
+    QTest::newRow("ordinary range: -16 .. 16") << Integer(1) << -16.0 << 16.0 << 2.0 << Integer(450) << true;
 }
 
 void TestAxis::deepZoomKeepsValuesOnTheFrame()
@@ -582,8 +575,7 @@ void TestAxis::slaveOfDisabledMasterIsReported()
     top->SetMaster(bottom.get());
     bottom->Disable();
     top->Enable();
-    QCOMPARE(m_frame->messages->messages,
-             QStringList{QStringLiteral("Axis.Enable: Can't link to Master")});
+    QCOMPARE(m_frame->messages->messages, QStringList{QStringLiteral("Axis.Enable: Can't link to Master")});
     QCOMPARE(top->Enabled, false);
     QCOMPARE(top->VMin, 2.0);
 }

@@ -224,9 +224,9 @@ void TestAxisDraw::thousandthsGetANegativeExponent()
     // Minor step 0.2 thousandths: 30 steps over 200 pixels, 7 of them majors.
     const auto lines = gt.callsOf(QStringLiteral("DrawLine"));
     QCOMPARE(lines.size(), std::size_t(31));
-    QCOMPARE(std::count_if(lines.begin(), lines.end(),
-                           [](const auto& c) { return c.args[3] == c.args[1] + 5; }),
-             std::ptrdiff_t(7));
+    QCOMPARE(
+        std::count_if(lines.begin(), lines.end(), [](const auto& c) { return c.args[3] == c.args[1] + 5; }),
+        std::ptrdiff_t(7));
 }
 
 void TestAxisDraw::edgeGeometry_data()
@@ -243,10 +243,10 @@ void TestAxisDraw::edgeGeometry_data()
     // last label "50" at 550 (X) or 50 (Y); "25" and "50" are 9 pixels wide.
     QTest::newRow("bottom") << Integer(1) << Line{300, 550, 300, 555} << Line{60, 550, 60, 553}
                             << Line{296, 565} << Line{300, 549, 300, 51} << Line{554, 575};
-    QTest::newRow("top") << Integer(-1) << Line{300, 50, 300, 45} << Line{60, 50, 60, 47}
-                         << Line{296, 43} << Line{300, 51, 300, 549} << Line{554, 34};
-    QTest::newRow("left") << Integer(2) << Line{50, 300, 45, 300} << Line{50, 540, 47, 540}
-                          << Line{34, 303} << Line{51, 300, 549, 300} << Line{43, 63};
+    QTest::newRow("top") << Integer(-1) << Line{300, 50, 300, 45} << Line{60, 50, 60, 47} << Line{296, 43}
+                         << Line{300, 51, 300, 549} << Line{554, 34};
+    QTest::newRow("left") << Integer(2) << Line{50, 300, 45, 300} << Line{50, 540, 47, 540} << Line{34, 303}
+                          << Line{51, 300, 549, 300} << Line{43, 63};
     QTest::newRow("right") << Integer(-2) << Line{550, 300, 555, 300} << Line{550, 540, 553, 540}
                            << Line{558, 303} << Line{549, 300, 51, 300} << Line{558, 63};
 }
@@ -284,10 +284,8 @@ void TestAxisDraw::lineAtZeroOnlyInsideTheRange_data()
     QTest::addColumn<double>("max");
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<Line>("line");
-    QTest::newRow("bottom -16..16") << Integer(1) << -16.0 << 16.0 << true
-                                    << Line{250, 450, 250, 50};
-    QTest::newRow("left -16..16") << Integer(2) << -16.0 << 16.0 << true
-                                  << Line{50, 250, 450, 250};
+    QTest::newRow("bottom -16..16") << Integer(1) << -16.0 << 16.0 << true << Line{250, 450, 250, 50};
+    QTest::newRow("left -16..16") << Integer(2) << -16.0 << 16.0 << true << Line{50, 250, 450, 250};
     QTest::newRow("2..10 has no zero") << Integer(1) << 2.0 << 10.0 << false << Line{};
     QTest::newRow("ends at 0") << Integer(1) << -10.0 << 0.0 << false << Line{};
     QTest::newRow("starts at 0") << Integer(1) << 0.0 << 10.0 << false << Line{};
@@ -414,12 +412,12 @@ void TestAxisDraw::pictureOfTheFourEdges()
 
     const QImage& image = picture.image();
     const auto at = [&](int x, int y) { return image.pixelColor(x, y).rgb() & 0xffffff; };
-    QCOMPARE(at(300, 150), 0x000000u);   // vertical line at zero of the bottom axis
-    QCOMPARE(at(150, 300), 0x000000u);   // horizontal line at zero of the left axis
-    QCOMPARE(at(125, 150), 0xb4b4b4u);   // bottom grid line at -14
-    QCOMPARE(at(300, 504), 0x000000u);   // major tick of 0 below the frame
-    QCOMPARE(at(300, 506), 0xffffffu);   // and it is 5 pixels long
-    QCOMPARE(at(500, 367), 0x000000u);   // frame edge: the left grid line of -1 stops short
+    QCOMPARE(at(300, 150), 0x000000u); // vertical line at zero of the bottom axis
+    QCOMPARE(at(150, 300), 0x000000u); // horizontal line at zero of the left axis
+    QCOMPARE(at(125, 150), 0xb4b4b4u); // bottom grid line at -14
+    QCOMPARE(at(300, 504), 0x000000u); // major tick of 0 below the frame
+    QCOMPARE(at(300, 506), 0xffffffu); // and it is 5 pixels long
+    QCOMPARE(at(500, 367), 0x000000u); // frame edge: the left grid line of -1 stops short
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
 }
 

@@ -89,51 +89,43 @@ void TestAxisScale::scaleOfUsableSettings_data()
     QTest::newRow("worked 0..50000") << 0.0 << 50000.0 << Integer(500) << Integer(7) << 0.0 << false
                                      << Integer(3) << Integer(0) << 0.0 << 50000.0 << 0.01;
     // 2 <= 0.5 x 8 takes the range to 0; x = 7 x 10 / 300 = 0.23, TickN -2: major 1.
-    QTest::newRow("worked 2..10 includes zero")
-        << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.5 << false << Integer(0) << Integer(-2)
-        << 0.0 << 10.0 << 30.0;
+    QTest::newRow("worked 2..10 includes zero") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.5 << false
+                                                << Integer(0) << Integer(-2) << 0.0 << 10.0 << 30.0;
     // The span limits of the power of ten are exclusive on both sides.
-    QTest::newRow("span 0.01 in thousandths") << 0.0 << 0.01 << Integer(400) << Integer(7) << 0.0
-                                              << false << Integer(-3) << Integer(-2) << 0.0 << 0.01
-                                              << 40000.0;
+    QTest::newRow("span 0.01 in thousandths") << 0.0 << 0.01 << Integer(400) << Integer(7) << 0.0 << false
+                                              << Integer(-3) << Integer(-2) << 0.0 << 0.01 << 40000.0;
     // x = 7 x 9999 / 400 = 175, TickN 7: minor 200, major 1000, so the end rounds up to 10000.
-    QTest::newRow("span 9999 unscaled") << 0.0 << 9999.0 << Integer(400) << Integer(7) << 0.0
-                                        << false << Integer(0) << Integer(7) << 0.0 << 10000.0
-                                        << 0.04;
-    QTest::newRow("span 10000 in thousands") << 0.0 << 10000.0 << Integer(400) << Integer(7) << 0.0
-                                             << false << Integer(3) << Integer(-2) << 0.0
-                                             << 10000.0 << 0.04;
+    QTest::newRow("span 9999 unscaled") << 0.0 << 9999.0 << Integer(400) << Integer(7) << 0.0 << false
+                                        << Integer(0) << Integer(7) << 0.0 << 10000.0 << 0.04;
+    QTest::newRow("span 10000 in thousands") << 0.0 << 10000.0 << Integer(400) << Integer(7) << 0.0 << false
+                                             << Integer(3) << Integer(-2) << 0.0 << 10000.0 << 0.04;
     // Include zero: 2 > 0.2 x 8 stays, 2 <= 0.25 x 8 (equality counts) and RTIZ above 99 move.
     QTest::newRow("rtiz 0 keeps 2..10") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.0 << false
                                         << Integer(0) << Integer(-2) << 2.0 << 10.0 << 37.5;
-    QTest::newRow("rtiz 0.2 keeps 2..10") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.2
-                                          << false << Integer(0) << Integer(-2) << 2.0 << 10.0
-                                          << 37.5;
-    QTest::newRow("rtiz 0.25 gives 0..10") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.25
-                                           << false << Integer(0) << Integer(-2) << 0.0 << 10.0
-                                           << 30.0;
-    QTest::newRow("rtiz 100 gives 0..10 from far") << 8.0 << 10.0 << Integer(300) << Integer(7)
-                                                   << 100.0 << false << Integer(0) << Integer(-2)
-                                                   << 0.0 << 10.0 << 30.0;
+    QTest::newRow("rtiz 0.2 keeps 2..10") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.2 << false
+                                          << Integer(0) << Integer(-2) << 2.0 << 10.0 << 37.5;
+    QTest::newRow("rtiz 0.25 gives 0..10") << 2.0 << 10.0 << Integer(300) << Integer(7) << 0.25 << false
+                                           << Integer(0) << Integer(-2) << 0.0 << 10.0 << 30.0;
+    QTest::newRow("rtiz 100 gives 0..10 from far")
+        << 8.0 << 10.0 << Integer(300) << Integer(7) << 100.0 << false << Integer(0) << Integer(-2) << 0.0
+        << 10.0 << 30.0;
     QTest::newRow("rtiz 100 ends a negative range at 0")
-        << -10.0 << -8.0 << Integer(300) << Integer(7) << 100.0 << false << Integer(0)
-        << Integer(-2) << -10.0 << 0.0 << 30.0;
-    QTest::newRow("rtiz 0.25 ends -10..-2 at 0") << -10.0 << -2.0 << Integer(300) << Integer(7)
-                                                 << 0.25 << false << Integer(0) << Integer(-2)
-                                                 << -10.0 << 0.0 << 30.0;
+        << -10.0 << -8.0 << Integer(300) << Integer(7) << 100.0 << false << Integer(0) << Integer(-2) << -10.0
+        << 0.0 << 30.0;
+    QTest::newRow("rtiz 0.25 ends -10..-2 at 0")
+        << -10.0 << -2.0 << Integer(300) << Integer(7) << 0.25 << false << Integer(0) << Integer(-2) << -10.0
+        << 0.0 << 30.0;
     // Major step 1 on 300 pixels: widened to whole steps, or kept exactly with NoAdj.
     QTest::newRow("0.3..9.7 widened") << 0.3 << 9.7 << Integer(300) << Integer(7) << 0.0 << false
                                       << Integer(0) << Integer(-2) << 0.0 << 10.0 << 30.0;
     QTest::newRow("0.3..9.7 with NoAdj") << 0.3 << 9.7 << Integer(300) << Integer(7) << 0.0 << true
                                          << Integer(0) << Integer(-2) << 0.3 << 9.7 << 300 / 9.4;
     // Ends less than 5 % of a step beyond whole steps are pulled back onto them.
-    QTest::newRow("-0.03..10.03 pulled in") << -0.03 << 10.03 << Integer(300) << Integer(7) << 0.0
-                                            << false << Integer(0) << Integer(-2) << 0.0 << 10.0
-                                            << 30.0;
+    QTest::newRow("-0.03..10.03 pulled in") << -0.03 << 10.03 << Integer(300) << Integer(7) << 0.0 << false
+                                            << Integer(0) << Integer(-2) << 0.0 << 10.0 << 30.0;
     // In thousandths: x = 7 x 6 / 200 = 0.21, minor 0.2, major 1.
     QTest::newRow("-0.003..0.003") << -0.003 << 0.003 << Integer(200) << Integer(7) << 0.0 << false
-                                   << Integer(-3) << Integer(-2) << -0.003 << 0.003
-                                   << 200 / 0.006;
+                                   << Integer(-3) << Integer(-2) << -0.003 << 0.003 << 200 / 0.006;
 }
 
 void TestAxisScale::scaleOfUsableSettings()

@@ -87,8 +87,9 @@ void TestDeepZoom::squareAdjustmentKeepsTicksAndGridInsideTheFrame()
             QVERIFY(!m_graph->UErr);
             overhanging += rangeOverhangs(*m_graph->XB) || rangeOverhangs(*m_graph->YL);
             const QString beyond = lineBeyond(m_gt, edgesOf(*m_graph));
-            QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("%1 x %2: %3 beyond the frame")
-                                                      .arg(width).arg(height).arg(beyond)));
+            QVERIFY2(beyond.isEmpty(),
+                     qPrintable(
+                         QStringLiteral("%1 x %2: %3 beyond the frame").arg(width).arg(height).arg(beyond)));
             const Integer x = m_graph->XC->Coord(m_graph->XC->VMax);
             const Integer y = m_graph->YC->Coord(m_graph->YC->VMax);
             QCOMPARE(x, m_graph->GRight());
@@ -138,8 +139,7 @@ void TestDeepZoom::dotsJustOutsideADeepZoomAreNotDrawn()
                                                   {xMiddle, yAxis.VMin - yBeyond}};
         for (const auto& [x, y] : dots) {
             g.DrawPoint(x, y);
-            QVERIFY2(g.RErr == (quarter > 0),
-                     qPrintable(QStringLiteral("%1 pixels beyond").arg(pixels)));
+            QVERIFY2(g.RErr == (quarter > 0), qPrintable(QStringLiteral("%1 pixels beyond").arg(pixels)));
         }
     }
     for (const RecordingGraphics::Call& c : m_gt.callsOf(QStringLiteral("FillOval"))) {

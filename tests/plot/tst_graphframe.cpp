@@ -222,15 +222,14 @@ void TestGraphFrame::margins_data()
 
     QTest::newRow("bare: top 16, ticks below 22, no ticks left 16")
         << "" << false << "" << false << "" << true << false << QList<Integer>{16, 22, 16, 16};
-    QTest::newRow("no ticks below: 16") << "" << false << "" << true << "" << true << false
-                                        << QList<Integer>{16, 16, 16, 16};
-    QTest::newRow("title of 14: 14 + 8 + 8") << "Ab" << false << "" << false << "" << true << false
-                                             << QList<Integer>{30, 22, 16, 16};
-    QTest::newRow("active top axis: ticks 14 + 8") << "" << true << "" << false << "" << true
-                                                   << false << QList<Integer>{22, 22, 16, 16};
-    QTest::newRow("title and top axis: 14 + 8 + 14 + 8") << "Ab" << true << "" << false << ""
-                                                         << true << false
-                                                         << QList<Integer>{44, 22, 16, 16};
+    QTest::newRow("no ticks below: 16")
+        << "" << false << "" << true << "" << true << false << QList<Integer>{16, 16, 16, 16};
+    QTest::newRow("title of 14: 14 + 8 + 8")
+        << "Ab" << false << "" << false << "" << true << false << QList<Integer>{30, 22, 16, 16};
+    QTest::newRow("active top axis: ticks 14 + 8")
+        << "" << true << "" << false << "" << true << false << QList<Integer>{22, 22, 16, 16};
+    QTest::newRow("title and top axis: 14 + 8 + 14 + 8")
+        << "Ab" << true << "" << false << "" << true << false << QList<Integer>{44, 22, 16, 16};
     QTest::newRow("bottom label of 12: 12 + 8 + 14 + 8")
         << "" << false << "units" << false << "" << true << false << QList<Integer>{16, 42, 16, 16};
     QTest::newRow("left ticks: tick width 13 + 8 + 8 + 8")
@@ -321,8 +320,7 @@ void TestGraphFrame::illegalVerticalRangeIsReported()
     open(400, 300);
 
     QVERIFY(g->UErr);
-    QCOMPARE((*services)->messages,
-             QStringList{"Graph.DefineGRect: A vertical axis has an illegal range."});
+    QCOMPARE((*services)->messages, QStringList{"Graph.DefineGRect: A vertical axis has an illegal range."});
     QVERIFY(gt->calls.empty());
 }
 
@@ -370,14 +368,14 @@ void TestGraphFrame::titlesArePlacedAroundTheFrame()
     host->onOpen = [&](Graph& g) {
         g.GT = gt.get();
         plainRanges(g);
-        g.Title->SetText("Ab");         // 14 high
+        g.Title->SetText("Ab"); // 14 high
         g.XT->SetActive(true);
-        g.XT->SetLabel("top");          // 12 high, 15 wide
-        g.XB->SetLabel("bottom");       // 12 high
-        g.YL->SetLabel("left");         // 20 wide
+        g.XT->SetLabel("top");    // 12 high, 15 wide
+        g.XB->SetLabel("bottom"); // 12 high
+        g.YL->SetLabel("left");   // 20 wide
         g.YR->SetActive(true);
         g.YR->SetNoTix(true);
-        g.YR->SetLabel("right");        // 25 wide
+        g.YR->SetLabel("right"); // 25 wide
         g.Title->SetSelect(true);
         g.DefineGraph();
     };
@@ -404,12 +402,11 @@ void TestGraphFrame::squareAdjustment_data()
 
     // The laid-out frame is 400 x 200 at (16, 16) over -16 .. 16 both ways. The X scale (12.5 px
     // per unit) is twice the Y scale (6.25), so X is widened about its centre to -32 .. 32.
-    QTest::newRow("NoAdj: range widened, frame kept") << true << Frame{16, 16, 400, 200} << -32.0
-                                                      << 32.0;
+    QTest::newRow("NoAdj: range widened, frame kept") << true << Frame{16, 16, 400, 200} << -32.0 << 32.0;
     // Rounded to major ticks of 5, -35 .. 35 is too wide; three passes of 3 % shrink it until it
     // rounds to -30 .. 30, which needs 60 x 6.25 = 375 pixels, centred 13 pixels in.
-    QTest::newRow("tick rounding: range and frame narrowed") << false << Frame{29, 16, 375, 200}
-                                                             << -30.0 << 30.0;
+    QTest::newRow("tick rounding: range and frame narrowed")
+        << false << Frame{29, 16, 375, 200} << -30.0 << 30.0;
 }
 
 void TestGraphFrame::squareAdjustment()
@@ -696,8 +693,7 @@ void TestGraphFrame::paintCopiesPictureInsideBorder()
 
     RecordingGraphics screen;
     g->Event_Paint(screen);
-    QCOMPARE(screen.log(), (QStringList{"DrawPicture(1,1,298,198,40,30,298,198)",
-                                        "DrawRect(0,0,299,199)"}));
+    QCOMPARE(screen.log(), (QStringList{"DrawPicture(1,1,298,198,40,30,298,198)", "DrawRect(0,0,299,199)"}));
     const QColor frame = g->palette().color(QPalette::Dark);
     QCOMPARE(screen.calls[1].color, RGB(frame.red(), frame.green(), frame.blue()));
 

@@ -32,8 +32,11 @@ Ranges rangesOf(const Graph& g) { return {g.XB->VMin, g.XB->VMax, g.YL->VMin, g.
 
 QString describe(const Ranges& r)
 {
-    return QStringLiteral("x %1 .. %2, y %3 .. %4").arg(r.xMin, 0, 'g', 17).arg(r.xMax, 0, 'g', 17)
-        .arg(r.yMin, 0, 'g', 17).arg(r.yMax, 0, 'g', 17);
+    return QStringLiteral("x %1 .. %2, y %3 .. %4")
+        .arg(r.xMin, 0, 'g', 17)
+        .arg(r.xMax, 0, 'g', 17)
+        .arg(r.yMin, 0, 'g', 17)
+        .arg(r.yMax, 0, 'g', 17);
 }
 
 char* toString(const Ranges& r) { return QTest::toString(describe(r)); }
@@ -185,11 +188,12 @@ void TestGraphInteraction::pressAndRelease()
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, to));
     QVERIFY(!graph->selection());
 
-    const QString expected = isClick
-        ? QStringLiteral("Click(3,0,%1,%2)").arg(to.x()).arg(to.y())
-        : QStringLiteral("DragSelect(%1,%2,%3,%4)")
-              .arg(std::min(from.x(), to.x())).arg(std::min(from.y(), to.y()))
-              .arg(std::max(from.x(), to.x())).arg(std::max(from.y(), to.y()));
+    const QString expected = isClick ? QStringLiteral("Click(3,0,%1,%2)").arg(to.x()).arg(to.y())
+                                     : QStringLiteral("DragSelect(%1,%2,%3,%4)")
+                                           .arg(std::min(from.x(), to.x()))
+                                           .arg(std::min(from.y(), to.y()))
+                                           .arg(std::max(from.x(), to.x()))
+                                           .arg(std::max(from.y(), to.y()));
     QCOMPARE(host->events, QStringList{expected});
 }
 
@@ -212,8 +216,10 @@ void TestGraphInteraction::dragStopsAtTheFrame()
 
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, QPoint(3, 4));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
-                                           .arg(graph->GLeft()).arg(graph->GTop())
-                                           .arg(from.x()).arg(from.y())});
+                                           .arg(graph->GLeft())
+                                           .arg(graph->GTop())
+                                           .arg(from.x())
+                                           .arg(from.y())});
 
     // A drag that starts outside the frame starts at its nearest edge.
     host->events.clear();
@@ -223,8 +229,10 @@ void TestGraphInteraction::dragStopsAtTheFrame()
              onScreen(*graph, QPoint(int(graph->GLeft()), int(graph->GBot()))));
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, onScreen(*graph, from));
     QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
-                                           .arg(graph->GLeft()).arg(from.y())
-                                           .arg(from.x()).arg(graph->GBot())});
+                                           .arg(graph->GLeft())
+                                           .arg(from.y())
+                                           .arg(from.x())
+                                           .arg(graph->GBot())});
 }
 
 void TestGraphInteraction::horizontalDragRequestsNoRepaint()
@@ -250,8 +258,8 @@ void TestGraphInteraction::clickTiming_data()
     QTest::addColumn<QStringList>("reported");
 
     QTest::newRow("31 ticks apart: two clicks") << QList<Integer>{31} << QStringList{"Click", "Click"};
-    QTest::newRow("30 ticks apart: a double click") << QList<Integer>{30}
-                                                    << QStringList{"Click", "DoublClick"};
+    QTest::newRow("30 ticks apart: a double click")
+        << QList<Integer>{30} << QStringList{"Click", "DoublClick"};
     QTest::newRow("at once: a double click") << QList<Integer>{0} << QStringList{"Click", "DoublClick"};
     // The time of the last Click counts, not that of the last double click.
     QTest::newRow("a quick third click: another double click")
@@ -289,16 +297,22 @@ void TestGraphInteraction::hitCodes_data()
     QTest::addColumn<Integer>("kind");
     QTest::addColumn<Integer>("axis");
 
-    QTest::newRow("5 left of GLeft(): left axis") << "left" << -5 << "centre" << 0 << Integer(2) << Integer(2);
-    QTest::newRow("7 left of GLeft(): left axis") << "left" << -7 << "centre" << 0 << Integer(2) << Integer(2);
-    QTest::newRow("8 left of GLeft(): elsewhere") << "left" << -8 << "centre" << 0 << Integer(0) << Integer(0);
+    QTest::newRow("5 left of GLeft(): left axis")
+        << "left" << -5 << "centre" << 0 << Integer(2) << Integer(2);
+    QTest::newRow("7 left of GLeft(): left axis")
+        << "left" << -7 << "centre" << 0 << Integer(2) << Integer(2);
+    QTest::newRow("8 left of GLeft(): elsewhere")
+        << "left" << -8 << "centre" << 0 << Integer(0) << Integer(0);
     QTest::newRow("on GLeft(): elsewhere") << "left" << 0 << "centre" << 0 << Integer(0) << Integer(0);
-    QTest::newRow("1 right of GLeft(): plot area") << "left" << 1 << "centre" << 0 << Integer(3) << Integer(0);
+    QTest::newRow("1 right of GLeft(): plot area")
+        << "left" << 1 << "centre" << 0 << Integer(3) << Integer(0);
     QTest::newRow("5 above GTop(): top axis") << "centre" << 0 << "top" << -5 << Integer(2) << Integer(-1);
     QTest::newRow("on GTop(): elsewhere") << "centre" << 0 << "top" << 0 << Integer(0) << Integer(0);
     QTest::newRow("inside: plot area") << "centre" << 0 << "centre" << 0 << Integer(3) << Integer(0);
-    QTest::newRow("5 right of GRight(): right axis") << "right" << 5 << "centre" << 0 << Integer(2) << Integer(-2);
-    QTest::newRow("5 below GBot(): bottom axis") << "centre" << 0 << "bottom" << 5 << Integer(2) << Integer(1);
+    QTest::newRow("5 right of GRight(): right axis")
+        << "right" << 5 << "centre" << 0 << Integer(2) << Integer(-2);
+    QTest::newRow("5 below GBot(): bottom axis")
+        << "centre" << 0 << "bottom" << 5 << Integer(2) << Integer(1);
     QTest::newRow("beside a corner: elsewhere") << "left" << -5 << "top" << -5 << Integer(0) << Integer(0);
 }
 
@@ -316,7 +330,8 @@ void TestGraphInteraction::hitCodes()
     const Integer x = (xFrom == "left" ? g.GLeft() : xFrom == "right" ? g.GRight() : centreOf(g).x()) + dx;
     const Integer y = (yFrom == "top" ? g.GTop() : yFrom == "bottom" ? g.GBot() : centreOf(g).y()) + dy;
     click(QPoint(int(x), int(y)));
-    QCOMPARE(host->events, QStringList{QStringLiteral("Click(%1,%2,%3,%4)").arg(kind).arg(axis).arg(x).arg(y)});
+    QCOMPARE(host->events,
+             QStringList{QStringLiteral("Click(%1,%2,%3,%4)").arg(kind).arg(axis).arg(x).arg(y)});
 }
 
 void TestGraphInteraction::titleOverThePlotAreaIsTheTitle()
@@ -348,10 +363,8 @@ void TestGraphInteraction::selection_data()
     QTest::newRow("Shift adds a title") << QStringList{"XB", "+YL"} << QStringList{"XB", "YL"};
     QTest::newRow("Shift removes a selected one") << QStringList{"XB", "+YL", "+XB"} << QStringList{"YL"};
     QTest::newRow("the plot title too") << QStringList{"Title", "+XB"} << QStringList{"Title", "XB"};
-    QTest::newRow("a click elsewhere clears") << QStringList{"XB", "+Title", "elsewhere"}
-                                              << QStringList{};
-    QTest::newRow("a Shift-click elsewhere keeps") << QStringList{"XB", "+elsewhere"}
-                                                   << QStringList{"XB"};
+    QTest::newRow("a click elsewhere clears") << QStringList{"XB", "+Title", "elsewhere"} << QStringList{};
+    QTest::newRow("a Shift-click elsewhere keeps") << QStringList{"XB", "+elsewhere"} << QStringList{"XB"};
 }
 
 void TestGraphInteraction::selection()
@@ -498,7 +511,7 @@ void TestGraphInteraction::keyboardZoom_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<double>("zoom");       // how many times narrower the shown range is asked to be
+    QTest::addColumn<double>("zoom"); // how many times narrower the shown range is asked to be
     QTest::addColumn<bool>("canReturn");
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     QTest::newRow("+ zooms in") << QList<int>{Qt::Key_Plus} << none << 2.0 << true;
@@ -509,8 +522,8 @@ void TestGraphInteraction::keyboardZoom_data()
                                      << 2.0 << true;
     QTest::newRow("+ then 0 returns") << QList<int>{Qt::Key_Plus, Qt::Key_0} << none << 1.0 << false;
     QTest::newRow("0 alone: no change") << QList<int>{Qt::Key_0} << none << 1.0 << false;
-    QTest::newRow("Ctrl++ is not the plot's") << QList<int>{Qt::Key_Plus}
-                                              << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.0 << false;
+    QTest::newRow("Ctrl++ is not the plot's")
+        << QList<int>{Qt::Key_Plus} << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.0 << false;
     QTest::newRow("a letter: no change") << QList<int>{Qt::Key_Z} << none << 1.0 << false;
 }
 
@@ -597,8 +610,7 @@ void TestGraphInteraction::repeatedZooms()
             QCOMPARE(host->eventsNamed("DrawContent").size(), contentBefore);
         } else {
             const Ranges now = rangesOf(*graph);
-            QVERIFY2(now.xMin < x && x < now.xMax && now.yMin < y && y < now.yMax,
-                     qPrintable(describe(now)));
+            QVERIFY2(now.xMin < x && x < now.xMax && now.yMin < y && y < now.yMax, qPrintable(describe(now)));
             QVERIFY(std::isfinite(graph->XB->VToPix) && std::isfinite(graph->YL->VToPix));
         }
     }
@@ -659,8 +671,10 @@ void TestGraphInteraction::pointerAndPictureAgree()
     QTest::mousePress(graph.get(), Qt::LeftButton, {}, red);
     QTest::mouseMove(graph.get(), blue);
     QTest::mouseRelease(graph.get(), Qt::LeftButton, {}, blue);
-    QCOMPARE(host->events, QStringList{QStringLiteral("DragSelect(%1,%2,%3,%4)")
-                                           .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())});
+    QCOMPARE(
+        host->events,
+        QStringList{
+            QStringLiteral("DragSelect(%1,%2,%3,%4)").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())});
 }
 
 // After a drag, a press that does not move shows no rectangle to where the drag ended.

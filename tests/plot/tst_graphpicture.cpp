@@ -57,7 +57,7 @@ void drawGallery(Graph& g)
     g.DrawYUBar(6, 4, 2, 1);
     g.DrawXUBar(9, 2, 3, 1); // beyond the right edge: one cap
 
-    g.DrawBar(-3, -7, 1);    // black: hollow
+    g.DrawBar(-3, -7, 1); // black: hollow
     g.SetColor(blue);
     g.DrawBar(-1.5, -5, 1);
     g.DrawBar(0, 3, 1);
@@ -103,8 +103,8 @@ void TestGraphPicture::gallery()
         return QColor(image.pixel(int(g->XC->Coord(x)), int(g->YC->Coord(y))));
     };
     QCOMPARE(pixel(-1.25, -2.5), QColor(blue.r, blue.g, blue.b)); // inside the filled bar
-    QCOMPARE(pixel(-3.25, -3.5), QColor(Qt::white));               // inside the hollow one
-    QCOMPARE(pixel(-9 + 3, 8), QColor(Qt::black));               // the filled square marker
+    QCOMPARE(pixel(-3.25, -3.5), QColor(Qt::white));              // inside the hollow one
+    QCOMPARE(pixel(-9 + 3, 8), QColor(Qt::black));                // the filled square marker
     QCOMPARE(QColor(image.pixel(int(g->GLeft()), int(g->GTop()))), QColor(Qt::black)); // frame
     // The curve is cut where it leaves the range and resumes inside.
     QCOMPARE(pixel(-10 + 0.1 * 20, 12 * std::sin(-4.0)), QColor(red.r, red.g, red.b));

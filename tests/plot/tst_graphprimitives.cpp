@@ -100,8 +100,8 @@ void TestGraphPrimitives::point_data()
     QTest::addColumn<double>("y");
     QTest::addColumn<QStringList>("drawn");
 
-    QTest::newRow("inside: a 5 x 5 dot centred on the pixel") << 25.0 << 50.0
-                                                              << QStringList{"FillOval(114,214,5,5)"};
+    QTest::newRow("inside: a 5 x 5 dot centred on the pixel")
+        << 25.0 << 50.0 << QStringList{"FillOval(114,214,5,5)"};
     QTest::newRow("on the corner") << 0.0 << 0.0 << QStringList{"FillOval(14,414,5,5)"};
     QTest::newRow("x beyond the range") << 101.0 << 50.0 << QStringList{};
     QTest::newRow("y below the range") << 50.0 << -1.0 << QStringList{};
@@ -138,10 +138,8 @@ void TestGraphPrimitives::shapes_data()
         << Integer(6) << QStringList{"DrawOval(113,213,7,7)"} + diagonal;
     QTest::newRow("7: circle with upright cross")
         << Integer(7) << QStringList{"DrawOval(113,213,7,7)"} + upright;
-    QTest::newRow("8: filled triangle") << Integer(8)
-                                        << QStringList{"FillPolygon(112,213,116,220,120,213)"};
-    QTest::newRow("9: open triangle") << Integer(9)
-                                      << QStringList{"DrawPolygon(113,214,116,219,119,214)"};
+    QTest::newRow("8: filled triangle") << Integer(8) << QStringList{"FillPolygon(112,213,116,220,120,213)"};
+    QTest::newRow("9: open triangle") << Integer(9) << QStringList{"DrawPolygon(113,214,116,219,119,214)"};
     QTest::newRow("10: dot") << Integer(10) << dot;
 }
 
@@ -165,41 +163,34 @@ void TestGraphPrimitives::lines_data()
     QTest::addColumn<QStringList>("drawn");
     QTest::addColumn<bool>("tErrAfter");
 
-    QTest::newRow("inside: unchanged") << QList<double>{10, 10, 20, 30} << true
-                                       << QStringList{"DrawLine(56,376,96,296)"} << false;
+    QTest::newRow("inside: unchanged")
+        << QList<double>{10, 10, 20, 30} << true << QStringList{"DrawLine(56,376,96,296)"} << false;
     QTest::newRow("either order") << QList<double>{20, 30, 10, 10} << true
                                   << QStringList{"DrawLine(56,376,96,296)"} << false;
     QTest::newRow("vertical inside, either order: the lower end first")
-        << QList<double>{50, 30, 50, 10} << true << QStringList{"DrawLine(216,376,216,296)"}
-        << false;
+        << QList<double>{50, 30, 50, 10} << true << QStringList{"DrawLine(216,376,216,296)"} << false;
     QTest::newRow("ends on the frame's corners: nothing cut")
-        << QList<double>{100, 0, 0, 100} << true << QStringList{"DrawLine(16,16,416,416)"}
-        << false;
-    QTest::newRow("beyond both sides: the full width") << QList<double>{-1, 50, 101, 50} << false
-                                                       << QStringList{"DrawLine(16,216,416,216)"}
-                                                       << true;
-    QTest::newRow("wholly left: nothing, TErr kept") << QList<double>{-20, 10, -10, 20} << true
-                                                     << QStringList{} << true;
-    QTest::newRow("wholly left: nothing, TErr kept clear") << QList<double>{-20, 10, -10, 20}
-                                                           << false << QStringList{} << false;
-    QTest::newRow("vertical across: cut at both edges") << QList<double>{50, 110, 50, -10} << false
-                                                        << QStringList{"DrawLine(216,416,216,16)"}
-                                                        << true;
-    QTest::newRow("vertical beyond the X range") << QList<double>{120, 10, 120, 20} << false
-                                                 << QStringList{} << false;
-    QTest::newRow("diagonal through both corners") << QList<double>{-50, -50, 150, 150} << false
-                                                   << QStringList{"DrawLine(16,416,416,16)"}
-                                                   << true;
-    QTest::newRow("steep, cut at the top") << QList<double>{50, 50, 60, 150} << false
-                                           << QStringList{"DrawLine(216,216,236,16)"} << true;
-    QTest::newRow("falling, cut at the bottom") << QList<double>{50, 50, 60, -50} << false
-                                                << QStringList{"DrawLine(216,216,236,416)"} << true;
-    QTest::newRow("vertical out to 1e308: cut at the top") << QList<double>{50, 50, 50, 1e308}
-                                                           << false
-                                                           << QStringList{"DrawLine(216,216,216,16)"}
-                                                           << true;
-    QTest::newRow("entering from above") << QList<double>{40, 150, 50, 50} << false
-                                         << QStringList{"DrawLine(196,16,216,216)"} << true;
+        << QList<double>{100, 0, 0, 100} << true << QStringList{"DrawLine(16,16,416,416)"} << false;
+    QTest::newRow("beyond both sides: the full width")
+        << QList<double>{-1, 50, 101, 50} << false << QStringList{"DrawLine(16,216,416,216)"} << true;
+    QTest::newRow("wholly left: nothing, TErr kept")
+        << QList<double>{-20, 10, -10, 20} << true << QStringList{} << true;
+    QTest::newRow("wholly left: nothing, TErr kept clear")
+        << QList<double>{-20, 10, -10, 20} << false << QStringList{} << false;
+    QTest::newRow("vertical across: cut at both edges")
+        << QList<double>{50, 110, 50, -10} << false << QStringList{"DrawLine(216,416,216,16)"} << true;
+    QTest::newRow("vertical beyond the X range")
+        << QList<double>{120, 10, 120, 20} << false << QStringList{} << false;
+    QTest::newRow("diagonal through both corners")
+        << QList<double>{-50, -50, 150, 150} << false << QStringList{"DrawLine(16,416,416,16)"} << true;
+    QTest::newRow("steep, cut at the top")
+        << QList<double>{50, 50, 60, 150} << false << QStringList{"DrawLine(216,216,236,16)"} << true;
+    QTest::newRow("falling, cut at the bottom")
+        << QList<double>{50, 50, 60, -50} << false << QStringList{"DrawLine(216,216,236,416)"} << true;
+    QTest::newRow("vertical out to 1e308: cut at the top")
+        << QList<double>{50, 50, 50, 1e308} << false << QStringList{"DrawLine(216,216,216,16)"} << true;
+    QTest::newRow("entering from above")
+        << QList<double>{40, 150, 50, 50} << false << QStringList{"DrawLine(196,16,216,216)"} << true;
 }
 
 void TestGraphPrimitives::lines()
@@ -236,25 +227,25 @@ void TestGraphPrimitives::arrows_data()
         << QList<double>{50, 50, 6.25, 0}
         << QStringList{"DrawLine(216,216,241,216)", "FillPolygon(241,216,231,211,231,221)"}
         << Flags{false, false, false};
-    QTest::newRow("25 px upwards")
-        << QList<double>{50, 50, 0, 6.25}
-        << QStringList{"DrawLine(216,216,216,191)", "FillPolygon(216,191,211,201,221,201)"}
-        << Flags{false, false, false};
+    QTest::newRow("25 px upwards") << QList<double>{50, 50, 0, 6.25}
+                                   << QStringList{"DrawLine(216,216,216,191)",
+                                                  "FillPolygon(216,191,211,201,221,201)"}
+                                   << Flags{false, false, false};
     // Half of 15 is 7.5, which rounds away from zero to 8 pixels.
     QTest::newRow("15 px: a head half the arrow")
         << QList<double>{50, 50, 3.75, 0}
         << QStringList{"DrawLine(216,216,231,216)", "FillPolygon(231,216,223,212,223,220)"}
         << Flags{false, false, false};
-    QTest::newRow("10 px: the shaft only") << QList<double>{50, 50, 2.5, 0}
-                                           << QStringList{"DrawLine(216,216,226,216)"}
-                                           << Flags{false, false, false};
+    QTest::newRow("10 px: the shaft only")
+        << QList<double>{50, 50, 2.5, 0} << QStringList{"DrawLine(216,216,226,216)"}
+        << Flags{false, false, false};
     QTest::newRow("2 px: nothing") << QList<double>{50, 50, 0.5, 0} << QStringList{}
                                    << Flags{false, false, false};
     QTest::newRow("tip beyond the frame: the shaft to the edge, no head")
         << QList<double>{95, 50, 10, 0} << QStringList{"DrawLine(396,216,416,216)"}
         << Flags{false, false, true};
-    QTest::newRow("wholly beyond the frame") << QList<double>{150, 50, 10, 0} << QStringList{}
-                                             << Flags{true, false, false};
+    QTest::newRow("wholly beyond the frame")
+        << QList<double>{150, 50, 10, 0} << QStringList{} << Flags{true, false, false};
 }
 
 void TestGraphPrimitives::arrows()
@@ -277,8 +268,7 @@ void TestGraphPrimitives::errorBars_data()
 
     QTest::newRow("horizontal inside: two caps and the bar")
         << false << QList<double>{50, 50, 10, 5}
-        << QStringList{"DrawLine(196,219,196,213)", "DrawLine(256,219,256,213)",
-                       "DrawLine(196,216,256,216)"}
+        << QStringList{"DrawLine(196,219,196,213)", "DrawLine(256,219,256,213)", "DrawLine(196,216,256,216)"}
         << false;
     QTest::newRow("horizontal, one end beyond the right edge: one cap")
         << false << QList<double>{95, 50, 10, 5}
@@ -286,15 +276,13 @@ void TestGraphPrimitives::errorBars_data()
     QTest::newRow("horizontal, both ends beyond the right edge: nothing")
         << false << QList<double>{150, 50, 10, 5} << QStringList{} << true;
     QTest::newRow("horizontal across both edges: no caps")
-        << false << QList<double>{50, 50, 60, 60} << QStringList{"DrawLine(16,216,416,216)"}
-        << true;
+        << false << QList<double>{50, 50, 60, 60} << QStringList{"DrawLine(16,216,416,216)"} << true;
     QTest::newRow("horizontal at a height beyond the range: nothing")
         << false << QList<double>{50, 150, 1, 1} << QStringList{} << false;
-    QTest::newRow("vertical inside")
-        << true << QList<double>{50, 50, 10, 5}
-        << QStringList{"DrawLine(219,236,213,236)", "DrawLine(219,176,213,176)",
-                       "DrawLine(216,236,216,176)"}
-        << false;
+    QTest::newRow("vertical inside") << true << QList<double>{50, 50, 10, 5}
+                                     << QStringList{"DrawLine(219,236,213,236)", "DrawLine(219,176,213,176)",
+                                                    "DrawLine(216,236,216,176)"}
+                                     << false;
     QTest::newRow("vertical, lower end below the frame")
         << true << QList<double>{50, 2, 10, 5}
         << QStringList{"DrawLine(219,368,213,368)", "DrawLine(216,416,216,368)"} << true;
@@ -413,7 +401,8 @@ void TestGraphPrimitives::badValuesDrawNothing_data()
         {"DrawXUBar", [](Graph& g, double v) { g.DrawXUBar(v, 50, 5, 5); }},
         {"DrawYUBar", [](Graph& g, double v) { g.DrawYUBar(50, v, 5, 5); }},
         {"DrawBar", [](Graph& g, double v) { g.DrawBar(v, 25, 10); }},
-        {"CurveTo", [](Graph& g, double v) {
+        {"CurveTo",
+         [](Graph& g, double v) {
              g.CurveStart(50, 50);
              g.CurveTo(v, 60);
          }},
@@ -424,8 +413,7 @@ void TestGraphPrimitives::badValuesDrawNothing_data()
         {"DrawALine vertical", [](Graph& g, double v) { g.DrawALine(50, 50, 50, v); }},
         {"DrawBar width", [](Graph& g, double v) { g.DrawBar(50, 25, v); }},
     };
-    const QList<std::pair<const char*, double>> nonFinite{
-        {"NaN", notANumber}, {"+inf", inf}, {"-inf", -inf}};
+    const QList<std::pair<const char*, double>> nonFinite{{"NaN", notANumber}, {"+inf", inf}, {"-inf", -inf}};
     const QList<std::pair<const char*, double>> huge{{"1e308", 1e308}, {"-1e308", -1e308}};
 
     auto addRows = [](const auto& primitives, const auto& values) {

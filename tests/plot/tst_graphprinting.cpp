@@ -151,9 +151,7 @@ void TestGraphPrinting::setupIsHandedToTheDialog()
 
 void TestGraphPrinting::cancelledDialogChangesNothing()
 {
-    (*services)->printerDialog = [](const QString&, Integer, Integer) {
-        return std::unique_ptr<Graphics>();
-    };
+    (*services)->printerDialog = [](const QString&, Integer, Integer) { return std::unique_ptr<Graphics>(); };
     Graphics* screen = graph->GT;
     const QImage before = graph->GPict->image().copy();
     const Integer left = graph->GLeft();

@@ -58,8 +58,8 @@ Box boxOf(const SString& label) { return {label.cleft, label.ctop, label.cright,
 
 char* toString(const Box& b)
 {
-    return QTest::toString(QStringLiteral("(%1..%2 x %3..%4)")
-                               .arg(b.left).arg(b.right).arg(b.top).arg(b.bottom));
+    return QTest::toString(
+        QStringLiteral("(%1..%2 x %3..%4)").arg(b.left).arg(b.right).arg(b.top).arg(b.bottom));
 }
 
 // A recording context whose "Symbol" face has taller lines than the others, as a real one may.
@@ -216,8 +216,8 @@ void TestSString::setJustTakesSigns_data()
     QTest::addColumn<Integer>("justv");
     QTest::newRow("large values") << Integer(5) << Integer(-7) << Integer(1) << Integer(-1);
     QTest::newRow("zero centres") << Integer(0) << Integer(0) << Integer(0) << Integer(0);
-    QTest::newRow("extremes") << std::numeric_limits<Integer>::min()
-                              << std::numeric_limits<Integer>::max() << Integer(-1) << Integer(1);
+    QTest::newRow("extremes") << std::numeric_limits<Integer>::min() << std::numeric_limits<Integer>::max()
+                              << Integer(-1) << Integer(1);
 }
 
 void TestSString::setJustTakesSigns()
@@ -238,8 +238,7 @@ void TestSString::measure_data()
     QTest::newRow("plain") << "abc" << Widths{15} << Integer(12);
     QTest::newRow("two lines") << "ab|cde" << Widths{10, 15} << Integer(12);
     QTest::newRow("bar at the end adds an empty line") << "ab|" << Widths{10, 0} << Integer(12);
-    QTest::newRow("eight lines") << "a|b|c|d|e|f|g|h" << Widths{5, 5, 5, 5, 5, 5, 5, 5}
-                                 << Integer(12);
+    QTest::newRow("eight lines") << "a|b|c|d|e|f|g|h" << Widths{5, 5, 5, 5, 5, 5, 5, 5} << Integer(12);
     // "x10" at 10 px, then "3" at 7 px: 15 + 3.5, truncated.
     QTest::newRow("power of ten") << "x10^3^" << Widths{18} << Integer(12);
     QTest::newRow("space ends superscript at base size") << "a^2 b" << Widths{18} << Integer(12);
@@ -336,13 +335,11 @@ void TestSString::drawRuns_data()
         << "m^2 s"
         << QStringList{"m@100,100 Helvetica 10", "2@105,97 Helvetica 7", " s@108,100 Helvetica 10"};
     QTest::newRow("underscore ends superscript")
-        << "a^2_b"
-        << QStringList{"a@100,100 Helvetica 10", "2@105,97 Helvetica 7", "b@108,100 Helvetica 10"};
+        << "a^2_b" << QStringList{"a@100,100 Helvetica 10", "2@105,97 Helvetica 7", "b@108,100 Helvetica 10"};
     QTest::newRow("caret ends subscript")
         << "a_2^b"
         << QStringList{"a@100,100 Helvetica 10", "2@105,103 Helvetica 7", "b@108,100 Helvetica 10"};
-    QTest::newRow("greek run") << "$ab$c"
-                               << QStringList{"ab@100,100 Symbol 10", "c@110,100 Helvetica 10"};
+    QTest::newRow("greek run") << "$ab$c" << QStringList{"ab@100,100 Symbol 10", "c@110,100 Helvetica 10"};
     QTest::newRow("space ends greek run")
         << "$a b" << QStringList{"a@100,100 Symbol 10", " b@105,100 Helvetica 10"};
     QTest::newRow("bold and italic toggles")
@@ -352,8 +349,7 @@ void TestSString::drawRuns_data()
     QTest::newRow("font change") << "a@Times@b"
                                  << QStringList{"a@100,100 Helvetica 10", "b@105,100 Times 10"};
     QTest::newRow("font change inside greek run")
-        << "$a@Times@b$c"
-        << QStringList{"a@100,100 Symbol 10", "b@105,100 Times 10", "c@110,100 Times 10"};
+        << "$a@Times@b$c" << QStringList{"a@100,100 Symbol 10", "b@105,100 Times 10", "c@110,100 Times 10"};
     QTest::newRow("size change inside shift lasts after it")
         << "^a#20#b^c"
         << QStringList{"a@100,97 Helvetica 7", "b@103,97 Helvetica 20", "c@113,100 Helvetica 20"};
@@ -412,21 +408,21 @@ void TestSString::justification_data()
 
     // Lines of widths 10 and 20 at (100, 100): 2 px margin on the left, 3 on the right when
     // left-justified and 1 otherwise; the box reaches 0.3 line (3.6 px) below the last baseline.
-    QTest::newRow("left, last baseline") << Integer(1) << Integer(1)
-                                         << QStringList{"ab@100,88 Helvetica 10", "abcd@100,100 Helvetica 10"}
-                                         << Box{98, 76, 123, 103};
+    QTest::newRow("left, last baseline")
+        << Integer(1) << Integer(1) << QStringList{"ab@100,88 Helvetica 10", "abcd@100,100 Helvetica 10"}
+        << Box{98, 76, 123, 103};
     QTest::newRow("right ends every line at the anchor")
-        << Integer(-1) << Integer(1)
-        << QStringList{"ab@90,88 Helvetica 10", "abcd@80,100 Helvetica 10"} << Box{78, 76, 101, 103};
-    QTest::newRow("centres every line") << Integer(0) << Integer(1)
-                                        << QStringList{"ab@95,88 Helvetica 10", "abcd@90,100 Helvetica 10"}
-                                        << Box{88, 76, 111, 103};
-    QTest::newRow("top of block 2 px above") << Integer(1) << Integer(-1)
-                                             << QStringList{"ab@100,110 Helvetica 10", "abcd@100,122 Helvetica 10"}
-                                             << Box{98, 98, 123, 125};
-    QTest::newRow("block centred 2 px above") << Integer(1) << Integer(0)
-                                              << QStringList{"ab@100,98 Helvetica 10", "abcd@100,110 Helvetica 10"}
-                                              << Box{98, 86, 123, 113};
+        << Integer(-1) << Integer(1) << QStringList{"ab@90,88 Helvetica 10", "abcd@80,100 Helvetica 10"}
+        << Box{78, 76, 101, 103};
+    QTest::newRow("centres every line")
+        << Integer(0) << Integer(1) << QStringList{"ab@95,88 Helvetica 10", "abcd@90,100 Helvetica 10"}
+        << Box{88, 76, 111, 103};
+    QTest::newRow("top of block 2 px above")
+        << Integer(1) << Integer(-1) << QStringList{"ab@100,110 Helvetica 10", "abcd@100,122 Helvetica 10"}
+        << Box{98, 98, 123, 125};
+    QTest::newRow("block centred 2 px above")
+        << Integer(1) << Integer(0) << QStringList{"ab@100,98 Helvetica 10", "abcd@100,110 Helvetica 10"}
+        << Box{98, 86, 123, 113};
 }
 
 void TestSString::justification()
@@ -595,13 +591,11 @@ void TestSString::missingTargetMessages_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("withGraph");
     QTest::addColumn<QString>("message");
-    QTest::newRow("SetText, no graph")
-        << "SetText" << false << "SString.SetText: Reference to graph is nil";
+    QTest::newRow("SetText, no graph") << "SetText" << false << "SString.SetText: Reference to graph is nil";
     QTest::newRow("SetText, no context")
         << "SetText" << true << "SString.SetText: Reference to graphics target is nil";
     QTest::newRow("Draw, no graph") << "Draw" << false << "SSTring.Draw: Graph reference is nil";
-    QTest::newRow("Draw, no context")
-        << "Draw" << true << "SSTring.Draw: Graphics Target reference is nil";
+    QTest::newRow("Draw, no context") << "Draw" << true << "SSTring.Draw: Graphics Target reference is nil";
     QTest::newRow("ReDraw, no graph") << "ReDraw" << false << "SString.Redraw: Graph reference is nil";
     QTest::newRow("ReDraw, no context")
         << "ReDraw" << true << "SString.Redraw: Target Graphics object is nil";
@@ -771,9 +765,8 @@ void TestSString::randomMarkupIsSafe()
         QVERIFY2(m_label->cleft <= m_label->cright, context);
         QVERIFY2(m_label->ctop <= m_label->cbot, context);
         const TextState after = TextState::of(*m_gt);
-        QVERIFY2(after.font == before.font && after.size == before.size
-                     && after.bold == before.bold && after.italic == before.italic
-                     && m_gt->ForeColor == green,
+        QVERIFY2(after.font == before.font && after.size == before.size && after.bold == before.bold
+                     && after.italic == before.italic && m_gt->ForeColor == green,
                  context);
         m_gt->clear();
     }

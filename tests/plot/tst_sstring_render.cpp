@@ -69,10 +69,7 @@ private:
     std::unique_ptr<ScopedRecordingServices> m_services;
 };
 
-void TestSStringRender::init()
-{
-    m_services = std::make_unique<ScopedRecordingServices>();
-}
+void TestSStringRender::init() { m_services = std::make_unique<ScopedRecordingServices>(); }
 
 void TestSStringRender::cleanup()
 {
@@ -146,14 +143,14 @@ void TestSStringRender::labelsPicture()
         bool selected;
     };
     const Shown labels[] = {
-        {QStringLiteral("!bold! \\italic\\ $abg$ E = mc^2^ H_2_O"), QStringLiteral("Helvetica"),
-         20, 260, 40, 0, 0, true},
+        {QStringLiteral("!bold! \\italic\\ $abg$ E = mc^2^ H_2_O"), QStringLiteral("Helvetica"), 20, 260, 40,
+         0, 0, true},
         {QStringLiteral("units|of|GM)"), QStringLiteral("Times"), 16, 80, 150, 0, 0, false},
         {QStringLiteral("x10^3^"), QStringLiteral("Helvetica"), 16, 500, 110, -1, 1, false},
-        {QStringLiteral("$w$ = 0.25|\\r\\_s_ = #24#2 M"), QStringLiteral("Helvetica"), 16, 500, 200,
-         -1, -1, false},
-        {QStringLiteral("@Times@$DF$ = !42!|\\x\\^2^ + \\y\\^2^"), QStringLiteral("Helvetica"), 18,
-         160, 230, 1, -1, false},
+        {QStringLiteral("$w$ = 0.25|\\r\\_s_ = #24#2 M"), QStringLiteral("Helvetica"), 16, 500, 200, -1, -1,
+         false},
+        {QStringLiteral("@Times@$DF$ = !42!|\\x\\^2^ + \\y\\^2^"), QStringLiteral("Helvetica"), 18, 160, 230,
+         1, -1, false},
     };
     for (const Shown& s : labels) {
         gt.ForeColor = RGB(160, 160, 160);

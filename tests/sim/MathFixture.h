@@ -46,8 +46,8 @@ struct DerivedState {
 
     static DerivedState now()
     {
-        return {Math::OmegaC, Math::Omega, Math::E, Math::L, Math::dtau,
-                Math::rp, Math::rf, Math::dr, Math::phi, Math::dphi, Math::tau};
+        return {Math::OmegaC, Math::Omega, Math::E,   Math::L,    Math::dtau, Math::rp,
+                Math::rf,     Math::dr,    Math::phi, Math::dphi, Math::tau};
     }
     bool operator==(const DerivedState&) const = default;
 };

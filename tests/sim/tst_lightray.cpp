@@ -14,10 +14,7 @@ const double sqrt27 = std::sqrt(27.0);
 
 enum class Sense { Prograde, Retrograde };
 
-QString text(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+QString text(double value) { return QString::number(value, 'g', 17); }
 
 bool relativelyClose(double value, double expected, double tolerance)
 {
@@ -63,7 +60,8 @@ double independentDeflection(double a, double b, double rMin)
     const auto integrand = [&](double theta) {
         const double u = ut * std::sin(theta);
         const double quotient = -(d2 * u * u + d1 * u + d0);
-        return (b - 2 * x * u) / (1 - 2 * u + a * a * u * u) * std::sqrt(ut * (1 + std::sin(theta)) / quotient);
+        return (b - 2 * x * u) / (1 - 2 * u + a * a * u * u)
+               * std::sqrt(ut * (1 + std::sin(theta)) / quotient);
     };
     constexpr int panels = 20000;
     const double h = pi / 2 / panels;
@@ -122,7 +120,7 @@ void TestLightRay::thresholdsSolveTheDoubleRootCubic_data()
     QTest::newRow("0.1") << 0.1;
     QTest::newRow("0.5") << 0.5;
     QTest::newRow("0.9") << 0.9;
-    QTest::newRow("0.998") << 0.998;  // Thorne's limit for a hole spun up by its disk
+    QTest::newRow("0.998") << 0.998; // Thorne's limit for a hole spun up by its disk
 }
 
 // W has a double root exactly where (b + a)³ = 27·(b − a); both thresholds are real roots of it,
@@ -133,7 +131,8 @@ void TestLightRay::thresholdsSolveTheDoubleRootCubic()
     const CriticalImpact critical = criticalImpact(a);
     for (const double b : {critical.prograde, critical.retrograde}) {
         const double residual = std::pow(b + a, 3) - 27 * (b - a);
-        QVERIFY2(std::abs(residual) <= 1e-11 * 27 * std::abs(b - a), qPrintable(text(b) + " leaves " + text(residual)));
+        QVERIFY2(std::abs(residual) <= 1e-11 * 27 * std::abs(b - a),
+                 qPrintable(text(b) + " leaves " + text(residual)));
     }
     QVERIFY(critical.prograde > 2 && critical.prograde < sqrt27);
     QVERIFY(critical.retrograde > -7 && critical.retrograde < -sqrt27);
@@ -176,8 +175,8 @@ void TestLightRay::closestApproachAndBending_data()
     QTest::newRow("schwarzschild r 5") << 0.0 << 5.0 << pro;
     QTest::newRow("a 0.5 prograde r 4") << 0.5 << 4.0 << pro;
     QTest::newRow("a 0.5 retrograde r 6") << 0.5 << 6.0 << retro;
-    QTest::newRow("a 0.9 prograde r 2.5") << 0.9 << 2.5 << pro;   // r_ph 1.56
-    QTest::newRow("a 0.9 retrograde r 6") << 0.9 << 6.0 << retro; // r_ph 3.91
+    QTest::newRow("a 0.9 prograde r 2.5") << 0.9 << 2.5 << pro;    // r_ph 1.56
+    QTest::newRow("a 0.9 retrograde r 6") << 0.9 << 6.0 << retro;  // r_ph 3.91
     QTest::newRow("extremal prograde r 1.5") << 1.0 << 1.5 << pro; // r_ph = r₊ = 1
     QTest::newRow("extremal retrograde r 40") << 1.0 << 40.0 << retro;
     QTest::newRow("a 0.7 prograde r 1000") << 0.7 << 1000.0 << pro;
@@ -197,13 +196,14 @@ void TestLightRay::closestApproachAndBending()
     const auto bending = exactDeflection(a, b);
     QVERIFY(bending);
     const double expected = independentDeflection(a, b, rMin);
-    QVERIFY2(relativelyClose(*bending, expected, 1e-10), qPrintable(text(*bending) + " vs " + text(expected)));
+    QVERIFY2(relativelyClose(*bending, expected, 1e-10),
+             qPrintable(text(*bending) + " vs " + text(expected)));
 }
 
 void TestLightRay::schwarzschildAgainstDarwin_data()
 {
     QTest::addColumn<double>("rMin");
-    QTest::newRow("just outside the photon orbit") << 3.001;  // winds more than a turn
+    QTest::newRow("just outside the photon orbit") << 3.001; // winds more than a turn
     QTest::newRow("r 3.5") << 3.5;
     QTest::newRow("r 6") << 6.0;
     QTest::newRow("r 50") << 50.0;
@@ -215,11 +215,12 @@ void TestLightRay::schwarzschildAgainstDarwin_data()
 void TestLightRay::schwarzschildAgainstDarwin()
 {
     QFETCH(double, rMin);
-    const double b = std::sqrt(rMin * rMin * rMin / (rMin - 2));  // b² = r³/(r − 2)
+    const double b = std::sqrt(rMin * rMin * rMin / (rMin - 2)); // b² = r³/(r − 2)
     const auto bending = exactDeflection(0, b);
     QVERIFY(bending);
     const double expected = darwinDeflection(rMin);
-    QVERIFY2(relativelyClose(*bending, expected, 1e-10), qPrintable(text(*bending) + " vs " + text(expected)));
+    QVERIFY2(relativelyClose(*bending, expected, 1e-10),
+             qPrintable(text(*bending) + " vs " + text(expected)));
     QVERIFY2(relativelyClose(*closestApproach(0, b), rMin, 1e-12), qPrintable(text(*closestApproach(0, b))));
 }
 
@@ -237,7 +238,8 @@ void TestLightRay::weakFieldSchwarzschild()
 {
     QFETCH(double, b);
     const double B = std::abs(b);
-    const double series = 4 / B + 15 * pi / (4 * B * B) + 128 / (3 * B * B * B) + 3465 * pi / (64 * B * B * B * B);
+    const double series =
+        4 / B + 15 * pi / (4 * B * B) + 128 / (3 * B * B * B) + 3465 * pi / (64 * B * B * B * B);
     const auto bending = exactDeflection(0, b);
     QVERIFY(bending);
     QVERIFY2(relativelyClose(*bending, series, 1e-9), qPrintable(text(*bending) + " vs " + text(series)));
@@ -270,7 +272,7 @@ void TestLightRay::weakFieldSpinTerm()
 
 void TestLightRay::strongDeflectionLimit_data()
 {
-    QTest::addColumn<double>("excess");  // b/b_c − 1
+    QTest::addColumn<double>("excess"); // b/b_c − 1
     QTest::newRow("1e-4") << 1e-4;
     QTest::newRow("1e-6") << 1e-6;
     QTest::newRow("1e-8") << 1e-8;

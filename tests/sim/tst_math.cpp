@@ -60,10 +60,7 @@ void TestMath::init()
     Math::SetHost(host.get());
 }
 
-void TestMath::cleanup()
-{
-    Math::SetHost(nullptr);
-}
+void TestMath::cleanup() { Math::SetHost(nullptr); }
 
 // One DoOne must fail: a beep, bad set, no point, and the running state as it was; a further
 // call does nothing at all.
@@ -140,7 +137,7 @@ void TestMath::circularOrbit()
     const Point last(Math::rn * std::cos(Math::phi), Math::rn * std::sin(Math::phi));
     QVERIFY(host->appended.back() == last);
     QVERIFY(host->drawn.back() == last);
-    QCOMPARE(host->screenUpdates, 1);  // InitVals' own; steps leave the screen to the caller
+    QCOMPARE(host->screenUpdates, 1); // InitVals' own; steps leave the screen to the caller
 }
 
 // The radial velocity starts at zero, yet the first step moves by dtau²·acceleration, not by
@@ -162,8 +159,8 @@ void TestMath::radialFallFailsOnce()
     steps(19);
     QVERIFY(!Math::bad);
     QCOMPARE(host->appended.size(), std::size_t(20));
-    QVERIFY(Math::phi == 0);  // no angular momentum: straight in
-    checkStepFailsCleanly(Math::OrbitEnd::FellToCentre);   // the 20th call
+    QVERIFY(Math::phi == 0);                             // no angular momentum: straight in
+    checkStepFailsCleanly(Math::OrbitEnd::FellToCentre); // the 20th call
     QVERIFY(Math::rf < 0);
 
     steps(5);
@@ -230,7 +227,7 @@ void TestMath::circularOrbitExists()
     QVERIFY(host->appended.empty());
     QVERIFY(host->drawn.empty());
     Math::DoOne();
-    QCOMPARE(host->beeps, 0);  // a failed orbit is silent inside DoOne; the controls beep
+    QCOMPARE(host->beeps, 0); // a failed orbit is silent inside DoOne; the controls beep
 }
 
 void TestMath::failedStartKeepsPreviousRun_data()
@@ -271,7 +268,8 @@ void TestMath::omegaC_data()
     QTest::newRow("schwarzschild 15") << 15.0 << rel << 0.0 << 1.0 << 1 / std::sqrt(2700.0);
     QTest::newRow("kerr 5 prograde") << 5.0 << rel << 0.9 << 1.0 << 1 / std::sqrt(50 + 9 * std::sqrt(5.0));
     QTest::newRow("kerr 5 retrograde") << 5.0 << rel << 0.9 << -1.0 << 1 / std::sqrt(50 - 9 * std::sqrt(5.0));
-    QTest::newRow("kerr 5 none is retrograde") << 5.0 << rel << 0.9 << 0.0 << 1 / std::sqrt(50 - 9 * std::sqrt(5.0));
+    QTest::newRow("kerr 5 none is retrograde")
+        << 5.0 << rel << 0.9 << 0.0 << 1 / std::sqrt(50 - 9 * std::sqrt(5.0));
 }
 
 void TestMath::omegaC()
@@ -287,7 +285,7 @@ void TestMath::omegaC()
     QVERIFY2(relativelyClose(Math::OmegaC, expected, 1e-14),
              qPrintable(QString::number(Math::OmegaC, 'g', 17)));
     QVERIFY(Math::Omega == omFrac * Math::OmegaC);
-    QVERIFY(Math::dtau == windowTwoPi / Math::OmegaC / 100);  // the circular period, whatever OmFrac
+    QVERIFY(Math::dtau == windowTwoPi / Math::OmegaC / 100); // the circular period, whatever OmFrac
 }
 
 // A circle exists at 1.5 for a = 0.99, but half its speed gives no real energy.
@@ -366,7 +364,8 @@ void TestMath::nonFiniteStepFromState_data()
     // a = 1, E = L = 1 at r = 1: no acceleration, so the midpoint sits on the extremal
     // horizon, where rm² + a² − 2·rm = 0 and the azimuth step is infinite. The step reaches
     // the horizon, and that is what ends it.
-    QTest::newRow("infinite azimuth step on the horizon") << 1.0 << 1.0 << 1.0 << 1.0 << Math::OrbitEnd::CrossedHorizon;
+    QTest::newRow("infinite azimuth step on the horizon")
+        << 1.0 << 1.0 << 1.0 << 1.0 << Math::OrbitEnd::CrossedHorizon;
     // L² overflows: the new radius is +inf.
     QTest::newRow("infinite radius") << 0.0 << 1.0 << 1e200 << 1.0 << Math::OrbitEnd::NotFinite;
     // The same overflow with a spin: an infinite radius is no horizon crossing.
@@ -394,7 +393,7 @@ void TestMath::nonFiniteStepFromState()
 void TestMath::exactZeroRadiusIsNoFailure()
 {
     start(15, 0, 0, 1, 100);
-    Math::dtau = 0;  // no acceleration: rf = 2·rn − rp exactly
+    Math::dtau = 0; // no acceleration: rf = 2·rn − rp exactly
     Math::rn = 1;
     Math::rp = 2;
     Math::dr = -1;
@@ -443,7 +442,7 @@ void TestMath::plungeEnds_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("omFrac");
     QTest::addColumn<Math::OrbitEnd>("why");
-    QTest::addColumn<bool>("storedInside");  // some stored radius lies inside r = 2
+    QTest::addColumn<bool>("storedInside"); // some stored radius lies inside r = 2
 
     QTest::newRow("kerr from rest") << 0.9 << 0.0 << Math::OrbitEnd::CrossedHorizon << false;
     QTest::newRow("kerr prograde") << 0.5 << 0.3 << Math::OrbitEnd::CrossedHorizon << false;
@@ -473,9 +472,9 @@ void TestMath::plungeEnds()
     QVERIFY(StepState::now() == before);
     QCOMPARE(host->appended.size(), host->drawn.size());
     const double horizon = 1 + std::sqrt(1 - a * a);
-    const auto inside = std::count_if(host->appended.begin(), host->appended.end(), [horizon](const Point& p) {
-        return std::hypot(p.x(), p.y()) <= horizon;
-    });
+    const auto inside =
+        std::count_if(host->appended.begin(), host->appended.end(),
+                      [horizon](const Point& p) { return std::hypot(p.x(), p.y()) <= horizon; });
     QCOMPARE(inside > 0, storedInside);
     if (why == Math::OrbitEnd::CrossedHorizon)
         QVERIFY(Math::rf <= horizon && Math::rn > horizon);
@@ -489,10 +488,9 @@ void TestMath::oneOrbitStopsAtHorizon()
     const std::int64_t calls = Math::StepOneOrbit();
     QVERIFY(Math::bad);
     QCOMPARE(Math::ended, Math::OrbitEnd::CrossedHorizon);
-    QCOMPARE(std::size_t(calls), host->appended.size());  // the failed call stored nothing
+    QCOMPARE(std::size_t(calls), host->appended.size()); // the failed call stored nothing
     QVERIFY(std::abs(Math::phi) < Math::twopi);
 }
-
 
 namespace {
 
@@ -506,7 +504,8 @@ struct SpecifiedRecurrence {
         const double L = Math::L, E = Math::E, a = Math::a;
         if (a == 0)
             return -1 / (r * r) + L * L / (r * r * r) - 3 * double(Math::gr) * L * L / (r * r * r * r);
-        return -1 / (r * r) + (a * a * (1 - E * E) + L * L) / (r * r * r) - 3 * (L - a * E) * (L - a * E) / (r * r * r * r);
+        return -1 / (r * r) + (a * a * (1 - E * E) + L * L) / (r * r * r)
+               - 3 * (L - a * E) * (L - a * E) / (r * r * r * r);
     }
     double angularSpeed(double r) const
     {
@@ -558,9 +557,15 @@ void TestMath::carriedChangeKeepsTheSpecifiedRecurrence()
         if (Math::bad)
             break;
         QVERIFY2(relativelyClose(Math::rn, reference.rn, 1e-9),
-                 qPrintable(QStringLiteral("step %1: %2 vs %3").arg(i).arg(Math::rn, 0, 'g', 17).arg(reference.rn, 0, 'g', 17)));
+                 qPrintable(QStringLiteral("step %1: %2 vs %3")
+                                .arg(i)
+                                .arg(Math::rn, 0, 'g', 17)
+                                .arg(reference.rn, 0, 'g', 17)));
         QVERIFY2(std::abs(Math::phi - reference.phi) <= 1e-9 * std::max(1.0, std::abs(reference.phi)),
-                 qPrintable(QStringLiteral("step %1: %2 vs %3").arg(i).arg(Math::phi, 0, 'g', 17).arg(reference.phi, 0, 'g', 17)));
+                 qPrintable(QStringLiteral("step %1: %2 vs %3")
+                                .arg(i)
+                                .arg(Math::phi, 0, 'g', 17)
+                                .arg(reference.phi, 0, 'g', 17)));
     }
 }
 
@@ -578,8 +583,9 @@ void TestMath::finestStepsStillMove()
         reference.step();
     }
     const double periapsis = 1e4 * f * f / (2 - f * f);
-    QCOMPARE(reference.rn, 1e4);  // why the carried form is needed
-    QVERIFY2(std::abs(Math::rn - periapsis) < 1e-3 * (1e4 - periapsis), qPrintable(QString::number(Math::rn, 'g', 17)));
+    QCOMPARE(reference.rn, 1e4); // why the carried form is needed
+    QVERIFY2(std::abs(Math::rn - periapsis) < 1e-3 * (1e4 - periapsis),
+             qPrintable(QString::number(Math::rn, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TestMath)

@@ -23,10 +23,7 @@ namespace {
 
 // Schwarzschild's effective potential for the energy, written from the metric:
 // E² = (1 − 2/r)(1 + L²/r²) at a turning point.
-double schwarzschildE2(double L, double r)
-{
-    return (1 - 2 / r) * (1 + L * L / (r * r));
-}
+double schwarzschildE2(double L, double r) { return (1 - 2 / r) * (1 + L * L / (r * r)); }
 
 // A root of f between lo and hi by plain bisection, f(lo) and f(hi) of opposite signs.
 double bisection(const std::function<double(double)>& f, double lo, double hi)
@@ -103,10 +100,13 @@ void TestNudge::circularSpeedIsTheCirclesOwn_data()
     };
     QTest::newRow("newton r 15") << qint64(0) << 0.0 << Direction::Prograde << 15.0 << std::sqrt(1 / 15.0);
     QTest::newRow("newton r 0.5") << qint64(0) << 0.0 << Direction::Retrograde << 0.5 << std::sqrt(2.0);
-    QTest::newRow("schwarzschild r 15") << qint64(1) << 0.0 << Direction::Prograde << 15.0 << 1 / std::sqrt(12.0);
-    QTest::newRow("schwarzschild r 5.9") << qint64(1) << 0.0 << Direction::Retrograde << 5.9 << 1 / std::sqrt(2.9);
+    QTest::newRow("schwarzschild r 15")
+        << qint64(1) << 0.0 << Direction::Prograde << 15.0 << 1 / std::sqrt(12.0);
+    QTest::newRow("schwarzschild r 5.9")
+        << qint64(1) << 0.0 << Direction::Retrograde << 5.9 << 1 / std::sqrt(2.9);
     QTest::newRow("kerr prograde") << qint64(1) << 0.9 << Direction::Prograde << 10.0 << kerr(10, 0.9, 1);
-    QTest::newRow("kerr retrograde") << qint64(1) << 0.9 << Direction::Retrograde << 10.0 << kerr(10, 0.9, -1);
+    QTest::newRow("kerr retrograde") << qint64(1) << 0.9 << Direction::Retrograde << 10.0
+                                     << kerr(10, 0.9, -1);
     QTest::newRow("inside the photon orbit") << qint64(1) << 0.0 << Direction::Prograde << 2.5 << 0.0;
     QTest::newRow("on the photon orbit") << qint64(1) << 0.0 << Direction::Prograde << 3.0 << 0.0;
     QTest::newRow("kerr retrograde inside") << qint64(1) << 0.9 << Direction::Retrograde << 3.0 << 0.0;
@@ -122,7 +122,8 @@ void TestNudge::circularSpeedIsTheCirclesOwn()
     const std::optional<double> speed = Nudging::circularSpeed(gr, a, direction, r);
     QCOMPARE(speed.has_value(), expected != 0);
     if (speed)
-        QVERIFY2(std::abs(*speed - expected) <= 1e-14 * expected, qPrintable(QString::number(*speed, 'g', 17)));
+        QVERIFY2(std::abs(*speed - expected) <= 1e-14 * expected,
+                 qPrintable(QString::number(*speed, 'g', 17)));
 }
 
 // At r 15 on the Schwarzschild circle: dr/dtau grows by the fraction of 1/√12, L stays, and E is
@@ -172,8 +173,10 @@ void TestNudge::stableCircleOscillatesBetweenPotentialRoots()
     QCOMPARE(motion.kind, OrbitClass::Bound);
     const auto turns = OrbitPhysics::turningPoints(outcome.orbit);
     QVERIFY(turns);
-    QVERIFY2(std::abs(turns->periapsis - inner) < 1e-9 * inner, qPrintable(QString::number(turns->periapsis, 'g', 17)));
-    QVERIFY2(std::abs(turns->apoapsis - outer) < 1e-9 * outer, qPrintable(QString::number(turns->apoapsis, 'g', 17)));
+    QVERIFY2(std::abs(turns->periapsis - inner) < 1e-9 * inner,
+             qPrintable(QString::number(turns->periapsis, 'g', 17)));
+    QVERIFY2(std::abs(turns->apoapsis - outer) < 1e-9 * outer,
+             qPrintable(QString::number(turns->apoapsis, 'g', 17)));
 
     // The integrator's run reaches both, to its own accuracy at 1000 steps a period.
     double low = Math::rn;
@@ -184,8 +187,9 @@ void TestNudge::stableCircleOscillatesBetweenPotentialRoots()
         high = std::max(high, Math::rn);
     }
     QVERIFY(!Math::bad);
-    QVERIFY2(std::abs(low - inner) < 1e-3 && std::abs(high - outer) < 1e-3,
-             qPrintable(QStringLiteral("%1 to %2 against %3 to %4").arg(low).arg(high).arg(inner).arg(outer)));
+    QVERIFY2(
+        std::abs(low - inner) < 1e-3 && std::abs(high - outer) < 1e-3,
+        qPrintable(QStringLiteral("%1 to %2 against %3 to %4").arg(low).arg(high).arg(inner).arg(outer)));
 }
 
 void TestNudge::unstableCircleLeaves_data()

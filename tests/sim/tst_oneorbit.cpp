@@ -36,10 +36,7 @@ void TestOneOrbit::init()
     Math::SetHost(host.get());
 }
 
-void TestOneOrbit::cleanup()
-{
-    Math::SetHost(nullptr);
-}
+void TestOneOrbit::cleanup() { Math::SetHost(nullptr); }
 
 void TestOneOrbit::circleTakesTdivSteps_data()
 {
@@ -72,7 +69,7 @@ void TestOneOrbit::circleTakesTdivSteps()
         QVERIFY(relativelyClose(Math::phi, std::copysign(turn * windowTwoPi, omFrac), 1e-9));
     }
     QCOMPARE(host->appended.size(), std::size_t(2 * tdiv + 1));
-    QCOMPARE(host->screenUpdates, 1);  // InitVals' only
+    QCOMPARE(host->screenUpdates, 1); // InitVals' only
     QCOMPARE(host->beeps, 0);
 }
 
@@ -126,7 +123,7 @@ void TestOneOrbit::escapingOrbitStopsAtBound()
     Math::dr = Math::dtau;
     QCOMPARE(Math::StepOneOrbit(), std::int64_t(100 * 100));
     QVERIFY(!Math::bad);
-    QVERIFY(!Math::HasTurnedSince(0));  // how a caller tells the bound from a completed turn
+    QVERIFY(!Math::HasTurnedSince(0)); // how a caller tells the bound from a completed turn
     QVERIFY(Math::phi > 0);
     QVERIFY(Math::phi < windowTwoPi / 2);
     QCOMPARE(host->appended.size(), std::size_t(100 * 100 + 1));

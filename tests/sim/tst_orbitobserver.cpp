@@ -44,8 +44,9 @@ public:
         if (Math::bad)
             return false;
         observer.addPoint(Math::rn, Math::phi, Math::dr);
-        largestDrift = std::max(largestDrift, std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn,
-                                                                                   Math::dr, Math::dtau)));
+        largestDrift =
+            std::max(largestDrift, std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn,
+                                                                      Math::dr, Math::dtau)));
         return true;
     }
 
@@ -62,10 +63,7 @@ private:
     } host;
 };
 
-QString text(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+QString text(double value) { return QString::number(value, 'g', 17); }
 
 } // namespace
 
@@ -85,10 +83,7 @@ private slots:
     void largestDriftOfTheRun();
 };
 
-void TestOrbitObserver::secondOrder_data()
-{
-    addBoundStartRows();
-}
+void TestOrbitObserver::secondOrder_data() { addBoundStartRows(); }
 
 // Halving the step must quarter both the error of the measured advance against the exact one
 // and the largest energy drift over the first radial periods.
@@ -108,7 +103,8 @@ void TestOrbitObserver::secondOrder()
         QVERIFY(run.untilPeriapses(3));
         advanceError[i] = *run.observer.measuredAdvance() - *exact;
         drift[i] = run.largestDrift;
-        qInfo("tdiv %d: advance %s, error %.3g, drift %.3g", 500 << i, qPrintable(text(*exact)), advanceError[i], drift[i]);
+        qInfo("tdiv %d: advance %s, error %.3g, drift %.3g", 500 << i, qPrintable(text(*exact)),
+              advanceError[i], drift[i]);
     }
     for (int i = 0; i < 2; ++i) {
         const double advanceRatio = advanceError[i] / advanceError[i + 1];
@@ -190,7 +186,8 @@ void TestOrbitObserver::finestStepsMeasureTheAdvance()
     const double y = 6 / r0;
     const double expected = 2 * std::numbers::pi * y / (std::sqrt(1 - y) * (1 + std::sqrt(1 - y)));
     const double measured = *run.observer.measuredAdvance();
-    QVERIFY2(std::abs(measured - expected) < 0.01 * expected, qPrintable(text(measured) + " vs " + text(expected)));
+    QVERIFY2(std::abs(measured - expected) < 0.01 * expected,
+             qPrintable(text(measured) + " vs " + text(expected)));
 }
 
 // From rest at 15 the particle crosses r = 2 between two stored steps; t is infinite from the
@@ -217,7 +214,8 @@ void TestOrbitObserver::largestDriftOfTheRun()
     while (Math::phi < 3 * Math::windowTwoPi)
         QVERIFY(run.step());
     QCOMPARE(run.observer.largestDrift(), run.largestDrift);
-    const double end = std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn, Math::dr, Math::dtau));
+    const double end =
+        std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn, Math::dr, Math::dtau));
     QVERIFY2(run.observer.largestDrift() > 100 * end, qPrintable(text(end)));
 }
 

@@ -36,10 +36,7 @@ Orbit started(double r0, double omFrac, double a, std::int64_t gr)
     return currentOrbit();
 }
 
-QString text(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+QString text(double value) { return QString::number(value, 'g', 17); }
 
 bool relativelyClose(double value, double expected, double tolerance)
 {
@@ -77,7 +74,7 @@ Shape shapeFromApoapsis(const Orbit& orbit)
     const auto cubic = [L2](long double u) { return ((L2 * u - L2 / 2) * u + 1) * u; };
     const long double C = -cubic(u0);
     long double low = u0;
-    long double high = (L2 + std::sqrt(L2 * L2 - 12 * L2)) / (6 * L2);  // P'(u) = 0, the minimum
+    long double high = (L2 + std::sqrt(L2 * L2 - 12 * L2)) / (6 * L2); // P'(u) = 0, the minimum
     for (int i = 0; i < 200; ++i) {
         const long double mid = (low + high) / 2;
         (cubic(mid) + C > 0 ? low : high) = mid;
@@ -128,7 +125,8 @@ void TestOrbitPhysics::ellipticK()
 {
     QFETCH(double, m);
     QFETCH(double, K);
-    QVERIFY2(relativelyClose(OrbitPhysics::ellipticK(m), K, 1e-15), qPrintable(text(OrbitPhysics::ellipticK(m))));
+    QVERIFY2(relativelyClose(OrbitPhysics::ellipticK(m), K, 1e-15),
+             qPrintable(text(OrbitPhysics::ellipticK(m))));
 }
 
 void TestOrbitPhysics::schwarzschildAgainstClosedForm_data()
@@ -140,9 +138,9 @@ void TestOrbitPhysics::schwarzschildAgainstClosedForm_data()
     QTest::newRow("p 10 e 0.5 from apoapsis") << 10.0 << 0.5 << false;
     QTest::newRow("p 10 e 0.5 from periapsis") << 10.0 << 0.5 << true;
     QTest::newRow("nearly circular") << 20.0 << 1e-4 << false;
-    QTest::newRow("near the separatrix") << 7.0 << 0.4 << false;  // p − 6 − 2e = 0.2: a zoom-whirl
+    QTest::newRow("near the separatrix") << 7.0 << 0.4 << false; // p − 6 − 2e = 0.2: a zoom-whirl
     QTest::newRow("very eccentric") << 100.0 << 0.9 << true;
-    QTest::newRow("weak field") << 1000.0 << 0.2 << false;        // advance ≈ 6pi/p, 3e-3 of a turn
+    QTest::newRow("weak field") << 1000.0 << 0.2 << false; // advance ≈ 6pi/p, 3e-3 of a turn
 }
 
 // The turning points are the orbit's own and the advance matches Darwin's closed form to 1e-9.
@@ -245,7 +243,8 @@ void TestOrbitPhysics::weakFieldSchwarzschild()
     for (const bool atPeriapsis : {false, true}) {
         const auto advance = exactAdvance(schwarzschild(p, e, atPeriapsis));
         QVERIFY(advance);
-        QVERIFY2(relativelyClose(*advance, expected, tolerance), qPrintable(text(*advance) + " vs " + text(expected)));
+        QVERIFY2(relativelyClose(*advance, expected, tolerance),
+                 qPrintable(text(*advance) + " vs " + text(expected)));
     }
 }
 
@@ -295,7 +294,8 @@ void TestOrbitPhysics::newtonTurningPoints()
     const auto turns = turningPoints(orbit);
     QVERIFY(turns);
     const double f2 = omFrac * omFrac;
-    QVERIFY2(relativelyClose(turns->periapsis, 15 * f2 / (2 - f2), 1e-13), qPrintable(text(turns->periapsis)));
+    QVERIFY2(relativelyClose(turns->periapsis, 15 * f2 / (2 - f2), 1e-13),
+             qPrintable(text(turns->periapsis)));
     QCOMPARE(turns->apoapsis, 15.0);
     QCOMPARE(exactAdvance(orbit), std::optional(0.0));
 }
@@ -327,10 +327,7 @@ void TestOrbitPhysics::unbound()
     QVERIFY(!exactAdvance(orbit));
 }
 
-void TestOrbitPhysics::potentialFitsTheStart_data()
-{
-    addBoundStartRows();
-}
+void TestOrbitPhysics::potentialFitsTheStart_data() { addBoundStartRows(); }
 
 // At the start r0 is a turning point: the effective potential there is the orbit's energy,
 // V(r0) = (E² − 1)/2 for the relativistic models, and the drift of the start state is 0.
@@ -373,8 +370,11 @@ void TestOrbitPhysics::circularTimeDilation()
     QFETCH(double, omFrac);
     const Orbit orbit = started(r0, omFrac, a, 1);
     const double sa = omFrac > 0 ? a : -a;
-    const double expected = (std::pow(r0, 1.5) + sa) / (std::pow(r0, 0.75) * std::sqrt(std::pow(r0, 1.5) - 3 * std::sqrt(r0) + 2 * sa));
-    QVERIFY2(relativelyClose(timeDilation(orbit, r0), expected, 1e-13), qPrintable(text(timeDilation(orbit, r0))));
+    const double expected =
+        (std::pow(r0, 1.5) + sa)
+        / (std::pow(r0, 0.75) * std::sqrt(std::pow(r0, 1.5) - 3 * std::sqrt(r0) + 2 * sa));
+    QVERIFY2(relativelyClose(timeDilation(orbit, r0), expected, 1e-13),
+             qPrintable(text(timeDilation(orbit, r0))));
     QCOMPARE(timeDilation({Model::Newton, 0, 1, 1, 15}, 15), 1.0);
 }
 

@@ -37,7 +37,7 @@ void TestOrbitStart::check_data()
 {
     QTest::addColumn<OrbitStart>("start");
     QTest::addColumn<StartProblem>("problem");
-    QTest::addColumn<QString>("message");  // exactly, or "" for a start that can run
+    QTest::addColumn<QString>("message"); // exactly, or "" for a start that can run
 
     const auto none = StartProblem::None;
     QTest::newRow("default") << OrbitStart() << none << "";
@@ -50,27 +50,37 @@ void TestOrbitStart::check_data()
 
     const auto range = StartProblem::OutOfRange;
     QTest::newRow("radius 0") << startOf(0, 1, 0) << range << "The radius must be from 1e-75 to 1e75.";
-    QTest::newRow("radius cube overflows") << startOf(1e200, 1, 0) << range << "The radius must be from 1e-75 to 1e75.";
-    QTest::newRow("radius nan") << startOf(std::nan(""), 1, 0) << range << "The radius must be from 1e-75 to 1e75.";
-    QTest::newRow("speed above 1") << startOf(15, 1.5, 0) << range << "The angular-speed fraction must be from -1 to 1.";
-    QTest::newRow("speed nan") << startOf(15, std::nan(""), 0) << range << "The angular-speed fraction must be from -1 to 1.";
+    QTest::newRow("radius cube overflows")
+        << startOf(1e200, 1, 0) << range << "The radius must be from 1e-75 to 1e75.";
+    QTest::newRow("radius nan") << startOf(std::nan(""), 1, 0) << range
+                                << "The radius must be from 1e-75 to 1e75.";
+    QTest::newRow("speed above 1") << startOf(15, 1.5, 0) << range
+                                   << "The angular-speed fraction must be from -1 to 1.";
+    QTest::newRow("speed nan") << startOf(15, std::nan(""), 0) << range
+                               << "The angular-speed fraction must be from -1 to 1.";
     QTest::newRow("negative spin") << startOf(15, 1, -0.1) << range << "The spin must be from 0 to 1.";
-    QTest::newRow("tdiv 0") << startOf(15, 1, 0, false, 0) << range << "The steps per period must be from 1 to 10000000.";
+    QTest::newRow("tdiv 0") << startOf(15, 1, 0, false, 0) << range
+                            << "The steps per period must be from 1 to 10000000.";
     QTest::newRow("spin with newton") << startOf(15, 1, 0.5, true) << StartProblem::SpinWithNewton
                                       << "Newtonian gravity takes no spin: a must be 0.";
 
     const auto circle = StartProblem::NoCircularOrbit;
-    QTest::newRow("schwarzschild 1.5") << startOf(1.5, 1, 0) << circle
-                                       << "No circular orbit at r = 1.5: r > 3 for a prograde Schwarzschild orbit.";
+    QTest::newRow("schwarzschild 1.5")
+        << startOf(1.5, 1, 0) << circle
+        << "No circular orbit at r = 1.5: r > 3 for a prograde Schwarzschild orbit.";
     // X = 27 − 27 is exactly 0 on the photon sphere, and the start's test is strict.
-    QTest::newRow("schwarzschild photon sphere") << startOf(3, -1, 0) << circle
-                                                 << "No circular orbit at r = 3: r > 3 for a retrograde Schwarzschild orbit.";
-    QTest::newRow("kerr retrograde") << startOf(3.9, -0.5, 0.9) << circle
-                                     << "No circular orbit at r = 3.9: r > 3.9103 for a retrograde Kerr orbit with a = 0.9.";
-    QTest::newRow("kerr at rest counts as retrograde") << startOf(3.9, 0, 0.9) << circle
-                                                       << "No circular orbit at r = 3.9: r > 3.9103 for a retrograde Kerr orbit with a = 0.9.";
-    QTest::newRow("no real energy") << startOf(1.5, 0.5, 0.99) << StartProblem::NoRealEnergy
-                                    << "No real energy for this start (E² < 0 at r = 1.5): start faster or farther out.";
+    QTest::newRow("schwarzschild photon sphere")
+        << startOf(3, -1, 0) << circle
+        << "No circular orbit at r = 3: r > 3 for a retrograde Schwarzschild orbit.";
+    QTest::newRow("kerr retrograde")
+        << startOf(3.9, -0.5, 0.9) << circle
+        << "No circular orbit at r = 3.9: r > 3.9103 for a retrograde Kerr orbit with a = 0.9.";
+    QTest::newRow("kerr at rest counts as retrograde")
+        << startOf(3.9, 0, 0.9) << circle
+        << "No circular orbit at r = 3.9: r > 3.9103 for a retrograde Kerr orbit with a = 0.9.";
+    QTest::newRow("no real energy")
+        << startOf(1.5, 0.5, 0.99) << StartProblem::NoRealEnergy
+        << "No real energy for this start (E² < 0 at r = 1.5): start faster or farther out.";
     // 1 − 2/r0 vanishes at the static limit, and L divides by it.
     QTest::newRow("static limit") << startOf(2, 1, 1) << StartProblem::NotFinite
                                   << "The start's energy or angular momentum is not finite at r = 2.";
@@ -93,14 +103,19 @@ void TestOrbitStart::validRadii_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("newton") << startOf(15, 1, 0, true) << "any r > 0 for a Newtonian orbit";
-    QTest::newRow("schwarzschild prograde") << startOf(15, 1, 0) << "r > 3 for a prograde Schwarzschild orbit";
-    QTest::newRow("schwarzschild at rest") << startOf(15, 0, 0) << "r > 3 for a retrograde Schwarzschild orbit";
+    QTest::newRow("schwarzschild prograde")
+        << startOf(15, 1, 0) << "r > 3 for a prograde Schwarzschild orbit";
+    QTest::newRow("schwarzschild at rest")
+        << startOf(15, 0, 0) << "r > 3 for a retrograde Schwarzschild orbit";
     // Photon orbits at a = 0.9: 1.55785 prograde, 3.91027 retrograde, each rounded up.
-    QTest::newRow("kerr prograde") << startOf(15, 0.5, 0.9) << "r > 1.5579 for a prograde Kerr orbit with a = 0.9";
-    QTest::newRow("kerr retrograde") << startOf(15, -1, 0.9) << "r > 3.9103 for a retrograde Kerr orbit with a = 0.9";
+    QTest::newRow("kerr prograde") << startOf(15, 0.5, 0.9)
+                                   << "r > 1.5579 for a prograde Kerr orbit with a = 0.9";
+    QTest::newRow("kerr retrograde") << startOf(15, -1, 0.9)
+                                     << "r > 3.9103 for a retrograde Kerr orbit with a = 0.9";
     // At a = 1 the prograde photon orbit meets the horizon at r = 1: rounding must not lift it.
     QTest::newRow("extremal prograde") << startOf(15, 1, 1) << "r > 1 for a prograde Kerr orbit with a = 1";
-    QTest::newRow("extremal retrograde") << startOf(15, -1, 1) << "r > 4 for a retrograde Kerr orbit with a = 1";
+    QTest::newRow("extremal retrograde")
+        << startOf(15, -1, 1) << "r > 4 for a retrograde Kerr orbit with a = 1";
 }
 
 void TestOrbitStart::validRadii()

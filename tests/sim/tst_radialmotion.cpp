@@ -67,10 +67,7 @@ bool relativelyClose(double value, double expected, double tolerance)
     return std::abs(value - expected) <= tolerance * std::abs(expected);
 }
 
-QString text(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+QString text(double value) { return QString::number(value, 'g', 17); }
 
 } // namespace
 
@@ -113,7 +110,8 @@ void TestRadialMotion::classes_data()
     addRow("just outside the isco", started(6 * (1 + 1e-9), 1, 0, rel), OrbitClass::StableCircular);
     addRow("kerr isco, the issue's double", started(3.3931284701816306, 1, 0.7, rel),
            OrbitClass::MarginallyStableCircular);
-    addRow("kerr prograde isco", started(iscoNearest(0.7, true), 1, 0.7, rel), OrbitClass::MarginallyStableCircular);
+    addRow("kerr prograde isco", started(iscoNearest(0.7, true), 1, 0.7, rel),
+           OrbitClass::MarginallyStableCircular);
     addRow("kerr retrograde isco", started(iscoNearest(0.9, false), -1, 0.9, rel),
            OrbitClass::MarginallyStableCircular);
     addRow("extremal kerr circle", started(1.5, 1, 1, rel), OrbitClass::StableCircular);
@@ -197,16 +195,16 @@ void TestRadialMotion::potentialTopAndBottom_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<double>("L");
     QTest::addColumn<int>("count");
-    QTest::addColumn<double>("top");     // radius of the barrier's top, when there is one
-    QTest::addColumn<double>("bottom");  // radius of the well's bottom, when there is one
+    QTest::addColumn<double>("top");    // radius of the barrier's top, when there is one
+    QTest::addColumn<double>("bottom"); // radius of the well's bottom, when there is one
 
     // Schwarzschild circles with angular momentum L lie at r = (L²/2)(1 ± √(1 − 12/L²)); Newton's
     // one at r = L². At L² = 12 the two merge at r = 6 into an inflection, below it there are none.
     const auto circle = [](double L2, double sign) { return L2 / 2 * (1 + sign * std::sqrt(1 - 12 / L2)); };
     const int schwarzschild = int(Model::Schwarzschild);
     QTest::newRow("schwarzschild L² 16") << schwarzschild << 4.0 << 2 << circle(16, -1) << circle(16, 1);
-    QTest::newRow("schwarzschild L² 12.003") << schwarzschild << std::sqrt(12.003) << 2 << circle(12.003, -1)
-                                           << circle(12.003, 1);
+    QTest::newRow("schwarzschild L² 12.003")
+        << schwarzschild << std::sqrt(12.003) << 2 << circle(12.003, -1) << circle(12.003, 1);
     QTest::newRow("schwarzschild inflection") << schwarzschild << std::sqrt(12.0) << 0 << 0.0 << 0.0;
     QTest::newRow("schwarzschild no barrier") << schwarzschild << 3.0 << 0 << 0.0 << 0.0;
     QTest::newRow("newton") << int(Model::Newton) << 3.0 << 1 << 0.0 << 9.0;

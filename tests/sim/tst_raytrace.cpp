@@ -12,17 +12,11 @@ using namespace LightRay;
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double distantSource = 1e5;  // where the bending must agree with the exact one
+constexpr double distantSource = 1e5; // where the bending must agree with the exact one
 
-QString text(double value)
-{
-    return QString::number(value, 'g', 17);
-}
+QString text(double value) { return QString::number(value, 'g', 17); }
 
-double swept(const TracedRay& ray)
-{
-    return std::abs(ray.points.back().phi - ray.points.front().phi);
-}
+double swept(const TracedRay& ray) { return std::abs(ray.points.back().phi - ray.points.front().phi); }
 
 } // namespace
 
@@ -42,10 +36,10 @@ void TestRayTrace::bendingAgainstExact_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
-    QTest::newRow("schwarzschild 5.5") << 0.0 << 5.5;  // bent by 146°
+    QTest::newRow("schwarzschild 5.5") << 0.0 << 5.5; // bent by 146°
     QTest::newRow("schwarzschild -10") << 0.0 << -10.0;
     QTest::newRow("schwarzschild 1000") << 0.0 << 1000.0;
-    QTest::newRow("a 0.9 prograde 3") << 0.9 << 3.0;  // a Schwarzschild hole would swallow it
+    QTest::newRow("a 0.9 prograde 3") << 0.9 << 3.0; // a Schwarzschild hole would swallow it
     QTest::newRow("a 0.9 retrograde -8") << 0.9 << -8.0;
     QTest::newRow("a 0.9 prograde 100") << 0.9 << 100.0;
     QTest::newRow("extremal prograde 2.5") << 1.0 << 2.5;
@@ -63,7 +57,8 @@ void TestRayTrace::bendingAgainstExact()
     QCOMPARE(ray.ended, RayEnd::Escaped);
     QVERIFY(ray.deflection);
     const double exact = *exactDeflection(a, b);
-    QVERIFY2(std::abs(*ray.deflection - exact) <= 1e-6 * exact, qPrintable(text(*ray.deflection) + " vs " + text(exact)));
+    QVERIFY2(std::abs(*ray.deflection - exact) <= 1e-6 * exact,
+             qPrintable(text(*ray.deflection) + " vs " + text(exact)));
 
     const RayPoint& start = ray.points.front();
     QVERIFY(std::abs(start.x() + distantSource) <= 1e-9 * distantSource);
@@ -78,9 +73,9 @@ void TestRayTrace::capturedRayEndsOnTheHorizon_data()
     QTest::addColumn<double>("b");
     QTest::newRow("head on") << 0.0 << 0.0;
     QTest::newRow("schwarzschild 3") << 0.0 << 3.0;
-    QTest::newRow("a 0.9 retrograde -6.5") << 0.9 << -6.5;  // escapes on the other side at 6.5
+    QTest::newRow("a 0.9 retrograde -6.5") << 0.9 << -6.5; // escapes on the other side at 6.5
     QTest::newRow("extremal prograde 1.9") << 1.0 << 1.9;
-    QTest::newRow("a 0.9 head on") << 0.9 << 0.0;          // dragged round by the spin
+    QTest::newRow("a 0.9 head on") << 0.9 << 0.0; // dragged round by the spin
 }
 
 // A captured ray stops on the horizon itself, never inside it, and has no bending.

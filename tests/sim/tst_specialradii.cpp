@@ -28,7 +28,7 @@ private slots:
 void TestSpecialRadii::radii_data()
 {
     QTest::addColumn<double>("a");
-    QTest::addColumn<double>("tolerance");  // the published figures' last digit
+    QTest::addColumn<double>("tolerance"); // the published figures' last digit
     QTest::addColumn<double>("horizon");
     QTest::addColumn<double>("iscoPro");
     QTest::addColumn<double>("iscoRetro");
@@ -67,7 +67,7 @@ void TestSpecialRadii::radii()
 void TestSpecialRadii::photonOrbitBoundsTheStart_data()
 {
     QTest::addColumn<double>("a");
-    QTest::addColumn<int>("sign");  // +1 prograde
+    QTest::addColumn<int>("sign"); // +1 prograde
     QTest::newRow("a 0.3 prograde") << 0.3 << 1;
     QTest::newRow("a 0.3 retrograde") << 0.3 << -1;
     QTest::newRow("a 0.99 prograde") << 0.99 << 1;

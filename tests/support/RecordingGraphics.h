@@ -21,7 +21,7 @@ public:
         Color color;
         TextState textState;
 
-        QString toString() const;  // "DrawLine(1,2,3,4)" or "DrawString(\"ab\",5,6)"
+        QString toString() const; // "DrawLine(1,2,3,4)" or "DrawString(\"ab\",5,6)"
     };
 
     RecordingGraphics();
@@ -40,8 +40,8 @@ public:
     void FillOval(Integer x, Integer y, Integer w, Integer h) override;
     void DrawPolygon(const std::vector<Integer>& xy) override;
     void FillPolygon(const std::vector<Integer>& xy) override;
-    void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
-                     Integer sx, Integer sy, Integer sw, Integer sh) override;
+    void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh, Integer sx,
+                     Integer sy, Integer sw, Integer sh) override;
     void DrawString(const QString& text, Integer x, Integer baseline) override;
     double StringWidth(const QString& text) override;
     double TextHeight() override;

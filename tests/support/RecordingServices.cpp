@@ -20,10 +20,8 @@ void RecordingServices::ShowMsgBox(const QString& text)
     --m_openBoxes;
 }
 
-std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title,
-                                                         const QString& suggested,
-                                                         const QStringList& filters,
-                                                         const QString& filter)
+std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title, const QString& suggested,
+                                                         const QStringList& filters, const QString& filter)
 {
     ++saveDialogs;
     runDialogLoop();
@@ -73,7 +71,8 @@ std::optional<QString> RecordingServices::AskOpenFile(const QString& title, cons
     return openDialog ? openDialog(title, filters) : std::nullopt;
 }
 
-std::optional<QString> RecordingServices::AskText(const QString&, const QString& label, const QString& suggested)
+std::optional<QString> RecordingServices::AskText(const QString&, const QString& label,
+                                                  const QString& suggested)
 {
     runDialogLoop();
     return textDialog ? textDialog(label, suggested) : std::nullopt;
@@ -84,8 +83,7 @@ void RecordingServices::runModal()
     if (whileOpen)
         QTimer::singleShot(0, whileOpen);
     if (box == Box::Shown) {
-        QMessageBox shown(QMessageBox::NoIcon, QStringLiteral("Quillon"), messages.last(),
-                          QMessageBox::Ok);
+        QMessageBox shown(QMessageBox::NoIcon, QStringLiteral("Quillon"), messages.last(), QMessageBox::Ok);
         QTimer::singleShot(boxOpenMs, &shown, &QMessageBox::accept);
         shown.exec();
         return;

@@ -25,7 +25,7 @@ public:
     Box box = Box::Recorded;
     int boxOpenMs = 20;
     std::function<void()> whileOpen;
-    int deepestBoxes = 0;   // the most boxes that were open at once
+    int deepestBoxes = 0; // the most boxes that were open at once
     QStringList messages;
     int beeps = 0;
     int quits = 0;
@@ -54,7 +54,7 @@ public:
     // timer's ticks among it, as the desktop's modal progress dialog does once it shows; the
     // user presses Cancel at the Advance numbered cancelProgressAt (counting from 1; never at 0).
     int cancelProgressAt = 0;
-    std::vector<std::int64_t> progressTotals; // the total of each progress shown
+    std::vector<std::int64_t> progressTotals;   // the total of each progress shown
     std::vector<std::int64_t> progressAdvances; // every Advance's done, in order
 
     void Beep() override { ++beeps; }
@@ -62,18 +62,17 @@ public:
     bool ShiftKey() override { return shift; }
     bool AltKey() override { return alt; }
     void Quit() override { ++quits; }
-    std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
-                                                Integer height) override
+    std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width, Integer height) override
     {
         return printerDialog ? printerDialog(setup, width, height) : nullptr;
     }
 
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                          const QStringList& filters,
-                                          const QString& filter) override;
+                                          const QStringList& filters, const QString& filter) override;
     std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
     std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
-    std::optional<QString> AskText(const QString& title, const QString& label, const QString& suggested) override;
+    std::optional<QString> AskText(const QString& title, const QString& label,
+                                   const QString& suggested) override;
 
 protected:
     void ShowMsgBox(const QString& text) override;

@@ -36,7 +36,7 @@ inline std::vector<std::vector<double>> rowsOf(const QByteArray& csv)
             continue;
         std::vector<double> row;
         for (const QByteArray& field : lines[i].split(','))
-            row.push_back(std::strtod(field.constData(), nullptr));  // correctly rounded
+            row.push_back(std::strtod(field.constData(), nullptr)); // correctly rounded
         rows.push_back(row);
     }
     return rows;

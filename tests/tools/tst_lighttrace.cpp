@@ -38,7 +38,6 @@ ParsedArguments parse(const QStringList& arguments)
     return parseTraceArguments(views);
 }
 
-
 } // namespace
 
 class TestLightTrace : public QObject {
@@ -66,12 +65,15 @@ void TestLightTrace::accepted_data()
     QTest::addColumn<double>("spin");
     QTest::addColumn<double>("from");
     QTest::newRow("a ray") << QStringList{"--light", "--b", "5"} << 5.0 << 0.0 << LightRay::farSource;
-    QTest::newRow("every option, light last") << QStringList{"--b", "-7.5", "--spin", "1", "--from", "1e5", "--light"}
-                                              << -7.5 << 1.0 << 1e5;
-    QTest::newRow("ends of the ranges") << QStringList{"--light", "--b", "-1e6", "--from", "1e9"} << -1e6 << 0.0 << 1e9;
-    QTest::newRow("head on, nearest source") << QStringList{"--light", "--b", "0", "--from", "10"} << 0.0 << 0.0 << 10.0;
-    QTest::newRow("with summary and picture") << QStringList{"--light", "--b", "4", "--summary", "--image", "r.svg"}
-                                              << 4.0 << 0.0 << LightRay::farSource;
+    QTest::newRow("every option, light last")
+        << QStringList{"--b", "-7.5", "--spin", "1", "--from", "1e5", "--light"} << -7.5 << 1.0 << 1e5;
+    QTest::newRow("ends of the ranges")
+        << QStringList{"--light", "--b", "-1e6", "--from", "1e9"} << -1e6 << 0.0 << 1e9;
+    QTest::newRow("head on, nearest source")
+        << QStringList{"--light", "--b", "0", "--from", "10"} << 0.0 << 0.0 << 10.0;
+    QTest::newRow("with summary and picture")
+        << QStringList{"--light", "--b", "4", "--summary", "--image", "r.svg"} << 4.0 << 0.0
+        << LightRay::farSource;
 }
 
 void TestLightTrace::accepted()
@@ -88,22 +90,29 @@ void TestLightTrace::accepted()
 void TestLightTrace::rejected_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("named");  // what the message must say
+    QTest::addColumn<QString>("named"); // what the message must say
 
     QTest::newRow("b not a number") << QStringList{"--light", "--b", "nan"} << "--b wants a number";
     QTest::newRow("b infinite") << QStringList{"--light", "--b", "-inf"} << "--b wants a number";
     QTest::newRow("b overflowing") << QStringList{"--light", "--b", "1e400"} << "--b wants a number";
-    QTest::newRow("b beyond its range") << QStringList{"--light", "--b", "2e6"} << "--b wants a number from -1e6 to 1e6";
+    QTest::newRow("b beyond its range")
+        << QStringList{"--light", "--b", "2e6"} << "--b wants a number from -1e6 to 1e6";
     QTest::newRow("b missing") << QStringList{"--light", "--b"} << "--b needs a value";
     QTest::newRow("light without b") << QStringList{"--light", "--spin", "0.5"} << "--light needs --b";
     QTest::newRow("b without light") << QStringList{"--b", "5"} << "--b needs --light";
-    QTest::newRow("from without light, at its default") << QStringList{"--from", "1000"} << "--from needs --light";
+    QTest::newRow("from without light, at its default")
+        << QStringList{"--from", "1000"} << "--from needs --light";
     QTest::newRow("source too near") << QStringList{"--light", "--b", "5", "--from", "9.9"} << "--from";
-    QTest::newRow("with a start radius") << QStringList{"--light", "--b", "5", "--r0", "15"} << "--r0 is for orbits";
-    QTest::newRow("with omfrac") << QStringList{"--omfrac", "0.5", "--light", "--b", "5"} << "--omfrac is for orbits";
-    QTest::newRow("with newton") << QStringList{"--light", "--newton", "--b", "5"} << "--newton is for orbits";
-    QTest::newRow("with steps") << QStringList{"--light", "--b", "5", "--steps", "10"} << "--steps is for orbits";
-    QTest::newRow("with orbits") << QStringList{"--light", "--b", "5", "--orbits", "1"} << "--orbits is for orbits";
+    QTest::newRow("with a start radius")
+        << QStringList{"--light", "--b", "5", "--r0", "15"} << "--r0 is for orbits";
+    QTest::newRow("with omfrac") << QStringList{"--omfrac", "0.5", "--light", "--b", "5"}
+                                 << "--omfrac is for orbits";
+    QTest::newRow("with newton") << QStringList{"--light", "--newton", "--b", "5"}
+                                 << "--newton is for orbits";
+    QTest::newRow("with steps") << QStringList{"--light", "--b", "5", "--steps", "10"}
+                                << "--steps is for orbits";
+    QTest::newRow("with orbits") << QStringList{"--light", "--b", "5", "--orbits", "1"}
+                                 << "--orbits is for orbits";
     QTest::newRow("with an overlay") << QStringList{"--light", "--b", "5", "--image", "r.png", "--connect"}
                                      << "--connect is for orbits";
 }
@@ -177,7 +186,7 @@ void TestLightTrace::summary_data()
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
     QTest::addColumn<bool>("captured");
-    QTest::addColumn<double>("prograde");   // the thresholds in closed form; 0: not checked
+    QTest::addColumn<double>("prograde"); // the thresholds in closed form; 0: not checked
     QTest::addColumn<double>("retrograde");
     const double bc = std::sqrt(27.0);
     QTest::newRow("schwarzschild, escapes") << 0.0 << 5.5 << false << bc << -bc;
@@ -201,7 +210,8 @@ void TestLightTrace::summary()
                                       QString::number(a, 'g', 17), "--from", "1e5", "--summary"});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject summary = QJsonDocument::fromJson(result.out).object();
-    QStringList keys{"captured", "r_min", "deflection_exact_deg", "deflection_measured_deg", "critical_b", "ended"};
+    QStringList keys{"captured",   "r_min", "deflection_exact_deg", "deflection_measured_deg",
+                     "critical_b", "ended"};
     keys.sort();
     QCOMPARE(summary.keys(), keys);
     QCOMPARE(summary["critical_b"].toObject().keys(), QStringList({"prograde", "retrograde"}));
@@ -215,11 +225,14 @@ void TestLightTrace::summary()
         QVERIFY(std::abs(exact - *LightRay::exactDeflection(a, b) * degrees) <= 1e-15 * exact);
         QVERIFY(summary["r_min"].toDouble() == *LightRay::closestApproach(a, b));
         const double measured = summary["deflection_measured_deg"].toDouble();
-        QVERIFY2(std::abs(measured - exact) <= 1e-6 * exact, qPrintable(QString("%1 vs %2").arg(measured).arg(exact)));
+        QVERIFY2(std::abs(measured - exact) <= 1e-6 * exact,
+                 qPrintable(QString("%1 vs %2").arg(measured).arg(exact)));
     }
     if (prograde != 0) {
-        QVERIFY(std::abs(summary["critical_b"]["prograde"].toDouble() - prograde) <= 1e-12 * std::abs(prograde));
-        QVERIFY(std::abs(summary["critical_b"]["retrograde"].toDouble() - retrograde) <= 1e-12 * std::abs(retrograde));
+        QVERIFY(std::abs(summary["critical_b"]["prograde"].toDouble() - prograde)
+                <= 1e-12 * std::abs(prograde));
+        QVERIFY(std::abs(summary["critical_b"]["retrograde"].toDouble() - retrograde)
+                <= 1e-12 * std::abs(retrograde));
     }
 }
 
@@ -242,15 +255,15 @@ void TestLightTrace::picture()
             green += image.pixel(x, y) == qRgb(0, 150, 60);
             grey += image.pixel(x, y) == qRgb(64, 64, 64);
         }
-    QVERIFY2(green > 1000, qPrintable(QString::number(green)));  // two pixels wide across the plot
-    QVERIFY2(grey > 1000, qPrintable(QString::number(grey)));    // the horizon, r = 1.44
+    QVERIFY2(green > 1000, qPrintable(QString::number(green))); // two pixels wide across the plot
+    QVERIFY2(grey > 1000, qPrintable(QString::number(grey)));   // the horizon, r = 1.44
 }
 
 void TestLightTrace::pictureWithoutRoomIsBadUsage()
 {
     QTemporaryDir folder;
-    const TraceResult result =
-        trace({"--light", "--b", "5", "--image", folder.filePath(QStringLiteral("ray.png")), "--size", "40x40"});
+    const TraceResult result = trace(
+        {"--light", "--b", "5", "--image", folder.filePath(QStringLiteral("ray.png")), "--size", "40x40"});
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());
     QVERIFY(result.err.contains("--size 40x40"));

@@ -91,8 +91,9 @@ QList<int> longVerticalLines(const QImage& image)
 
 QStringList startArguments(const OrbitStart& start)
 {
-    QStringList arguments{"--r0", QString::number(start.r0, 'g', 17), "--omfrac",
-                          QString::number(start.omFrac, 'g', 17), "--tdiv", QString::number(start.tdiv)};
+    QStringList arguments{"--r0",     QString::number(start.r0, 'g', 17),
+                          "--omfrac", QString::number(start.omFrac, 'g', 17),
+                          "--tdiv",   QString::number(start.tdiv)};
     if (start.spin != 0)
         arguments << "--spin" << QString::number(start.spin, 'g', 17);
     if (start.newton)
@@ -147,7 +148,8 @@ void TestTraceImage::pngSizeWithoutDisplay_data()
     QTest::newRow("the window's plot") << QStringList() << "" << QSize(670, 670) << 3;
     QTest::newRow("scale 2") << QStringList{"--scale", "2"} << "" << QSize(1340, 1340) << 6;
     QTest::newRow("wide") << QStringList{"--size", "800x500"} << "" << QSize(800, 500) << 3;
-    QTest::newRow("wide at scale 3") << QStringList{"--size", "800x500", "--scale", "3"} << "" << QSize(2400, 1500) << 9;
+    QTest::newRow("wide at scale 3") << QStringList{"--size", "800x500", "--scale", "3"} << ""
+                                     << QSize(2400, 1500) << 9;
     // The screen's scale factor gives the plot's own picture larger pixels; the file keeps the
     // plot's pixels, the whole plot.
     QTest::newRow("screen scaled by 2") << QStringList() << "2" << QSize(670, 670) << 3;
@@ -243,14 +245,18 @@ void TestTraceImage::sameAsTheWindow_data()
     // Every start keeps r0 15 where the window's own first start, whose point stays in its
     // trajectory, lies; 7 shows a range the radius pop-up does not list.
     QTest::newRow("precessing") << OrbitStart{15, 0.9, 0, false, 100} << 3 << OverlayChoice{};
-    QTest::newRow("all overlays, Kerr") << OrbitStart{15, 0.8, 0.9, false, 100} << 2 << OverlayChoice{true, true, true};
+    QTest::newRow("all overlays, Kerr")
+        << OrbitStart{15, 0.8, 0.9, false, 100} << 2 << OverlayChoice{true, true, true};
     QTest::newRow("falls in, with its note") << OrbitStart{15, 0, 0, false, 100} << 1 << OverlayChoice{};
     QTest::newRow("Newton") << OrbitStart{15, 0.7, 0, true, 200} << 2 << OverlayChoice{true, false, true};
-    QTest::newRow("unlisted radius") << OrbitStart{7, 0.95, 0, false, 100} << 1 << OverlayChoice{true, true, false};
+    QTest::newRow("unlisted radius") << OrbitStart{7, 0.95, 0, false, 100} << 1
+                                     << OverlayChoice{true, true, false};
     // Fine steps round and round the same pixels: the tool keeps one point a pixel (a run of
     // them, with the lines), the window every point, and the pictures agree.
-    QTest::newRow("three turns on the same pixels") << OrbitStart{15, 1, 0, false, 2000} << 60 << OverlayChoice{};
-    QTest::newRow("fine steps, connected") << OrbitStart{15, 0.9, 0, false, 1000} << 30 << OverlayChoice{false, false, true};
+    QTest::newRow("three turns on the same pixels")
+        << OrbitStart{15, 1, 0, false, 2000} << 60 << OverlayChoice{};
+    QTest::newRow("fine steps, connected")
+        << OrbitStart{15, 0.9, 0, false, 1000} << 30 << OverlayChoice{false, false, true};
 }
 
 // The tool draws the whole run at once, as the window's own full redraw (a resize, a zoom) does:
@@ -355,12 +361,20 @@ void TestTraceImage::refused_data()
     QTest::addColumn<QString>("file"); // the picture asked for, which must not exist afterwards
 
     // Every kind of bad value is the parser's table (tst_traceoptions); here the program's answer.
-    QTest::newRow("unknown suffix") << QStringList{"--image", "@/orbit.gif"} << 2 << "--image" << "@/orbit.gif";
-    QTest::newRow("scale of an SVG") << QStringList{"--image", "@/o.svg", "--scale", "2"} << 2 << "--scale" << "@/o.svg";
-    QTest::newRow("overlay without image") << QStringList{"--show-horizon"} << 2 << "--show-horizon needs --image" << "";
-    QTest::newRow("too small for the plot") << QStringList{"--image", "@/o.png", "--size", "120x120"} << 2 << "--size 120x120" << "@/o.png";
-    QTest::newRow("folder missing") << QStringList{"--image", "@/none/o.png"} << 4 << "cannot write" << "@/none/o.png";
-    QTest::newRow("a folder of that name") << QStringList{"--image", "@/taken.svg"} << 4 << "cannot write" << "";
+    QTest::newRow("unknown suffix") << QStringList{"--image", "@/orbit.gif"} << 2 << "--image"
+                                    << "@/orbit.gif";
+    QTest::newRow("scale of an SVG") << QStringList{"--image", "@/o.svg", "--scale", "2"} << 2 << "--scale"
+                                     << "@/o.svg";
+    QTest::newRow("overlay without image")
+        << QStringList{"--show-horizon"} << 2 << "--show-horizon needs --image"
+        << "";
+    QTest::newRow("too small for the plot")
+        << QStringList{"--image", "@/o.png", "--size", "120x120"} << 2 << "--size 120x120"
+        << "@/o.png";
+    QTest::newRow("folder missing") << QStringList{"--image", "@/none/o.png"} << 4 << "cannot write"
+                                    << "@/none/o.png";
+    QTest::newRow("a folder of that name") << QStringList{"--image", "@/taken.svg"} << 4 << "cannot write"
+                                           << "";
 }
 
 // Refused pictures leave no file behind, not even a temporary one, and say why on stderr.
@@ -379,7 +393,8 @@ void TestTraceImage::refused()
     QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
     if (!file.isEmpty())
         QVERIFY(!QFileInfo::exists(file));
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"taken.svg"});
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"taken.svg"});
 }
 
 void TestTraceImage::fullDiskLeavesTheOldPicture_data()

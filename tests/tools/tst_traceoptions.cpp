@@ -44,20 +44,27 @@ void TestTraceOptions::accepted_data()
     QTest::addColumn<bool>("newton");
     QTest::addColumn<qint64>("tdiv");
     QTest::addColumn<qint64>("steps");
-    QTest::addColumn<qint64>("orbits");  // -1: none
+    QTest::addColumn<qint64>("orbits"); // -1: none
 
     QTest::newRow("defaults") << QStringList() << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
-    QTest::newRow("every value") << QStringList{"--r0", "5", "--omfrac", "-0.25", "--spin", "0.9", "--tdiv", "1000", "--steps", "7"}
+    QTest::newRow("every value") << QStringList{"--r0", "5",      "--omfrac", "-0.25",   "--spin",
+                                                "0.9",  "--tdiv", "1000",     "--steps", "7"}
                                  << 5.0 << -0.25 << 0.9 << false << 1000ll << 7ll << -1ll;
-    QTest::newRow("upper ends") << QStringList{"--omfrac", "1", "--spin", "1", "--tdiv", "10000000", "--steps", "100000000"}
+    QTest::newRow("upper ends") << QStringList{"--omfrac", "1",        "--spin",  "1",
+                                               "--tdiv",   "10000000", "--steps", "100000000"}
                                 << 15.0 << 1.0 << 1.0 << false << 10000000ll << 100000000ll << -1ll;
     QTest::newRow("lower ends") << QStringList{"--omfrac", "-1", "--spin", "0", "--tdiv", "1", "--steps", "0"}
                                 << 15.0 << -1.0 << 0.0 << false << 1ll << 0ll << -1ll;
-    QTest::newRow("smallest radius") << QStringList{"--r0", "1e-75"} << 1e-75 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
-    QTest::newRow("largest radius") << QStringList{"--r0", "1e75"} << 1e75 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
-    QTest::newRow("orbits") << QStringList{"--orbits", "1000"} << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << 1000ll;
-    QTest::newRow("newton without spin") << QStringList{"--newton", "--spin", "0"} << 15.0 << 0.0 << 0.0 << true << 100ll << 100ll << -1ll;
-    QTest::newRow("later value wins") << QStringList{"--r0", "5", "--r0", "1.5e1"} << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
+    QTest::newRow("smallest radius") << QStringList{"--r0", "1e-75"} << 1e-75 << 0.0 << 0.0 << false << 100ll
+                                     << 100ll << -1ll;
+    QTest::newRow("largest radius") << QStringList{"--r0", "1e75"} << 1e75 << 0.0 << 0.0 << false << 100ll
+                                    << 100ll << -1ll;
+    QTest::newRow("orbits") << QStringList{"--orbits", "1000"} << 15.0 << 0.0 << 0.0 << false << 100ll
+                            << 100ll << 1000ll;
+    QTest::newRow("newton without spin")
+        << QStringList{"--newton", "--spin", "0"} << 15.0 << 0.0 << 0.0 << true << 100ll << 100ll << -1ll;
+    QTest::newRow("later value wins")
+        << QStringList{"--r0", "5", "--r0", "1.5e1"} << 15.0 << 0.0 << 0.0 << false << 100ll << 100ll << -1ll;
 }
 
 void TestTraceOptions::accepted()
@@ -79,7 +86,7 @@ void TestTraceOptions::accepted()
 void TestTraceOptions::rejected_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("named");  // what the message must name
+    QTest::addColumn<QString>("named"); // what the message must name
 
     QTest::newRow("unknown option") << QStringList{"--radius", "5"} << "--radius";
     QTest::newRow("bare value") << QStringList{"15"} << "15";
@@ -100,11 +107,13 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("orbits above bound") << QStringList{"--orbits", "1001"} << "--orbits";
     QTest::newRow("spin with newton") << QStringList{"--spin", "0.5", "--newton"} << "--newton";
     QTest::newRow("steps and orbits") << QStringList{"--orbits", "1", "--steps", "5"} << "--orbits";
-    QTest::newRow("image of unknown kind") << QStringList{"--image", "orbit.gif"} << "--image wants a file name ending in .png, .svg or .pdf";
+    QTest::newRow("image of unknown kind")
+        << QStringList{"--image", "orbit.gif"} << "--image wants a file name ending in .png, .svg or .pdf";
     QTest::newRow("image without suffix") << QStringList{"--image", "orbit"} << "--image";
     QTest::newRow("image named only by suffix") << QStringList{"--image", ".png"} << "--image";
     QTest::newRow("image missing") << QStringList{"--image"} << "--image needs a value";
-    QTest::newRow("size without x") << QStringList{"--image", "o.png", "--size", "670"} << "--size wants WIDTHxHEIGHT";
+    QTest::newRow("size without x") << QStringList{"--image", "o.png", "--size", "670"}
+                                    << "--size wants WIDTHxHEIGHT";
     QTest::newRow("size with X") << QStringList{"--image", "o.png", "--size", "670X670"} << "--size";
     QTest::newRow("size zero") << QStringList{"--image", "o.png", "--size", "0x670"} << "--size";
     QTest::newRow("size negative") << QStringList{"--image", "o.png", "--size", "670x-1"} << "--size";
@@ -112,11 +121,16 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("size of three") << QStringList{"--image", "o.png", "--size", "1x2x3"} << "--size";
     QTest::newRow("scale 0") << QStringList{"--image", "o.png", "--scale", "0"} << "--scale";
     QTest::newRow("scale 9") << QStringList{"--image", "o.png", "--scale", "9"} << "--scale";
-    QTest::newRow("scale of an SVG") << QStringList{"--image", "o.svg", "--scale", "2"} << "--scale is for PNG";
-    QTest::newRow("scale 1 of a PDF") << QStringList{"--scale", "1", "--image", "o.pdf"} << "--scale is for PNG";
-    QTest::newRow("PNG over its bound") << QStringList{"--image", "o.png", "--size", "8193x10", "--scale", "2"} << "--scale 2 makes a PNG over 16384";
+    QTest::newRow("scale of an SVG") << QStringList{"--image", "o.svg", "--scale", "2"}
+                                     << "--scale is for PNG";
+    QTest::newRow("scale 1 of a PDF")
+        << QStringList{"--scale", "1", "--image", "o.pdf"} << "--scale is for PNG";
+    QTest::newRow("PNG over its bound")
+        << QStringList{"--image", "o.png", "--size", "8193x10", "--scale", "2"}
+        << "--scale 2 makes a PNG over 16384";
     QTest::newRow("overlay without image") << QStringList{"--connect"} << "--connect needs --image";
-    QTest::newRow("first picture option named") << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
+    QTest::newRow("first picture option named")
+        << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
     QTest::newRow("nudge without colon") << QStringList{"--nudge", "100"} << "--nudge wants STEP:DV";
     QTest::newRow("nudge of 0") << QStringList{"--nudge", "10:0"} << "--nudge";
     QTest::newRow("nudge above 1") << QStringList{"--nudge", "10:1.5"} << "--nudge";
@@ -124,13 +138,16 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("nudge at a fractional step") << QStringList{"--nudge", "1.5:0.01"} << "--nudge";
     QTest::newRow("nudge nan") << QStringList{"--nudge", "10:nan"} << "--nudge";
     QTest::newRow("nudge empty fraction") << QStringList{"--nudge", "10:"} << "--nudge";
-    QTest::newRow("nudge after the last step") << QStringList{"--steps", "50", "--nudge", "51:0.01"} << "--steps";
-    QTest::newRow("nudge with light") << QStringList{"--light", "--b", "5", "--nudge", "1:0.01"} << "--nudge is for orbits";
+    QTest::newRow("nudge after the last step")
+        << QStringList{"--steps", "50", "--nudge", "51:0.01"} << "--steps";
+    QTest::newRow("nudge with light")
+        << QStringList{"--light", "--b", "5", "--nudge", "1:0.01"} << "--nudge is for orbits";
 }
 
 void TestTraceOptions::nudgesAccepted()
 {
-    const ParsedArguments parsed = parse({"--nudge", "3:-0.5", "--steps", "50", "--nudge", "50:1", "--nudge", "0:0.01"});
+    const ParsedArguments parsed =
+        parse({"--nudge", "3:-0.5", "--steps", "50", "--nudge", "50:1", "--nudge", "0:0.01"});
     QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
     QCOMPARE(parsed.options.nudges, (std::vector<Nudge>{{3, -0.5}, {50, 1}, {0, 0.01}}));
     // With --orbits the last step is not known in advance: a late nudge is reported when the run ends.
@@ -161,14 +178,22 @@ void TestTraceOptions::imageAccepted_data()
     const int svg = int(ImageFormat::Svg);
     const int pdf = int(ImageFormat::Pdf);
     QTest::newRow("no picture") << QStringList() << "" << png << QSize(670, 670) << 1 << "";
-    QTest::newRow("PNG at the window's size") << QStringList{"--image", "a.png"} << "a.png" << png << QSize(670, 670) << 1 << "";
-    QTest::newRow("suffix in capitals") << QStringList{"--image", "dir/A.PNG"} << "dir/A.PNG" << png << QSize(670, 670) << 1 << "";
+    QTest::newRow("PNG at the window's size")
+        << QStringList{"--image", "a.png"} << "a.png" << png << QSize(670, 670) << 1 << "";
+    QTest::newRow("suffix in capitals")
+        << QStringList{"--image", "dir/A.PNG"} << "dir/A.PNG" << png << QSize(670, 670) << 1 << "";
     QTest::newRow("SVG") << QStringList{"--image", "b.svg"} << "b.svg" << svg << QSize(670, 670) << 1 << "";
-    QTest::newRow("PDF, sized first") << QStringList{"--size", "300x200", "--image", "c.Pdf"} << "c.Pdf" << pdf << QSize(300, 200) << 1 << "";
-    QTest::newRow("largest") << QStringList{"--image", "d.png", "--size", "10000x1", "--scale", "1"} << "d.png" << png << QSize(10000, 1) << 1 << "";
-    QTest::newRow("PNG at its bound") << QStringList{"--image", "d.png", "--size", "2048x100", "--scale", "8"} << "d.png" << png << QSize(2048, 100) << 8 << "";
-    QTest::newRow("every overlay") << QStringList{"--connect", "--show-orbits", "--show-horizon", "--image", "e.png"} << "e.png" << png << QSize(670, 670) << 1 << "hoc";
-    QTest::newRow("later picture wins") << QStringList{"--image", "f.svg", "--image", "g.png", "--scale", "2"} << "g.png" << png << QSize(670, 670) << 2 << "";
+    QTest::newRow("PDF, sized first") << QStringList{"--size", "300x200", "--image", "c.Pdf"} << "c.Pdf"
+                                      << pdf << QSize(300, 200) << 1 << "";
+    QTest::newRow("largest") << QStringList{"--image", "d.png", "--size", "10000x1", "--scale", "1"}
+                             << "d.png" << png << QSize(10000, 1) << 1 << "";
+    QTest::newRow("PNG at its bound") << QStringList{"--image", "d.png", "--size", "2048x100", "--scale", "8"}
+                                      << "d.png" << png << QSize(2048, 100) << 8 << "";
+    QTest::newRow("every overlay") << QStringList{"--connect", "--show-orbits", "--show-horizon", "--image",
+                                                  "e.png"}
+                                   << "e.png" << png << QSize(670, 670) << 1 << "hoc";
+    QTest::newRow("later picture wins") << QStringList{"--image", "f.svg", "--image", "g.png", "--scale", "2"}
+                                        << "g.png" << png << QSize(670, 670) << 2 << "";
 }
 
 void TestTraceOptions::imageAccepted()

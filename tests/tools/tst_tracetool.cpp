@@ -1,15 +1,14 @@
 #include "TraceProcess.h"
 
 #include "sim/Math.h"
-#include "tools/TraceOptions.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
+#include "tools/TraceOptions.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -39,7 +38,6 @@ QJsonObject summaryOf(const TraceResult& result)
     const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
-
 
 // Keeps what the tool prints for each point, straight from the module.
 class RowRecorder : public OrbitHost {
@@ -120,7 +118,7 @@ void TestTraceTool::exitStatus_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<int>("rows");          // -1: nothing at all on stdout
+    QTest::addColumn<int>("rows");           // -1: nothing at all on stdout
     QTest::addColumn<QString>("errorNames"); // empty: stderr must be empty
 
     // The default start has no angular speed and falls in at the 20th step.
@@ -130,27 +128,33 @@ void TestTraceTool::exitStatus_data()
     QTest::newRow("fall") << QStringList{"--steps", "500"} << 0 << 20 << "step 20";
     QTest::newRow("no steps") << QStringList{"--steps", "0"} << 0 << 1 << "";
     // The ends of the radius range still step: no power of r0 a step takes under- or overflows.
-    QTest::newRow("smallest radius") << QStringList{"--newton", "--r0", "1e-75", "--omfrac", "1"} << 0 << 101 << "";
+    QTest::newRow("smallest radius") << QStringList{"--newton", "--r0", "1e-75", "--omfrac", "1"} << 0 << 101
+                                     << "";
     QTest::newRow("largest radius") << QStringList{"--r0", "1e75", "--omfrac", "1"} << 0 << 101 << "";
-    QTest::newRow("no circle at 1.5") << QStringList{"--r0", "1.5"} << 1 << 0
-                                      << "No circular orbit at r = 1.5: r > 3 for a retrograde Schwarzschild orbit.";
-    QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1 << 1 << "energy";
+    QTest::newRow("no circle at 1.5")
+        << QStringList{"--r0", "1.5"} << 1 << 0
+        << "No circular orbit at r = 1.5: r > 3 for a retrograde Schwarzschild orbit.";
+    QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1
+                                    << 1 << "energy";
     // 1 − 2/r0 vanishes at r0 = 2 and L divides by it: the start has no finite L, so no run.
-    QTest::newRow("static limit start") << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 1 << 1 << "not finite";
-    QTest::newRow("extremal static limit start") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << 1 << "not finite";
+    QTest::newRow("static limit start")
+        << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 1 << 1 << "not finite";
+    QTest::newRow("extremal static limit start")
+        << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << 1 << "not finite";
     // At 100 steps a period the ellipse of 15 by 0.0188 overshoots its periapsis into the centre:
     // the step's fault, not the orbit's.
-    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5 << 18
-                                     << "the exact orbit turns at r = 0.01877346683354";
+    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5
+                                     << 18 << "the exact orbit turns at r = 0.01877346683354";
     // A wider ellipse (0.707 by 15) turns with 10000 steps a period: one turn is 0.379 of the
     // circle's period, (7.85/15)^1.5.
-    QTest::newRow("coarse for a wider ellipse") << QStringList{"--newton", "--omfrac", "0.3", "--orbits", "1"} << 5 << 19
-                                                << "turns at r = 0.7068";
-    QTest::newRow("fine enough") << QStringList{"--newton", "--omfrac", "0.3", "--tdiv", "10000", "--orbits", "1"} << 0
-                                 << 3799 << "";
+    QTest::newRow("coarse for a wider ellipse")
+        << QStringList{"--newton", "--omfrac", "0.3", "--orbits", "1"} << 5 << 19 << "turns at r = 0.7068";
+    QTest::newRow("fine enough") << QStringList{"--newton", "--omfrac", "0.3", "--tdiv",
+                                                "10000",    "--orbits", "1"}
+                                 << 0 << 3799 << "";
     // From rest at r = 15 the particle reaches r+ = 1.436 at the 197th step.
-    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0 << 197
-                                 << "crossed the horizon at step 197";
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0
+                                 << 197 << "crossed the horizon at step 197";
 
     const int badUsage = 2;
     QTest::newRow("unknown option") << QStringList{"--speed", "1"} << badUsage << -1 << "--speed";
@@ -160,19 +164,24 @@ void TestTraceTool::exitStatus_data()
     QTest::newRow("inf") << QStringList{"--r0", "inf"} << badUsage << -1 << "--r0";
     QTest::newRow("r0 zero") << QStringList{"--r0", "0"} << badUsage << -1 << "--r0";
     QTest::newRow("r0 negative") << QStringList{"--r0", "-1"} << badUsage << -1 << "--r0";
-    QTest::newRow("r0 cube overflows") << QStringList{"--r0", "1e200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
-    QTest::newRow("r0 cube underflows") << QStringList{"--r0", "1e-200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
+    QTest::newRow("r0 cube overflows")
+        << QStringList{"--r0", "1e200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
+    QTest::newRow("r0 cube underflows")
+        << QStringList{"--r0", "1e-200"} << badUsage << -1 << "--r0 wants a number from 1e-75 to 1e75";
     QTest::newRow("tdiv zero") << QStringList{"--tdiv", "0"} << badUsage << -1 << "--tdiv";
     QTest::newRow("tdiv fraction") << QStringList{"--tdiv", "1.5"} << badUsage << -1 << "--tdiv";
     QTest::newRow("spin 2") << QStringList{"--spin", "2"} << badUsage << -1 << "--spin";
-    QTest::newRow("spin with newton") << QStringList{"--newton", "--spin", "0.5"} << badUsage << -1 << "--newton";
-    QTest::newRow("steps and orbits") << QStringList{"--steps", "5", "--orbits", "1"} << badUsage << -1 << "--orbits";
+    QTest::newRow("spin with newton")
+        << QStringList{"--newton", "--spin", "0.5"} << badUsage << -1 << "--newton";
+    QTest::newRow("steps and orbits")
+        << QStringList{"--steps", "5", "--orbits", "1"} << badUsage << -1 << "--orbits";
     // Qt's parser in front: --name=value reads as --name value, with the same checks; Qt's
     // window options mean nothing to a tool without a window.
     QTest::newRow("--name=value") << QStringList{"--omfrac=1", "--steps=3"} << 0 << 4 << "";
-    QTest::newRow("--name=value out of range") << QStringList{"--spin=2"} << badUsage << -1
-                                               << "--spin wants a number from 0 to 1, not \"2\"";
-    QTest::newRow("a window option") << QStringList{"-platform", "xcb"} << badUsage << -1 << "unknown option \"-platform\"";
+    QTest::newRow("--name=value out of range")
+        << QStringList{"--spin=2"} << badUsage << -1 << "--spin wants a number from 0 to 1, not \"2\"";
+    QTest::newRow("a window option") << QStringList{"-platform", "xcb"} << badUsage << -1
+                                     << "unknown option \"-platform\"";
 }
 
 void TestTraceTool::helpAndVersion_data()
@@ -201,7 +210,8 @@ void TestTraceTool::helpAndVersion()
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         QVERIFY2(line.size() <= 80, qPrintable(line));
         if (line.startsWith(QLatin1String("  -")))
-            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")), line.indexOf(QLatin1String("  "), 2)));
+            columns.insert(line.indexOf(QRegularExpression(QStringLiteral("\\S")),
+                                        line.indexOf(QLatin1String("  "), 2)));
     }
     QVERIFY(columns.size() <= 1);
 }
@@ -255,7 +265,8 @@ void TestTraceTool::circleClosesItsTurns()
 // Every printed number must read back to the very double the integrator held.
 void TestTraceTool::rowsReadBackExactly()
 {
-    const TraceResult result = trace({"--r0", "5", "--omfrac", "0.9", "--spin", "0.3", "--tdiv", "200", "--steps", "50"});
+    const TraceResult result =
+        trace({"--r0", "5", "--omfrac", "0.9", "--spin", "0.3", "--tdiv", "200", "--steps", "50"});
     QCOMPARE(result.exitCode, 0);
 
     RowRecorder recorder;
@@ -296,7 +307,8 @@ void TestTraceTool::failedWrite()
 void TestTraceTool::closedStdout()
 {
     QProcess process;
-    process.start("/bin/sh", {"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(QUILLON_TRACE_PATH), "--steps", "5"});
+    process.start("/bin/sh",
+                  {"-c", "exec \"$0\" \"$@\" >&-", QStringLiteral(QUILLON_TRACE_PATH), "--steps", "5"});
     const TraceResult result = finished(process);
     QCOMPARE(result.exitCode, 4);
     QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
@@ -307,8 +319,9 @@ void TestTraceTool::closedStdout()
 void TestTraceTool::readerStopsEarly()
 {
     QProcess process;
-    process.start("/bin/bash", {"-c", "\"$0\" --omfrac 1 --steps 200000 | head -c 100 >/dev/null; exit ${PIPESTATUS[0]}",
-                                QStringLiteral(QUILLON_TRACE_PATH)});
+    process.start("/bin/bash",
+                  {"-c", "\"$0\" --omfrac 1 --steps 200000 | head -c 100 >/dev/null; exit ${PIPESTATUS[0]}",
+                   QStringLiteral(QUILLON_TRACE_PATH)});
     const TraceResult result = finished(process);
     QCOMPARE(result.exitCode, 4);
     QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
@@ -320,7 +333,8 @@ void TestTraceTool::turnCap()
 {
     const TraceResult result = trace({"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"});
     QCOMPARE(result.exitCode, 3);
-    QVERIFY2(result.err.contains("turn 1 did not complete within 100*tdiv = 500 steps"), result.err.constData());
+    QVERIFY2(result.err.contains("turn 1 did not complete within 100*tdiv = 500 steps"),
+             result.err.constData());
     QCOMPARE(result.err.count('\n'), 1);
     QCOMPARE(int(rowsOf(result.out).size()), 501);
     QVERIFY(QString::fromStdString(traceUsage()).contains("3 a turn of\n--orbits did not complete"));
@@ -349,19 +363,28 @@ void TestTraceTool::summaryKeys_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("ended");
-    QTest::addColumn<bool>("bound");  // turning points and exact precession given
+    QTest::addColumn<bool>("bound"); // turning points and exact precession given
 
-    QTest::newRow("newton ellipse") << QStringList{"--newton", "--omfrac", "0.9", "--orbits", "2"} << 0 << "newton" << "completed" << true;
-    QTest::newRow("schwarzschild fall") << QStringList{"--steps", "50"} << 0 << "schwarzschild" << "fell to the centre" << false;
-    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0 << "kerr"
+    QTest::newRow("newton ellipse") << QStringList{"--newton", "--omfrac", "0.9", "--orbits", "2"} << 0
+                                    << "newton"
+                                    << "completed" << true;
+    QTest::newRow("schwarzschild fall") << QStringList{"--steps", "50"} << 0 << "schwarzschild"
+                                        << "fell to the centre" << false;
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0
+                                 << "kerr"
                                  << "crossed the horizon" << false;
-    QTest::newRow("no circle") << QStringList{"--r0", "1.5"} << 1 << "schwarzschild" << "no circular orbit" << false;
-    QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1 << "kerr"
+    QTest::newRow("no circle") << QStringList{"--r0", "1.5"} << 1 << "schwarzschild"
+                               << "no circular orbit" << false;
+    QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1
+                                    << "kerr"
                                     << "no real energy" << false;
-    QTest::newRow("not finite") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << "kerr" << "not finite" << false;
-    QTest::newRow("turn cap") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"} << 3 << "newton"
+    QTest::newRow("not finite") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << "kerr"
+                                << "not finite" << false;
+    QTest::newRow("turn cap") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"}
+                              << 3 << "newton"
                               << "turn cap" << true;
-    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5 << "newton"
+    QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5
+                                     << "newton"
                                      << "step too coarse" << true;
 }
 
@@ -375,9 +398,26 @@ void TestTraceTool::summaryKeys()
     const TraceResult result = trace(arguments << "--summary");
     QCOMPARE(result.exitCode, exitCode);
     const QJsonObject summary = summaryOf(result);
-    QStringList keys = {"model", "E", "L", "dtau", "horizon", "isco", "photon_orbit", "orbit", "turning_points",
-                        "precession_exact_deg", "precession_measured_deg", "steps", "tau", "t", "horizon_tau", "r",
-                        "phi", "energy_drift", "energy_drift_max", "ended"};
+    QStringList keys = {"model",
+                        "E",
+                        "L",
+                        "dtau",
+                        "horizon",
+                        "isco",
+                        "photon_orbit",
+                        "orbit",
+                        "turning_points",
+                        "precession_exact_deg",
+                        "precession_measured_deg",
+                        "steps",
+                        "tau",
+                        "t",
+                        "horizon_tau",
+                        "r",
+                        "phi",
+                        "energy_drift",
+                        "energy_drift_max",
+                        "ended"};
     keys.sort();
     QCOMPARE(summary.keys(), keys);
     QCOMPARE(summary["model"].toString(), model);
@@ -404,7 +444,8 @@ void TestTraceTool::summaryKeys()
 // constants are those of the module itself.
 void TestTraceTool::summaryNumbersReadBackExactly()
 {
-    const TraceResult result = trace({"--r0", "5", "--omfrac", "0.95", "--spin", "0.9", "--tdiv", "200", "--steps", "321", "--summary"});
+    const TraceResult result = trace(
+        {"--r0", "5", "--omfrac", "0.95", "--spin", "0.9", "--tdiv", "200", "--steps", "321", "--summary"});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject summary = summaryOf(result);
 
@@ -426,7 +467,8 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     QVERIFY(std::abs(summary["photon_orbit"]["retrograde"].toDouble() - 3.9103) < 5e-5);
     QVERIFY(std::abs(summary["horizon"].toDouble() - (1 + std::sqrt(1 - 0.81))) < 1e-15);
     // The shortest text that reads back: Qt's shortest form of the same double, digit for digit.
-    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', QLocale::FloatingPointShortest) + ","),
+    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', QLocale::FloatingPointShortest)
+                                 + ","),
              result.out.constData());
 }
 
@@ -435,7 +477,8 @@ void TestTraceTool::summaryPrecession_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("newton") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "2000", "--orbits", "3"};
     QTest::newRow("schwarzschild") << QStringList{"--omfrac", "0.9", "--tdiv", "2000", "--orbits", "3"};
-    QTest::newRow("kerr") << QStringList{"--r0", "12", "--omfrac", "0.9", "--spin", "0.5", "--tdiv", "2000", "--orbits", "3"};
+    QTest::newRow("kerr") << QStringList{"--r0", "12",     "--omfrac", "0.9",      "--spin",
+                                         "0.5",  "--tdiv", "2000",     "--orbits", "3"};
 }
 
 // The run's own periapses agree with the quadrature (at 2000 steps a period the measured advance
@@ -447,7 +490,8 @@ void TestTraceTool::summaryPrecession()
     const QJsonObject summary = summaryOf(trace(arguments << "--summary"));
     const double exact = summary["precession_exact_deg"].toDouble(-1);
     const double measured = summary["precession_measured_deg"].toDouble(-1);
-    QVERIFY2(std::abs(measured - exact) < tolerance, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(exact)));
+    QVERIFY2(std::abs(measured - exact) < tolerance,
+             qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(exact)));
     const QJsonArray turns = summary["turning_points"].toArray();
     QCOMPARE(turns.size(), 2);
     QVERIFY(turns[0].toDouble() < turns[1].toDouble());
@@ -460,7 +504,8 @@ void TestTraceTool::summaryFollowsNudges()
 {
     const QStringList circle{"--r0", "15", "--omfrac", "1", "--tdiv", "1000", "--steps", "200", "--summary"};
     const QJsonObject before = summaryOf(trace(circle));
-    const TraceResult nudged = trace(QStringList(circle) << "--nudge" << "100:0.01");
+    const TraceResult nudged = trace(QStringList(circle) << "--nudge"
+                                                         << "100:0.01");
     QCOMPARE(nudged.exitCode, 0);
     const QJsonObject after = summaryOf(nudged);
     QCOMPARE(before["orbit"].toString(), QString("stable circular"));
@@ -470,8 +515,8 @@ void TestTraceTool::summaryFollowsNudges()
     QVERIFY(after["E"].toDouble() > before["E"].toDouble());
     QCOMPARE(after["L"].toDouble(), before["L"].toDouble());
     QVERIFY(std::abs(after["energy_drift"].toDouble()) < 1e-9);
-    const QJsonObject unstable = summaryOf(trace({"--r0", "5.9", "--omfrac", "1", "--tdiv", "1000", "--steps", "10",
-                                                 "--nudge", "5:-0.01", "--summary"}));
+    const QJsonObject unstable = summaryOf(trace({"--r0", "5.9", "--omfrac", "1", "--tdiv", "1000", "--steps",
+                                                  "10", "--nudge", "5:-0.01", "--summary"}));
     QCOMPARE(unstable["orbit"].toString(), QString("plunging"));
 }
 
@@ -479,14 +524,16 @@ void TestTraceTool::nudgesNotMadeAreReported_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("after the run's end") << QStringList{"--r0", "15", "--omfrac", "0", "--tdiv", "100", "--orbits", "1",
-                                                       "--nudge", "100000:0.01"}
-                                         << "no nudge after step 100000: the run ended before it";
+    QTest::newRow("after the run's end")
+        << QStringList{"--r0", "15",       "--omfrac", "0",       "--tdiv",
+                       "100",  "--orbits", "1",        "--nudge", "100000:0.01"}
+        << "no nudge after step 100000: the run ended before it";
     // Falling from rest at r 15 (τ = √(15³/8)·(η + sin η) on the cycloid), 10000 steps a period
     // reach r 3 at step 1896, the horizon at 1933 and the centre at 1976.
-    QTest::newRow("inside the photon orbit") << QStringList{"--r0", "15", "--omfrac", "0", "--tdiv", "10000", "--steps",
-                                                           "1945", "--nudge", "1940:0.01"}
-                                             << "no nudge after step 1940: no circular orbit";
+    QTest::newRow("inside the photon orbit")
+        << QStringList{"--r0",  "15",      "--omfrac", "0",       "--tdiv",
+                       "10000", "--steps", "1945",     "--nudge", "1940:0.01"}
+        << "no nudge after step 1940: no circular orbit";
 }
 
 // A nudge that could not be made is no success: it is named on stderr and the status is 6, while
@@ -507,13 +554,15 @@ void TestTraceTool::summaryOrbitClass_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("orbit");
-    QTest::addColumn<bool>("turns");    // turning points given
-    QTest::addColumn<bool>("advance");  // an exact advance given
+    QTest::addColumn<bool>("turns");   // turning points given
+    QTest::addColumn<bool>("advance"); // an exact advance given
 
     QTest::newRow("stable circle") << QStringList{"--omfrac", "1"} << "stable circular" << true << true;
     // Inside r = 6 a circle is a maximum of the potential: its advance has no finite value.
-    QTest::newRow("unstable circle") << QStringList{"--r0", "5.9", "--omfrac", "1"} << "unstable circular" << true << false;
-    QTest::newRow("isco") << QStringList{"--r0", "6", "--omfrac", "1"} << "marginally stable circular" << true << false;
+    QTest::newRow("unstable circle") << QStringList{"--r0", "5.9", "--omfrac", "1"} << "unstable circular"
+                                     << true << false;
+    QTest::newRow("isco") << QStringList{"--r0", "6", "--omfrac", "1"} << "marginally stable circular" << true
+                          << false;
     QTest::newRow("kerr isco") << QStringList{"--r0", "3.3931284701816306", "--omfrac", "1", "--spin", "0.7"}
                                << "marginally stable circular" << true << false;
     QTest::newRow("bound") << QStringList{"--omfrac", "0.9"} << "bound" << true << true;
@@ -528,7 +577,9 @@ void TestTraceTool::summaryOrbitClass()
     QFETCH(QString, orbit);
     QFETCH(bool, turns);
     QFETCH(bool, advance);
-    const QJsonObject summary = summaryOf(trace(arguments << "--steps" << "1" << "--summary"));
+    const QJsonObject summary = summaryOf(trace(arguments << "--steps"
+                                                          << "1"
+                                                          << "--summary"));
     QCOMPARE(summary["orbit"].toString(), orbit);
     QCOMPARE(summary["turning_points"].isArray(), turns);
     QCOMPARE(summary["precession_exact_deg"].isDouble(), advance);
@@ -538,13 +589,14 @@ void TestTraceTool::summaryHorizonClock_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("crossed");
-    QTest::addColumn<int>("horizonStep");  // the step that reached r ≤ r+, when crossed
+    QTest::addColumn<int>("horizonStep"); // the step that reached r ≤ r+, when crossed
     QTest::newRow("circle") << QStringList{"--omfrac", "1", "--steps", "50"} << false << 0;
     // From rest at 15 (tdiv 100) the radii of steps 18 and 19 are 2.62 and 1.75: the horizon
     // r = 2 lies between them, and the run goes on inside until step 20 would pass the centre.
     QTest::newRow("schwarzschild fall") << QStringList{"--steps", "50"} << true << 19;
     // A Kerr run ends at the step that would reach r+: it is not stored, but its tau counts.
-    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << true << 197;
+    QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"}
+                                 << true << 197;
 }
 
 // dt/dtau diverges at the horizon: t is infinite (null) from the step that reaches it, and that
@@ -570,8 +622,10 @@ void TestTraceTool::summaryHorizonClock()
 // v² = 0.25/10, so E = 0.0125 − 0.1.
 void TestTraceTool::summaryNewtonEnergy()
 {
-    const QJsonObject summary = summaryOf(trace({"--newton", "--r0", "10", "--omfrac", "0.5", "--steps", "1", "--summary"}));
-    QVERIFY2(std::abs(summary["E"].toDouble() + 0.0875) < 1e-15, qPrintable(QString::number(summary["E"].toDouble(), 'g', 17)));
+    const QJsonObject summary =
+        summaryOf(trace({"--newton", "--r0", "10", "--omfrac", "0.5", "--steps", "1", "--summary"}));
+    QVERIFY2(std::abs(summary["E"].toDouble() + 0.0875) < 1e-15,
+             qPrintable(QString::number(summary["E"].toDouble(), 'g', 17)));
 }
 
 // The drift at the end of whole turns is back near its start, while at each periapsis it peaks:
@@ -604,12 +658,15 @@ void TestTraceTool::lessonStartIsItsOptions_data()
     QTest::addColumn<QStringList>("lesson");
     QTest::addColumn<QStringList>("options");
     const QStringList kerr{"--r0", "10.1", "--omfrac", "0.9", "--spin", "0.9", "--tdiv", "300"};
-    QTest::newRow("by number") << QStringList{"--start", "2", "--steps", "2000"} << kerr + QStringList{"--steps", "2000"};
-    QTest::newRow("by name") << QStringList{"--start", "Kerr ellipse", "--orbits", "2"} << kerr + QStringList{"--orbits", "2"};
+    QTest::newRow("by number") << QStringList{"--start", "2", "--steps", "2000"}
+                               << kerr + QStringList{"--steps", "2000"};
+    QTest::newRow("by name") << QStringList{"--start", "Kerr ellipse", "--orbits", "2"}
+                             << kerr + QStringList{"--orbits", "2"};
     QTest::newRow("summary") << QStringList{"--start", "2", "--summary", "--orbits", "3"}
                              << kerr + QStringList{"--summary", "--orbits", "3"};
     QTest::newRow("newton") << QStringList{"--start", "Newton", "--steps", "500"}
-                            << QStringList{"--r0", "20", "--omfrac", "0.7", "--newton", "--tdiv", "200", "--steps", "500"};
+                            << QStringList{"--r0",   "20",  "--omfrac", "0.7", "--newton",
+                                           "--tdiv", "200", "--steps",  "500"};
 }
 
 void TestTraceTool::lessonStartIsItsOptions()
@@ -629,9 +686,10 @@ void TestTraceTool::lessonRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no such start") << QStringList{"--start", "4"} << "no start named \"4\" and no start of that number (1 to 3)";
-    QTest::newRow("start option too") << QStringList{"--start", "1", "--r0", "20"}
-                                      << "--r0 and --lesson exclude each other";
+    QTest::newRow("no such start") << QStringList{"--start", "4"}
+                                   << "no start named \"4\" and no start of that number (1 to 3)";
+    QTest::newRow("start option too")
+        << QStringList{"--start", "1", "--r0", "20"} << "--r0 and --lesson exclude each other";
     QTest::newRow("without --start") << QStringList{} << "--lesson FILE and --start NAME|N go together";
 }
 

@@ -87,10 +87,7 @@ protected:
 // picture is put back afterwards.
 class PlotRecorder {
 public:
-    explicit PlotRecorder(Graph& graph) : m_graph(graph), m_saved(graph.GT)
-    {
-        m_graph.GT = &recorder;
-    }
+    explicit PlotRecorder(Graph& graph) : m_graph(graph), m_saved(graph.GT) { m_graph.GT = &recorder; }
     ~PlotRecorder() { m_graph.GT = m_saved; }
     PlotRecorder(const PlotRecorder&) = delete;
     PlotRecorder& operator=(const PlotRecorder&) = delete;

@@ -59,7 +59,8 @@ void TestAccess::everyControlHasAName()
     const QList<QWidget*> controls = controlsOf(w());
     QVERIFY(controls.size() >= 37);
     for (QWidget* control : controls)
-        QVERIFY2(!accessibleText(control, QAccessible::Name).trimmed().isEmpty(), qPrintable(identify(control)));
+        QVERIFY2(!accessibleText(control, QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(identify(control)));
 }
 
 void TestAccess::slidersAndPopUpsAreDescribed_data()
@@ -67,11 +68,21 @@ void TestAccess::slidersAndPopUpsAreDescribed_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("labelledBy");
-    QTest::newRow("PMInitR") << "PMInitR" << "15" << "Initial r-Coordinate";
-    QTest::newRow("SLOmVal") << "SLOmVal" << "Initial angular speed" << "Initial Angular Speed";
-    QTest::newRow("PMTDiv") << "PMTDiv" << "100" << "Step Size for";
-    QTest::newRow("SLAVal") << "SLAVal" << "Central object spin a" << "Central Object Spin";
-    QTest::newRow("MainGraph") << "MainGraph" << "Orbit plot" << "";
+    QTest::newRow("PMInitR") << "PMInitR"
+                             << "15"
+                             << "Initial r-Coordinate";
+    QTest::newRow("SLOmVal") << "SLOmVal"
+                             << "Initial angular speed"
+                             << "Initial Angular Speed";
+    QTest::newRow("PMTDiv") << "PMTDiv"
+                            << "100"
+                            << "Step Size for";
+    QTest::newRow("SLAVal") << "SLAVal"
+                            << "Central object spin a"
+                            << "Central Object Spin";
+    QTest::newRow("MainGraph") << "MainGraph"
+                               << "Orbit plot"
+                               << "";
 }
 
 // Their captions stand beside them, where a screen reader does not look: each says what it is
@@ -107,7 +118,8 @@ void TestAccess::everyControlHasAToolTip()
 // unit in it already.
 void TestAccess::properTimeIsAnnounced()
 {
-    QCOMPARE(accessibleText(w().STTVal(), QAccessible::Name), QStringLiteral("Elapsed proper time τ = 0.000 GM"));
+    QCOMPARE(accessibleText(w().STTVal(), QAccessible::Name),
+             QStringLiteral("Elapsed proper time τ = 0.000 GM"));
     w().PB5()->click();
     const QString shown = w().STTVal()->text();
     QVERIFY(shown != QStringLiteral("0.000"));
@@ -117,7 +129,8 @@ void TestAccess::properTimeIsAnnounced()
     w().SLOmVal()->setValue(150);
     WindowFixture::leave(w().SLOmVal());
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000 GM"));
-    QCOMPARE(accessibleText(w().STTVal(), QAccessible::Name), QStringLiteral("Elapsed proper time τ = 0.000 GM"));
+    QCOMPARE(accessibleText(w().STTVal(), QAccessible::Name),
+             QStringLiteral("Elapsed proper time τ = 0.000 GM"));
 }
 
 void TestAccess::plotDescribesWhatItShows()
@@ -128,7 +141,8 @@ void TestAccess::plotDescribesWhatItShows()
         QVERIFY2(described.contains(QLatin1String(says)), qPrintable(described));
     w().MainGraph()->ZoomAboutCentre(2);
     const QString zoomed = accessibleText(w().MainGraph(), QAccessible::Description);
-    QVERIFY2(zoomed.contains(QLatin1String("x from -8 to 8, y from -8 to 8 GM, zoomed in")), qPrintable(zoomed));
+    QVERIFY2(zoomed.contains(QLatin1String("x from -8 to 8, y from -8 to 8 GM, zoomed in")),
+             qPrintable(zoomed));
 }
 
 // Tab reaches the plot after the controls; there + and - zoom and 0 returns, and the arrows

@@ -18,7 +18,7 @@ void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton);
 // The eleven controls a continuous run locks, in its order.
 QList<QWidget*> lockedByRun(const MainWndo& w)
 {
-    return {w.CBGR(),  w.PB1(),     w.PB5(),     w.PB20(),   w.PB100(), w.PB500(),
+    return {w.CBGR(),    w.PB1(),     w.PB5(),    w.PB20(),   w.PB100(),  w.PB500(),
             w.PBOrbit(), w.PMInitR(), w.PMTDiv(), w.SLAVal(), w.SLOmVal()};
 }
 } // namespace
@@ -373,7 +373,7 @@ void TestControls::impossibleCircularOrbit()
     QCOMPARE(w().MainGraph()->XB->LastMax, 2.0);
     QCOMPARE(w().MainGraph()->YL->LastMin, -2.0);
     QCOMPARE(w().thePoints.size(), points); // no start point
-    QCOMPARE(w().STTVal()->text(), tau);     // the previous run's time
+    QCOMPARE(w().STTVal()->text(), tau);    // the previous run's time
 
     // The plot was cleared and no dot was drawn where the start point would be (off its
     // centre, which lies on the line at zero).
@@ -546,8 +546,7 @@ void TestControls::elapsedTimeShownInFull()
 
     const QLabel& label = *w().STTVal();
     QCOMPARE(label.text(), shown);
-    QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text())
-            <= label.contentsRect().width());
+    QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width());
     QVERIFY(qAbs(Val(label.text()) - tau) <= 5e-4 * tau + 5e-4);
     const QRect unit = w().STLabel(12)->geometry();
     QVERIFY(!label.geometry().intersects(unit));
@@ -562,10 +561,12 @@ void TestControls::arrowsBelongToASelectedTitle_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<double>("radiusAfter");
-    QTest::newRow("selected, radius pop-up") << true << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 15.0;
+    QTest::newRow("selected, radius pop-up")
+        << true << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 15.0;
     QTest::newRow("selected, button") << true << "PB1" << int(Qt::Key_Right) << 1 << "PB1" << 15.0;
     QTest::newRow("selected, tab goes on") << true << "PB1" << int(Qt::Key_Tab) << 1 << "PB5" << 15.0;
-    QTest::newRow("none, radius pop-up") << false << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 150.0;
+    QTest::newRow("none, radius pop-up")
+        << false << "PMInitR" << int(Qt::Key_Down) << 3 << "PMInitR" << 150.0;
     QTest::newRow("none, button") << false << "PB1" << int(Qt::Key_Right) << 1 << "PB5" << 15.0;
 }
 
@@ -612,8 +613,8 @@ void TestControls::badInput_data()
             const int spin = (n / 2) % 2 == 0 ? 100 : 0;
             const bool relativity = (n / 4) % 2 == 0;
             const QString name = QStringLiteral("r %1, 1/%2, omega %3, a %4, GR %5")
-                                     .arg(radii[r], divisors[d], angularSpeed ? "+1" : "-1",
-                                          spin ? "1" : "0", relativity ? "on" : "off");
+                                     .arg(radii[r], divisors[d], angularSpeed ? "+1" : "-1", spin ? "1" : "0",
+                                          relativity ? "on" : "off");
             QTest::newRow(qPrintable(name)) << r << d << angularSpeed << spin << relativity;
         }
     }
@@ -635,8 +636,8 @@ void TestControls::badInput()
     w().PMTDiv()->setCurrentIndex(divisorRow);
     w().PMInitR()->setCurrentIndex(radiusRow);
 
-    for (QAbstractButton* button : {(QAbstractButton*)w().PB500(), (QAbstractButton*)w().PBOrbit(),
-                                    (QAbstractButton*)w().PB1()})
+    for (QAbstractButton* button :
+         {(QAbstractButton*)w().PB500(), (QAbstractButton*)w().PBOrbit(), (QAbstractButton*)w().PB1()})
         click(button);
     click(w().PBGo());
     for (int tick = 0; tick < 3; ++tick)

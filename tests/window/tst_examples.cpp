@@ -33,7 +33,8 @@ void TestExamples::restartsIntoItsStart_data()
     QTest::addColumn<qint64>("tdiv");
     QTest::newRow("circular") << "ExampleCircular" << 15.0 << 1.0 << 0.0 << 1ll << 1000ll;
     QTest::newRow("ellipse") << "ExampleEllipse" << 15.0 << 0.9 << 0.0 << 1ll << 1000ll;
-    QTest::newRow("newton vs schwarzschild") << "ExampleNewtonVsSchwarzschild" << 15.0 << 0.9 << 0.0 << 1ll << 1000ll;
+    QTest::newRow("newton vs schwarzschild")
+        << "ExampleNewtonVsSchwarzschild" << 15.0 << 0.9 << 0.0 << 1ll << 1000ll;
     QTest::newRow("plunge") << "ExamplePlunge" << 15.0 << 0.0 << 0.0 << 1ll << 1000ll;
     QTest::newRow("isco") << "ExampleIsco" << 6.0 << 1.0 << 0.0 << 1ll << 1000ll;
     QTest::newRow("zoom-whirl") << "ExampleZoomWhirl" << 15.0 << 0.839 << 0.0 << 1ll << 1000ll;

@@ -6,8 +6,8 @@
 
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
-#include "plot/Axis.h"
 #include "io/TrajectoryCsv.h"
+#include "plot/Axis.h"
 #include "window/FileCommands.h"
 #include "window/KeptOrbits.h"
 
@@ -74,9 +74,9 @@ QByteArray contentsOf(const QString& path)
 // What quillon-trace writes for the start and number of steps, with more of its options.
 QByteArray traceOutput(const OrbitStart& start, qint64 steps, const QStringList& more = {})
 {
-    QStringList arguments{"--r0", QString::number(start.r0, 'g', 17), "--omfrac",
-                          QString::number(start.omFrac, 'g', 17), "--tdiv",
-                          QString::number(start.tdiv), "--steps", QString::number(steps)};
+    QStringList arguments{
+        "--r0",   QString::number(start.r0, 'g', 17), "--omfrac", QString::number(start.omFrac, 'g', 17),
+        "--tdiv", QString::number(start.tdiv),        "--steps",  QString::number(steps)};
     if (start.newton)
         arguments << "--newton";
     else
@@ -89,10 +89,7 @@ QByteArray traceOutput(const OrbitStart& start, qint64 steps, const QStringList&
     return trace.readAllStandardOutput();
 }
 
-QByteArray withoutHeader(const QByteArray& csv)
-{
-    return csv.mid(qsizetype(TrajectoryCsv::Header.size()));
-}
+QByteArray withoutHeader(const QByteArray& csv) { return csv.mid(qsizetype(TrajectoryCsv::Header.size())); }
 
 // Steps made in the latest run, as its stored span says.
 qint64 stepsOf(const MainWndo& window)
@@ -216,9 +213,9 @@ void TestFileExport::pngAtEachScale()
     const int left = int(graph().GLeft());
     int row = int(graph().GTop()) + 1;
     auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; };
-    while (row < graph().GBot() && !(dark(screen, left, row) && !dark(screen, left - 2, row)
-                                   && !dark(screen, left - 1, row) && !dark(screen, left + 1, row)
-                                   && !dark(screen, left + 2, row)))
+    while (row < graph().GBot()
+           && !(dark(screen, left, row) && !dark(screen, left - 2, row) && !dark(screen, left - 1, row)
+                && !dark(screen, left + 1, row) && !dark(screen, left + 2, row)))
         ++row;
     QVERIFY(row < graph().GBot());
     int width = 0;
@@ -286,8 +283,7 @@ void TestFileExport::typeFollowsSuffixOrFilter_data()
     QTest::newRow("suffix over filter: pdf") << "a.pdf" << 0 << "a.pdf" << QByteArray("%PDF");
     QTest::newRow("suffix in capitals: svg") << "b.SVG" << 4 << "b.SVG" << QByteArray("<?xml");
     QTest::newRow("no suffix: the filter's") << "c" << 4 << "c.pdf" << QByteArray("%PDF");
-    QTest::newRow("unknown suffix: the filter's added") << "d.v2" << 3 << "d.v2.svg"
-                                                        << QByteArray("<?xml");
+    QTest::newRow("unknown suffix: the filter's added") << "d.v2" << 3 << "d.v2.svg" << QByteArray("<?xml");
     QTest::newRow("png") << "e.png" << 3 << "e.png" << QByteArray("\x89PNG");
 }
 
@@ -351,8 +347,7 @@ void TestFileExport::failedWriteLeavesNoFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("place");
     for (const char* name : {"plot.png", "plot.svg", "plot.pdf", "orbit.csv"}) {
-        const char* command = QByteArray(name).endsWith(".csv") ? "ExportTrajectory"
-                                                                 : "SavePlotImage";
+        const char* command = QByteArray(name).endsWith(".csv") ? "ExportTrajectory" : "SavePlotImage";
         QTest::addRow("%s, folder missing", name) << command << name << "missing";
         QTest::addRow("%s, a file where the folder should be", name) << command << name << "file";
         QTest::addRow("%s, read-only folder", name) << command << name << "read-only";
@@ -403,8 +398,10 @@ void TestFileExport::fullDiskKeepsTheOldFiles_data()
     const struct {
         const char* command;
         const char* name;
-    } targets[] = {{"SavePlotImage", "plot.png"}, {"SavePlotImage", "plot.svg"},
-                   {"SavePlotImage", "plot.pdf"}, {"ExportTrajectory", "orbit.csv"},
+    } targets[] = {{"SavePlotImage", "plot.png"},
+                   {"SavePlotImage", "plot.svg"},
+                   {"SavePlotImage", "plot.pdf"},
+                   {"ExportTrajectory", "orbit.csv"},
                    {"PrintPlot", "print.pdf"}};
     for (const auto& target : targets) {
         QTest::addRow("%s, first block", target.name) << target.command << target.name << 0.0;
@@ -497,10 +494,12 @@ void TestFileExport::nudgedRunEqualsTheTraceTool_data()
     QTest::newRow("unstable circle in") << unstable << "1-1" << QStringList{"--nudge", "100:-0.01"};
     QTest::newRow("stable circle, at the start and twice later")
         << OrbitStart{15, 1, 0, false, 1000} << "+1+-1+"
-        << QStringList{"--nudge", "0:0.01", "--nudge", "100:0.01", "--nudge", "100:-0.01", "--nudge", "200:0.01"};
+        << QStringList{"--nudge", "0:0.01",    "--nudge", "100:0.01",
+                       "--nudge", "100:-0.01", "--nudge", "200:0.01"};
     QTest::newRow("kept in between") << OrbitStart{10, 0.95, 0.5, false, 1000} << "1+k1-1"
                                      << QStringList{"--nudge", "100:0.01", "--nudge", "200:-0.01"};
-    QTest::newRow("newton") << OrbitStart{15, 0.8, 0, true, 500} << "1-1" << QStringList{"--nudge", "100:-0.01"};
+    QTest::newRow("newton") << OrbitStart{15, 0.8, 0, true, 500} << "1-1"
+                            << QStringList{"--nudge", "100:-0.01"};
 }
 
 // A nudged run exports as quillon-trace writes it with the same nudges, byte for byte: the record
@@ -621,8 +620,8 @@ void TestFileExport::printShowsTheCaption()
     };
     fixture().trigger("PrintPlot");
     const QString caption = describeRun(ellipse, Math::tau);
-    QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ") +
-                          QString::number(Math::tau, 'f', 3));
+    QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ")
+                          + QString::number(Math::tau, 'f', 3));
     // The page's area holds the plot and a band under it for the caption, centred below it.
     QCOMPARE(askedWidth, graph().FWidth);
     QVERIFY(askedHeight > graph().FHeight);
@@ -633,9 +632,9 @@ void TestFileExport::printShowsTheCaption()
     QVERIFY(line->args[1] > graph().FHeight && line->args[1] <= askedHeight);
     const auto width = Integer(std::lround(caption.size() * line->textState.size / 2)); // recorder's metrics
     QVERIFY(qAbs(2 * line->args[0] + width - graph().FWidth) <= 1);
-    QCOMPARE(std::count_if(printed.begin(), printed.end(),
-                           [](const auto& call) { return call.op == "FillOval"; }),
-             qsizetype(500)); // the trajectory's: the start point left it with the Reset
+    QCOMPARE(
+        std::count_if(printed.begin(), printed.end(), [](const auto& call) { return call.op == "FillOval"; }),
+        qsizetype(500)); // the trajectory's: the start point left it with the Reset
     QVERIFY(rec().messages.isEmpty());
 }
 
@@ -661,8 +660,10 @@ void TestFileExport::runTickingWhileTheDialogIsOpen_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
-    QTest::newRow("export trajectory") << "ExportTrajectory" << "run.csv";
-    QTest::newRow("save image") << "SavePlotImage" << "run.png";
+    QTest::newRow("export trajectory") << "ExportTrajectory"
+                                       << "run.csv";
+    QTest::newRow("save image") << "SavePlotImage"
+                                << "run.png";
 }
 
 void TestFileExport::runTickingWhileTheDialogIsOpen()
@@ -675,8 +676,7 @@ void TestFileExport::runTickingWhileTheDialogIsOpen()
     std::size_t pointsWhenOpened = 0;
     rec().saveDialogOpenMs = 400;
     const QString target = path(name);
-    rec().saveDialog = [&](const QString&, const QString&, const QStringList&,
-                                          const QString&) {
+    rec().saveDialog = [&](const QString&, const QString&, const QStringList&, const QString&) {
         return std::optional<SaveChoice>(SaveChoice{target, {}});
     };
     pointsWhenOpened = w().thePoints.size();

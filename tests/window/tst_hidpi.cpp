@@ -34,10 +34,7 @@ private slots:
 
 private:
     const Picture& picture() const { return *graph().GPict; }
-    int device(Integer logical) const
-    {
-        return static_cast<int>(DeviceEdge(logical, picture().ratio()));
-    }
+    int device(Integer logical) const { return static_cast<int>(DeviceEdge(logical, picture().ratio())); }
 };
 
 void TestHiDpi::pictureHasTheScreensPixels()
@@ -126,8 +123,9 @@ void TestHiDpi::movingArrowLeavesNothingBehind()
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixelColor(x, y) == arrowColor) {
                     ++arrow;
-                    QVERIFY2(std::hypot(x - lx, y - ly) <= reach,
-                             qPrintable(QStringLiteral("step %1: arrow pixel at %2, %3").arg(step).arg(x).arg(y)));
+                    QVERIFY2(
+                        std::hypot(x - lx, y - ly) <= reach,
+                        qPrintable(QStringLiteral("step %1: arrow pixel at %2, %3").arg(step).arg(x).arg(y)));
                 }
         QVERIFY(arrow > 0);
     }

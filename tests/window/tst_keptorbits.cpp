@@ -125,15 +125,13 @@ void TestKeptOrbits::legendOfSeveralRuns_data()
         << std::vector<Span>{{ellipse, 0, 6}, {newton, 0, 5}, {slower, 0, 1}, {newton, 0, 2}}
         << QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 100 steps/period");
     // A nudged run says so, with the latest run's nudges of the start it names.
-    QTest::newRow("nudged")
-        << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}}}}
-        << ellipseText + QStringLiteral(", nudged +1% at step 120");
+    QTest::newRow("nudged") << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}}}}
+                            << ellipseText + QStringLiteral(", nudged +1% at step 120");
     QTest::newRow("nudged both ways")
         << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}, {250, -0.005}}}}
         << ellipseText + QStringLiteral(", nudged +1% at step 120, −0.5% at step 250");
-    QTest::newRow("nudged often")
-        << std::vector<Span>{{ellipse, 0, 300, {{1, 0.01}, {2, 0.01}, {3, 0.01}}}}
-        << ellipseText + QStringLiteral(", nudged 3 times");
+    QTest::newRow("nudged often") << std::vector<Span>{{ellipse, 0, 300, {{1, 0.01}, {2, 0.01}, {3, 0.01}}}}
+                                  << ellipseText + QStringLiteral(", nudged 3 times");
     QTest::newRow("the nudged run restarted")
         << std::vector<Span>{{ellipse, 0, 300, {{120, 0.01}}}, {ellipse, 0, 20}} << ellipseText;
 }
@@ -180,8 +178,7 @@ void TestKeptOrbits::legendNamesTheRunsOwnStart_data()
     QTest::newRow("angular speed moved and left") << "angular speed, left" << ellipse;
     QTest::newRow("switched to Newton") << "Newton" << ellipse;
     QTest::newRow("the new start ran longer")
-        << "angular speed, left, 400 steps"
-        << QStringLiteral("GR, r 15, ω 0.95, a 0.00, 100 steps/period");
+        << "angular speed, left, 400 steps" << QStringLiteral("GR, r 15, ω 0.95, a 0.00, 100 steps/period");
     // A start without a circular orbit stores nothing: the trajectory is the ellipse alone.
     QTest::newRow("impossible start") << "radius 1.5" << ellipse;
 }
@@ -281,8 +278,7 @@ void TestKeptOrbits::survivesResetResizeAndZoom()
 
     // Zoom onto the left half: the full redraw at the new scale keeps the colours.
     const Integer middle = (graph().GTop() + graph().GBot()) / 2;
-    graph().DoZoomToSel(graph().GLeft() + 1, graph().GTop() + 1,
-                        (graph().GLeft() + graph().GRight()) / 2,
+    graph().DoZoomToSel(graph().GLeft() + 1, graph().GTop() + 1, (graph().GLeft() + graph().GRight()) / 2,
                         middle + (graph().GBot() - graph().GTop()) / 4);
     checkColours(kept, current);
 }
@@ -340,7 +336,6 @@ void TestKeptOrbits::clearForgetsThem()
     QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
 }
 
-
 void TestKeptOrbits::legendClearOfNote_data()
 {
     QTest::addColumn<double>("scale");
@@ -384,7 +379,8 @@ Corner cornerOf(const std::vector<RecordingGraphics::Call>& calls)
         const bool framed = i + 1 < calls.size() && calls[i + 1].op == "DrawRect"
                             && calls[i + 1].args[0] == call.args[0] && calls[i + 1].args[1] == call.args[1];
         if (call.op == "FillRect" && call.color == Color{255, 255, 255} && framed)
-            corner.legend.push_back(QRect(int(call.args[0]), int(call.args[1]), int(call.args[2]), int(call.args[3])));
+            corner.legend.push_back(
+                QRect(int(call.args[0]), int(call.args[1]), int(call.args[2]), int(call.args[3])));
     }
     return corner;
 }
@@ -403,7 +399,9 @@ void TestKeptOrbits::legendClearOfNote()
     runEllipse();
     trigger("KeepForComparison");
     if (example.isEmpty())
-        w().applyStart({6, 0.99, 0, false, 1000}, QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular speed the particle falls in."));
+        w().applyStart({6, 0.99, 0, false, 1000},
+                       QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular "
+                                      "speed the particle falls in."));
     else
         trigger(example.toLatin1().constData());
     for (int i = 0; i < 40 && !Math::bad; ++i)
@@ -417,9 +415,13 @@ void TestKeptOrbits::legendClearOfNote()
     QVERIFY(!corner.failure.empty());
     QCOMPARE(corner.legend.size(), std::size_t(1)); // never gone, never twice
     const QRect legend = corner.legend.front();
-    const QRect frame(int(graph().GLeft()), int(graph().GTop()), int(graph().GWidth()), int(graph().GHeight()));
+    const QRect frame(int(graph().GLeft()), int(graph().GTop()), int(graph().GWidth()),
+                      int(graph().GHeight()));
     QVERIFY2(frame.contains(legend), qPrintable(QStringLiteral("legend %1,%2 %3x%4 outside the frame")
-                                                     .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())));
+                                                    .arg(legend.x())
+                                                    .arg(legend.y())
+                                                    .arg(legend.width())
+                                                    .arg(legend.height())));
     if (scale == 1.0)
         QVERIFY(!corner.start.empty()); // room for all three at the normal size
     std::vector<QRect> notes = corner.failure;
@@ -427,7 +429,10 @@ void TestKeptOrbits::legendClearOfNote()
     for (const QRect& note : notes) {
         QVERIFY(frame.contains(note));
         QVERIFY2(!note.intersects(legend), qPrintable(QStringLiteral("note at %1,%2 in the legend at %3,%4")
-                                                          .arg(note.x()).arg(note.y()).arg(legend.x()).arg(legend.y())));
+                                                          .arg(note.x())
+                                                          .arg(note.y())
+                                                          .arg(legend.x())
+                                                          .arg(legend.y())));
     }
     for (const QRect& failure : corner.failure)
         for (const QRect& start : corner.start)

@@ -160,8 +160,8 @@ void TestLayout::controls_data()
     const auto row = [](const char* name, const char* kind, const char* parent, const QString& text,
                         const char* face = "", int size = 0, bool italic = false) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(parent) << text << QString::fromLatin1(face)
-                            << size << italic;
+                            << QString::fromLatin1(parent) << text << QString::fromLatin1(face) << size
+                            << italic;
     };
     row("MainGraph", "Graph", "window", {});
     row("STOmVal", "QLabel", "window", "0");
@@ -231,8 +231,8 @@ void TestLayout::controls()
     QWidget* control = controlNamed(w(), name);
     QVERIFY(control);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-    QWidget* expectedParent = parent == QLatin1String("window") ? w().centralWidget()
-                                                                 : controlNamed(w(), parent);
+    QWidget* expectedParent =
+        parent == QLatin1String("window") ? w().centralWidget() : controlNamed(w(), parent);
     QCOMPARE(control->parentWidget(), expectedParent);
     QCOMPARE(textOf(control), text);
     QVERIFY(control->isEnabled());
@@ -290,10 +290,20 @@ void TestLayout::initialValues()
 
 void TestLayout::staticLabelArray()
 {
-    const QStringList texts = {"GM", "as a fraction of the speed required for a circular orbit at "
-                                     "the given initial radius",
-                               "-1", "+1", "=", "a", "0", "1", "GM", QStringLiteral("τ"),
-                               QStringLiteral("τ"), QStringLiteral("τ ="), "GM"};
+    const QStringList texts = {"GM",
+                               "as a fraction of the speed required for a circular orbit at "
+                               "the given initial radius",
+                               "-1",
+                               "+1",
+                               "=",
+                               "a",
+                               "0",
+                               "1",
+                               "GM",
+                               QStringLiteral("τ"),
+                               QStringLiteral("τ"),
+                               QStringLiteral("τ ="),
+                               "GM"};
     for (int i = 0; i < texts.size(); ++i) {
         QVERIFY(w().STLabel(i));
         QCOMPARE(w().STLabel(i)->text(), texts[i]);
@@ -305,13 +315,12 @@ void TestLayout::staticLabelArray()
 void TestLayout::tabOrder()
 {
     // Top to bottom down the controls, then the plot beside them.
-    const QList<QWidget*> expected = {w().CBGR(),   w().PMInitR(), w().SLOmVal(), w().PMTDiv(),
-                                      w().SLAVal(), w().PB1(),     w().PB5(),     w().PB20(),
-                                      w().PB100(),  w().PB500(),   w().PBOrbit(), w().PBGo(),
+    const QList<QWidget*> expected = {w().CBGR(),    w().PMInitR(),  w().SLOmVal(), w().PMTDiv(),
+                                      w().SLAVal(),  w().PB1(),      w().PB5(),     w().PB20(),
+                                      w().PB100(),   w().PB500(),    w().PBOrbit(), w().PBGo(),
                                       w().PBReset(), w().MainGraph()};
     QList<QWidget*> chain;
-    for (QWidget* next = expected.first(); chain.size() < expected.size();
-         next = next->nextInFocusChain()) {
+    for (QWidget* next = expected.first(); chain.size() < expected.size(); next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus && next->window() == &w())
             chain << next;
     }
@@ -323,12 +332,11 @@ void TestLayout::tabOrder()
 void TestLayout::creationOrder()
 {
     const QStringList table = {
-        "MainGraph", "STOmVal",  "CBGR",     "PB1",       "PB5",      "PB20",       "PB100",
-        "PBReset",   "PB500",    "GBRCoord", "STLabel0",  "PMInitR",  "GBAngSpeed", "SLOmVal",
-        "STLabel2",  "STLabel3", "STLabel1", "GBDTau",    "StaticText1", "PMTDiv",  "Line2",
-        "STLabel4",  "STLabel10", "STLabel9", "GBSpin",   "SLAVal",   "STLabel6",   "STLabel7",
-        "STAVal",    "STLabel8", "STLabel5", "PBOrbit",   "PBGo",     "GBProper",   "STLabel11",
-        "STTVal",    "STLabel12"};
+        "MainGraph", "STOmVal",  "CBGR",        "PB1",      "PB5",        "PB20",     "PB100",     "PBReset",
+        "PB500",     "GBRCoord", "STLabel0",    "PMInitR",  "GBAngSpeed", "SLOmVal",  "STLabel2",  "STLabel3",
+        "STLabel1",  "GBDTau",   "StaticText1", "PMTDiv",   "Line2",      "STLabel4", "STLabel10", "STLabel9",
+        "GBSpin",    "SLAVal",   "STLabel6",    "STLabel7", "STAVal",     "STLabel8", "STLabel5",  "PBOrbit",
+        "PBGo",      "GBProper", "STLabel11",   "STTVal",   "STLabel12"};
     QHash<QWidget*, qsizetype> lastIndex; // per parent, the stacking index of the last control seen
     for (const QString& name : table) {
         QWidget* control = controlNamed(w(), name);

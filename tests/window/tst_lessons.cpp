@@ -100,7 +100,8 @@ void TestLessons::openedLessonRunsByItsItems()
     QCOMPARE(w().runSpeed().stepsPerTick(), 100);
     // The Newtonian twin ran one turn and is kept; the relativistic run starts on a clean plot.
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
-    QCOMPARE(w().keptOrbits().orbits().front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
+    QCOMPARE(w().keptOrbits().orbits().front().legend,
+             QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
 }
 
@@ -112,8 +113,10 @@ void TestLessons::startShowsItsViewSpeedAndNote_data()
     QTest::addColumn<bool>("connect");
     QTest::addColumn<int>("speed");
     QTest::newRow("horizon and orbits")
-        << QByteArray(R"("show-horizon": true, "show-orbits": true, "connect": false, "speed": 1000)") << true << true << false << 1000;
-    QTest::newRow("lines only") << QByteArray(R"("connect": true, "speed": 10)") << false << false << true << 10;
+        << QByteArray(R"("show-horizon": true, "show-orbits": true, "connect": false, "speed": 1000)") << true
+        << true << false << 1000;
+    QTest::newRow("lines only") << QByteArray(R"("connect": true, "speed": 10)") << false << false << true
+                                << 10;
     // A start that names none leaves the view as the reader set it.
     QTest::newRow("no change") << QByteArray(R"("note2": 0)") << true << false << true << 100;
 }
@@ -132,8 +135,10 @@ void TestLessons::startShowsItsViewSpeedAndNote()
     command(QStringLiteral("ViewShowSpecialOrbits"))->setChecked(false);
     command(QStringLiteral("ViewConnectDots"))->setChecked(true);
     command(QStringLiteral("RunSpeed100"))->trigger();
-    const QByteArray text = R"({"version": 1, "title": "View", "starts": [{"name": "Dragged", "r0": 10, "omfrac": 0.9,
-        "spin": 0.9, "note": "Frame dragging at a 0.9: the orbit turns on.", )" + view + "}]}";
+    const QByteArray text =
+        R"({"version": 1, "title": "View", "starts": [{"name": "Dragged", "r0": 10, "omfrac": 0.9,
+        "spin": 0.9, "note": "Frame dragging at a 0.9: the orbit turns on.", )"
+        + view + "}]}";
     open(writeFile(QStringLiteral("view.quillon"), text));
     QVERIFY(rec().messages.isEmpty());
     command(QStringLiteral("LessonStart1"))->trigger();
@@ -155,7 +160,8 @@ void TestLessons::startShowsItsViewSpeedAndNote()
         QStringList lines;
         for (const RecordingGraphics::Call& call : recording.calls)
             if (call.op == "DrawString" && call.color == Color{0, 60, 140}) {
-                if (call.args[0] < w().MainGraph()->GLeft() || call.args[1] > w().MainGraph()->GTop() + w().MainGraph()->GHeight() / 2)
+                if (call.args[0] < w().MainGraph()->GLeft()
+                    || call.args[1] > w().MainGraph()->GTop() + w().MainGraph()->GHeight() / 2)
                     return QStringList{QStringLiteral("outside the corner: ") + call.text};
                 lines << call.text;
             }
@@ -220,10 +226,14 @@ void TestLessons::badFileKeepsTheOpenLesson()
 void TestLessons::addedStartSavesAndReadsBack()
 {
     command(QStringLiteral("ExampleNewtonVsSchwarzschild"))->trigger();
-    rec().textDialog = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("Compare")); };
+    rec().textDialog = [](const QString&, const QString&) {
+        return std::optional<QString>(QStringLiteral("Compare"));
+    };
     command(QStringLiteral("AddStartToLesson"))->trigger();
     command(QStringLiteral("ExampleIsco"))->trigger();
-    rec().textDialog = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("ISCO")); };
+    rec().textDialog = [](const QString&, const QString&) {
+        return std::optional<QString>(QStringLiteral("ISCO"));
+    };
     command(QStringLiteral("AddStartToLesson"))->trigger();
 
     const Lesson& lesson = lessons().lesson();
@@ -254,7 +264,8 @@ void TestLessons::saveFailureSaysWhy()
     };
     command(QStringLiteral("SaveLesson"))->trigger();
     QCOMPARE(rec().messages.size(), 1);
-    QVERIFY2(rec().messages.front().startsWith(QStringLiteral("The lesson was not saved")), qPrintable(rec().messages.front()));
+    QVERIFY2(rec().messages.front().startsWith(QStringLiteral("The lesson was not saved")),
+             qPrintable(rec().messages.front()));
     QVERIFY(!QFile::exists(path));
 }
 

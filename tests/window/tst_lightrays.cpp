@@ -100,7 +100,7 @@ private:
     static QPoint whereRayEnters(const Graph& graph, double b)
     {
         const Integer x = graph.GLeft() + graph.GWidth() / 3;
-        return {int(x) + 1, int(graph.YC->map(-b).px) + 1};  // the picture sits inside a 1-pixel border
+        return {int(x) + 1, int(graph.YC->map(-b).px) + 1}; // the picture sits inside a 1-pixel border
     }
     static std::vector<RecordingGraphics::Call> drawn(Graph& graph)
     {
@@ -118,7 +118,8 @@ void TestLightRays::opensBesideWithTheFan()
     // Beside the main window, as far as the screen has room for it, and whole on the screen.
     const QRect available = light->screen()->availableGeometry();
     QVERIFY(available.contains(light->frameGeometry()));
-    QVERIFY(light->x() > std::min(w().frameGeometry().right(), available.right() - light->frameGeometry().width()));
+    QVERIFY(light->x()
+            > std::min(w().frameGeometry().right(), available.right() - light->frameGeometry().width()));
     Graph& graph = light->plot().graph();
     QVERIFY(graph.width() >= 600);
     // 41 rays at spin 0: the 21 from b = -5 to 5 fall in, the 20 outside bend away.
@@ -150,11 +151,16 @@ void TestLightRays::commands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("save") << "LightSaveImage" << "Save Image..." << QKeySequence("Ctrl+S");
-    QTest::newRow("print") << "LightPrint" << "Print..." << QKeySequence("Ctrl+P");
-    QTest::newRow("close") << "LightClose" << "Close" << QKeySequence("Ctrl+W");
-    QTest::newRow("copy") << "LightCopy" << "Copy" << QKeySequence("Ctrl+C");
-    QTest::newRow("undo zoom") << "LightUndoZoom" << "Undo Zoom" << QKeySequence("Ctrl+Z");
+    QTest::newRow("save") << "LightSaveImage"
+                          << "Save Image..." << QKeySequence("Ctrl+S");
+    QTest::newRow("print") << "LightPrint"
+                           << "Print..." << QKeySequence("Ctrl+P");
+    QTest::newRow("close") << "LightClose"
+                           << "Close" << QKeySequence("Ctrl+W");
+    QTest::newRow("copy") << "LightCopy"
+                          << "Copy" << QKeySequence("Ctrl+C");
+    QTest::newRow("undo zoom") << "LightUndoZoom"
+                               << "Undo Zoom" << QKeySequence("Ctrl+Z");
 }
 
 // Each command has its shortcut and a tip for the status bar, which the window has, and no other
@@ -251,7 +257,8 @@ void TestLightRays::spinRetracesFanAndLaunchedRay()
     QCOMPARE(fate(3), LightRay::RayEnd::Escaped);
     QCOMPARE(fate(-6), LightRay::RayEnd::CrossedHorizon);
     QCOMPARE(plot.launched()->ray.ended, LightRay::RayEnd::CrossedHorizon);
-    QVERIFY2(light->readout()->text().contains(QStringLiteral("captured")), qPrintable(light->readout()->text()));
+    QVERIFY2(light->readout()->text().contains(QStringLiteral("captured")),
+             qPrintable(light->readout()->text()));
 }
 
 void TestLightRays::rayCountIsHeldToItsRange_data()
@@ -291,7 +298,8 @@ void TestLightRays::thresholdsMarkedAtBothEdges()
         const std::vector<Integer> left{graph.GLeft(), row, graph.GLeft() + 12, row};
         const std::vector<Integer> right{graph.GRight() - 12, row, graph.GRight(), row};
         const auto marked = [&marks](const std::vector<Integer>& line) {
-            return std::any_of(marks.begin(), marks.end(), [&line](const auto& call) { return call.args == line; });
+            return std::any_of(marks.begin(), marks.end(),
+                               [&line](const auto& call) { return call.args == line; });
         };
         QVERIFY2(marked(left) && marked(right), qPrintable(QString::number(bc)));
     }
@@ -311,13 +319,13 @@ void TestLightRays::zoomAndUndo()
     QTest::mouseRelease(&graph, Qt::LeftButton, {}, to);
     QVERIFY(graph.canReturn());
     QVERIFY(graph.XB->VMin > left);
-    QVERIFY(!light->plot().launched());  // a drag is no click
+    QVERIFY(!light->plot().launched()); // a drag is no click
 
     command(*light, QStringLiteral("LightUndoZoom"))->trigger();
     QCOMPARE(graph.XB->VMin, left);
     QCOMPARE(rec().beeps, 0);
     command(*light, QStringLiteral("LightUndoZoom"))->trigger();
-    QCOMPARE(rec().beeps, 1);  // nothing left to undo
+    QCOMPARE(rec().beeps, 1); // nothing left to undo
 }
 
 // The dialog is modal and the spin may change while it is open: the file shows the plot as it
@@ -329,8 +337,10 @@ void TestLightRays::saveImageDrawsThePlotAsItStandsAfterTheDialog()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("rays.png"));
     rec().saveDialogOpenMs = 100;
-    rec().saveDialog = [&](const QString& title, const QString& suggested, const QStringList&, const QString&) {
-        const bool asked = title.contains(QStringLiteral("Light Rays")) && suggested.endsWith(QStringLiteral(".png"));
+    rec().saveDialog = [&](const QString& title, const QString& suggested, const QStringList&,
+                           const QString&) {
+        const bool asked =
+            title.contains(QStringLiteral("Light Rays")) && suggested.endsWith(QStringLiteral(".png"));
         return asked ? std::optional<SaveChoice>(SaveChoice{path, {}}) : std::nullopt;
     };
     QTimer::singleShot(20, light, [light] { light->spinBox()->setValue(0.9); });
@@ -340,9 +350,8 @@ void TestLightRays::saveImageDrawsThePlotAsItStandsAfterTheDialog()
     QCOMPARE(light->plot().spin(), 0.9);
     Graph& graph = light->plot().graph();
     const QImage saved(path);
-    const QImage expected = PlotExport::render(graph.FWidth, graph.FHeight, 1, [&graph](Graphics& g) {
-        graph.DrawWhole(g);
-    });
+    const QImage expected =
+        PlotExport::render(graph.FWidth, graph.FHeight, 1, [&graph](Graphics& g) { graph.DrawWhole(g); });
     QCOMPARE(saved.size(), expected.size());
     QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
 }

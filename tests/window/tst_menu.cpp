@@ -18,17 +18,14 @@ struct Item {
 };
 
 // A caption as the menu shows it: the "&" before its mnemonic letter is not drawn.
-QString shown(const QString& caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
-}
+QString shown(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 QList<Item> itemsOf(const QMenu* menu)
 {
     QList<Item> items;
     for (const QAction* action : menu->actions())
-        items.append({action->objectName(), shown(action->text()), action->shortcut(),
-                      action->isSeparator(), action->isEnabled()});
+        items.append({action->objectName(), shown(action->text()), action->shortcut(), action->isSeparator(),
+                      action->isEnabled()});
     return items;
 }
 
@@ -111,11 +108,19 @@ void TestMenu::fileMenu()
     // Lessons first, then the commands that get things out; the original items follow, Quit last
     // shown.
     const QList<Item> items = itemsOf(entry("UntitledMenu2"));
-    const QStringList names = {"OpenLesson", "SaveLesson", "", "SavePlotImage", "ExportTrajectory", "PrintPlot", "",
-                               "FileQuit", "UntitledMenu7"};
-    const QStringList captions = {"Open Lesson...", "Save Lesson...", "", "Save Plot Image...",
-                                  "Export Trajectory...", "Print...", "", "Quit", ""};
-    const QStringList shortcuts = {"Ctrl+O", "Ctrl+Alt+S", "", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "", "Ctrl+Q", ""};
+    const QStringList names = {"OpenLesson", "SaveLesson", "",         "SavePlotImage", "ExportTrajectory",
+                               "PrintPlot",  "",           "FileQuit", "UntitledMenu7"};
+    const QStringList captions = {"Open Lesson...",
+                                  "Save Lesson...",
+                                  "",
+                                  "Save Plot Image...",
+                                  "Export Trajectory...",
+                                  "Print...",
+                                  "",
+                                  "Quit",
+                                  ""};
+    const QStringList shortcuts = {"Ctrl+O", "Ctrl+Alt+S", "",       "Ctrl+S", "Ctrl+Shift+S",
+                                   "Ctrl+P", "",           "Ctrl+Q", ""};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].name, names[i]);
@@ -130,8 +135,8 @@ void TestMenu::fileMenu()
 void TestMenu::editMenu()
 {
     const QList<Item> items = itemsOf(entry("UntitledMenu0"));
-    const QStringList names = {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
-                               "EditClear", "UntitledMenu6", "UntitledMenu5"};
+    const QStringList names = {"EditUndo",  "UntitledMenu1", "EditCut",       "EditCopy",
+                               "EditPaste", "EditClear",     "UntitledMenu6", "UntitledMenu5"};
     // The separator line has no caption: a "-" would show beside it.
     const QStringList captions = {"Undo", "", "Cut", "Copy", "Paste", "Clear", "", ""};
     const QStringList shortcuts = {"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", ""};
@@ -197,9 +202,8 @@ void TestMenu::ctrlQQuits()
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     // Focus on a control: the shortcut works from anywhere in the window.
     w().PBGo()->setFocus();
-    QTimer::singleShot(0, &w(), [this] {
-        QTest::keyClick(w().windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-    });
+    QTimer::singleShot(0, &w(),
+                       [this] { QTest::keyClick(w().windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
     QTimer::singleShot(5000, &w(), [] { QCoreApplication::exit(2); }); // did not quit
     QCOMPARE(QCoreApplication::exec(), 0);
 }
@@ -218,7 +222,8 @@ void TestMenu::orbitShortcutsWorkFromAnywhere()
     w().PB5()->setFocus();
     QTest::keyClick(w().windowHandle(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(w().windowHandle(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w().record().runNudges(), (std::vector<Nudge>{{0, Nudging::defaultFraction}, {0, -Nudging::defaultFraction}}));
+    QCOMPARE(w().record().runNudges(),
+             (std::vector<Nudge>{{0, Nudging::defaultFraction}, {0, -Nudging::defaultFraction}}));
 }
 
 // Built after construction, so nothing a subclass overrides is skipped.

@@ -21,8 +21,7 @@
 namespace {
 
 // Starts an orbit from these parameters the way the window does it on Reset.
-void startOrbit(MainWndo& w, double r0, double omFrac, double a, std::int64_t gr,
-                std::int64_t tdiv)
+void startOrbit(MainWndo& w, double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
 {
     Math::r0 = r0;
     Math::OmFrac = omFrac;
@@ -152,39 +151,53 @@ void TestOrbitData::readouts_data()
     QTest::addColumn<QString>("expected");
 
     // Circular orbits at 15: E = (1 − 2/r)/√(1 − 3/r), L = √r/√(1 − 3/r); Newton −1/(2r), √r.
-    QTest::newRow("schwarzschild model") << 15.0 << 1.0 << 0.0 << 1 << "model" << "Schwarzschild";
-    QTest::newRow("schwarzschild E") << 15.0 << 1.0 << 0.0 << 1 << "E" << "0.9689628";
-    QTest::newRow("schwarzschild L") << 15.0 << 1.0 << 0.0 << 1 << "L" << "4.330127";
+    QTest::newRow("schwarzschild model") << 15.0 << 1.0 << 0.0 << 1 << "model"
+                                         << "Schwarzschild";
+    QTest::newRow("schwarzschild E") << 15.0 << 1.0 << 0.0 << 1 << "E"
+                                     << "0.9689628";
+    QTest::newRow("schwarzschild L") << 15.0 << 1.0 << 0.0 << 1 << "L"
+                                     << "4.330127";
     QTest::newRow("circle turns at r0") << 15.0 << 1.0 << 0.0 << 1 << "turningPoints"
                                         << "15 (circular)";
-    QTest::newRow("schwarzschild horizon") << 15.0 << 1.0 << 0.0 << 1 << "horizon" << "2";
-    QTest::newRow("schwarzschild isco") << 15.0 << 1.0 << 0.0 << 1 << "isco" << "6";
-    QTest::newRow("schwarzschild photon") << 15.0 << 1.0 << 0.0 << 1 << "photonOrbit" << "3";
-    QTest::newRow("schwarzschild no ergosphere")
-        << 15.0 << 1.0 << 0.0 << 1 << "ergosphere" << "none";
-    QTest::newRow("newton model") << 15.0 << 1.0 << 0.0 << 0 << "model" << "Newton";
-    QTest::newRow("newton classical E")
-        << 15.0 << 1.0 << 0.0 << 0 << "E" << "-0.03333333 (classical)";
-    QTest::newRow("newton L") << 15.0 << 1.0 << 0.0 << 0 << "L" << "3.872983";
-    QTest::newRow("newton no horizon") << 15.0 << 1.0 << 0.0 << 0 << "horizon" << "none";
-    QTest::newRow("newton no isco") << 15.0 << 1.0 << 0.0 << 0 << "isco" << "none";
+    QTest::newRow("schwarzschild horizon") << 15.0 << 1.0 << 0.0 << 1 << "horizon"
+                                           << "2";
+    QTest::newRow("schwarzschild isco") << 15.0 << 1.0 << 0.0 << 1 << "isco"
+                                        << "6";
+    QTest::newRow("schwarzschild photon") << 15.0 << 1.0 << 0.0 << 1 << "photonOrbit"
+                                          << "3";
+    QTest::newRow("schwarzschild no ergosphere") << 15.0 << 1.0 << 0.0 << 1 << "ergosphere"
+                                                 << "none";
+    QTest::newRow("newton model") << 15.0 << 1.0 << 0.0 << 0 << "model"
+                                  << "Newton";
+    QTest::newRow("newton classical E") << 15.0 << 1.0 << 0.0 << 0 << "E"
+                                        << "-0.03333333 (classical)";
+    QTest::newRow("newton L") << 15.0 << 1.0 << 0.0 << 0 << "L"
+                              << "3.872983";
+    QTest::newRow("newton no horizon") << 15.0 << 1.0 << 0.0 << 0 << "horizon"
+                                       << "none";
+    QTest::newRow("newton no isco") << 15.0 << 1.0 << 0.0 << 0 << "isco"
+                                    << "none";
     QTest::newRow("newton closes") << 15.0 << 0.8 << 0.0 << 0 << "advanceExact"
                                    << "0° per orbit";
     // Bardeen, Press & Teukolsky for a = 0.9.
-    QTest::newRow("kerr model") << 15.0 << 1.0 << 0.9 << 1 << "model" << "Kerr, a = 0.9";
-    QTest::newRow("kerr horizon") << 15.0 << 1.0 << 0.9 << 1 << "horizon" << "1.43589";
-    QTest::newRow("kerr ergosphere") << 15.0 << 1.0 << 0.9 << 1 << "ergosphere" << "2";
+    QTest::newRow("kerr model") << 15.0 << 1.0 << 0.9 << 1 << "model"
+                                << "Kerr, a = 0.9";
+    QTest::newRow("kerr horizon") << 15.0 << 1.0 << 0.9 << 1 << "horizon"
+                                  << "1.43589";
+    QTest::newRow("kerr ergosphere") << 15.0 << 1.0 << 0.9 << 1 << "ergosphere"
+                                     << "2";
     QTest::newRow("kerr isco") << 15.0 << 1.0 << 0.9 << 1 << "isco"
                                << "2.320883 prograde, 8.717352 retrograde";
     QTest::newRow("kerr photon") << 15.0 << 1.0 << 0.9 << 1 << "photonOrbit"
                                  << "1.557855 prograde, 3.910268 retrograde";
-    QTest::newRow("circle keeps running") << 15.0 << 1.0 << 0.0 << 0 << "ended" << "not ended";
+    QTest::newRow("circle keeps running") << 15.0 << 1.0 << 0.0 << 0 << "ended"
+                                          << "not ended";
     QTest::newRow("radial fall not bound") << 15.0 << 0.0 << 0.0 << 1 << "turningPoints"
                                            << "none: not bound";
-    QTest::newRow("radial fall no exact advance")
-        << 15.0 << 0.0 << 0.0 << 1 << "advanceExact" << "none: not bound";
-    QTest::newRow("no measured advance at the start")
-        << 15.0 << 0.8 << 0.0 << 1 << "advanceMeasured" << "none yet: needs two periapses";
+    QTest::newRow("radial fall no exact advance") << 15.0 << 0.0 << 0.0 << 1 << "advanceExact"
+                                                  << "none: not bound";
+    QTest::newRow("no measured advance at the start") << 15.0 << 0.8 << 0.0 << 1 << "advanceMeasured"
+                                                      << "none yet: needs two periapses";
     // Inside the photon orbit no circle exists: nothing derived, and the reason.
     QTest::newRow("no circle: ended") << 2.5 << 1.0 << 0.0 << 1 << "ended"
                                       << "not started: no circular orbit at r0";
@@ -195,15 +208,22 @@ void TestOrbitData::readouts_data()
     // The class in words, and "diverges" where the advance has no finite value.
     QTest::newRow("unstable circle") << 5.9 << 1.0 << 0.0 << 1 << "orbitClass"
                                      << "Circular, unstable: any nudge sends it in or out";
-    QTest::newRow("unstable circle's advance") << 5.9 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
+    QTest::newRow("unstable circle's advance") << 5.9 << 1.0 << 0.0 << 1 << "advanceExact"
+                                               << "diverges";
     QTest::newRow("isco circle") << 6.0 << 1.0 << 0.0 << 1 << "orbitClass"
                                  << "Circular at the ISCO: marginally stable";
-    QTest::newRow("isco circle turns at r0") << 6.0 << 1.0 << 0.0 << 1 << "turningPoints" << "6 (circular)";
-    QTest::newRow("isco circle's advance") << 6.0 << 1.0 << 0.0 << 1 << "advanceExact" << "diverges";
-    QTest::newRow("bound") << 15.0 << 0.9 << 0.0 << 1 << "orbitClass" << "Bound: 8.568 to 15";
-    QTest::newRow("plunge") << 15.0 << 0.0 << 0.0 << 1 << "orbitClass" << "Plunging: no inner turning point";
-    QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r" << "15";
-    QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi" << "0° (0 turns)";
+    QTest::newRow("isco circle turns at r0") << 6.0 << 1.0 << 0.0 << 1 << "turningPoints"
+                                             << "6 (circular)";
+    QTest::newRow("isco circle's advance") << 6.0 << 1.0 << 0.0 << 1 << "advanceExact"
+                                           << "diverges";
+    QTest::newRow("bound") << 15.0 << 0.9 << 0.0 << 1 << "orbitClass"
+                           << "Bound: 8.568 to 15";
+    QTest::newRow("plunge") << 15.0 << 0.0 << 0.0 << 1 << "orbitClass"
+                            << "Plunging: no inner turning point";
+    QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r"
+                             << "15";
+    QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi"
+                               << "0° (0 turns)";
 }
 
 void TestOrbitData::readouts()
@@ -314,8 +334,7 @@ void TestOrbitData::potentialPlotContent()
     const Integer py = graph.YC->Coord(energy);
     bool particle = false;
     for (const auto& call : rec.callsOf(QStringLiteral("FillOval")))
-        particle |= call.color == Color{220, 0, 0} && call.args[0] + 2 == px &&
-                    call.args[1] + 2 == py;
+        particle |= call.color == Color{220, 0, 0} && call.args[0] + 2 == px && call.args[1] + 2 == py;
     QVERIFY(particle);
 
     // The energy line is one row; the forbidden band rises from it wherever the curve is above.
@@ -412,8 +431,9 @@ void TestOrbitData::potentialRangeShowsTheFeature()
     const double L2isco = Math::L * Math::L;
     const double rise = potential(L2isco, 7) - potential(L2isco, 5);
     QVERIFY(graph.YL->VMin < potential(L2isco, 5) && potential(L2isco, 7) < graph.YL->VMax);
-    QVERIFY2(rise > 0.1 * (graph.YL->VMax - graph.YL->VMin), qPrintable(QString::number(graph.YL->VMax - graph.YL->VMin)));
-    QVERIFY(graph.XB->VMax > 6 && graph.XB->VMin < 3);  // the ISCO and photon orbit marks
+    QVERIFY2(rise > 0.1 * (graph.YL->VMax - graph.YL->VMin),
+             qPrintable(QString::number(graph.YL->VMax - graph.YL->VMin)));
+    QVERIFY(graph.XB->VMax > 6 && graph.XB->VMin < 3); // the ISCO and photon orbit marks
 }
 
 void TestOrbitData::followsContinuousRun()
@@ -510,8 +530,9 @@ void TestOrbitData::closesWithEscapeAndCtrlW()
 // and 178° in one table, with their models, energies and turning points.
 void TestOrbitData::comparisonSideBySide()
 {
-    const auto example = std::find_if(builtInExamples().starts.begin(), builtInExamples().starts.end(),
-                                      [](const LessonStart& s) { return s.id == "ExampleNewtonVsSchwarzschild"; });
+    const auto example =
+        std::find_if(builtInExamples().starts.begin(), builtInExamples().starts.end(),
+                     [](const LessonStart& s) { return s.id == "ExampleNewtonVsSchwarzschild"; });
     QVERIFY(example != builtInExamples().starts.end());
     runLessonStart(w(), *example);
     // Three turns: the periapsis comes round every 538°, so twice.
@@ -526,7 +547,8 @@ void TestOrbitData::comparisonSideBySide()
     QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kept 1"));
     const auto cell = [&](const char* name, int column) {
         for (int row = 0; row < table.rowCount(); ++row)
-            if (table.item(row, column) && table.item(row, column)->data(Qt::UserRole).toString() == QLatin1String(name))
+            if (table.item(row, column)
+                && table.item(row, column)->data(Qt::UserRole).toString() == QLatin1String(name))
                 return table.item(row, column)->text();
         return QStringLiteral("<no row %1>").arg(QLatin1String(name));
     };
@@ -541,20 +563,25 @@ void TestOrbitData::comparisonSideBySide()
     // Seven digits shown: compared to a few units in the last.
     QVERIFY2(near(leadingNumber(cell("E", 0)), gr.E, 1e-6), qPrintable(cell("E", 0)));
     QVERIFY2(near(leadingNumber(cell("L", 0)), gr.L, 1e-6), qPrintable(cell("L", 0)));
-    QVERIFY2(near(leadingNumber(cell("turningPoints", 0)), gr.periapsis, 1e-6), qPrintable(cell("turningPoints", 0)));
-    QVERIFY2(near(leadingNumber(cell("advanceExact", 0)), gr.advanceDegrees, 1e-6), qPrintable(cell("advanceExact", 0)));
+    QVERIFY2(near(leadingNumber(cell("turningPoints", 0)), gr.periapsis, 1e-6),
+             qPrintable(cell("turningPoints", 0)));
+    QVERIFY2(near(leadingNumber(cell("advanceExact", 0)), gr.advanceDegrees, 1e-6),
+             qPrintable(cell("advanceExact", 0)));
     QVERIFY(std::abs(gr.advanceDegrees - 178) < 0.01); // the figure a class remembers
     // Two periapses measure it, to the step's accuracy at 1000 steps a period.
-    QVERIFY2(near(leadingNumber(cell("advanceMeasured", 0)), gr.advanceDegrees, 5e-3), qPrintable(cell("advanceMeasured", 0)));
+    QVERIFY2(near(leadingNumber(cell("advanceMeasured", 0)), gr.advanceDegrees, 5e-3),
+             qPrintable(cell("advanceMeasured", 0)));
     // Newton: L = r0² · 0.9 · r0^(−3/2), E = v²/2 − 1/r0 with v = L / r0; the ellipse closes.
     const double newtonL = 0.9 * std::sqrt(15.0);
     QVERIFY2(near(leadingNumber(cell("L", 1)), newtonL, 1e-6), qPrintable(cell("L", 1)));
-    QVERIFY2(near(leadingNumber(cell("E", 1)), newtonL * newtonL / (2 * 225) - 1 / 15.0, 1e-6), qPrintable(cell("E", 1)));
+    QVERIFY2(near(leadingNumber(cell("E", 1)), newtonL * newtonL / (2 * 225) - 1 / 15.0, 1e-6),
+             qPrintable(cell("E", 1)));
     QCOMPARE(cell("advanceExact", 1), QStringLiteral("0° per orbit"));
     // Newton's turning points: 15 and the other root of E = L²/2r² − 1/r.
     const double newtonE = newtonL * newtonL / (2 * 225) - 1 / 15.0;
     const double inner = (-1 + std::sqrt(1 + 2 * newtonE * newtonL * newtonL)) / (2 * newtonE);
-    QVERIFY2(near(leadingNumber(cell("turningPoints", 1)), std::min(inner, 15.0), 1e-6), qPrintable(cell("turningPoints", 1)));
+    QVERIFY2(near(leadingNumber(cell("turningPoints", 1)), std::min(inner, 15.0), 1e-6),
+             qPrintable(cell("turningPoints", 1)));
     QCOMPARE(cell("ended", 0), QStringLiteral("not ended"));
     QCOMPARE(cell("ended", 1), QStringLiteral("not ended"));
     // Both columns in view, as far as the screen lets the window grow.

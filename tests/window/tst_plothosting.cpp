@@ -167,8 +167,8 @@ void TestPlotHosting::dragZoomsAndRedraws()
     startBoundOrbit();
     w().PB100_Action();
     const double spanBefore = graph().XB->VMax - graph().XB->VMin;
-    const QPoint from = shownAt(
-        {int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 4)});
+    const QPoint from =
+        shownAt({int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 4)});
     const QPoint to = shownAt({int(graph().GRight() - 10), int(graph().GTop() + 3 * graph().GHeight() / 4)});
 
     PlotRecorder plot(graph());
@@ -195,7 +195,8 @@ void TestPlotHosting::clickInThePlotReturnsFromTheZoom()
     w().MainGraph_DragSelect(graph().GLeft() + 10, graph().GTop() + 10, graph().GLeft() + 100,
                              graph().GTop() + 100);
     QVERIFY(graph().canReturn());
-    clickPlot({int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 2)}, 100);
+    clickPlot({int(graph().GLeft() + graph().GWidth() / 2), int(graph().GTop() + graph().GHeight() / 2)},
+              100);
     QVERIFY(!graph().canReturn());
     QCOMPARE(graph().XB->LastMin, -16.0);
     QCOMPARE(graph().YL->LastMax, 16.0);
@@ -209,9 +210,12 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot_data()
     QTest::addColumn<int>("spin");
     QTest::addColumn<QString>("note"); // "%1" stands for the time of the failure
     QTest::addColumn<bool>("box");     // the start's own message box, as before
-    QTest::newRow("fell to the centre") << 2 << 100 << 0 << QStringLiteral("Fell to the centre at τ = %1") << false;
-    QTest::newRow("no circular orbit") << 0 << 100 << 0 << QStringLiteral("No circular orbit at this radius") << true;
-    QTest::newRow("no real energy") << 0 << 101 << 100 << QStringLiteral("No real energy for this start") << false;
+    QTest::newRow("fell to the centre")
+        << 2 << 100 << 0 << QStringLiteral("Fell to the centre at τ = %1") << false;
+    QTest::newRow("no circular orbit")
+        << 0 << 100 << 0 << QStringLiteral("No circular orbit at this radius") << true;
+    QTest::newRow("no real energy") << 0 << 101 << 100 << QStringLiteral("No real energy for this start")
+                                    << false;
 }
 
 // The note stands inside the frame once the orbit fails, comes back with every full redraw, and
@@ -231,14 +235,15 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
         w().PMInitR()->setCurrentIndex(radiusRow);
         w().PBOrbit()->click(); // steps until the orbit fails, or only beeps on a failed start
         QVERIFY(Math::bad);
-        const QString expected = note.contains(QLatin1String("%1"))
-            ? note.arg(Format(Math::tau, QStringLiteral("#0.000"))) : note;
+        const QString expected =
+            note.contains(QLatin1String("%1")) ? note.arg(Format(Math::tau, QStringLiteral("#0.000"))) : note;
         const QList<RecordingGraphics::Call> drawn = notes(plot);
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn.last().text, expected);
         const QPoint at(int(drawn.last().args[0]), int(drawn.last().args[1]));
         QVERIFY(QRect(QPoint(int(graph().GLeft()), int(graph().GTop())),
-                      QPoint(int(graph().GRight()), int(graph().GBot()))).contains(at));
+                      QPoint(int(graph().GRight()), int(graph().GBot())))
+                    .contains(at));
 
         plot.recorder.clear();
         QVERIFY(fixture().resizeContent({879 + 80, 694 + 40}));
@@ -305,8 +310,7 @@ void TestPlotHosting::newRadiusForgetsTheZoom()
 void TestPlotHosting::resizesStartFromTheSetRanges()
 {
     const auto ranges = [this] {
-        return QList<double>{graph().XB->VMin, graph().XB->VMax, graph().YL->VMin,
-                             graph().YL->VMax};
+        return QList<double>{graph().XB->VMin, graph().XB->VMax, graph().YL->VMin, graph().YL->VMax};
     };
     const QList<double> initial = ranges();
     for (const QSize size : {QSize(1279, 694), QSize(879, 994), QSize(1279, 694)}) {
@@ -360,8 +364,10 @@ void TestPlotHosting::doubleClickWithTheMouse_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plot area") << "plot" << "Double Click: graph";
-    QTest::newRow("above the frame") << "top" << "Double Click: X Top axis";
+    QTest::newRow("plot area") << "plot"
+                               << "Double Click: graph";
+    QTest::newRow("above the frame") << "top"
+                                     << "Double Click: X Top axis";
 }
 
 void TestPlotHosting::doubleClickWithTheMouse()

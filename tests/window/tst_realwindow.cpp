@@ -23,8 +23,7 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP(qPrintable(QStringLiteral("no X display to test on (platform \"%1\", DISPLAY "
                                             "\"%2\"); run the test under xvfb-run")
-                                 .arg(QGuiApplication::platformName(),
-                                      qEnvironmentVariable("DISPLAY"))));
+                                 .arg(QGuiApplication::platformName(), qEnvironmentVariable("DISPLAY"))));
     }
 
     void sliderAfterAnImpossibleStart_data();

@@ -29,10 +29,7 @@ private:
         rec().box = RecordingServices::Box::Modal;
         pointAt(w().MainGraph());
     }
-    static void pointAt(QWidget* widget)
-    {
-        QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
-    }
+    static void pointAt(QWidget* widget) { QCursor::setPos(widget->mapToGlobal(widget->rect().center())); }
     // Lets whatever a box or a resize left queued run.
     static void settle() { QTest::qWait(100); }
 };

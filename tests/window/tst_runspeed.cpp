@@ -83,8 +83,8 @@ void TestRunSpeed::menuChoosesAndTicksTheSpeed()
     command("RunSlower")->trigger();
     QCOMPARE(checkedChoices(), QStringList{"RunSpeed100"});
 
-    for (const char* name : {"RunSpeed1", "RunSpeed10", "RunSpeed100", "RunSpeed1000",
-                             "RunFaster", "RunSlower"}) {
+    for (const char* name :
+         {"RunSpeed1", "RunSpeed10", "RunSpeed100", "RunSpeed1000", "RunFaster", "RunSlower"}) {
         QVERIFY2(!command(name)->shortcut().isEmpty(), name);
         QVERIFY2(!command(name)->statusTip().isEmpty(), name);
     }

@@ -72,7 +72,7 @@ struct DrawingState {
     bool operator==(const DrawingState& o) const
     {
         return color == o.color && text.font == o.text.font && text.size == o.text.size
-            && text.bold == o.text.bold && text.italic == o.text.italic;
+               && text.bold == o.text.bold && text.italic == o.text.italic;
     }
 };
 
@@ -176,8 +176,8 @@ void TestSoak::moveSlider(QSlider* slider)
         slider->setValue(slider->minimum() + below(slider->maximum() - slider->minimum() + 1));
         return;
     }
-    const Qt::Key keys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right,
-                            Qt::Key_PageUp, Qt::Key_PageDown};
+    const Qt::Key keys[] = {Qt::Key_Home,  Qt::Key_End,    Qt::Key_Left,
+                            Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown};
     QTest::keyClick(slider, keys[below(std::size(keys))]);
 }
 
@@ -258,9 +258,9 @@ QString TestSoak::unsoundControls() const
         return QStringLiteral("the timer runs while PBGo reads \"%1\"").arg(caption);
     if (!w().PBReset()->isEnabled() || !w().PBGo()->isEnabled())
         return QStringLiteral("Reset or Go is disabled");
-    const QList<QWidget*> locked = {w().CBGR(),   w().PB1(),     w().PB5(),    w().PB20(),
-                                    w().PB100(),  w().PB500(),   w().PBOrbit(), w().PMInitR(),
-                                    w().PMTDiv(), w().SLAVal(),  w().SLOmVal()};
+    const QList<QWidget*> locked = {w().CBGR(),   w().PB1(),    w().PB5(),     w().PB20(),
+                                    w().PB100(),  w().PB500(),  w().PBOrbit(), w().PMInitR(),
+                                    w().PMTDiv(), w().SLAVal(), w().SLOmVal()};
     for (QWidget* control : locked) {
         const bool spin = control == w().SLAVal();
         const bool expected = !running && (!spin || w().CBGR()->isChecked());
@@ -284,10 +284,7 @@ QString TestSoak::unsoundNumbers()
     for (; m_pointsChecked < points.size(); ++m_pointsChecked) {
         const Point& p = points[m_pointsChecked];
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-            return QStringLiteral("point %1 is (%2, %3)")
-                .arg(m_pointsChecked)
-                .arg(p.x())
-                .arg(p.y());
+            return QStringLiteral("point %1 is (%2, %3)").arg(m_pointsChecked).arg(p.x()).arg(p.y());
     }
     return {};
 }
@@ -310,19 +307,16 @@ void TestSoak::randomUseKeepsTheWindowSound()
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     // What it was: the plot's opening sets black, Helvetica 10, neither bold nor italic.
     m_drawingState = {graph().CBlack, {QStringLiteral("Helvetica"), 10, false, false}};
-    QVERIFY2(DrawingState::of(*graph().GT) == m_drawingState,
-             "the opening left another drawing state");
+    QVERIFY2(DrawingState::of(*graph().GT) == m_drawingState, "the opening left another drawing state");
     const QList<Action> all = actions();
-    const Action& reset = *std::find_if(all.begin(), all.end(), [](const Action& a) {
-        return a.name == QLatin1String("Reset");
-    });
+    const Action& reset = *std::find_if(all.begin(), all.end(),
+                                        [](const Action& a) { return a.name == QLatin1String("Reset"); });
 
     for (int i = 0; i < actionCount; ++i) {
         const Action& action = w().thePoints.size() > trajectoryCap ? reset : pick(all);
         advanceClock();
         action.run();
-        const QString where =
-            QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action.name);
+        const QString where = QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(i).arg(action.name);
         QVERIFY2(!QTest::currentTestFailed(), qPrintable(where));
         const QString problem = unsoundness();
         QVERIFY2(problem.isEmpty(), qPrintable(where + QStringLiteral(": ") + problem));

@@ -15,10 +15,7 @@
 #include <QTimer>
 
 namespace {
-QPushButton* okButton(const StartDialog& dialog)
-{
-    return dialog.buttons()->button(QDialogButtonBox::Ok);
-}
+QPushButton* okButton(const StartDialog& dialog) { return dialog.buttons()->button(QDialogButtonBox::Ok); }
 
 void type(StartDialog& dialog, const QString& radius, const QString& fraction, const QString& spin,
           const QString& steps, bool gr)
@@ -70,34 +67,107 @@ void TestStartDialog::validation_data()
     QTest::addColumn<bool>("gr");
     QTest::addColumn<QString>("message"); // empty: the start can run
 
-    QTest::newRow("precessing ellipse") << "15" << "0.9" << "0" << "1000" << true << "";
-    QTest::newRow("isco") << "6" << "1" << "0" << "100" << true << "";
-    QTest::newRow("three decimals") << "10" << "-0.955" << "0.125" << "10000000" << true << "";
-    QTest::newRow("newton close in") << "0.5" << "1" << "0" << "100" << false << "";
-    QTest::newRow("spin ignored without relativity") << "15" << "0.9" << "7" << "100" << false << "";
-    QTest::newRow("inside the photon orbit")
-        << "2" << "0.5" << "0" << "1000" << true << "r > 3 for a prograde Schwarzschild orbit";
-    QTest::newRow("retrograde kerr inside")
-        << "3" << "-0.5" << "0.9" << "1000" << true << "retrograde Kerr orbit with a = 0.9";
-    QTest::newRow("no real energy") << "1.5" << "0.5" << "0.99" << "1000" << true << "No real energy";
-    QTest::newRow("radius not a number") << "abc" << "0.9" << "0" << "1000" << true << "initial r";
-    QTest::newRow("radius zero") << "0" << "0.9" << "0" << "1000" << true << "greater than 0";
-    QTest::newRow("radius negative") << "-15" << "0.9" << "0" << "1000" << true << "greater than 0";
-    QTest::newRow("radius empty") << "" << "0.9" << "0" << "1000" << true << "initial r";
-    QTest::newRow("radius huge") << "1e200" << "0.9" << "0" << "1000" << true << "from 1e-75 to 1e75";
-    QTest::newRow("fraction above 1") << "15" << "1.2" << "0" << "1000" << true << "angular-speed fraction";
-    QTest::newRow("fraction below -1") << "15" << "-1.001" << "0" << "1000" << true << "angular-speed fraction";
-    QTest::newRow("fraction four decimals") << "15" << "0.9001" << "0" << "1000" << true << "three decimals";
-    QTest::newRow("fraction exponent") << "15" << "9e-1" << "0" << "1000" << true << "three decimals";
-    QTest::newRow("spin above 1") << "15" << "0.9" << "1.5" << "1000" << true << "spin";
-    QTest::newRow("spin negative") << "15" << "0.9" << "-0.1" << "1000" << true << "spin";
+    QTest::newRow("precessing ellipse") << "15"
+                                        << "0.9"
+                                        << "0"
+                                        << "1000" << true << "";
+    QTest::newRow("isco") << "6"
+                          << "1"
+                          << "0"
+                          << "100" << true << "";
+    QTest::newRow("three decimals") << "10"
+                                    << "-0.955"
+                                    << "0.125"
+                                    << "10000000" << true << "";
+    QTest::newRow("newton close in") << "0.5"
+                                     << "1"
+                                     << "0"
+                                     << "100" << false << "";
+    QTest::newRow("spin ignored without relativity") << "15"
+                                                     << "0.9"
+                                                     << "7"
+                                                     << "100" << false << "";
+    QTest::newRow("inside the photon orbit") << "2"
+                                             << "0.5"
+                                             << "0"
+                                             << "1000" << true << "r > 3 for a prograde Schwarzschild orbit";
+    QTest::newRow("retrograde kerr inside") << "3"
+                                            << "-0.5"
+                                            << "0.9"
+                                            << "1000" << true << "retrograde Kerr orbit with a = 0.9";
+    QTest::newRow("no real energy") << "1.5"
+                                    << "0.5"
+                                    << "0.99"
+                                    << "1000" << true << "No real energy";
+    QTest::newRow("radius not a number") << "abc"
+                                         << "0.9"
+                                         << "0"
+                                         << "1000" << true << "initial r";
+    QTest::newRow("radius zero") << "0"
+                                 << "0.9"
+                                 << "0"
+                                 << "1000" << true << "greater than 0";
+    QTest::newRow("radius negative") << "-15"
+                                     << "0.9"
+                                     << "0"
+                                     << "1000" << true << "greater than 0";
+    QTest::newRow("radius empty") << ""
+                                  << "0.9"
+                                  << "0"
+                                  << "1000" << true << "initial r";
+    QTest::newRow("radius huge") << "1e200"
+                                 << "0.9"
+                                 << "0"
+                                 << "1000" << true << "from 1e-75 to 1e75";
+    QTest::newRow("fraction above 1") << "15"
+                                      << "1.2"
+                                      << "0"
+                                      << "1000" << true << "angular-speed fraction";
+    QTest::newRow("fraction below -1") << "15"
+                                       << "-1.001"
+                                       << "0"
+                                       << "1000" << true << "angular-speed fraction";
+    QTest::newRow("fraction four decimals") << "15"
+                                            << "0.9001"
+                                            << "0"
+                                            << "1000" << true << "three decimals";
+    QTest::newRow("fraction exponent") << "15"
+                                       << "9e-1"
+                                       << "0"
+                                       << "1000" << true << "three decimals";
+    QTest::newRow("spin above 1") << "15"
+                                  << "0.9"
+                                  << "1.5"
+                                  << "1000" << true << "spin";
+    QTest::newRow("spin negative") << "15"
+                                   << "0.9"
+                                   << "-0.1"
+                                   << "1000" << true << "spin";
     // The command line's and the lessons' range: what opens the window, Set Start takes again.
-    QTest::newRow("steps as few as the options take") << "15" << "0.9" << "0" << "50" << true << "";
-    QTest::newRow("one step a period") << "15" << "0.9" << "0" << "1" << true << "";
-    QTest::newRow("steps too few") << "15" << "0.9" << "0" << "0" << true << "from 1 to 10000000";
-    QTest::newRow("steps too many") << "15" << "0.9" << "0" << "10000001" << true << "from 1 to 10000000";
-    QTest::newRow("steps not whole") << "15" << "0.9" << "0" << "1000.5" << true << "whole number";
-    QTest::newRow("first fault speaks") << "-1" << "2" << "0" << "1" << true << "initial r";
+    QTest::newRow("steps as few as the options take") << "15"
+                                                      << "0.9"
+                                                      << "0"
+                                                      << "50" << true << "";
+    QTest::newRow("one step a period") << "15"
+                                       << "0.9"
+                                       << "0"
+                                       << "1" << true << "";
+    QTest::newRow("steps too few") << "15"
+                                   << "0.9"
+                                   << "0"
+                                   << "0" << true << "from 1 to 10000000";
+    QTest::newRow("steps too many") << "15"
+                                    << "0.9"
+                                    << "0"
+                                    << "10000001" << true << "from 1 to 10000000";
+    QTest::newRow("steps not whole") << "15"
+                                     << "0.9"
+                                     << "0"
+                                     << "1000.5" << true << "whole number";
+    QTest::newRow("first fault speaks") << "-1"
+                                        << "2"
+                                        << "0"
+                                        << "1" << true << "initial r";
 }
 
 void TestStartDialog::validation()
@@ -131,11 +201,18 @@ void TestStartDialog::rangeFollowsModelAndDirection_data()
     QTest::addColumn<QString>("spin");
     QTest::addColumn<bool>("gr");
     QTest::addColumn<QString>("range");
-    QTest::newRow("prograde schwarzschild") << "0.5" << "0" << true << "r > 3 for a prograde Schwarzschild orbit";
-    QTest::newRow("at rest counts as retrograde") << "0" << "0" << true << "r > 3 for a retrograde Schwarzschild orbit";
-    QTest::newRow("prograde kerr") << "0.5" << "0.9" << true << "r > 1.5579 for a prograde Kerr orbit with a = 0.9";
-    QTest::newRow("retrograde kerr") << "-0.5" << "0.9" << true << "r > 3.9103 for a retrograde Kerr orbit with a = 0.9";
-    QTest::newRow("newton") << "0.5" << "0.9" << false << "any r > 0 for a Newtonian orbit";
+    QTest::newRow("prograde schwarzschild") << "0.5"
+                                            << "0" << true << "r > 3 for a prograde Schwarzschild orbit";
+    QTest::newRow("at rest counts as retrograde")
+        << "0"
+        << "0" << true << "r > 3 for a retrograde Schwarzschild orbit";
+    QTest::newRow("prograde kerr") << "0.5"
+                                   << "0.9" << true << "r > 1.5579 for a prograde Kerr orbit with a = 0.9";
+    QTest::newRow("retrograde kerr") << "-0.5"
+                                     << "0.9" << true
+                                     << "r > 3.9103 for a retrograde Kerr orbit with a = 0.9";
+    QTest::newRow("newton") << "0.5"
+                            << "0.9" << false << "any r > 0 for a Newtonian orbit";
 }
 
 void TestStartDialog::rangeFollowsModelAndDirection()
@@ -164,7 +241,8 @@ void TestStartDialog::opensWithTheWindowsStart()
     QCOMPARE(dialog->stepsField()->text(), QStringLiteral("1000"));
     QVERIFY(dialog->relativityBox()->isChecked());
     QVERIFY(okButton(*dialog)->isEnabled());
-    QCOMPARE(fixture().command(QStringLiteral("SetStart"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(fixture().command(QStringLiteral("SetStart"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+E")));
 }
 
 void TestStartDialog::okShowsTheStartInTheControls()
@@ -340,7 +418,8 @@ void TestStartDialog::nudgeSizeTakenOnOk()
     dialog->nudgeField()->setText(typed);
     QCOMPARE(okButton(*dialog)->isEnabled(), size != 0);
     if (size == 0) {
-        QVERIFY2(dialog->messageLabel()->text().contains(QStringLiteral("nudge")), qPrintable(dialog->messageLabel()->text()));
+        QVERIFY2(dialog->messageLabel()->text().contains(QStringLiteral("nudge")),
+                 qPrintable(dialog->messageLabel()->text()));
         dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(w().nudgeSize(), Nudging::defaultFraction);
         return;

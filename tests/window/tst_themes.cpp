@@ -22,7 +22,8 @@ struct Shown {
 
 char* toString(const Shown& s)
 {
-    return QTest::toString(QStringLiteral("%1 %2px%3").arg(s.family).arg(s.pixels).arg(s.italic ? " italic" : ""));
+    return QTest::toString(
+        QStringLiteral("%1 %2px%3").arg(s.family).arg(s.pixels).arg(s.italic ? " italic" : ""));
 }
 
 Shown shownFont(const QWidget* control)
@@ -167,11 +168,12 @@ void TestThemes::darkPaletteKeepsTextsLegibleAndThePlotWhite()
     QVERIFY(openFixture());
     w().PB100()->click();
     const QImage shot = w().centralWidget()->grab().toImage();
-    shot.save(qEnvironmentVariable("QUILLON_TEST_OUTPUT", QStringLiteral(".")) + QStringLiteral("/dark-palette.png"));
+    shot.save(qEnvironmentVariable("QUILLON_TEST_OUTPUT", QStringLiteral("."))
+              + QStringLiteral("/dark-palette.png"));
     const QRgb background = darkPalette().color(QPalette::Window).rgb();
 
-    QStringList texts = {"GBRCoord", "GBAngSpeed", "GBDTau", "GBSpin", "GBProper", "STOmVal",
-                         "STAVal", "STTVal", "StaticText1", "CBGR", "Line2"};
+    QStringList texts = {"GBRCoord", "GBAngSpeed", "GBDTau",      "GBSpin", "GBProper", "STOmVal",
+                         "STAVal",   "STTVal",     "StaticText1", "CBGR",   "Line2"};
     for (int index = 0; index < 13; ++index)
         texts << QStringLiteral("STLabel%1").arg(index);
     for (const QString& name : texts) {

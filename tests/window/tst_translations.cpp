@@ -61,8 +61,8 @@ void checkGroupBox(QList<Misfit>& misfits, const QString& name, const QGroupBox*
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = box->alignment();
-    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                     QStyle::SC_GroupBoxLabel, box);
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     if (title.right() >= right)
         misfits.append({name, box->title(), title.right() + 1, right});
 }
@@ -119,7 +119,8 @@ QString describe(const QList<Misfit>& misfits)
 {
     QStringList lines;
     for (const Misfit& m : misfits)
-        lines << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(m.control, m.text).arg(m.needed).arg(m.room);
+        lines
+            << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(m.control, m.text).arg(m.needed).arg(m.room);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -200,9 +201,18 @@ void TestTranslations::captionsFit_data()
     QTest::addColumn<QString>("goCaption");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("English") << "en_GB" << "Go Continuously" << "File" << "Cancel";
-    QTest::newRow("German") << "de_DE" << "Fortlaufend" << "Datei" << "Abbrechen";
-    QTest::newRow("Spanish") << "es_ES" << "Avanzar sin parar" << "Archivo" << "Cancelar";
+    QTest::newRow("English") << "en_GB"
+                             << "Go Continuously"
+                             << "File"
+                             << "Cancel";
+    QTest::newRow("German") << "de_DE"
+                            << "Fortlaufend"
+                            << "Datei"
+                            << "Abbrechen";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Avanzar sin parar"
+                             << "Archivo"
+                             << "Cancelar";
 }
 
 void TestTranslations::captionsFit()

@@ -47,10 +47,7 @@ private slots:
 private:
     // Each test leaves no settings behind for the next.
     void tidy() override { QSettings().clear(); }
-    QAction* item(const QString& name) const
-    {
-        return w().menuBar()->findChild<QAction*>(name);
-    }
+    QAction* item(const QString& name) const { return w().menuBar()->findChild<QAction*>(name); }
 };
 
 void TestViewMenu::commands_data()
@@ -60,21 +57,22 @@ void TestViewMenu::commands_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("checkable");
 
-    QTest::newRow("orbit data") << "ViewOrbitData" << "Orbit Data" << QKeySequence("Ctrl+D")
-                                << false;
-    QTest::newRow("light rays") << "ViewLightRays" << "Light Rays" << QKeySequence("Ctrl+R") << false;
-    QTest::newRow("horizon") << "ViewShowHorizon" << "Show Horizon"
-                             << QKeySequence("Ctrl+Shift+H") << true;
-    QTest::newRow("special orbits") << "ViewShowSpecialOrbits" << "Show Special Orbits"
-                                    << QKeySequence("Ctrl+Shift+I") << true;
-    QTest::newRow("connect dots") << "ViewConnectDots" << "Connect Dots"
-                                  << QKeySequence("Ctrl+Shift+L") << true;
-    QTest::newRow("larger plot text") << "ViewLargerPlotText" << "Larger Plot Text"
-                                      << QKeySequence("Ctrl++") << false;
-    QTest::newRow("smaller plot text") << "ViewSmallerPlotText" << "Smaller Plot Text"
-                                       << QKeySequence("Ctrl+-") << false;
-    QTest::newRow("normal plot text") << "ViewNormalPlotText" << "Normal Plot Text"
-                                      << QKeySequence("Ctrl+0") << false;
+    QTest::newRow("orbit data") << "ViewOrbitData"
+                                << "Orbit Data" << QKeySequence("Ctrl+D") << false;
+    QTest::newRow("light rays") << "ViewLightRays"
+                                << "Light Rays" << QKeySequence("Ctrl+R") << false;
+    QTest::newRow("horizon") << "ViewShowHorizon"
+                             << "Show Horizon" << QKeySequence("Ctrl+Shift+H") << true;
+    QTest::newRow("special orbits") << "ViewShowSpecialOrbits"
+                                    << "Show Special Orbits" << QKeySequence("Ctrl+Shift+I") << true;
+    QTest::newRow("connect dots") << "ViewConnectDots"
+                                  << "Connect Dots" << QKeySequence("Ctrl+Shift+L") << true;
+    QTest::newRow("larger plot text") << "ViewLargerPlotText"
+                                      << "Larger Plot Text" << QKeySequence("Ctrl++") << false;
+    QTest::newRow("smaller plot text") << "ViewSmallerPlotText"
+                                       << "Smaller Plot Text" << QKeySequence("Ctrl+-") << false;
+    QTest::newRow("normal plot text") << "ViewNormalPlotText"
+                                      << "Normal Plot Text" << QKeySequence("Ctrl+0") << false;
 }
 
 void TestViewMenu::commands()
@@ -156,7 +154,8 @@ void TestViewMenu::orbitDataOpensBeside()
     // Beside the main window, as far as the screen has room for it, and whole on the screen.
     const QRect available = data->screen()->availableGeometry();
     QVERIFY(available.contains(data->frameGeometry()));
-    QVERIFY(data->x() > std::min(w().frameGeometry().right(), available.right() - data->frameGeometry().width()));
+    QVERIFY(data->x()
+            > std::min(w().frameGeometry().right(), available.right() - data->frameGeometry().width()));
     // Asked again, the same window comes back rather than a second one.
     data->close();
     item(QStringLiteral("ViewOrbitData"))->trigger();

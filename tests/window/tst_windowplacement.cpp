@@ -35,8 +35,8 @@ void TestWindowPlacement::onScreen_data()
     QTest::newRow("beyond the right") << QRect(1200, 50, 400, 300) << laptop << QRect(966, 50, 400, 300);
     QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << laptop << QRect(0, 0, 400, 300);
     QTest::newRow("larger than the screen") << QRect(-10, -10, 2000, 1000) << laptop << laptop;
-    QTest::newRow("second screen, offset") << QRect(1300, 900, 400, 300) << QRect(1366, 0, 1920, 1050)
-                                           << QRect(1366, 750, 400, 300);
+    QTest::newRow("second screen, offset")
+        << QRect(1300, 900, 400, 300) << QRect(1366, 0, 1920, 1050) << QRect(1366, 750, 400, 300);
     QTest::newRow("one pixel beyond") << QRect(967, 0, 400, 300) << laptop << QRect(966, 0, 400, 300);
 }
 
@@ -93,9 +93,12 @@ void TestWindowPlacement::orbitDataBesideTheMainWindowStaysOnScreen()
     const QRect available = data->screen()->availableGeometry();
     QVERIFY2(available.contains(data->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4 on a %5x%6 screen")
-                            .arg(data->frameGeometry().x()).arg(data->frameGeometry().y())
-                            .arg(data->frameGeometry().width()).arg(data->frameGeometry().height())
-                            .arg(available.width()).arg(available.height())));
+                            .arg(data->frameGeometry().x())
+                            .arg(data->frameGeometry().y())
+                            .arg(data->frameGeometry().width())
+                            .arg(data->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(TestWindowPlacement)
