@@ -12,10 +12,10 @@ if [ "${1:-}" = --fix ]; then
   clang-format -i "${sources[@]}"
   exit 0
 fi
-unformatted=()
-for file in "${sources[@]}"; do
-  clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
+# One clang-format for all the files; each place it would change is a warning naming its file.
+report=$(clang-format --dry-run "${sources[@]}" 2>&1) || { printf '%s\n' "$report"; exit 1; }
+mapfile -t unformatted < <(printf '%s\n' "$report" |
+  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
   printf 'not formatted (scripts/check-format.sh --fix formats them):\n'
   printf '  %s\n' "${unformatted[@]}"
