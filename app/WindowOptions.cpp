@@ -54,17 +54,9 @@ bool isWindowsOwnStart(const OrbitStart& start)
            && start.newton == own.newton && start.tdiv == own.tdiv;
 }
 
-WindowOptions badUsage(std::string error)
-{
-    WindowOptions options;
-    options.outcome = WindowOptions::Outcome::BadUsage;
-    options.error = std::move(error);
-    return options;
-}
-
 } // namespace
 
-WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
+Result<WindowOptions> parseWindowOptions(const std::vector<std::string_view>& arguments)
 {
     CommandLine line;
     const QtCommandLine read = readCommandLine(line.parser.syntax(), arguments, QtOptions::Accepted);
@@ -77,11 +69,10 @@ WindowOptions parseWindowOptions(const std::vector<std::string_view>& arguments)
         options.outcome = WindowOptions::Outcome::Version;
         return options;
     }
-    const OptionParser::Result result = line.parser.parse(read.views());
-    if (!result.ok())
-        return badUsage(result.error);
+    if (const Result<OptionParser::Parsed> parsed = line.parser.parse(read.views()); !parsed.ok())
+        return Failure{parsed.message()};
     if (const StartCheck check = checkStart(line.start); !check.ok())
-        return badUsage(check.message);
+        return Failure{check.message};
     // Without start options the window opens on its own start, exactly as it always has.
     if (!isWindowsOwnStart(line.start))
         options.start = line.start;

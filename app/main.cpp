@@ -7,6 +7,7 @@
 #include "window/WindowPlacement.h"
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,24 +31,28 @@ int main(int argc, char* argv[])
 {
     // Read before the application object exists: --help, --version and bad usage then need no
     // display, and nothing opens for a command line that cannot be carried out.
-    const WindowOptions options = parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    const Result<WindowOptions> read =
+        parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!read.ok()) {
+        std::cerr << "quillon: " << read.message() << " (see --help)\n";
+        return badUsageStatus;
+    }
+    const WindowOptions& options = read.value();
     switch (options.outcome) {
     case WindowOptions::Outcome::Help: return printed(windowUsage());
     case WindowOptions::Outcome::Version: return printed(windowVersion());
-    case WindowOptions::Outcome::BadUsage:
-        std::cerr << "quillon: " << options.error << " (see --help)\n";
-        return badUsageStatus;
     case WindowOptions::Outcome::Open: break;
     }
 
     // A lesson that cannot be read is bad usage too, found before any window opens.
-    LessonRead lesson;
+    std::optional<Lesson> lesson;
     if (!options.lesson.empty()) {
-        lesson = readLessonFile(options.lesson);
-        if (!lesson.lesson) {
-            std::cerr << "quillon: " << lesson.error << '\n';
+        Result<Lesson> opened = readLessonFile(options.lesson);
+        if (!opened.ok()) {
+            std::cerr << "quillon: " << opened.message() << '\n';
             return badUsageStatus;
         }
+        lesson = std::move(opened).value();
     }
 
     App app(argc, argv);
@@ -57,8 +62,8 @@ int main(int argc, char* argv[])
     MainWndo window;
     window.open(std::move(menu));
     bar.attach(window);
-    if (lesson.lesson)
-        bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson.lesson));
+    if (lesson)
+        bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson));
     WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options.start)
         window.launchAt(*options.start);

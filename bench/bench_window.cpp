@@ -291,10 +291,11 @@ void savePlot(benchmark::State& state, std::size_t points, ImageFormat type, con
     Graph& graph = orbit->plot();
     const PlotExport::Target target{dir.filePath(QLatin1String(name)), type, 1};
     for (auto _ : state) {
-        const QString error = PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
-                                                [&graph](Graphics& g) { graph.DrawWhole(g); });
-        if (!error.isEmpty()) {
-            state.SkipWithError(qPrintable(error));
+        const Result<void, QString> written =
+            PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(),
+                              [&graph](Graphics& g) { graph.DrawWhole(g); });
+        if (!written.ok()) {
+            state.SkipWithError(qPrintable(written.message()));
             return;
         }
     }
@@ -343,9 +344,9 @@ void BM_ExportTrajectory1M(benchmark::State& state)
         trajectoryFiles(dir.filePath(QStringLiteral("orbit.csv")), orbit->window.record().spans(),
                         orbit->window.keptOrbits());
     for (auto _ : state) {
-        const QString error = writeTrajectoryFiles(files);
-        if (!error.isEmpty()) {
-            state.SkipWithError(qPrintable(error));
+        const Result<ExportEnd, QString> written = writeTrajectoryFiles(files);
+        if (!written.ok()) {
+            state.SkipWithError(qPrintable(written.message()));
             return;
         }
     }

@@ -140,23 +140,24 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw)
     return image;
 }
 
-QString write(const Target& target, Integer width, Integer height, double unit, const Draw& draw)
+Result<void, QString> write(const Target& target, Integer width, Integer height, double unit,
+                            const Draw& draw)
 {
     const QSizeF size(std::ceil(double(width) * unit), std::ceil(double(height) * unit));
     WholeFile file(target.path);
-    if (!file.open())
-        return file.reason();
+    if (Result<void, QString> opened = file.open(); !opened.ok())
+        return opened;
     switch (target.type) {
     case ImageFormat::Png: {
         const QImage image = render(width, height, unit * target.scale, draw);
         if (image.isNull()) {
             file.discard();
-            return QStringLiteral("the picture does not fit in memory");
+            return Failure{QStringLiteral("the picture does not fit in memory")};
         }
         // A write the disk refused fails the encoder too: the disk's reason is the one to tell.
         if (!image.save(&file, "PNG") && file.reason().isEmpty()) {
             file.discard();
-            return QStringLiteral("the picture could not be encoded");
+            return Failure{QStringLiteral("the picture could not be encoded")};
         }
         break;
     }

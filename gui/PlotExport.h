@@ -2,6 +2,7 @@
 
 #include "gui/Types.h"
 #include "io/ImageFormat.h"
+#include "io/Result.h"
 
 #include <QImage>
 #include <QString>
@@ -43,9 +44,10 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw);
 // Writes the plot into target's file at unit x its pixels (a PNG at target.scale times that; an
 // SVG in those pixels; a PDF page with one point for each), whole or not at all: it is written
 // beside the file under another name and takes the file's place only once complete, so a
-// failure leaves nothing behind and an older file as it was. Returns an empty text, or what
-// went wrong.
-QString write(const Target& target, Integer width, Integer height, double unit, const Draw& draw);
+// failure leaves nothing behind and an older file as it was, and its message says what went
+// wrong ("No space left on device").
+Result<void, QString> write(const Target& target, Integer width, Integer height, double unit,
+                            const Draw& draw);
 
 // Puts the picture on the clipboard as PNG (and as an image for programs that take one).
 void copyToClipboard(const QImage& image);

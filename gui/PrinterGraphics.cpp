@@ -21,7 +21,7 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer widt
     QPaintDevice* page = m_printer.get();
     if (printsToFile(*m_printer)) {
         m_file = std::make_unique<WholeFile>(m_printer->outputFileName());
-        if (!m_file->open())
+        if (!m_file->open().ok())
             return; // nothing is drawn; the destructor tells why
         m_pdf = std::make_unique<QPdfWriter>(m_file.get());
         m_pdf->setCreator(QStringLiteral("Quillon"));
@@ -39,19 +39,19 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer widt
 
 PrinterGraphics::~PrinterGraphics()
 {
-    if (const QString failure = finish(); !failure.isEmpty())
+    if (const Result<void, QString> finished = finish(); !finished.ok())
         services().MsgBox(QStringLiteral("The plot could not be printed to %1: %2.")
-                              .arg(QDir::toNativeSeparators(m_file->fileName()), failure));
+                              .arg(QDir::toNativeSeparators(m_file->fileName()), finished.message()));
 }
 
-QString PrinterGraphics::finish()
+Result<void, QString> PrinterGraphics::finish()
 {
     // Ends the job while the printer (or the file's writer) still exists.
     painter().end();
     if (!m_file)
         return {};
     if (!m_pdf)
-        return m_file->reason(); // the file could not be made
+        return Failure{m_file->reason()}; // the file could not be made
     m_pdf.reset();
     return m_file->commitWhole();
 }

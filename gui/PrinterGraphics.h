@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/PainterGraphics.h"
+#include "io/Result.h"
 
 #include <memory>
 
@@ -32,9 +33,9 @@ public:
     bool isActive();
 
 private:
-    // Ends the job; for a PDF file, puts it in its place. Returns why the file could not be
-    // written, or an empty text.
-    QString finish();
+    // Ends the job; for a PDF file, puts it in its place, or fails with why it could not be
+    // written.
+    Result<void, QString> finish();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<WholeFile> m_file; // only when printing into a PDF file

@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
-bool WholeFile::open()
+Result<void, QString> WholeFile::open()
 {
     if (QSaveFile::open(QIODevice::WriteOnly))
-        return true;
+        return {};
     m_reason = errorString();
-    return false;
+    return Failure{m_reason};
 }
 
 // The system's reason is read at once, before anything else can change errno.
@@ -30,7 +30,7 @@ qint64 WholeFile::writeData(const char* data, qint64 length)
     return written;
 }
 
-bool WholeFile::flushWhole()
+Result<void, QString> WholeFile::flushWhole()
 {
     if (m_reason.isEmpty()) {
         errno = 0;
@@ -39,16 +39,18 @@ bool WholeFile::flushWhole()
     }
     if (m_reason.isEmpty() && error() != QFileDevice::NoError)
         m_reason = errorString();
-    return m_reason.isEmpty();
+    if (!m_reason.isEmpty())
+        return Failure{m_reason};
+    return {};
 }
 
-QString WholeFile::commitWhole()
+Result<void, QString> WholeFile::commitWhole()
 {
-    if (!flushWhole()) {
+    if (Result<void, QString> flushed = flushWhole(); !flushed.ok()) {
         cancelWriting();
-        return m_reason;
+        return flushed;
     }
     if (!commit())
-        return errorString();
+        return Failure{errorString()};
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/Result.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -15,20 +17,20 @@ class WholeFile : public QSaveFile {
 public:
     explicit WholeFile(const QString& path) : QSaveFile(path) {}
 
-    // Opens the file for writing; false, with reason() saying why, when it cannot be made.
-    bool open();
+    // Opens the file for writing; fails with the system's reason when it cannot be made.
+    Result<void, QString> open();
 
     // Why the file is not (or will not be) whole: the first failed write's reason; empty while
     // every write has succeeded.
     QString reason() const { return m_reason; }
 
-    // Flushes what is still buffered; false, with reason() set, when anything failed to reach
-    // the disk. For several files that must all take their places or none.
-    bool flushWhole();
+    // Flushes what is still buffered; fails with reason() when anything failed to reach the
+    // disk. For several files that must all take their places or none.
+    Result<void, QString> flushWhole();
 
-    // Puts the file in its place if everything was written; otherwise removes it. Returns the
-    // reason for a failure, or an empty text.
-    QString commitWhole();
+    // Puts the file in its place if everything was written; otherwise removes it, and fails with
+    // the reason.
+    Result<void, QString> commitWhole();
 
     // Removes what was written; the old file stays.
     void discard() { cancelWriting(); }

@@ -16,7 +16,7 @@ const JsonValue* JsonValue::find(std::string_view key) const
 
 namespace {
 
-// Thrown inside the reader only, and turned into JsonRead's error at its edge.
+// Thrown inside the reader only, and turned into parseJson's failure at its edge.
 struct Fault {
     std::size_t at;
     std::string what;
@@ -287,12 +287,12 @@ std::string place(std::string_view text, std::size_t at)
 
 } // namespace
 
-JsonRead parseJson(std::string_view text)
+Result<JsonValue> parseJson(std::string_view text)
 {
     try {
-        return {Reader(text).document(), {}};
+        return Reader(text).document();
     } catch (const Fault& fault) {
-        return {std::nullopt, place(text, fault.at) + ": " + fault.what};
+        return Failure{place(text, fault.at) + ": " + fault.what};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "io/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,11 @@ struct JsonMember {
     JsonValue value;
 };
 
-struct JsonRead {
-    std::optional<JsonValue> value;
-    std::string error; // "line 3, column 7: expected ':' after a key"; "" when value is set
-};
-
 constexpr int maxJsonDepth = 64;
 
-JsonRead parseJson(std::string_view text);
+// The document, or the place and kind of the first fault: "line 3, column 7: expected ':'
+// after a key".
+Result<JsonValue> parseJson(std::string_view text);
 
 // What a JSON text has to say for the text to read back as it was: the quotes and escapes.
 void appendJsonString(std::string& out, std::string_view text);

@@ -184,13 +184,11 @@ std::string startPlace(std::size_t index, const JsonValue& item)
     return where;
 }
 
-std::optional<LessonStart> readStart(std::size_t index, const JsonValue& item, std::string& error)
+Result<LessonStart> readStart(std::size_t index, const JsonValue& item)
 {
     const std::string where = startPlace(index, item);
-    if (item.kind != Kind::Object) {
-        error = where + " must be an object with at least \"name\", \"r0\" and \"omfrac\"";
-        return std::nullopt;
-    }
+    if (item.kind != Kind::Object)
+        return Failure{where + " must be an object with at least \"name\", \"r0\" and \"omfrac\""};
     LessonStart start;
     Fields fields(item, where + ": ");
     fields.text("name", start.name, true);
@@ -199,46 +197,41 @@ std::optional<LessonStart> readStart(std::size_t index, const JsonValue& item, s
     fields.text("note", start.note);
     readShowing(fields, start);
     readCompare(fields, where, start);
-    if (!fields.ok()) {
-        error = fields.error();
-        return std::nullopt;
-    }
+    if (!fields.ok())
+        return Failure{fields.error()};
     return start;
 }
 
-LessonRead refused(std::string error) { return {std::nullopt, std::move(error)}; }
-
 } // namespace
 
-LessonRead readLesson(std::string_view text)
+Result<Lesson> readLesson(std::string_view text)
 {
-    const JsonRead json = parseJson(text);
-    if (!json.value)
-        return refused("not a lesson: " + json.error);
-    if (json.value->kind != Kind::Object)
-        return refused("not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"");
-    const JsonValue* version = json.value->find("version");
+    const Result<JsonValue> json = parseJson(text);
+    if (!json.ok())
+        return Failure{"not a lesson: " + json.message()};
+    if (json->kind != Kind::Object)
+        return Failure{"not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\""};
+    const JsonValue* version = json->find("version");
     if (!version)
-        return refused("\"version\" is missing");
+        return Failure{"\"version\" is missing"};
     if (version->kind != Kind::Number || version->number != lessonVersion)
-        return refused("this is not a lesson of version 1, the one this program reads "
-                       "(a newer version of the program may have written it)");
-    Fields fields(*json.value, {});
+        return Failure{"this is not a lesson of version 1, the one this program reads "
+                       "(a newer version of the program may have written it)"};
+    Fields fields(json.value(), {});
     Lesson lesson;
     fields.text("title", lesson.title, true);
     const JsonValue* starts = fields.list("starts", "a list of starts", true);
     if (!fields.ok())
-        return refused(fields.error());
+        return Failure{fields.error()};
     if (starts->items.empty())
-        return refused("\"starts\" is empty: a lesson has at least one start");
+        return Failure{"\"starts\" is empty: a lesson has at least one start"};
     for (std::size_t i = 0; i < starts->items.size(); ++i) {
-        std::string error;
-        std::optional<LessonStart> start = readStart(i, starts->items[i], error);
-        if (!start)
-            return refused(error);
-        lesson.starts.push_back(std::move(*start));
+        Result<LessonStart> start = readStart(i, starts->items[i]);
+        if (!start.ok())
+            return Failure{start.message()};
+        lesson.starts.push_back(std::move(start).value());
     }
-    return {std::move(lesson), {}};
+    return lesson;
 }
 
 namespace {
@@ -327,22 +320,22 @@ std::string writeLesson(const Lesson& lesson)
     return out;
 }
 
-LessonRead readLessonFile(const std::string& path)
+Result<Lesson> readLessonFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return refused(path + ": " + std::strerror(errno));
+        return Failure{path + ": " + std::strerror(errno)};
     std::string text(maxLessonBytes + 1, '\0');
     file.read(text.data(), std::streamsize(text.size()));
     if (file.bad())
-        return refused(path + ": " + std::strerror(errno));
+        return Failure{path + ": " + std::strerror(errno)};
     text.resize(std::size_t(file.gcount()));
     if (text.size() > maxLessonBytes)
-        return refused(path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20)
-                       + " MB)");
-    LessonRead read = readLesson(text);
-    if (!read.lesson)
-        read.error = path + ": " + read.error;
+        return Failure{path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20)
+                       + " MB)"};
+    Result<Lesson> read = readLesson(text);
+    if (!read.ok())
+        return Failure{path + ": " + read.message()};
     return read;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/Result.h"
 #include "sim/OrbitStart.h"
 
 #include <cstddef>
@@ -56,16 +57,10 @@ constexpr int lessonVersion = 1;
 // The run speeds a start may ask for, the Run Speed menu's choices.
 constexpr int lessonSpeeds[] = {1, 10, 100, 1000};
 
-struct LessonRead {
-    std::optional<Lesson> lesson;
-    // One line naming the start and the field at fault: start 2 ("Zoom-Whirl"): "omfrac" must
-    // be a number from -1 to 1. "" when lesson is set.
-    std::string error;
-};
-
-// Reads a whole lesson or nothing: the first fault ends the reading with its message. Every start
-// must be one that can run (checkStart).
-LessonRead readLesson(std::string_view text);
+// Reads a whole lesson or nothing: the first fault ends the reading with one line naming the start
+// and the field at fault: start 2 ("Zoom-Whirl"): "omfrac" must be a number from -1 to 1. Every
+// start must be one that can run (checkStart).
+Result<Lesson> readLesson(std::string_view text);
 
 // The lesson as a file that reads back to the same lesson, every field written out.
 std::string writeLesson(const Lesson& lesson);
@@ -73,7 +68,7 @@ std::string writeLesson(const Lesson& lesson);
 // The lesson in the file at path, or why there is none: a file that cannot be read says so with
 // the system's reason, one over maxLessonBytes is refused unread.
 constexpr std::size_t maxLessonBytes = 4 << 20;
-LessonRead readLessonFile(const std::string& path);
+Result<Lesson> readLessonFile(const std::string& path);
 
 // The start a lesson names by its name, or by its number from 1 when the text is a number that no
 // start has as its name; nullptr when there is none.

@@ -92,46 +92,41 @@ const OptionParser::Option* OptionParser::find(std::string_view name) const
     return found == options.end() ? nullptr : &*found;
 }
 
-OptionParser::Result OptionParser::parse(const std::vector<std::string_view>& arguments) const
+Result<OptionParser::Parsed> OptionParser::parse(const std::vector<std::string_view>& arguments) const
 {
-    Result result;
+    Parsed parsed;
     bool operandGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Option* option = find(arguments[i]);
         if (!option && operand && !arguments[i].starts_with('-')) {
             if (operandGiven)
-                return {"only one " + operand->placeholder + " may be given, not also "
-                            + quoted(arguments[i]),
-                        {},
-                        {}};
+                return Failure{"only one " + operand->placeholder + " may be given, not also "
+                               + quoted(arguments[i])};
             operandGiven = true;
             if (!operand->assign(arguments[i]))
-                return {operand->placeholder + " wants " + operand->wants + ", not " + quoted(arguments[i]),
-                        {},
-                        {}};
+                return Failure{operand->placeholder + " wants " + operand->wants + ", not "
+                               + quoted(arguments[i])};
             continue;
         }
         if (!option)
-            return {"unknown option " + quoted(arguments[i]), {}, {}};
+            return Failure{"unknown option " + quoted(arguments[i])};
         if (option->kind == Kind::Stop)
-            return {{}, option->name, {}};
-        result.given.push_back(option->name);
+            return Parsed{option->name, {}};
+        parsed.given.push_back(option->name);
         if (option->kind == Kind::Flag) {
             option->set();
             continue;
         }
         if (i + 1 == arguments.size())
-            return {option->name + " needs a value: " + option->wants, {}, {}};
+            return Failure{option->name + " needs a value: " + option->wants};
         const std::string_view value = arguments[++i];
         if (!option->assign(value))
-            return {option->name + " wants " + option->wants + ", not " + quoted(value), {}, {}};
+            return Failure{option->name + " wants " + option->wants + ", not " + quoted(value)};
     }
-    for (const Check& check : checks) {
-        std::string error = check();
-        if (!error.empty())
-            return {std::move(error), {}, {}};
-    }
-    return result;
+    for (const Check& check : checks)
+        if (Result<void> checked = check(); !checked.ok())
+            return Failure{checked.message()};
+    return parsed;
 }
 
 std::vector<std::pair<std::string, bool>> OptionParser::syntax() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/Result.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -19,8 +21,8 @@ class OptionParser {
 public:
     // Stores an option's value; false when the text is not an acceptable value.
     using Assign = std::function<bool(std::string_view text)>;
-    // Checks the options together once all are read; returns an error line, or "" when fine.
-    using Check = std::function<std::string()>;
+    // Checks the options together once all are read; a failure's message is the error line.
+    using Check = std::function<Result<void>()>;
 
     // "--name PLACEHOLDER": wants says what a good value is, for the error message ("a number
     // from -1 to 1"); help is the option's line in the usage text, may hold '\n' for more lines.
@@ -37,15 +39,13 @@ public:
     // returning false. It may stand anywhere among the options, but only once.
     void addOperand(std::string placeholder, std::string wants, std::string help, Assign assign);
 
-    struct Result {
-        std::string error;              // one line naming the offending option; "" when all went well
+    struct Parsed {
         std::string stopped;            // the stop option that ended the reading, if any
-        std::vector<std::string> given; // the options read, in order, once all went well
-        bool ok() const { return error.empty(); }
+        std::vector<std::string> given; // the options read, in order
     };
     // Reads the arguments after the program name, left to right; a later value of an option
-    // replaces an earlier one. The first bad argument ends the reading with its error.
-    Result parse(const std::vector<std::string_view>& arguments) const;
+    // replaces an earlier one. The first bad argument ends the reading with one line naming it.
+    Result<Parsed> parse(const std::vector<std::string_view>& arguments) const;
 
     // The registered options' lines for a usage text, in the order they were added: the
     // descriptions in one column, wrapped to stay within 80 columns.

@@ -17,8 +17,9 @@ void addStartOptions(OptionParser& parser, OrbitStart& start)
                     "steps per period of the circular orbit, " + tdivRange() + " (default 100)",
                     numberIn<std::int64_t>(start.tdiv, minTdiv, maxTdiv));
     // Newtonian gravity knows no spin; the window too sets a to 0 when relativity is off.
-    parser.addCheck([&start] {
-        return start.newton && start.spin != 0 ? std::string("--spin must be 0 with --newton")
-                                               : std::string();
+    parser.addCheck([&start]() -> Result<void> {
+        if (start.newton && start.spin != 0)
+            return Failure{"--spin must be 0 with --newton"};
+        return {};
     });
 }

@@ -15,5 +15,5 @@
 //   OptionParser parser;
 //   addStartOptions(parser, start);
 //   parser.addStop("--help", "show this text");
-//   const OptionParser::Result result = parser.parse(arguments);
+//   const Result<OptionParser::Parsed> parsed = parser.parse(arguments);
 void addStartOptions(OptionParser& parser, OrbitStart& start);

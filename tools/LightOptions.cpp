@@ -32,21 +32,23 @@ void addLightOptions(OptionParser& parser, LightOptions& light)
     parser.addValue("--from", "D", "a number from 10 to 1e9",
                     "the source's distance to the left of the hole, 10 to 1e9\n(default 1000, the window's)",
                     numberIn(light.from, minSource, maxSource));
-    parser.addCheck([&light] {
-        return light.wanted && !light.b ? std::string("--light needs --b B, the ray's impact parameter")
-                                        : std::string();
+    parser.addCheck([&light]() -> Result<void> {
+        if (light.wanted && !light.b)
+            return Failure{"--light needs --b B, the ray's impact parameter"};
+        return {};
     });
 }
 
-std::string lightConflicts(const LightOptions& light, const std::vector<std::string>& given)
+Result<void> lightConflicts(const LightOptions& light, const std::vector<std::string>& given)
 {
     const auto firstOf = [&given](const auto& names) {
         return std::find_first_of(given.begin(), given.end(), names.begin(), names.end());
     };
     if (!light.wanted) {
-        const auto first = firstOf(lightOnly);
-        return first == given.end() ? std::string() : *first + " needs --light";
+        if (const auto first = firstOf(lightOnly); first != given.end())
+            return Failure{*first + " needs --light"};
+    } else if (const auto first = firstOf(orbitOnly); first != given.end()) {
+        return Failure{*first + " is for orbits and does not go with --light"};
     }
-    const auto first = firstOf(orbitOnly);
-    return first == given.end() ? std::string() : *first + " is for orbits and does not go with --light";
+    return {};
 }

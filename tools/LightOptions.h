@@ -25,6 +25,6 @@ constexpr double maxSource = 1e9;
 
 void addLightOptions(OptionParser& parser, LightOptions& light);
 
-// An error line naming the first option read (given, in order) that does not go with the
-// others: one that only an orbit takes, with --light; --b or --from, without it. "" when none.
-std::string lightConflicts(const LightOptions& light, const std::vector<std::string>& given);
+// Fails with a line naming the first option read (given, in order) that does not go with the
+// others: one that only an orbit takes, with --light; --b or --from, without it.
+Result<void> lightConflicts(const LightOptions& light, const std::vector<std::string>& given);

@@ -16,13 +16,13 @@ std::unique_ptr<QApplication> applicationWithoutDisplay()
     return std::make_unique<QApplication>(argc, argv);
 }
 
-QString cannotWrite(const std::string& path)
+Result<void, QString> tryWriting(const std::string& path)
 {
     WholeFile file(QString::fromStdString(path));
-    if (!file.open())
-        return file.reason();
-    file.discard();
-    return {};
+    Result<void, QString> opened = file.open();
+    if (opened.ok())
+        file.discard();
+    return opened;
 }
 
 PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
@@ -44,7 +44,7 @@ bool PicturePlot::open()
     return m_graph.GPict && !m_graph.UErr && m_graph.GWidth() > 0;
 }
 
-QString PicturePlot::draw(const ImageOptions& image, Draw content)
+Result<void, QString> PicturePlot::draw(const ImageOptions& image, Draw content)
 {
     m_content = std::move(content);
     const PlotExport::Target target{QString::fromStdString(image.path), image.format, image.scale};
@@ -82,16 +82,17 @@ int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure
         return TraceExit::BadUsage;
     }
     // A file that cannot be written is refused before the run, not after it.
-    if (const QString failure = cannotWrite(image.path); !failure.isEmpty()) {
-        err << "quillon-trace: cannot write " << image.path << ": " << failure.toStdString() << '\n';
+    if (const Result<void, QString> writable = tryWriting(image.path); !writable.ok()) {
+        err << "quillon-trace: cannot write " << image.path << ": " << writable.message().toStdString()
+            << '\n';
         return TraceExit::WriteFailed;
     }
 
     PicturePlot::Draw content;
     const int status = run(plot.graph(), content);
-    if (const QString failure = plot.draw(image, content); !failure.isEmpty()) {
+    if (const Result<void, QString> drawn = plot.draw(image, content); !drawn.ok()) {
         err << "quillon-trace: the picture could not be written to " << image.path << ": "
-            << failure.toStdString() << '\n';
+            << drawn.message().toStdString() << '\n';
         return TraceExit::WriteFailed;
     }
     return status;

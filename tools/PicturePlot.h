@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Services.h"
+#include "io/Result.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
 #include "tools/TraceOptions.h"
@@ -55,9 +56,9 @@ private:
 // (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
 std::unique_ptr<QApplication> applicationWithoutDisplay();
 
-// Why a file could not be written at path, or an empty text: tried the way the picture will be
-// written, beside it under another name, and taken away again.
-QString cannotWrite(const std::string& path);
+// Whether a file can be written at path, or why not: tried the way the picture will be written,
+// beside it under another name, and taken away again.
+Result<void, QString> tryWriting(const std::string& path);
 
 // A plot control that is never shown, at the picture's size, set up as a window sets its plot
 // up, and closed again while its host still lives.
@@ -77,8 +78,8 @@ public:
     const Graph& graph() const { return m_graph; }
 
     // Draws the plot, with content inside its frame, into image's file, as the window's File >
-    // Save Plot Image does; returns why that failed, or an empty text.
-    QString draw(const ImageOptions& image, Draw content);
+    // Save Plot Image does, or fails with why not.
+    Result<void, QString> draw(const ImageOptions& image, Draw content);
 
 private:
     void Open(Graph& graph) override;

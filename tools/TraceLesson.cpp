@@ -9,19 +9,20 @@ namespace {
 constexpr std::string_view startOptions[] = {"--r0", "--omfrac", "--spin", "--newton", "--tdiv"};
 } // namespace
 
-std::string applyLessonStart(const std::string& path, std::string_view startName,
-                             const std::vector<std::string>& given, TraceOptions& options)
+Result<void> applyLessonStart(const std::string& path, std::string_view startName,
+                              const std::vector<std::string>& given, TraceOptions& options)
 {
     for (const std::string_view option : startOptions)
         if (std::find(given.begin(), given.end(), option) != given.end())
-            return std::string(option) + " and --lesson exclude each other: the lesson's start says it";
-    const LessonRead read = readLessonFile(path);
-    if (!read.lesson)
-        return read.error;
-    const LessonStart* start = findLessonStart(*read.lesson, startName);
+            return Failure{std::string(option)
+                           + " and --lesson exclude each other: the lesson's start says it"};
+    const Result<Lesson> read = readLessonFile(path);
+    if (!read.ok())
+        return Failure{read.message()};
+    const LessonStart* start = findLessonStart(read.value(), startName);
     if (!start)
-        return path + ": no start named \"" + std::string(startName) + "\" and no start of that number (1 to "
-               + std::to_string(read.lesson->starts.size()) + ")";
+        return Failure{path + ": no start named \"" + std::string(startName)
+                       + "\" and no start of that number (1 to " + std::to_string(read->starts.size()) + ")"};
     options.start = start->start;
     if (start->overlays) {
         options.image.horizon = options.image.horizon || start->overlays->horizon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/Result.h"
 #include "tools/TraceOptions.h"
 
 #include <string>
@@ -9,6 +10,6 @@
 // --lesson FILE --start NAME|N: the start a lesson names, run as if its values had been given
 // as options (--r0, --omfrac, --spin, --newton, --tdiv and, for --image, its overlays), so that
 // a handout made from the lesson is the one the options would make. given is the options read;
-// the start options exclude --lesson. Returns an error line, or "" with options set.
-std::string applyLessonStart(const std::string& path, std::string_view startName,
-                             const std::vector<std::string>& given, TraceOptions& options);
+// the start options exclude --lesson. Sets options, or fails with an error line.
+Result<void> applyLessonStart(const std::string& path, std::string_view startName,
+                              const std::vector<std::string>& given, TraceOptions& options);

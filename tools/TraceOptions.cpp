@@ -94,15 +94,15 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
         imageOnly("--connect");
         image.connect = true;
     });
-    parser.addCheck([&image, &given] {
+    parser.addCheck([&image, &given]() -> Result<void> {
         if (!image.wanted() && !given.imageOnly.empty())
-            return given.imageOnly + " needs --image FILE";
+            return Failure{given.imageOnly + " needs --image FILE"};
         if (given.scale && image.format != ImageFormat::Png)
-            return std::string("--scale is for PNG pictures; SVG and PDF keep lines and text as they are");
+            return Failure{"--scale is for PNG pictures; SVG and PDF keep lines and text as they are"};
         if (std::max(image.width, image.height) * image.scale > maxPngSide)
-            return "--scale " + std::to_string(image.scale) + " makes a PNG over "
-                   + std::to_string(maxPngSide) + " pixels a side";
-        return std::string();
+            return Failure{"--scale " + std::to_string(image.scale) + " makes a PNG over "
+                           + std::to_string(maxPngSide) + " pixels a side"};
+        return {};
     });
 }
 
@@ -148,43 +148,50 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     addLightOptions(parser, options.light);
     parser.addStop("--version", "print the version and exit", "-v");
     parser.addStop("--help", "show this text", "-h");
-    parser.addCheck([&options, &given] {
-        return given.steps && options.orbits ? std::string("--steps and --orbits exclude each other")
-                                             : std::string();
+    parser.addCheck([&options, &given]() -> Result<void> {
+        if (given.steps && options.orbits)
+            return Failure{"--steps and --orbits exclude each other"};
+        return {};
     });
-    parser.addCheck([&options] {
+    parser.addCheck([&options]() -> Result<void> {
         for (const Nudge& nudge : options.nudges)
             if (!options.orbits && nudge.step > options.steps)
-                return "--nudge " + std::to_string(nudge.step) + ":... comes after the run's last step, "
-                       + std::to_string(options.steps) + " (--steps)";
-        return std::string();
+                return Failure{"--nudge " + std::to_string(nudge.step)
+                               + ":... comes after the run's last step, " + std::to_string(options.steps)
+                               + " (--steps)"};
+        return {};
     });
-    parser.addCheck([&given] {
+    parser.addCheck([&given]() -> Result<void> {
         if (given.lesson.empty() != given.start.empty())
-            return std::string("--lesson FILE and --start NAME|N go together");
-        return std::string();
+            return Failure{"--lesson FILE and --start NAME|N go together"};
+        return {};
     });
     return parser;
 }
 
 } // namespace
 
-ParsedArguments parseTraceArguments(const std::vector<std::string_view>& arguments)
+Result<ParsedArguments> parseTraceArguments(const std::vector<std::string_view>& arguments)
 {
     ParsedArguments parsed;
     Given given;
-    const OptionParser::Result result = traceParser(parsed.options, given).parse(arguments);
-    std::string error = result.ok() ? lightConflicts(parsed.options.light, result.given) : result.error;
-    if (error.empty() && result.stopped.empty() && !given.lesson.empty())
-        error = applyLessonStart(given.lesson, given.start, result.given, parsed.options);
-    if (!error.empty()) {
-        parsed.outcome = ParsedArguments::Outcome::BadUsage;
-        parsed.error = error;
-    } else if (result.stopped == "--help") {
+    const Result<OptionParser::Parsed> read = traceParser(parsed.options, given).parse(arguments);
+    if (!read.ok())
+        return Failure{read.message()};
+    if (read->stopped == "--help") {
         parsed.outcome = ParsedArguments::Outcome::Help;
-    } else if (result.stopped == "--version") {
-        parsed.outcome = ParsedArguments::Outcome::Version;
+        return parsed;
     }
+    if (read->stopped == "--version") {
+        parsed.outcome = ParsedArguments::Outcome::Version;
+        return parsed;
+    }
+    if (Result<void> fits = lightConflicts(parsed.options.light, read->given); !fits.ok())
+        return Failure{fits.message()};
+    if (!given.lesson.empty())
+        if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
+            !applied.ok())
+            return Failure{applied.message()};
     return parsed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/ImageFormat.h"
+#include "io/Result.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 #include "tools/LightOptions.h"
@@ -49,17 +50,16 @@ constexpr int maxImageScale = 8;
 constexpr int maxPngSide = 16'384;
 
 struct ParsedArguments {
-    enum class Outcome { Run, Help, Version, BadUsage };
+    enum class Outcome { Run, Help, Version };
 
     Outcome outcome = Outcome::Run;
     TraceOptions options;
-    std::string error; // one line naming the offending option, for BadUsage
 };
 
 // Reads the command line after the program name: the shared start options and the tool's own.
 // Values must be finite and in range; a value that is missing, not a number, NaN or infinite
-// is bad usage, as is an unknown option.
-ParsedArguments parseTraceArguments(const std::vector<std::string_view>& arguments);
+// is bad usage, as is an unknown option: the failure's message is one line naming the option.
+Result<ParsedArguments> parseTraceArguments(const std::vector<std::string_view>& arguments);
 
 std::string traceUsage();
 std::string traceVersion();

@@ -18,7 +18,7 @@
 namespace {
 
 // Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
-ParsedArguments readArguments(const std::vector<std::string_view>& arguments)
+Result<ParsedArguments> readArguments(const std::vector<std::string_view>& arguments)
 {
     const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
     if (read.asks == QtCommandLine::Asks::Run)
@@ -37,7 +37,12 @@ int main(int argc, char* argv[])
     // so the run stops and the exit status says the output is incomplete.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedArguments parsed = readArguments(arguments);
+    const Result<ParsedArguments> read = readArguments(arguments);
+    if (!read.ok()) {
+        std::cerr << "quillon-trace: " << read.message() << " (see --help)\n";
+        return TraceExit::BadUsage;
+    }
+    const ParsedArguments& parsed = read.value();
     switch (parsed.outcome) {
     case ParsedArguments::Outcome::Help:
         std::cout << traceUsage();
@@ -45,9 +50,6 @@ int main(int argc, char* argv[])
     case ParsedArguments::Outcome::Version:
         std::cout << traceVersion();
         return finishOutput(std::cout, std::cerr, TraceExit::Completed);
-    case ParsedArguments::Outcome::BadUsage:
-        std::cerr << "quillon-trace: " << parsed.error << " (see --help)\n";
-        return TraceExit::BadUsage;
     case ParsedArguments::Outcome::Run: break;
     }
     std::ios::sync_with_stdio(false); // millions of rows: let the stream buffer them

@@ -13,8 +13,8 @@ const Lesson& builtInExamples()
         QFile file(QStringLiteral(":/lessons/examples.quillon"));
         if (!file.open(QIODevice::ReadOnly))
             return Lesson{};
-        const LessonRead read = readLesson(file.readAll().toStdString());
-        return read.lesson.value_or(Lesson{});
+        Result<Lesson> read = readLesson(file.readAll().toStdString());
+        return read.ok() ? std::move(read).value() : Lesson{};
     }();
     return examples;
 }

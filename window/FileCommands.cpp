@@ -101,20 +101,17 @@ void FileCommands::exportTrajectory()
     const bool everyRun = filters.size() > 1 && choice->filter == filters.back();
     const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
     const std::vector<TrajectoryFile> files = trajectoryFiles(choice->path, spans, m_window.keptOrbits());
-    const std::unique_ptr<Progress> progress =
-        services().ShowProgress(tr("Exporting the trajectory..."), rowsOf(files));
-    bool cancelled = false;
-    const QString error = writeTrajectoryFiles(files, [&](std::int64_t rows) {
-        cancelled = !progress->Advance(rows);
-        return !cancelled;
-    });
-    if (cancelled)
-        return; // every file as it was
-    if (!error.isEmpty()) {
-        services().MsgBox(error);
-        return;
-    }
-    PlotFiles::remember(choice->path);
+    // The progress ends with the write: left alive, its dialog would show itself over the message.
+    const Result<ExportEnd, QString> written = [&files] {
+        const std::unique_ptr<Progress> progress =
+            services().ShowProgress(tr("Exporting the trajectory..."), rowsOf(files));
+        return writeTrajectoryFiles(files,
+                                    [&progress](std::int64_t rows) { return progress->Advance(rows); });
+    }();
+    if (!written.ok())
+        services().MsgBox(written.message());
+    else if (written.value() == ExportEnd::Complete)
+        PlotFiles::remember(choice->path);
 }
 
 void FileCommands::print()

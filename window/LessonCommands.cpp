@@ -102,12 +102,12 @@ void LessonCommands::fillLessonMenu()
 
 bool LessonCommands::openLessonFile(const QString& path)
 {
-    LessonRead read = readLessonFile(systemPath(path));
-    if (!read.lesson) {
-        services().MsgBox(tr("The lesson was not opened.\n%1").arg(QString::fromStdString(read.error)));
+    Result<Lesson> read = readLessonFile(systemPath(path));
+    if (!read.ok()) {
+        services().MsgBox(tr("The lesson was not opened.\n%1").arg(QString::fromStdString(read.message())));
         return false;
     }
-    setLesson(std::move(*read.lesson));
+    setLesson(std::move(read).value());
     PlotFiles::remember(path);
     return true;
 }
@@ -133,14 +133,14 @@ void LessonCommands::saveLesson()
     if (!path.endsWith(QStringLiteral(".quillon")))
         path += QStringLiteral(".quillon");
     WholeFile file(path);
-    if (!file.open()) {
-        services().MsgBox(tr("The lesson was not saved: %1").arg(file.reason()));
-        return;
+    Result<void, QString> saved = file.open();
+    if (saved.ok()) {
+        const std::string text = writeLesson(m_lesson);
+        file.write(text.data(), qint64(text.size()));
+        saved = file.commitWhole();
     }
-    const std::string text = writeLesson(m_lesson);
-    file.write(text.data(), qint64(text.size()));
-    if (const QString reason = file.commitWhole(); !reason.isEmpty()) {
-        services().MsgBox(tr("The lesson was not saved: %1").arg(reason));
+    if (!saved.ok()) {
+        services().MsgBox(tr("The lesson was not saved: %1").arg(saved.message()));
         return;
     }
     PlotFiles::remember(path);

@@ -41,11 +41,11 @@ void saveImage(Graph& graph, const QString& title, const QString& name)
     if (!choice)
         return;
     const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
-    const QString error =
+    const Result<void, QString> written =
         PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(), wholePlot(graph));
-    if (!error.isEmpty()) {
-        services().MsgBox(
-            tr("The plot could not be saved as %1: %2.").arg(QDir::toNativeSeparators(target.path), error));
+    if (!written.ok()) {
+        services().MsgBox(tr("The plot could not be saved as %1: %2.")
+                              .arg(QDir::toNativeSeparators(target.path), written.message()));
         return;
     }
     remember(target.path);

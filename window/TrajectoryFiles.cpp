@@ -38,15 +38,15 @@ std::int64_t rowsOf(const std::vector<TrajectoryFile>& files)
 }
 
 namespace {
-QString failure(const QString& path, const QString& reason)
+Failure<QString> failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The trajectory could not be saved as %1: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return {QStringLiteral("The trajectory could not be saved as %1: %2.")
+                .arg(QDir::toNativeSeparators(path), reason)};
 }
 } // namespace
 
-QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
-                             const TrajectoryCsv::Progress& progress)
+Result<ExportEnd, QString> writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
+                                                const TrajectoryCsv::Progress& progress)
 {
     // Every file is flushed whole before any takes its place; destroyed uncommitted, each takes
     // its temporary file with it.
@@ -62,16 +62,18 @@ QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
         const auto sink = [&out](std::string_view text) {
             return out->write(text.data(), qint64(text.size())) == qint64(text.size());
         };
-        if (!out->open() || !TrajectoryCsv::write(file.spans, sink, progress ? overall : nullptr)
-            || !out->flushWhole()) {
+        if (!out->open().ok() || !TrajectoryCsv::write(file.spans, sink, progress ? overall : nullptr)
+            || !out->flushWhole().ok()) {
             out->discard();
-            return stopped ? QString() : failure(file.path, out->reason());
+            if (stopped)
+                return ExportEnd::Stopped;
+            return failure(file.path, out->reason());
         }
         written.push_back(std::move(out));
         rowsBefore += rowsOf(file.spans);
     }
     for (const std::unique_ptr<WholeFile>& out : written)
-        if (const QString reason = out->commitWhole(); !reason.isEmpty())
-            return failure(out->fileName(), reason);
-    return {};
+        if (const Result<void, QString> committed = out->commitWhole(); !committed.ok())
+            return failure(out->fileName(), committed.message());
+    return ExportEnd::Complete;
 }

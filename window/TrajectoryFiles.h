@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/Result.h"
 #include "io/TrajectoryCsv.h"
 
 #include <QString>
@@ -24,9 +25,14 @@ std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
 std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans);
 std::int64_t rowsOf(const std::vector<TrajectoryFile>& files);
 
+// How an export that did not fail ended.
+enum class ExportEnd {
+    Complete, // every file in its place
+    Stopped,  // progress said stop: every file as it was
+};
+
 // Writes every file, each beside its place under another name, and puts them in place only when
 // all are complete: a failure, or progress saying stop, leaves no new file behind. Progress is
-// told the rows written of all the files together. Returns an empty text, or the message for the
-// user (none when progress stopped the write).
-QString writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
-                             const TrajectoryCsv::Progress& progress = {});
+// told the rows written of all the files together. A failure's message is for the user.
+Result<ExportEnd, QString> writeTrajectoryFiles(const std::vector<TrajectoryFile>& files,
+                                                const TrajectoryCsv::Progress& progress = {});

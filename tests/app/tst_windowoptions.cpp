@@ -15,7 +15,7 @@ namespace {
 
 using Outcome = WindowOptions::Outcome;
 
-WindowOptions parse(const QStringList& arguments)
+Result<WindowOptions> parse(const QStringList& arguments)
 {
     std::vector<std::string> texts;
     for (const QString& argument : arguments)
@@ -58,9 +58,10 @@ void TestWindowOptions::speedChoices()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, speed);
-    const WindowOptions options = parse(arguments);
-    QCOMPARE(int(options.outcome), int(Outcome::Open));
-    QCOMPARE(options.speed.value_or(0), speed);
+    const Result<WindowOptions> options = parse(arguments);
+    QVERIFY2(options.ok(), options.message().c_str());
+    QCOMPARE(int(options->outcome), int(Outcome::Open));
+    QCOMPARE(options->speed.value_or(0), speed);
 }
 
 void TestWindowOptions::messagesWhateverTheSpelling_data()
@@ -80,19 +81,20 @@ void TestWindowOptions::messagesWhateverTheSpelling()
 {
     QFETCH(QStringList, spelled);
     QFETCH(QStringList, asBefore);
-    const WindowOptions options = parse(spelled);
-    QCOMPARE(int(options.outcome), int(Outcome::BadUsage));
-    QCOMPARE(options.error, parse(asBefore).error);
+    const Result<WindowOptions> options = parse(spelled);
+    const Result<WindowOptions> before = parse(asBefore);
+    QVERIFY(!options.ok() && !before.ok());
+    QCOMPARE(options.message(), before.message());
 }
 
 void TestWindowOptions::lessonBesideOptions()
 {
-    const WindowOptions options = parseWindowOptions({"--run", "class one.quillon", "--r0", "20"});
+    const WindowOptions options = parseWindowOptions({"--run", "class one.quillon", "--r0", "20"}).value();
     QCOMPARE(int(options.outcome), int(Outcome::Open));
     QCOMPARE(options.lesson, std::string("class one.quillon"));
     QVERIFY(options.run);
     QVERIFY(options.start && options.start->r0 == 20);
-    QVERIFY(parseWindowOptions({}).lesson.empty());
+    QVERIFY(parseWindowOptions({}).value().lesson.empty());
 }
 
 void TestWindowOptions::goodCommandLines_data()
@@ -147,8 +149,9 @@ void TestWindowOptions::goodCommandLines()
     QFETCH(OrbitStart, start);
     QFETCH(bool, run);
 
-    const WindowOptions options = parse(arguments);
-    QVERIFY2(options.error.empty(), options.error.c_str());
+    const Result<WindowOptions> read = parse(arguments);
+    QVERIFY2(read.ok(), read.message().c_str());
+    const WindowOptions& options = read.value();
     QCOMPARE(int(options.outcome), outcome);
     QCOMPARE(options.run, run);
     QCOMPARE(options.start.has_value(), hasStart);
@@ -197,13 +200,11 @@ void TestWindowOptions::badCommandLines()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const WindowOptions options = parse(arguments);
-    QCOMPARE(int(options.outcome), int(Outcome::BadUsage));
-    const QString error = QString::fromStdString(options.error);
+    const Result<WindowOptions> options = parse(arguments);
+    QVERIFY(!options.ok());
+    const QString error = QString::fromStdString(options.message());
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
-    QVERIFY(!options.start);
-    QVERIFY(!options.run);
 }
 
 void TestWindowOptions::usageListsEveryOption()

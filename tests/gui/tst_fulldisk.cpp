@@ -3,6 +3,7 @@
 // message. The disk is made full for real, by a file-size limit on this process.
 #include "FileSizeLimit.h"
 #include "RecordingServices.h"
+#include "ResultCheck.h"
 #include "gui/Graphics.h"
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
@@ -98,7 +99,7 @@ void TestFullDisk::failedPictureLeavesTheOldFile()
 
     // The complete file's size tells where its first, middle and last blocks lie.
     const QString whole = folder.filePath(QStringLiteral("whole-") + name);
-    QCOMPARE(PlotExport::write({whole, format, scale}, side, side, 1, drawBusyPlot), QString());
+    VERIFY_OK(PlotExport::write({whole, format, scale}, side, side, 1, drawBusyPlot));
     const qint64 size = QFileInfo(whole).size();
     QVERIFY2(size > 3 * 4096, qPrintable(QString::number(size)));
     QFile::remove(whole);
@@ -110,12 +111,13 @@ void TestFullDisk::failedPictureLeavesTheOldFile()
         old.write(goodFile);
     }
     const rlim_t limit = block == Block::First ? 0 : block == Block::Middle ? size / 2 : size - 1;
-    QString error;
+    Result<void, QString> written;
     {
         const FileSizeLimit full(limit);
-        error = PlotExport::write({path, format, scale}, side, side, 1, drawBusyPlot);
+        written = PlotExport::write({path, format, scale}, side, side, 1, drawBusyPlot);
     }
-    QCOMPARE(error, tooLarge);
+    QVERIFY(!written.ok());
+    QCOMPARE(written.message(), tooLarge);
     QCOMPARE(contents(path), goodFile);
     QCOMPARE(folder.entryList(QDir::Files), QStringList{name});
     QFile::remove(path);
@@ -125,12 +127,12 @@ void TestFullDisk::failedPictureLeavesTheOldFile()
 void TestFullDisk::pictureWithinTheLimitIsWritten()
 {
     const QString path = QDir(m_folder.path()).filePath(QStringLiteral("fits.svg"));
-    QCOMPARE(PlotExport::write({path, ImageFormat::Svg, 1}, side, side, 1, drawBusyPlot), QString());
+    VERIFY_OK(PlotExport::write({path, ImageFormat::Svg, 1}, side, side, 1, drawBusyPlot));
     const QByteArray expected = contents(path);
     QFile::remove(path);
     {
         const FileSizeLimit exact(rlim_t(expected.size()));
-        QCOMPARE(PlotExport::write({path, ImageFormat::Svg, 1}, side, side, 1, drawBusyPlot), QString());
+        VERIFY_OK(PlotExport::write({path, ImageFormat::Svg, 1}, side, side, 1, drawBusyPlot));
     }
     QCOMPARE(contents(path).size(), expected.size());
     QFile::remove(path);

@@ -19,16 +19,16 @@ private slots:
 
 void TestJson::reads()
 {
-    const JsonRead read = parseJson(" {\"a\": [1, -0.5e2, true, false, null], \"b\": {}}\n");
-    QVERIFY2(read.value, read.error.c_str());
-    const JsonValue* a = read.value->find("a");
+    const Result<JsonValue> read = parseJson(" {\"a\": [1, -0.5e2, true, false, null], \"b\": {}}\n");
+    QVERIFY2(read.ok(), read.message().c_str());
+    const JsonValue* a = read->find("a");
     QVERIFY(a && a->kind == JsonValue::Kind::Array);
     QCOMPARE(a->items.size(), std::size_t(5));
     QCOMPARE(a->items[1].number, -50.0);
     QVERIFY(a->items[2].boolean && !a->items[3].boolean);
     QVERIFY(a->items[4].kind == JsonValue::Kind::Null);
-    QVERIFY(read.value->find("b")->members.empty());
-    QVERIFY(!read.value->find("c"));
+    QVERIFY(read->find("b")->members.empty());
+    QVERIFY(!read->find("c"));
 }
 
 void TestJson::texts_data()
@@ -46,9 +46,9 @@ void TestJson::texts()
 {
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, text);
-    const JsonRead read = parseJson(json.toStdString());
-    QVERIFY2(read.value, read.error.c_str());
-    QCOMPARE(QByteArray::fromStdString(read.value->text), text);
+    const Result<JsonValue> read = parseJson(json.toStdString());
+    QVERIFY2(read.ok(), read.message().c_str());
+    QCOMPARE(QByteArray::fromStdString(read->text), text);
 }
 
 void TestJson::refused_data()
@@ -91,9 +91,9 @@ void TestJson::refused()
 {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
-    const JsonRead read = parseJson(json.toStdString());
-    QVERIFY(!read.value);
-    QCOMPARE(QString::fromStdString(read.error), error);
+    const Result<JsonValue> read = parseJson(json.toStdString());
+    QVERIFY(!read.ok());
+    QCOMPARE(QString::fromStdString(read.message()), error);
 }
 
 void TestJson::depthLimit()
@@ -101,11 +101,11 @@ void TestJson::depthLimit()
     const auto nested = [](int depth) {
         return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
     };
-    QVERIFY(parseJson(nested(maxJsonDepth)).value);
-    const JsonRead tooDeep = parseJson(nested(maxJsonDepth + 1));
-    QVERIFY(!tooDeep.value);
+    QVERIFY(parseJson(nested(maxJsonDepth)).ok());
+    const Result<JsonValue> tooDeep = parseJson(nested(maxJsonDepth + 1));
+    QVERIFY(!tooDeep.ok());
     // Far deeper than any stack would take, refused just the same.
-    QVERIFY(!parseJson(nested(1'000'000)).value);
+    QVERIFY(!parseJson(nested(1'000'000)).ok());
 }
 
 void TestJson::writtenTextReadsBack()
@@ -113,9 +113,9 @@ void TestJson::writtenTextReadsBack()
     const std::string text = "a \"quote\", a \\ and\na new line,\ttab, \x01 and ω";
     std::string json;
     appendJsonString(json, text);
-    const JsonRead read = parseJson(json);
-    QVERIFY2(read.value, read.error.c_str());
-    QCOMPARE(read.value->text, text);
+    const Result<JsonValue> read = parseJson(json);
+    QVERIFY2(read.ok(), read.message().c_str());
+    QCOMPARE(read->text, text);
 }
 
 QTEST_APPLESS_MAIN(TestJson)

@@ -48,18 +48,18 @@ void TestLesson::roundTrip()
 {
     const Lesson lesson = fullLesson();
     const std::string text = writeLesson(lesson);
-    const LessonRead read = readLesson(text);
-    QVERIFY2(read.lesson, read.error.c_str());
-    QVERIFY(*read.lesson == lesson);
-    QCOMPARE(writeLesson(*read.lesson), text);
+    const Result<Lesson> read = readLesson(text);
+    QVERIFY2(read.ok(), read.message().c_str());
+    QVERIFY(read.value() == lesson);
+    QCOMPARE(writeLesson(read.value()), text);
 }
 
 void TestLesson::defaultsAreTheOptions()
 {
-    const LessonRead read =
+    const Result<Lesson> read =
         readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 20, "omfrac": 0.5}]})");
-    QVERIFY2(read.lesson, read.error.c_str());
-    const LessonStart& start = read.lesson->starts.at(0);
+    QVERIFY2(read.ok(), read.message().c_str());
+    const LessonStart& start = read->starts.at(0);
     QVERIFY(start.start == (OrbitStart{20, 0.5, 0, false, 100}));
     QVERIFY(start.note.empty());
     QVERIFY(!start.speed);
@@ -71,10 +71,10 @@ void TestLesson::defaultsAreTheOptions()
 void TestLesson::comparisonTakesTheStartsValues()
 {
     // Newton of a spinning start: the spin is dropped, since Newton has none; the rest stays.
-    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 10,
+    const Result<Lesson> read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 10,
         "omfrac": 0.9, "spin": 0.9, "tdiv": 500, "compare": [{"relativity": false}, {"omfrac": 0.8}]}]})");
-    QVERIFY2(read.lesson, read.error.c_str());
-    const std::vector<OrbitStart>& compare = read.lesson->starts.at(0).compare;
+    QVERIFY2(read.ok(), read.message().c_str());
+    const std::vector<OrbitStart>& compare = read->starts.at(0).compare;
     QCOMPARE(compare.size(), std::size_t(2));
     QVERIFY(compare[0] == (OrbitStart{10, 0.9, 0, true, 500}));
     QVERIFY(compare[1] == (OrbitStart{10, 0.8, 0.9, false, 500}));
@@ -82,10 +82,10 @@ void TestLesson::comparisonTakesTheStartsValues()
 
 void TestLesson::unknownKeysAreIgnored()
 {
-    const LessonRead read = readLesson(R"({"version": 1, "title": "t", "author": {"name": "x"},
+    const Result<Lesson> read = readLesson(R"({"version": 1, "title": "t", "author": {"name": "x"},
         "starts": [{"name": "n", "r0": 15, "omfrac": 1, "colour": [1, 2], "future": null}]})");
-    QVERIFY2(read.lesson, read.error.c_str());
-    QCOMPARE(read.lesson->starts.size(), std::size_t(1));
+    QVERIFY2(read.ok(), read.message().c_str());
+    QCOMPARE(read->starts.size(), std::size_t(1));
 }
 
 void TestLesson::refused_data()
@@ -158,9 +158,9 @@ void TestLesson::refused()
 {
     QFETCH(QString, text);
     QFETCH(QString, error);
-    const LessonRead read = readLesson(text.toStdString());
-    QVERIFY(!read.lesson);
-    QCOMPARE(QString::fromStdString(read.error), error);
+    const Result<Lesson> read = readLesson(text.toStdString());
+    QVERIFY(!read.ok());
+    QCOMPARE(QString::fromStdString(read.message()), error);
 }
 
 QTEST_APPLESS_MAIN(TestLesson)

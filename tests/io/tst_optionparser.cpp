@@ -27,7 +27,7 @@ struct Program {
         parser.addStop("--version", "show the version");
     }
 
-    OptionParser::Result parse(const QStringList& arguments)
+    Result<OptionParser::Parsed> parse(const QStringList& arguments)
     {
         std::vector<std::string> texts;
         for (const QString& argument : arguments)
@@ -57,7 +57,7 @@ void TestOptionParser::ownOptionsBesideStartOptions()
     const auto result = program.parse(
         {"--r0", "6", "--run", "--omfrac", "0.95", "--speed", "10", "--spin", "0.5", "--tdiv", "1000"});
     QVERIFY(result.ok());
-    QVERIFY(result.stopped.empty());
+    QVERIFY(result->stopped.empty());
     QCOMPARE(program.start.r0, 6.0);
     QCOMPARE(program.start.omFrac, 0.95);
     QCOMPARE(program.start.spin, 0.5);
@@ -66,7 +66,7 @@ void TestOptionParser::ownOptionsBesideStartOptions()
     QVERIFY(program.run);
     QCOMPARE(program.speed, 10.0);
     const std::vector<std::string> given{"--r0", "--run", "--omfrac", "--speed", "--spin", "--tdiv"};
-    QVERIFY(result.given == given);
+    QVERIFY(result->given == given);
 }
 
 void TestOptionParser::errors_data()
@@ -100,7 +100,7 @@ void TestOptionParser::errors()
     Program program;
     const auto result = program.parse(arguments);
     QVERIFY(!result.ok());
-    QCOMPARE(QString::fromStdString(result.error), error);
+    QCOMPARE(QString::fromStdString(result.message()), error);
 }
 
 void TestOptionParser::stopEndsReading_data()
@@ -124,8 +124,8 @@ void TestOptionParser::stopEndsReading()
     QFETCH(bool, run);
     Program program;
     const auto result = program.parse(arguments);
-    QVERIFY2(result.ok(), result.error.c_str());
-    QCOMPARE(QString::fromStdString(result.stopped), stopped);
+    QVERIFY2(result.ok(), result.message().c_str());
+    QCOMPARE(QString::fromStdString(result->stopped), stopped);
     QCOMPARE(program.run, run);
 }
 

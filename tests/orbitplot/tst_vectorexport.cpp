@@ -1,5 +1,6 @@
 // The plot in SVG and PDF files: shapes at their exact positions and true to size, dense dots
 // kept small, and every file opened by the renderers a reader uses.
+#include "ResultCheck.h"
 #include "gui/PlotExport.h"
 #include "orbitplot/OrbitScene.h"
 #include "orbitplot/OverlayStyle.h"
@@ -66,7 +67,7 @@ struct ScenePlot {
         graph = openGraph(host, plotSide, plotSide);
     }
 
-    QString write(const QString& path, ImageFormat type) const
+    Result<void, QString> write(const QString& path, ImageFormat type) const
     {
         return PlotExport::write({path, type, 1}, graph->FWidth, graph->FHeight, 1,
                                  [this](Graphics& g) { graph->DrawWhole(g); });
@@ -190,7 +191,7 @@ void TestVectorExport::init()
 void TestVectorExport::svgDeclaresItsPixelSize()
 {
     const ScenePlot plot(16, orbit(1000, 1));
-    QCOMPARE(plot.write(path("o.svg"), ImageFormat::Svg), QString());
+    VERIFY_OK(plot.write(path("o.svg"), ImageFormat::Svg));
     const QByteArray svg = contents(path("o.svg"));
     QVERIFY(svg.contains("width=\"670px\" height=\"670px\""));
     QVERIFY(svg.contains("viewBox=\"0 0 670 670\""));
@@ -226,7 +227,7 @@ void TestVectorExport::dotLiesAtItsExactPosition()
     const double x = ax.VMin + (100 + fractionX) / ax.VToPix;
     const double y = ay.VMin + (150 - fractionY) / ay.VToPix;
     plot.points = {Point(x, y)};
-    QCOMPARE(plot.write(path("dot.pdf"), ImageFormat::Pdf), QString());
+    VERIFY_OK(plot.write(path("dot.pdf"), ImageFormat::Pdf));
     constexpr int dpi = 600;
     constexpr double zoom = dpi / 72.0;
     QString error;
@@ -251,7 +252,7 @@ void TestVectorExport::horizonIsRoundWhenZoomedIn()
     // Zoomed out so far that the horizon is 11 pixels across, where whole pixels would make it
     // lumpy by several per cent.
     const ScenePlot plot(60, {}, {true, false, false});
-    QCOMPARE(plot.write(path("horizon.pdf"), ImageFormat::Pdf), QString());
+    VERIFY_OK(plot.write(path("horizon.pdf"), ImageFormat::Pdf));
     QString error;
     constexpr int dpi = 600;
     const QImage page = renderedPdf(path("horizon.pdf"), dpi, &error);
@@ -288,8 +289,8 @@ void TestVectorExport::specialOrbitsAreDashedEllipses()
 {
     const ScenePlot without(16, {});
     const ScenePlot with(16, {}, {false, true, false});
-    QCOMPARE(without.write(path("without.svg"), ImageFormat::Svg), QString());
-    QCOMPARE(with.write(path("with.svg"), ImageFormat::Svg), QString());
+    VERIFY_OK(without.write(path("without.svg"), ImageFormat::Svg));
+    VERIFY_OK(with.write(path("with.svg"), ImageFormat::Svg));
     const QString plain = QString::fromUtf8(contents(path("without.svg")));
     const QString svg = QString::fromUtf8(contents(path("with.svg")));
     // ISCO and photon orbit: two dashed outlines, and not one line more than the frame's.
@@ -307,8 +308,8 @@ void TestVectorExport::sparsePathIsOnePolyline()
         points.emplace_back(10 * std::cos(i * 0.16), 10 * std::sin(i * 0.16));
     const ScenePlot without(16, points);
     const ScenePlot with(16, points, {false, false, true});
-    QCOMPARE(without.write(path("without.svg"), ImageFormat::Svg), QString());
-    QCOMPARE(with.write(path("with.svg"), ImageFormat::Svg), QString());
+    VERIFY_OK(without.write(path("without.svg"), ImageFormat::Svg));
+    VERIFY_OK(with.write(path("with.svg"), ImageFormat::Svg));
     static const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
     QStringList plain;
     for (const QRegularExpressionMatch& m :
@@ -348,7 +349,7 @@ void TestVectorExport::dotsWrittenOnceEach()
         for (int i = 0; i < distinct; ++i)
             points.emplace_back(-15 + 0.05 * (i % 600) + 1e-9 * r, -15 + 0.05 * (i / 600));
     const ScenePlot plot(16, std::move(points));
-    QCOMPARE(plot.write(path("o.svg"), ImageFormat::Svg), QString());
+    VERIFY_OK(plot.write(path("o.svg"), ImageFormat::Svg));
     const QString svg = QString::fromUtf8(contents(path("o.svg")));
     static const QRegularExpression ellipse(QStringLiteral("<(ellipse|circle)[^>]*>"));
     QCOMPARE(svg.count(ellipse), disks);
@@ -368,8 +369,8 @@ void TestVectorExport::millionDotsAreSmallAndShowThePicture()
     const ImageFormat type = svg ? ImageFormat::Svg : ImageFormat::Pdf;
     const ScenePlot plot(16, orbit(1'000'000, 400), {true, true, false});
     const QString file = path(type == ImageFormat::Svg ? "o.svg" : "o.pdf");
-    QCOMPARE(plot.write(file, type), QString());
-    QCOMPARE(plot.write(path("o.png"), ImageFormat::Png), QString());
+    VERIFY_OK(plot.write(file, type));
+    VERIFY_OK(plot.write(path("o.png"), ImageFormat::Png));
     const qint64 size = QFileInfo(file).size();
     QVERIFY2(size <= 5'000'000, qPrintable(QString::number(size)));
     if (!haveRenderers())

@@ -11,6 +11,8 @@
 void RecordingServices::ShowMsgBox(const QString& text)
 {
     messages << text;
+    if (openProgress > 0)
+        messagesOverProgress << text;
     if (box == Box::Recorded)
         return;
     ++m_openBoxes;
@@ -43,7 +45,13 @@ namespace {
 
 class RecordedProgress : public Progress {
 public:
-    explicit RecordedProgress(RecordingServices& services) : m_services(services) {}
+    explicit RecordedProgress(RecordingServices& services) : m_services(services)
+    {
+        ++m_services.openProgress;
+    }
+    ~RecordedProgress() override { --m_services.openProgress; }
+    RecordedProgress(const RecordedProgress&) = delete;
+    RecordedProgress& operator=(const RecordedProgress&) = delete;
 
     bool Advance(std::int64_t done) override
     {

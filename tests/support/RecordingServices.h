@@ -56,6 +56,10 @@ public:
     int cancelProgressAt = 0;
     std::vector<std::int64_t> progressTotals;   // the total of each progress shown
     std::vector<std::int64_t> progressAdvances; // every Advance's done, in order
+    // Messages shown while a progress still existed: on the desktop its dialog shows itself over
+    // the box once its second is up, with Cancel for an operation that has ended.
+    QStringList messagesOverProgress;
+    int openProgress = 0;
 
     void Beep() override { ++beeps; }
     Integer Ticks() override { return ticks; }

@@ -29,7 +29,7 @@ TraceResult trace(const QStringList& arguments)
     return finished(process);
 }
 
-ParsedArguments parse(const QStringList& arguments)
+Result<ParsedArguments> parse(const QStringList& arguments)
 {
     std::vector<std::string> texts;
     for (const QString& argument : arguments)
@@ -79,12 +79,13 @@ void TestLightTrace::accepted_data()
 void TestLightTrace::accepted()
 {
     QFETCH(QStringList, arguments);
-    const ParsedArguments parsed = parse(arguments);
-    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
-    QVERIFY(parsed.options.light.wanted);
-    QTEST(*parsed.options.light.b, "b");
-    QTEST(parsed.options.start.spin, "spin");
-    QTEST(parsed.options.light.from, "from");
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(parsed->outcome, ParsedArguments::Outcome::Run);
+    QVERIFY(parsed->options.light.wanted);
+    QTEST(*parsed->options.light.b, "b");
+    QTEST(parsed->options.start.spin, "spin");
+    QTEST(parsed->options.light.from, "from");
 }
 
 void TestLightTrace::rejected_data()
@@ -121,9 +122,9 @@ void TestLightTrace::rejected()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const ParsedArguments parsed = parse(arguments);
-    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::BadUsage);
-    const QString error = QString::fromStdString(parsed.error);
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY(!parsed.ok());
+    const QString error = QString::fromStdString(parsed.message());
     QVERIFY2(error.contains(named), qPrintable(error));
 }
 

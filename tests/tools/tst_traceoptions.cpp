@@ -10,7 +10,7 @@
 namespace {
 
 // Keeps the UTF-8 texts alive for the views the parser takes.
-ParsedArguments parse(const QStringList& arguments)
+Result<ParsedArguments> parse(const QStringList& arguments)
 {
     std::vector<std::string> texts;
     for (const QString& argument : arguments)
@@ -70,9 +70,10 @@ void TestTraceOptions::accepted_data()
 void TestTraceOptions::accepted()
 {
     QFETCH(QStringList, arguments);
-    const ParsedArguments parsed = parse(arguments);
+    const Result<ParsedArguments> read = parse(arguments);
+    QVERIFY2(read.ok(), read.message().c_str());
+    const ParsedArguments& parsed = read.value();
     QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
-    QVERIFY(parsed.error.empty());
     const TraceOptions& options = parsed.options;
     QTEST(options.start.r0, "r0");
     QTEST(options.start.omFrac, "omFrac");
@@ -146,21 +147,24 @@ void TestTraceOptions::rejected_data()
 
 void TestTraceOptions::nudgesAccepted()
 {
-    const ParsedArguments parsed =
+    const Result<ParsedArguments> parsed =
         parse({"--nudge", "3:-0.5", "--steps", "50", "--nudge", "50:1", "--nudge", "0:0.01"});
-    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
-    QCOMPARE(parsed.options.nudges, (std::vector<Nudge>{{3, -0.5}, {50, 1}, {0, 0.01}}));
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(parsed->outcome, ParsedArguments::Outcome::Run);
+    QCOMPARE(parsed->options.nudges, (std::vector<Nudge>{{3, -0.5}, {50, 1}, {0, 0.01}}));
     // With --orbits the last step is not known in advance: a late nudge is reported when the run ends.
-    QCOMPARE(parse({"--orbits", "1", "--nudge", "100000000:0.01"}).outcome, ParsedArguments::Outcome::Run);
+    const Result<ParsedArguments> late = parse({"--orbits", "1", "--nudge", "100000000:0.01"});
+    QVERIFY2(late.ok(), late.message().c_str());
+    QCOMPARE(late->outcome, ParsedArguments::Outcome::Run);
 }
 
 void TestTraceOptions::rejected()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const ParsedArguments parsed = parse(arguments);
-    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::BadUsage);
-    const QString error = QString::fromStdString(parsed.error);
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY(!parsed.ok());
+    const QString error = QString::fromStdString(parsed.message());
     QVERIFY2(error.contains(named), qPrintable(error));
     QVERIFY(!error.contains('\n'));
 }
@@ -200,9 +204,10 @@ void TestTraceOptions::imageAccepted()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, overlays);
-    const ParsedArguments parsed = parse(arguments);
-    QCOMPARE(parsed.outcome, ParsedArguments::Outcome::Run);
-    const ImageOptions& image = parsed.options.image;
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(parsed->outcome, ParsedArguments::Outcome::Run);
+    const ImageOptions& image = parsed->options.image;
     QTEST(QString::fromStdString(image.path), "path");
     QCOMPARE(image.wanted(), !image.path.empty());
     QTEST(int(image.format), "format");
@@ -215,7 +220,7 @@ void TestTraceOptions::imageAccepted()
 
 void TestTraceOptions::helpWins()
 {
-    QCOMPARE(parse({"--r0", "5", "--help"}).outcome, ParsedArguments::Outcome::Help);
+    QCOMPARE(parse({"--r0", "5", "--help"}).value().outcome, ParsedArguments::Outcome::Help);
     QVERIFY(QString::fromStdString(traceUsage()).startsWith("Usage: quillon-trace"));
 }
 

@@ -383,6 +383,7 @@ void TestFileExport::failedWriteLeavesNoFile()
     fixture().trigger(command);
     QCOMPARE(rec().messages.size(), 1);
     QVERIFY2(rec().messages[0].contains(name), qPrintable(rec().messages[0]));
+    QCOMPARE(rec().messagesOverProgress, QStringList());
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (place == "read-only") {
         QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -450,6 +451,7 @@ void TestFileExport::fullDiskKeepsTheOldFiles()
     for (const QString& each : written)
         QCOMPARE(contentsOf(QDir(folder()).filePath(each)), good);
     QCOMPARE(rec().messages.size(), 1);
+    QCOMPARE(rec().messagesOverProgress, QStringList());
     const QString& message = rec().messages[0];
     QVERIFY2(message.contains(QDir(folder()).path()) && message.endsWith(QStringLiteral(": File too large.")),
              qPrintable(message));

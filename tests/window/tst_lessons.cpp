@@ -250,9 +250,9 @@ void TestLessons::addedStartSavesAndReadsBack()
     };
     command(QStringLiteral("SaveLesson"))->trigger();
     QVERIFY(rec().messages.isEmpty());
-    const LessonRead read = readLessonFile((path + QStringLiteral(".quillon")).toStdString());
-    QVERIFY2(read.lesson, read.error.c_str());
-    QVERIFY(*read.lesson == lesson);
+    const Result<Lesson> read = readLessonFile((path + QStringLiteral(".quillon")).toStdString());
+    QVERIFY2(read.ok(), read.message().c_str());
+    QVERIFY(read.value() == lesson);
 }
 
 void TestLessons::saveFailureSaysWhy()
