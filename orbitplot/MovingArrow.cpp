@@ -46,3 +46,15 @@ void MovingArrow::draw(Graph& graph, Point from, Point at)
     OrbitOverlays::drawArrow(graph, from, at);
     m_over = keptSquare(graph);
 }
+
+void MovingArrow::keepDrawnOver(const Graph& graph)
+{
+    if (m_under.isNull() || !onPicture(graph))
+        return;
+    const QImage now = keptSquare(graph);
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != m_over.pixel(x, y))
+                m_under.setPixel(x, y, now.pixel(x, y));
+    m_over = now;
+}

@@ -16,6 +16,9 @@ public:
     void erase(Graph& graph);
     // Takes the previous arrow away, keeps the pixels the new one will cover, then draws it.
     void draw(Graph& graph, Point from, Point at);
+    // What was drawn over the arrow since (the legend, the notes) belongs to the picture: it
+    // stays when the arrow is taken away.
+    void keepDrawnOver(const Graph& graph);
     // The picture was redrawn or cleared: what was kept no longer belongs there.
     void forget();
 

@@ -21,11 +21,13 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
         OrbitOverlays::drawPath(graph, scene.points, scene.runStarts, mapped ? &dots : nullptr);
     }
     drawDots(graph, scene.points, &dots);
+    // The particle may pass under the legend and the notes: they stay whole, over its arrow.
+    drawLatestArrow(graph, scene, arrow);
     const CornerNotes notes{scene.note, scene.startNote};
     if (scene.overRuns)
         scene.overRuns(graph, LayCornerNotes(graph, notes).box());
-    drawLatestArrow(graph, scene, arrow);
     DrawCornerNotes(graph, notes);
+    arrow.keepDrawnOver(graph);
 }
 
 void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)

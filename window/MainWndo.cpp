@@ -218,9 +218,11 @@ bool MainWndo::drawOrbitNote()
         m_MainGraph->ReDrawAll();
         return true;
     }
-    // The steps since the last time may have run under the corner: it goes back on top, as a full
-    // redraw would draw it.
+    // The steps since the last time may have run under the corner: it goes back on top, over the
+    // latest point's arrow too, as a full redraw draws them.
+    drawLatestArrow();
     const bool drawn = drawCorner(note, describeNow(m_record.runStart(), m_record.runNudges()));
+    m_arrow.keepDrawnOver(*m_MainGraph);
     m_drawnNote = note;
     return drawn;
 }
@@ -307,7 +309,6 @@ void MainWndo::showTau(const QString& format)
     const QString tau = tauThatFits(*m_STTVal, Math::tau, format);
     m_STTVal->setText(tau);
     announceTau(tau);
-    drawLatestArrow();
     emit screenUpdated();
 }
 

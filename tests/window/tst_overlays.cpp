@@ -62,6 +62,7 @@ private slots:
     void specialOrbitLabels_data();
     void specialOrbitLabels();
     void connectDotsOneArrow();
+    void arrowPassesUnderTheLegend();
     void linesDoNotJoinRuns();
     void printedPageHasOverlays();
 
@@ -107,6 +108,16 @@ private:
                 if (outside && with.pixel(x, y) != without.pixel(x, y))
                     ++count;
             }
+        return count;
+    }
+    // Arrow-coloured pixels inside box.
+    int arrowPixelsIn(const QRect& box) const
+    {
+        const QImage image = picture();
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += image.pixelColor(x, y) == arrowColor;
         return count;
     }
     // Arrow-coloured pixels, and how far the farthest lies from the latest point.
@@ -305,6 +316,36 @@ void TestOverlays::connectDotsOneArrow()
     w().PB5()->click();
     checkOneArrow("after a restart");
     QCOMPARE(changedOutsideFrame(), 0);
+}
+
+// The particle passes under the legend of a kept orbit: the legend stays whole over its arrow, and
+// the arrow leaves nothing behind, step by step and through a full redraw.
+void TestOverlays::arrowPassesUnderTheLegend()
+{
+    startOrbit(w(), 15, 1, 0, 1);
+    w().PB100()->click();
+    w().keepForComparison();
+    w().setOverlays({false, false, true});
+    const auto legend = [this] {
+        const OrbitRecord& record = w().record();
+        return w().keptOrbits().legendLayout(graph(), describeNow(record.runStart(), record.runNudges()), {});
+    };
+    const auto check = [&](const QString& when) {
+        QVERIFY2(arrowPixelsIn(legend()->box) == 0, qPrintable(when));
+        QVERIFY2(arrowPixels().second <= 12, qPrintable(when));
+    };
+    int under = 0;
+    for (int step = 1; step <= 100 && !QTest::currentTestFailed(); ++step) {
+        w().PB1()->click();
+        check(QStringLiteral("step %1").arg(step));
+        const Point latest = w().thePoints.back();
+        if (legend()->box.contains(int(graph().XC->Coord(latest.x())), int(graph().YC->Coord(latest.y())))
+            && ++under == 1) {
+            graph().ReDrawAll();
+            check(QStringLiteral("a full redraw at step %1").arg(step));
+        }
+    }
+    QVERIFY2(under > 3, qPrintable(QString::number(under)));
 }
 
 void TestOverlays::linesDoNotJoinRuns()
