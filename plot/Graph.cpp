@@ -207,6 +207,15 @@ void Graph::setPlotScale(double scale)
     update();
 }
 
+bool Graph::frameFitsAtScale(double scale) const
+{
+    if (GWidth() <= 0 || GHeight() <= 0)
+        return false;
+    const auto plotPixels = [scale](int logical) { return static_cast<Integer>(logical / scale); };
+    return plotPixels(width()) - (FWidth - GWidth()) >= minFrameSide
+           && plotPixels(height()) - (FHeight - GHeight()) >= minFrameSide;
+}
+
 void Graph::paintEvent(QPaintEvent*)
 {
     // A box opened while painting would run its event loop inside the paint.

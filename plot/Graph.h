@@ -153,6 +153,11 @@ public:
     static constexpr double maxPlotScale = 4;
     double plotScale() const { return m_plotScale; }
     void setPlotScale(double scale);
+    // The least frame a layout accepts, each side in plot pixels.
+    static constexpr Integer minFrameSide = 100;
+    // Whether the frame, laid out now, would keep minFrameSide at scale: its margins (titles, tick
+    // labels) keep their plot pixels while the control holds fewer of them.
+    bool frameFitsAtScale(double scale) const;
     virtual void CurveStart(double x, double y);
     virtual void CurveTo(double x, double y);
     virtual void CantReturn();

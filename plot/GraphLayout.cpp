@@ -14,7 +14,6 @@
 namespace {
 constexpr Integer gap = 8;
 constexpr Integer tickAllowance = 14;
-constexpr Integer minFrameSide = 100;
 
 // The margin of one side: what the side needs, plus the gap, or a bare 16 when it needs nothing.
 Integer finishMargin(Integer needed) { return needed > 0 ? needed + gap : 2 * gap; }

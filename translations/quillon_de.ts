@@ -39,7 +39,7 @@
         <translation>Bahnkurve e&amp;xportieren...</translation>
     </message>
     <message>
-        <source>Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
+        <source>Save the trajectory&apos;s steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
         <translation>Die Schritte der Bahnkurve als CSV speichern (step, tau, r, phi, x, y); jede behaltene Bahn kommt in eine eigene Datei daneben</translation>
     </message>
     <message>
@@ -47,7 +47,7 @@
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <source>Print the plot on one page, with the run's parameters under it</source>
+        <source>Print the plot on one page, with the run&apos;s parameters under it</source>
         <translation>Das Diagramm auf einer Seite drucken, mit den Parametern des Laufs darunter</translation>
     </message>
     <message>
@@ -61,6 +61,10 @@
     <message>
         <source>Export Trajectory</source>
         <translation>Bahnkurve exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting the trajectory...</source>
+        <translation>Die Bahn wird exportiert …</translation>
     </message>
 </context>
 <context>
@@ -77,7 +81,7 @@
         <translation>Quillon-&amp;Handbuch</translation>
     </message>
     <message>
-        <source>Read the user's guide: the controls, the menus, teaching examples and the trace tool</source>
+        <source>Read the user&apos;s guide: the controls, the menus, teaching examples and the trace tool</source>
         <translation>Das Benutzerhandbuch lesen: die Bedienelemente, die Menüs, Beispiele für den Unterricht und das Werkzeug quillon-trace</translation>
     </message>
     <message>
@@ -101,8 +105,8 @@
         <translation>Über Quillon</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel zur Allgemeinen Relativitätstheorie: die Bahn eines Testteilchens um ein Schwarzes Loch, newtonsch, nach Schwarzschild oder äquatorial nach Kerr, Punkt für Punkt gezeichnet.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Lizenz: %4, die GNU General Public License, Version 3 oder jede spätere Version. Dieses Programm wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Die Physik, auf der es beruht:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press und S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): die innerste stabile Kreisbahn, die Photonenbahn und der Horizont eines rotierenden Schwarzen Lochs.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): die Periapsisdrehung einer Schwarzschild-Bahn in geschlossener Form.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel zur Allgemeinen Relativitätstheorie: die Bahn eines Testteilchens um ein Schwarzes Loch, newtonsch, nach Schwarzschild oder äquatorial nach Kerr, Punkt für Punkt gezeichnet.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Lizenz: %4, die GNU General Public License, Version 3 oder jede spätere Version. Dieses Programm wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Die Physik, auf der es beruht:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press und S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): die innerste stabile Kreisbahn, die Photonenbahn und der Horizont eines rotierenden Schwarzen Lochs.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): die Periapsisdrehung einer Schwarzschild-Bahn in geschlossener Form.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -189,7 +193,7 @@
         <translation>In das Diagramm klicken, um einen weiteren Strahl in dieser Höhe zu senden.</translation>
     </message>
     <message>
-        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <source>The hole&apos;s spin a, 0 to 1: rays with b &gt; 0 move with it</source>
         <translation>Der Spin a des Lochs, 0 bis 1: Strahlen mit b &gt; 0 laufen mit ihm</translation>
     </message>
     <message>
@@ -213,7 +217,7 @@
         <translation>Bild &amp;speichern...</translation>
     </message>
     <message>
-        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <source>Save the light rays&apos; plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
         <translation>Das Diagramm der Lichtstrahlen als PNG-Bild (1-, 2- oder 4-fache Pixel), als SVG-Zeichnung oder als PDF-Seite speichern</translation>
     </message>
     <message>
@@ -221,7 +225,7 @@
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <source>Print the light rays&apos; plot on one page, with the spin under it</source>
         <translation>Das Diagramm der Lichtstrahlen auf einer Seite drucken, mit dem Spin darunter</translation>
     </message>
     <message>
@@ -241,7 +245,7 @@
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <source>Copy the light rays&apos; plot to the clipboard as a picture</source>
         <translation>Das Diagramm der Lichtstrahlen als Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
@@ -340,7 +344,7 @@
         <translation>Zwischen Allgemeiner Relativitätstheorie und newtonscher Gravitation wechseln; die Bahn beginnt neu</translation>
     </message>
     <message>
-        <source>The radius the particle starts at; the plot's range follows</source>
+        <source>The radius the particle starts at; the plot&apos;s range follows</source>
         <translation>Der Radius, an dem das Teilchen startet; der Bereich des Diagramms folgt ihm</translation>
     </message>
     <message>
@@ -352,7 +356,7 @@
         <translation>in Einheiten von GM</translation>
     </message>
     <message>
-        <source>The starting angular speed as a fraction of a circular orbit's: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
+        <source>The starting angular speed as a fraction of a circular orbit&apos;s: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
         <translation>Die Anfangswinkelgeschwindigkeit als Anteil derjenigen einer Kreisbahn: -1 rückläufig, 0 ein radialer Fall, +1 ein Kreis. Die Bahn beginnt neu, sobald der Zeiger den Schieberegler verlässt.</translation>
     </message>
     <message>
@@ -364,7 +368,7 @@
         <translation>als Anteil der Geschwindigkeit einer Kreisbahn beim gegebenen Anfangsradius, von -1 bis +1</translation>
     </message>
     <message>
-        <source>The starting angular speed, as a fraction of a circular orbit's</source>
+        <source>The starting angular speed, as a fraction of a circular orbit&apos;s</source>
         <translation>Die Anfangswinkelgeschwindigkeit als Anteil derjenigen einer Kreisbahn</translation>
     </message>
     <message>
@@ -380,11 +384,11 @@
         <translation>Schritte je Kreisbahn</translation>
     </message>
     <message>
-        <source>the step size is the circular orbit's period divided by this number</source>
+        <source>the step size is the circular orbit&apos;s period divided by this number</source>
         <translation>die Schrittweite ist die Umlaufzeit der Kreisbahn, geteilt durch diese Zahl</translation>
     </message>
     <message>
-        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr's. The orbit restarts when the pointer leaves the slider.</source>
+        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr&apos;s. The orbit restarts when the pointer leaves the slider.</source>
         <translation>Der Spin a des Zentralkörpers, von 0 bis 1: über 0 gilt die Kerr-Geometrie. Die Bahn beginnt neu, sobald der Zeiger den Schieberegler verlässt.</translation>
     </message>
     <message>
@@ -416,11 +420,11 @@
         <translation>Die Bahn neu beginnen und ihre Bahnkurve vergessen</translation>
     </message>
     <message>
-        <source>The particle's elapsed proper time, in units of GM</source>
+        <source>The particle&apos;s elapsed proper time, in units of GM</source>
         <translation>Die verstrichene Eigenzeit des Teilchens, in Einheiten von GM</translation>
     </message>
     <message>
-        <source>The step size: a circular orbit's period divided by the number below</source>
+        <source>The step size: a circular orbit&apos;s period divided by the number below</source>
         <translation>Die Schrittweite: die Umlaufzeit einer Kreisbahn, geteilt durch die Zahl darunter</translation>
     </message>
     <message>
@@ -510,6 +514,14 @@
     <message>
         <source>Elapsed Proper Time</source>
         <translation>Verstrichene Eigenzeit</translation>
+    </message>
+    <message>
+        <source>No nudge at r = %1: there is no circular orbit here to measure it against.</source>
+        <translation>Kein Anstoß bei r = %1: Hier gibt es keine Kreisbahn, an der er sich bemessen ließe.</translation>
+    </message>
+    <message>
+        <source>No nudge at r = %1: the energy after it would not be a finite number.</source>
+        <translation>Kein Anstoß bei r = %1: Die Energie danach wäre keine endliche Zahl.</translation>
     </message>
 </context>
 <context>
@@ -629,12 +641,44 @@
         <source>A tenth as many steps a tick, down to 1</source>
         <translation>Ein Zehntel so viele Schritte je Takt, bis hinab zu 1</translation>
     </message>
+    <message>
+        <source>Nudge Outward</source>
+        <translation>Nach außen anstoßen</translation>
+    </message>
+    <message>
+        <source>Push the particle outward by a small part of the circular speed where it is (the size is set in Set Start)</source>
+        <translation>Das Teilchen um einen kleinen Teil der Kreisbahngeschwindigkeit an seinem Ort nach außen stoßen (die Größe wird unter „Start festlegen“ eingestellt)</translation>
+    </message>
+    <message>
+        <source>Nudge Inward</source>
+        <translation>Nach innen anstoßen</translation>
+    </message>
+    <message>
+        <source>Push the particle inward by a small part of the circular speed where it is (the size is set in Set Start)</source>
+        <translation>Das Teilchen um einen kleinen Teil der Kreisbahngeschwindigkeit an seinem Ort nach innen stoßen (die Größe wird unter „Start festlegen“ eingestellt)</translation>
+    </message>
 </context>
 <context>
     <name>OrbitDataWindow</name>
     <message>
         <source>Orbit Data</source>
         <translation>Bahndaten</translation>
+    </message>
+    <message>
+        <source>This Orbit</source>
+        <translation>Diese Bahn</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Behaltene %1</translation>
     </message>
 </context>
 <context>
@@ -649,6 +693,13 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -674,10 +725,6 @@
         <translation>Spin a (0 bis 1):</translation>
     </message>
     <message>
-        <source>Steps per period (100 to 10000000):</source>
-        <translation>Schritte je Umlauf (100 bis 10000000):</translation>
-    </message>
-    <message>
         <source>The %1 must be a number from %2 to %3 with at most three decimals.</source>
         <translation>%1: eine Zahl von %2 bis %3 mit höchstens drei Nachkommastellen.</translation>
     </message>
@@ -697,6 +744,18 @@
         <source>The steps per period must be a whole number from %1 to %2.</source>
         <translation>Die Schritte je Umlauf müssen eine ganze Zahl von %1 bis %2 sein.</translation>
     </message>
+    <message>
+        <source>Steps per period (%1 to %2):</source>
+        <translation>Schritte pro Periode (%1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Nudge (fraction of the circular speed, up to 1):</source>
+        <translation>Anstoß (Anteil der Kreisbahngeschwindigkeit, bis 1):</translation>
+    </message>
+    <message>
+        <source>The nudge must be a number greater than 0 and at most 1.</source>
+        <translation>Der Anstoß muss eine Zahl größer als 0 und höchstens 1 sein.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCommands</name>
@@ -713,7 +772,7 @@
         <translation>&amp;Horizont zeigen</translation>
     </message>
     <message>
-        <source>Draw the central object as a disk of the horizon's radius</source>
+        <source>Draw the central object as a disk of the horizon&apos;s radius</source>
         <translation>Den Zentralkörper als Scheibe mit dem Radius des Horizonts zeichnen</translation>
     </message>
     <message>
@@ -737,7 +796,7 @@
         <translation>Diagrammtext &amp;größer</translation>
     </message>
     <message>
-        <source>Make the plot's labels, titles and dots larger, to be read from the back of a room</source>
+        <source>Make the plot&apos;s labels, titles and dots larger, to be read from the back of a room</source>
         <translation>Beschriftungen, Titel und Punkte des Diagramms vergrößern, damit man sie auch hinten im Raum liest</translation>
     </message>
     <message>
@@ -745,7 +804,7 @@
         <translation>Diagrammtext &amp;kleiner</translation>
     </message>
     <message>
-        <source>Make the plot's labels, titles and dots smaller again</source>
+        <source>Make the plot&apos;s labels, titles and dots smaller again</source>
         <translation>Beschriftungen, Titel und Punkte des Diagramms wieder verkleinern</translation>
     </message>
     <message>
@@ -753,7 +812,7 @@
         <translation>Diagrammtext &amp;normal</translation>
     </message>
     <message>
-        <source>Show the plot's labels, titles and dots at their normal size</source>
+        <source>Show the plot&apos;s labels, titles and dots at their normal size</source>
         <translation>Beschriftungen, Titel und Punkte des Diagramms in normaler Größe zeigen</translation>
     </message>
     <message>
@@ -761,8 +820,20 @@
         <translation>Lichtstrahlen</translation>
     </message>
     <message>
-        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow&apos;s edge</source>
         <translation>Lichtstrahlen in einem eigenen Fenster am Loch vorbeischicken: welche abgelenkt, welche eingefangen werden, und den Rand des Schattens</translation>
+    </message>
+    <message>
+        <source>Orbit Comparison</source>
+        <translation>Bahnvergleich</translation>
+    </message>
+    <message>
+        <source>Show the current orbit and each kept one side by side: model, start, class, E, L, turning points, periapsis advance and how each ended</source>
+        <translation>Die aktuelle Bahn und jede behaltene nebeneinander zeigen: Modell, Start, Klasse, E, L, Umkehrpunkte, Periapsisdrehung und wie jede endete</translation>
+    </message>
+    <message>
+        <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
+        <translation>Die Schrift im Diagramm ist so groß, wie es seine Größe erlaubt. Vergrößern Sie das Fenster für größere Schrift.</translation>
     </message>
 </context>
 </TS>

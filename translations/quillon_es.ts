@@ -39,7 +39,7 @@
         <translation>&amp;Exportar trayectoria...</translation>
     </message>
     <message>
-        <source>Save the trajectory's steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
+        <source>Save the trajectory&apos;s steps as CSV (step, tau, r, phi, x, y); each kept orbit goes into a file of its own beside it</source>
         <translation>Guardar los pasos de la trayectoria como CSV (step, tau, r, phi, x, y); cada órbita guardada va a un archivo propio al lado</translation>
     </message>
     <message>
@@ -47,7 +47,7 @@
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <source>Print the plot on one page, with the run's parameters under it</source>
+        <source>Print the plot on one page, with the run&apos;s parameters under it</source>
         <translation>Imprimir el gráfico en una página, con los parámetros de la ejecución debajo</translation>
     </message>
     <message>
@@ -61,6 +61,10 @@
     <message>
         <source>Export Trajectory</source>
         <translation>Exportar trayectoria</translation>
+    </message>
+    <message>
+        <source>Exporting the trajectory...</source>
+        <translation>Exportando la trayectoria…</translation>
     </message>
 </context>
 <context>
@@ -77,7 +81,7 @@
         <translation>&amp;Manual de Quillon</translation>
     </message>
     <message>
-        <source>Read the user's guide: the controls, the menus, teaching examples and the trace tool</source>
+        <source>Read the user&apos;s guide: the controls, the menus, teaching examples and the trace tool</source>
         <translation>Leer la guía del usuario: los controles, los menús, ejemplos para clase y la herramienta quillon-trace</translation>
     </message>
     <message>
@@ -101,8 +105,8 @@
         <translation>Acerca de Quillon</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica de relatividad general: la órbita de una partícula de prueba alrededor de un agujero negro, newtoniana, de Schwarzschild o de Kerr ecuatorial, dibujada punto a punto.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licencia: %4, la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Este programa se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href="%5"&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;La física en la que se basa:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press y S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): la órbita circular estable más interna, la órbita de fotones y el horizonte de un agujero negro en rotación.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): el avance del periastro de una órbita de Schwarzschild en forma cerrada.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica de relatividad general: la órbita de una partícula de prueba alrededor de un agujero negro, newtoniana, de Schwarzschild o de Kerr ecuatorial, dibujada punto a punto.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licencia: %4, la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Este programa se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;La física en la que se basa:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press y S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): la órbita circular estable más interna, la órbita de fotones y el horizonte de un agujero negro en rotación.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): el avance del periastro de una órbita de Schwarzschild en forma cerrada.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -189,7 +193,7 @@
         <translation>Haga clic en el gráfico para enviar un rayo más a esa altura.</translation>
     </message>
     <message>
-        <source>The hole's spin a, 0 to 1: rays with b &gt; 0 move with it</source>
+        <source>The hole&apos;s spin a, 0 to 1: rays with b &gt; 0 move with it</source>
         <translation>El espín a del agujero, de 0 a 1: los rayos con b &gt; 0 van con él</translation>
     </message>
     <message>
@@ -213,7 +217,7 @@
         <translation>&amp;Guardar imagen...</translation>
     </message>
     <message>
-        <source>Save the light rays' plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <source>Save the light rays&apos; plot as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
         <translation>Guardar el gráfico de los rayos de luz como imagen PNG (1x, 2x o 4x sus píxeles), dibujo SVG o página PDF</translation>
     </message>
     <message>
@@ -221,7 +225,7 @@
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <source>Print the light rays' plot on one page, with the spin under it</source>
+        <source>Print the light rays&apos; plot on one page, with the spin under it</source>
         <translation>Imprimir el gráfico de los rayos de luz en una página, con el espín debajo</translation>
     </message>
     <message>
@@ -241,7 +245,7 @@
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Copy the light rays' plot to the clipboard as a picture</source>
+        <source>Copy the light rays&apos; plot to the clipboard as a picture</source>
         <translation>Copiar el gráfico de los rayos de luz al portapapeles como imagen</translation>
     </message>
     <message>
@@ -340,7 +344,7 @@
         <translation>Cambiar entre relatividad general y gravedad newtoniana; la órbita vuelve a empezar</translation>
     </message>
     <message>
-        <source>The radius the particle starts at; the plot's range follows</source>
+        <source>The radius the particle starts at; the plot&apos;s range follows</source>
         <translation>El radio desde el que parte la partícula; el rango del gráfico lo sigue</translation>
     </message>
     <message>
@@ -352,7 +356,7 @@
         <translation>en unidades de GM</translation>
     </message>
     <message>
-        <source>The starting angular speed as a fraction of a circular orbit's: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
+        <source>The starting angular speed as a fraction of a circular orbit&apos;s: -1 retrograde, 0 a radial fall, +1 a circle. The orbit restarts when the pointer leaves the slider.</source>
         <translation>La velocidad angular inicial como fracción de la de una órbita circular: -1 retrógrada, 0 una caída radial, +1 un círculo. La órbita vuelve a empezar cuando el puntero deja el control deslizante.</translation>
     </message>
     <message>
@@ -364,7 +368,7 @@
         <translation>como fracción de la velocidad de una órbita circular en el radio inicial dado, de -1 a +1</translation>
     </message>
     <message>
-        <source>The starting angular speed, as a fraction of a circular orbit's</source>
+        <source>The starting angular speed, as a fraction of a circular orbit&apos;s</source>
         <translation>La velocidad angular inicial, como fracción de la de una órbita circular</translation>
     </message>
     <message>
@@ -380,11 +384,11 @@
         <translation>Pasos por órbita circular</translation>
     </message>
     <message>
-        <source>the step size is the circular orbit's period divided by this number</source>
+        <source>the step size is the circular orbit&apos;s period divided by this number</source>
         <translation>el tamaño del paso es el periodo de la órbita circular dividido por este número</translation>
     </message>
     <message>
-        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr's. The orbit restarts when the pointer leaves the slider.</source>
+        <source>The spin a of the central object, from 0 to 1: above 0 the geometry is Kerr&apos;s. The orbit restarts when the pointer leaves the slider.</source>
         <translation>El espín a del objeto central, de 0 a 1: por encima de 0 la geometría es la de Kerr. La órbita vuelve a empezar cuando el puntero deja el control deslizante.</translation>
     </message>
     <message>
@@ -416,11 +420,11 @@
         <translation>Empezar la órbita de nuevo y olvidar su trayectoria</translation>
     </message>
     <message>
-        <source>The particle's elapsed proper time, in units of GM</source>
+        <source>The particle&apos;s elapsed proper time, in units of GM</source>
         <translation>El tiempo propio transcurrido de la partícula, en unidades de GM</translation>
     </message>
     <message>
-        <source>The step size: a circular orbit's period divided by the number below</source>
+        <source>The step size: a circular orbit&apos;s period divided by the number below</source>
         <translation>El tamaño del paso: el periodo de una órbita circular dividido por el número de abajo</translation>
     </message>
     <message>
@@ -510,6 +514,14 @@
     <message>
         <source>Elapsed Proper Time</source>
         <translation>Tiempo propio</translation>
+    </message>
+    <message>
+        <source>No nudge at r = %1: there is no circular orbit here to measure it against.</source>
+        <translation>Sin impulso en r = %1: aquí no hay órbita circular con la que medirlo.</translation>
+    </message>
+    <message>
+        <source>No nudge at r = %1: the energy after it would not be a finite number.</source>
+        <translation>Sin impulso en r = %1: la energía después no sería un número finito.</translation>
     </message>
 </context>
 <context>
@@ -629,12 +641,44 @@
         <source>A tenth as many steps a tick, down to 1</source>
         <translation>Una décima parte de pasos por tic, hasta 1</translation>
     </message>
+    <message>
+        <source>Nudge Outward</source>
+        <translation>Impulsar hacia fuera</translation>
+    </message>
+    <message>
+        <source>Push the particle outward by a small part of the circular speed where it is (the size is set in Set Start)</source>
+        <translation>Empujar la partícula hacia fuera con una pequeña parte de la velocidad circular en su posición (el tamaño se fija en Fijar inicio)</translation>
+    </message>
+    <message>
+        <source>Nudge Inward</source>
+        <translation>Impulsar hacia dentro</translation>
+    </message>
+    <message>
+        <source>Push the particle inward by a small part of the circular speed where it is (the size is set in Set Start)</source>
+        <translation>Empujar la partícula hacia dentro con una pequeña parte de la velocidad circular en su posición (el tamaño se fija en Fijar inicio)</translation>
+    </message>
 </context>
 <context>
     <name>OrbitDataWindow</name>
     <message>
         <source>Orbit Data</source>
         <translation>Datos de la órbita</translation>
+    </message>
+    <message>
+        <source>This Orbit</source>
+        <translation>Esta órbita</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Guardada %1</translation>
     </message>
 </context>
 <context>
@@ -649,6 +693,13 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -674,10 +725,6 @@
         <translation>Espín a (0 a 1):</translation>
     </message>
     <message>
-        <source>Steps per period (100 to 10000000):</source>
-        <translation>Pasos por periodo (100 a 10000000):</translation>
-    </message>
-    <message>
         <source>The %1 must be a number from %2 to %3 with at most three decimals.</source>
         <translation>%1: debe ser un número de %2 a %3 con tres decimales como máximo.</translation>
     </message>
@@ -697,6 +744,18 @@
         <source>The steps per period must be a whole number from %1 to %2.</source>
         <translation>Los pasos por periodo deben ser un número entero de %1 a %2.</translation>
     </message>
+    <message>
+        <source>Steps per period (%1 to %2):</source>
+        <translation>Pasos por período (%1 a %2):</translation>
+    </message>
+    <message>
+        <source>Nudge (fraction of the circular speed, up to 1):</source>
+        <translation>Impulso (fracción de la velocidad circular, hasta 1):</translation>
+    </message>
+    <message>
+        <source>The nudge must be a number greater than 0 and at most 1.</source>
+        <translation>El impulso debe ser un número mayor que 0 y como máximo 1.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCommands</name>
@@ -713,7 +772,7 @@
         <translation>Mostrar &amp;horizonte</translation>
     </message>
     <message>
-        <source>Draw the central object as a disk of the horizon's radius</source>
+        <source>Draw the central object as a disk of the horizon&apos;s radius</source>
         <translation>Dibujar el objeto central como un disco del radio del horizonte</translation>
     </message>
     <message>
@@ -737,7 +796,7 @@
         <translation>Texto del gráfico más &amp;grande</translation>
     </message>
     <message>
-        <source>Make the plot's labels, titles and dots larger, to be read from the back of a room</source>
+        <source>Make the plot&apos;s labels, titles and dots larger, to be read from the back of a room</source>
         <translation>Agrandar los rótulos, títulos y puntos del gráfico, para leerlos desde el fondo del aula</translation>
     </message>
     <message>
@@ -745,7 +804,7 @@
         <translation>Texto del gráfico más &amp;pequeño</translation>
     </message>
     <message>
-        <source>Make the plot's labels, titles and dots smaller again</source>
+        <source>Make the plot&apos;s labels, titles and dots smaller again</source>
         <translation>Reducir de nuevo los rótulos, títulos y puntos del gráfico</translation>
     </message>
     <message>
@@ -753,7 +812,7 @@
         <translation>Texto del gráfico &amp;normal</translation>
     </message>
     <message>
-        <source>Show the plot's labels, titles and dots at their normal size</source>
+        <source>Show the plot&apos;s labels, titles and dots at their normal size</source>
         <translation>Mostrar los rótulos, títulos y puntos del gráfico a su tamaño normal</translation>
     </message>
     <message>
@@ -761,8 +820,20 @@
         <translation>Rayos de luz</translation>
     </message>
     <message>
-        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow's edge</source>
+        <source>Send light rays past the hole in a window of their own: which are bent, which are captured, and the shadow&apos;s edge</source>
         <translation>Enviar rayos de luz junto al agujero en una ventana propia: cuáles se desvían, cuáles se capturan y el borde de la sombra</translation>
+    </message>
+    <message>
+        <source>Orbit Comparison</source>
+        <translation>Comparación de órbitas</translation>
+    </message>
+    <message>
+        <source>Show the current orbit and each kept one side by side: model, start, class, E, L, turning points, periapsis advance and how each ended</source>
+        <translation>Mostrar la órbita actual y cada una guardada lado a lado: modelo, inicio, clase, E, L, puntos de retorno, avance del periastro y cómo terminó cada una</translation>
+    </message>
+    <message>
+        <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
+        <translation>El texto del gráfico es tan grande como lo permite su tamaño. Agrande la ventana para un texto mayor.</translation>
     </message>
 </context>
 </TS>

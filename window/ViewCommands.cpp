@@ -5,6 +5,7 @@
 #include "window/MenuCommand.h"
 #include "window/OrbitDataWindow.h"
 
+#include "gui/Services.h"
 #include "plot/Graph.h"
 
 #include <QAction>
@@ -68,8 +69,16 @@ void ViewCommands::addPlotTextCommands(QMenu& menu)
                                     "from the back of a room"));
     // The key that carries "+" needs Shift on most keyboards; Ctrl+= reaches the same command.
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(larger, &QAction::triggered, this,
-            [this, &plot] { setPlotTextScale(nextPlotTextScale(plot.plotScale(), +1)); });
+    connect(larger, &QAction::triggered, this, [this, &plot] {
+        const double next = nextPlotTextScale(plot.plotScale(), +1);
+        // Larger text in too small a plot would leave no frame to draw in.
+        if (next != plot.plotScale() && !plot.frameFitsAtScale(next)) {
+            services().MsgBox(tr("The plot text is as large as the plot's size allows. Make the window "
+                                 "larger for larger text."));
+            return;
+        }
+        setPlotTextScale(next);
+    });
     QAction* smaller = addCommand(menu, QStringLiteral("ViewSmallerPlotText"), tr("Smaller Plot Text"),
                                   QKeySequence(Qt::CTRL | Qt::Key_Minus),
                                   tr("Make the plot's labels, titles and dots smaller again"));

@@ -40,6 +40,7 @@ private slots:
     void plotTextSteps_data();
     void plotTextSteps();
     void plotTextScalesThePlotOnly();
+    void plotTextStopsWhereTheFrameWouldNotFit();
     void plotTextRemembered_data();
     void plotTextRemembered();
     void plotTextKeysReachTheCommands();
@@ -232,6 +233,34 @@ void TestViewMenu::plotTextScalesThePlotOnly()
     QTest::mouseMove(&plot, QPoint(middleX, middleY));
     QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(middleX + 60, middleY + 60));
     QVERIFY(plot.XC->VMax - plot.XC->VMin < before / 2);
+}
+
+// In a plot about 400 pixels tall the frame keeps its least height at 2x but not at 3x: the third
+// step is refused with one message, and the plot stays laid out at 2x instead of failing its layout.
+void TestViewMenu::plotTextStopsWhereTheFrameWouldNotFit()
+{
+    Graph& plot = *w().MainGraph();
+    w().resize(w().width(), w().height() - (plot.height() - 400));
+    QCoreApplication::processEvents();
+    QCOMPARE(plot.height(), 400);
+    const QString larger = QStringLiteral("ViewLargerPlotText");
+    item(larger)->trigger();
+    item(larger)->trigger();
+    QCOMPARE(plot.plotScale(), 2.0);
+    QVERIFY(rec().messages.isEmpty());
+    // The margins in plot pixels as the 2x layout has them: at 3x fewer than 100 are left between.
+    QVERIFY(plot.height() / 3 - (plot.FHeight - plot.GHeight()) < Graph::minFrameSide);
+
+    item(larger)->trigger();
+    QCOMPARE(plot.plotScale(), 2.0);
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY2(rec().messages[0].contains(QStringLiteral("larger")), qPrintable(rec().messages[0]));
+    QVERIFY(!plot.UErr);
+    QVERIFY(plot.GHeight() >= Graph::minFrameSide);
+    // Smaller text is always taken.
+    item(QStringLiteral("ViewSmallerPlotText"))->trigger();
+    QCOMPARE(plot.plotScale(), 1.5);
+    QCOMPARE(rec().messages.size(), 1);
 }
 
 void TestViewMenu::plotTextRemembered_data()
