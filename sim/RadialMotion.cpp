@@ -39,9 +39,27 @@ struct AtStart {
     std::optional<double> horizon;
 };
 
+// How many times its own rounding a start's E and L carry beyond the few units of their last
+// operations. They come from the circle's X = r³ − 3r² ± 2a·r^(3/2) and D = r² − 2r + a²
+// (startValues), differences whose terms nearly cancel where a nears 1 and the prograde ISCO nears
+// the horizon (at a = 0.99999 they keep a few thousandths of their terms), and close to the
+// photon orbits, where X vanishes.
+Real startAmplification(const OrbitPhysics::Orbit& o)
+{
+    if (o.model == Model::Newton)
+        return 1;
+    const Real r = o.r0;
+    const Real a = std::abs(Real(o.a));
+    const Real spinTerm = 2 * a * r * std::sqrt(r);
+    const Real X = std::abs(r * r * r - 3 * r * r + (o.L >= 0 ? spinTerm : -spinTerm));
+    const Real D = std::abs(r * r - 2 * r + a * a);
+    return 1 + (r * r * r + 3 * r * r + spinTerm) / X + (r * r + 2 * r + a * a) / D;
+}
+
 AtStart atStart(const OrbitPhysics::Orbit& o)
 {
     const auto v = OrbitPhysics::potentialCoefficients(o);
+    const Real units = roundingUnits * startAmplification(o);
     const Real u0 = 1 / Real(o.r0);
     // The start divides L by 1 − 2/r0, and so its rounding, which grows without bound near r0 = 2
     // (where only a spinning centre has circles).
@@ -63,10 +81,9 @@ AtStart atStart(const OrbitPhysics::Orbit& o)
             B,
             p,
             q,
-            {3 * K * u0 * u0 - B * u0 + 1, roundingUnits * (3 * kSize * u0 * u0 + bSize * u0 + 1)},
-            {6 * K * u0 - B, roundingUnits * (6 * kSize * u0 + bSize)},
-            {p * p - 4 * K * q,
-             roundingUnits * (2 * std::abs(p) * pSize + 4 * K * qSize + 4 * std::abs(q) * kSize)},
+            {3 * K * u0 * u0 - B * u0 + 1, units * (3 * kSize * u0 * u0 + bSize * u0 + 1)},
+            {6 * K * u0 - B, units * (6 * kSize * u0 + bSize)},
+            {p * p - 4 * K * q, units * (2 * std::abs(p) * pSize + 4 * K * qSize + 4 * std::abs(q) * kSize)},
             SpecialRadii::horizon(o.model, o.a)};
 }
 

@@ -114,6 +114,19 @@ void TestRadialMotion::classes_data()
            OrbitClass::MarginallyStableCircular);
     addRow("kerr retrograde isco", started(iscoNearest(0.9, false), -1, 0.9, rel),
            OrbitClass::MarginallyStableCircular);
+    // Near a = 1 the prograde ISCO nears the horizon, where the start's E and L come from
+    // differences that lose a thousand times more digits: still the ISCO, and still not its
+    // neighbours one part in 10^7 away.
+    addRow("near-extremal kerr isco, a = 0.9999", started(iscoNearest(0.9999L, true), 1, 0.9999, rel),
+           OrbitClass::MarginallyStableCircular);
+    addRow("near-extremal kerr isco, a = 0.99999", started(iscoNearest(0.99999L, true), 1, 0.99999, rel),
+           OrbitClass::MarginallyStableCircular);
+    addRow("near-extremal kerr isco, a = 0.999999", started(iscoNearest(0.999999L, true), 1, 0.999999, rel),
+           OrbitClass::MarginallyStableCircular);
+    addRow("just inside the near-extremal isco",
+           started(iscoNearest(0.99999L, true) * (1 - 1e-7), 1, 0.99999, rel), OrbitClass::UnstableCircular);
+    addRow("just outside the near-extremal isco",
+           started(iscoNearest(0.99999L, true) * (1 + 1e-7), 1, 0.99999, rel), OrbitClass::StableCircular);
     addRow("extremal kerr circle", started(1.5, 1, 1, rel), OrbitClass::StableCircular);
     addRow("a nearly circular ellipse", started(15, 1 - 1e-9, 0, rel), OrbitClass::Bound);
 
