@@ -74,6 +74,25 @@ void LessonCommands::setLesson(Lesson lesson)
     fillLessonMenu();
 }
 
+namespace {
+
+// A lesson's text as a menu shows it: whole up to a length that keeps the menu on the screen,
+// and an '&' shown as written, not taken for the mark of a shortcut letter.
+QString menuText(const std::string& text)
+{
+    constexpr qsizetype longest = 60;
+    QString shown = QString::fromStdString(text);
+    if (shown.size() > longest) {
+        qsizetype kept = longest - 1;
+        if (shown.at(kept - 1).isHighSurrogate())
+            --kept; // not half a character
+        shown = shown.left(kept) + QChar(0x2026);
+    }
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
 void LessonCommands::fillLessonMenu()
 {
     m_lessonMenu->clear();
@@ -81,7 +100,7 @@ void LessonCommands::fillLessonMenu()
         m_lessonMenu->addAction(tr("No lesson open: File > Open Lesson..."))->setEnabled(false);
         return;
     }
-    m_lessonMenu->setTitle(tr("Lesson: %1").arg(QString::fromStdString(m_lesson.title)));
+    m_lessonMenu->setTitle(tr("Lesson: %1").arg(menuText(m_lesson.title)));
     for (std::size_t i = 0; i < m_lesson.starts.size(); ++i) {
         const LessonStart& start = m_lesson.starts[i];
         const int number = int(i) + 1;
@@ -89,9 +108,9 @@ void LessonCommands::fillLessonMenu()
                                           ? QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_0 + number))
                                           : QKeySequence();
         const QString tip = start.note.empty() ? describe(start.start) : QString::fromStdString(start.note);
-        QAction* item = addCommand(
-            *m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
-            QStringLiteral("%1  %2").arg(number).arg(QString::fromStdString(start.name)), shortcut, tip);
+        QAction* item =
+            addCommand(*m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
+                       QStringLiteral("%1  %2").arg(number).arg(menuText(start.name)), shortcut, tip);
         connect(item, &QAction::triggered, this, [this, i] {
             // A copy: the start's comparisons run first, and nothing they do may change it.
             const LessonStart start = m_lesson.starts.at(i);

@@ -32,6 +32,8 @@ class TestLessons : public WindowTest<MenuBarFixture> {
 private slots:
     void examplesAreTheShippedLesson();
     void openedLessonRunsByItsItems();
+    void namesShowAsWritten_data();
+    void namesShowAsWritten();
     void badFileKeepsTheOpenLesson_data();
     void badFileKeepsTheOpenLesson();
     void startShowsItsViewSpeedAndNote_data();
@@ -187,6 +189,34 @@ void TestLessons::comparisonsAreNotKeptTwice()
     // A start without comparisons leaves what is kept.
     command(QStringLiteral("LessonStart1"))->trigger();
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+}
+
+void TestLessons::namesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // the menu's text, '&' doubled as a menu writes it
+    QTest::newRow("an ampersand") << "Newton & GR"
+                                  << "Newton && GR";
+    QTest::newRow("sixty characters") << QString(60, 'x') << QString(60, 'x');
+    QTest::newRow("longer") << QString(200, 'x') << QString(59, 'x') + QChar(0x2026);
+    // An emoji is two UTF-16 units: cut before it, not through it.
+    QTest::newRow("a character cut in two")
+        << QString(58, 'x') + QStringLiteral("\U0001F600 and on") << QString(58, 'x') + QChar(0x2026);
+}
+
+// A start's name and the lesson's title as the teacher wrote them, kept short enough for a menu
+// that fits on the screen.
+void TestLessons::namesShowAsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QByteArray text = R"({"version": 1, "title": ")" + name.toUtf8() + R"(", "starts": [{"name": ")"
+                            + name.toUtf8() + R"(", "r0": 15, "omfrac": 1}]})";
+    open(writeFile(QStringLiteral("names.quillon"), text));
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
+    QCOMPARE(command(QStringLiteral("LessonStart1"))->text(), QStringLiteral("1  ") + shown);
+    QCOMPARE(fixture().bar()->findChild<QMenu*>(QStringLiteral("LessonMenu"))->title(),
+             QStringLiteral("Lesson: ") + shown);
 }
 
 void TestLessons::badFileKeepsTheOpenLesson_data()
