@@ -43,9 +43,38 @@ constexpr Integer wholeLineSize = 9;    // one line in text this small reads bet
 constexpr Integer noteGap = 4;          // between the two notes
 constexpr Color startNoteBlue{0, 60, 140};
 
+// The lines of note wrapped to width at the smallest size that fit height, the last ending in an
+// ellipsis: a note too long for its room shows how it begins. Nothing when not even one line fits,
+// or a word is wider than width.
+std::optional<NoteLayout> cutNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
+                                  Integer height)
+{
+    g.TextSize = double(smallestNoteSize);
+    NoteLayout layout{{}, smallestNoteSize, static_cast<Integer>(std::ceil(g.TextHeight())), {}};
+    const auto fitting = static_cast<std::size_t>(height / layout.line);
+    layout.lines = wrapText(g, note, double(width), QStringLiteral(" "));
+    if (fitting == 0 || layout.lines.size() <= fitting)
+        return std::nullopt;
+    layout.lines.resize(fitting);
+    const QString ellipsis(QChar(0x2026));
+    QString& last = layout.lines.back();
+    while (!last.isEmpty() && g.StringWidth(last + ellipsis) > double(width)) {
+        const qsizetype space = last.lastIndexOf(QLatin1Char(' '));
+        last.truncate(space > 0 ? space : last.size() - 1);
+    }
+    last += ellipsis;
+    double widest = 0;
+    for (const QString& line : layout.lines)
+        widest = std::max(widest, g.StringWidth(line));
+    if (widest > double(width))
+        return std::nullopt;
+    layout.box = QRect(topLeft, QSize(int(std::ceil(widest)), int(layout.line * Integer(fitting))));
+    return layout;
+}
+
 // The largest text from noteSize down at which note fits width and height with its top left
 // corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
-// at its words. Nothing when none does.
+// at its words; cut short when even the smallest text does not fit it whole.
 std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
                                   Integer height)
 {
@@ -69,7 +98,7 @@ std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLe
                 return layout;
             }
         }
-    return std::nullopt;
+    return cutNote(g, note, topLeft, width, height);
 }
 
 // On white, so that the note reads over the dots and can be drawn again over itself as the run

@@ -19,8 +19,9 @@ QString OrbitNote(const RunFacts& facts);
 // The notes in the top-left corner of a frame, one under the other, each on white: why the orbit
 // failed (red, OrbitNote) and the start's own words (a lesson's note for it, dark blue). Each is
 // set on one line, in somewhat smaller text where that lets it fit, else wrapped at its words and
-// smaller still where needed; a note that does not fit
-// even then is left out rather than drawn over the axes or the orbit. The failure note may take
+// smaller still where needed; a note too long even then shows the lines that fit, the last ending
+// in "…", rather than run over the axes or the orbit (left out only where not one line or not one
+// of its words fits). The failure note may take
 // the frame's width and a quarter of its height, the start's note a corner of it (at most
 // startNoteWidth wide and a fifth of the frame high; its words are in the start's tool tip too),
 // so that the orbit and the legend below keep their room.
