@@ -26,7 +26,7 @@ struct OrbitScene {
     CentralBody body;
     QString note;                          // why the orbit failed (OrbitNote), or empty
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
-    // And over them, under the arrow and the notes, given the notes' box to keep clear of.
+    // And over them and the arrow, under the notes, given the notes' box to keep clear of.
     std::function<void(Graph&, const std::optional<QRect>& notes)> overRuns;
     QString startNote = {}; // the start's own words (a lesson's note), under the failure note
 };
@@ -34,7 +34,7 @@ struct OrbitScene {
 namespace OrbitPlot {
 
 // The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
-// underRuns, the connecting lines, the dots, overRuns, the arrow at the latest point, the notes
+// underRuns, the connecting lines, the dots, the arrow at the latest point, overRuns, the notes
 // (DrawCornerNotes). A memory of the dots of an earlier redraw of the same points spares mapping
 // them again.
 void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow,
