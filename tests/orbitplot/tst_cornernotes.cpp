@@ -8,17 +8,6 @@
 
 namespace {
 
-std::unique_ptr<Graph> plot(GraphTestHost& host)
-{
-    host.onOpen = [](Graph& g) {
-        configureOrbitPlot(g);
-        g.XB->SetRange(-10, 10);
-        g.YL->SetRange(-10, 10);
-        g.DefineGraph();
-    };
-    return openGraph(host, 600, 600);
-}
-
 // The DrawString calls of the notes, in order.
 std::vector<RecordingGraphics::Call> drawnLines(Graph& graph, const CornerNotes& notes)
 {
@@ -58,7 +47,11 @@ void TestCornerNotes::startNote()
     QFETCH(QString, note);
     QFETCH(bool, whole);
     GraphTestHost host;
-    const std::unique_ptr<Graph> graph = plot(host);
+    host.onOpen = [](Graph& g) {
+        configureOrbitPlot(g);
+        g.DefineGraph();
+    };
+    const std::unique_ptr<Graph> graph = openGraph(host, 600, 600);
     const std::vector<RecordingGraphics::Call> lines = drawnLines(*graph, {{}, note});
     QVERIFY(!lines.empty());
     QString shown;
