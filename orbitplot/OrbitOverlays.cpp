@@ -588,4 +588,22 @@ void drawArrow(Graph& graph, Point from, Point at)
     fillPolygon(graph, head);
 }
 
+void drawNudgeMarks(Graph& graph, const std::vector<Point>& pushedAt)
+{
+    if (pushedAt.empty() || !canMap(graph))
+        return;
+    const ContextRestorer color(*graph.GT, OverlayStyle::nudge);
+    for (const Point& at : pushedAt) {
+        const PixelPoint p = toPixels(graph, at.x(), at.y());
+        const double reach = double(nudgeMarkRadius);
+        if (!insideFrame(graph, {p.x - reach, p.y - reach})
+            || !insideFrame(graph, {p.x + reach, p.y + reach}))
+            continue;
+        const Integer x = Round(p.x);
+        const Integer y = Round(p.y);
+        for (const Integer r : {nudgeMarkRadius, nudgeMarkRadius - 1})
+            graph.GT->DrawOval(x - r, y - r, 2 * r + 1, 2 * r + 1);
+    }
+}
+
 } // namespace OrbitOverlays

@@ -70,4 +70,10 @@ inline constexpr Integer arrowBox = 10;
 // frame (and no arrow is drawn there).
 std::optional<std::pair<Integer, Integer>> arrowPixel(const Graph& graph, Point at);
 
+// A ring two pixels wide and nudgeMarkRadius pixels out about each point where the particle was
+// nudged, over the dots, so that the class sees where the push came; none that would leave the
+// frame.
+void drawNudgeMarks(Graph& graph, const std::vector<Point>& pushedAt);
+inline constexpr Integer nudgeMarkRadius = 7;
+
 } // namespace OrbitOverlays

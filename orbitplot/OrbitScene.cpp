@@ -21,6 +21,7 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
         OrbitOverlays::drawPath(graph, scene.points, scene.runStarts, mapped ? &dots : nullptr);
     }
     drawDots(graph, scene.points, &dots);
+    OrbitOverlays::drawNudgeMarks(graph, scene.nudgedAt);
     // The particle may pass under the legend and the notes: they stay whole, over its arrow.
     drawLatestArrow(graph, scene, arrow);
     const CornerNotes notes{scene.note, scene.startNote};

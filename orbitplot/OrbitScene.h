@@ -28,14 +28,15 @@ struct OrbitScene {
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
     // And over them and the arrow, under the notes, given the notes' box to keep clear of.
     std::function<void(Graph&, const std::optional<QRect>& notes)> overRuns;
-    QString startNote = {}; // the start's own words (a lesson's note), under the failure note
+    QString startNote = {};           // the start's own words (a lesson's note), under the failure note
+    std::vector<Point> nudgedAt = {}; // where the particle was pushed (OrbitOverlays::drawNudgeMarks)
 };
 
 namespace OrbitPlot {
 
 // The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
-// underRuns, the connecting lines, the dots, the arrow at the latest point, overRuns, the notes
-// (DrawCornerNotes). A memory of the dots of an earlier redraw of the same points spares mapping
+// underRuns, the connecting lines, the dots, the nudges' rings, the arrow at the latest point,
+// overRuns, the notes (DrawCornerNotes). A memory of the dots of an earlier redraw of the same points spares mapping
 // them again.
 void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow,
                OrbitPlot::DotMemory* dots = nullptr);

@@ -3,8 +3,8 @@
 #include "gui/Types.h"
 
 // The colours that mark the special radii, shared by the orbit plot's circles and the potential
-// plot's marks so that the two read alike, and those of the line through the points and the
-// arrow at the latest one.
+// plot's marks so that the two read alike, and those of the line through the points, the arrow
+// at the latest one and the rings where the particle was nudged.
 namespace OverlayStyle {
 constexpr Color horizon{64, 64, 64};
 constexpr Color isco{30, 110, 230};
@@ -12,4 +12,5 @@ constexpr Color photonOrbit{230, 120, 0};
 constexpr Color ergosphere{170, 70, 200};
 constexpr Color path{150, 165, 215};
 constexpr Color arrow{200, 30, 30};
+constexpr Color nudge{190, 0, 160};
 } // namespace OverlayStyle

@@ -10,6 +10,7 @@
 #include "tools/TraceRun.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostream& err)
@@ -24,15 +25,19 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
         [&](const Graph& graph, PicturePlot::Draw& content) {
             kept.emplace(graph, image.connect);
             RunFacts facts;
+            std::vector<Point> nudgedAt;
             const int status = runTrace(
-                options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts);
+                options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts,
+                [&nudgedAt](const Point& p) { nudgedAt.push_back(p); });
             const OrbitScene scene{kept->points(),
                                    runStarts,
                                    {image.horizon, image.specialOrbits, image.connect},
                                    {modelOf(Math::gr, Math::a), Math::a},
                                    OrbitNote(facts),
                                    {},
-                                   {}};
+                                   {},
+                                   {},
+                                   std::move(nudgedAt)};
             content = [scene, &arrow](Graph& g) { OrbitPlot::drawScene(g, scene, arrow); };
             return status;
         },

@@ -25,10 +25,12 @@ namespace {
 // screen.
 class TraceHost : public OrbitHost {
 public:
-    TraceHost(std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges)
+    TraceHost(std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges,
+              const PointSink& nudged)
         : nudges(nudges),
           csv(csv),
-          keep(keep)
+          keep(keep),
+          nudged(nudged)
     {
     }
 
@@ -45,8 +47,11 @@ public:
         }
         if (keep)
             keep(point);
-        if (const std::optional<OrbitPhysics::Orbit> pushed = nudges.applyAfter(rows, &refused))
+        if (const std::optional<OrbitPhysics::Orbit> pushed = nudges.applyAfter(rows, &refused)) {
             observer.nudged(*pushed);
+            if (nudged)
+                nudged(point);
+        }
         ++rows;
     }
     void DrawPoint(double, double) override {}
@@ -65,6 +70,7 @@ public:
 private:
     std::ostream* csv;
     const PointSink& keep;
+    const PointSink& nudged;
     std::string row; // reused, so a row costs no allocation
     std::int64_t rows = 0;
     std::int64_t failedStep = 0;
@@ -135,9 +141,9 @@ void reportCap(std::int64_t turn, std::ostream& err)
 } // namespace
 
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, const PointSink& keep,
-             RunFacts* factsOut)
+             RunFacts* factsOut, const PointSink& nudged)
 {
-    TraceHost host(options.summary ? nullptr : &out, keep, options.nudges);
+    TraceHost host(options.summary ? nullptr : &out, keep, options.nudges, nudged);
     Math::SetHost(&host);
     Math::SetStart(options.start);
     if (!options.summary)

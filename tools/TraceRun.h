@@ -24,11 +24,11 @@ constexpr int NudgeMissing = 6;  // a --nudge was refused or its step never reac
 // and writes it to out: as CSV, a header and one row per point (each number the shortest text
 // that reads back to the same double), or with summary as one JSON object. Notes why a run
 // stopped early on err. Every point stored, the start's included, is also handed to keep when
-// given, and how the run ended to facts. Returns the exit status; the module keeps the run's end
-// state.
+// given, the point of each nudge made to nudged, and how the run ended to facts. Returns the exit
+// status; the module keeps the run's end state.
 using PointSink = std::function<void(const Point&)>;
 int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, const PointSink& keep = {},
-             RunFacts* facts = nullptr);
+             RunFacts* facts = nullptr, const PointSink& nudged = {});
 
 // Flushes out; if any write to it failed, says so on err and returns WriteFailed, otherwise
 // status.

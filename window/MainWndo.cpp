@@ -159,7 +159,8 @@ OrbitScene MainWndo::scene() const
             [this](Graph& graph, const std::optional<QRect>& notes) {
                 m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
-            m_startNote};
+            m_startNote,
+            m_record.nudgedAt()};
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -218,8 +219,10 @@ bool MainWndo::drawOrbitNote()
         m_MainGraph->ReDrawAll();
         return true;
     }
-    // The steps since the last time may have run under the corner: it goes back on top, over the
-    // latest point's arrow too, as a full redraw draws them.
+    // The steps since the last time may have run under the nudges' rings and the corner: they go
+    // back on top, the corner over the latest point's arrow too, as a full redraw draws them.
+    OrbitOverlays::drawNudgeMarks(*m_MainGraph, m_record.runNudgedAt());
+    m_arrow.keepDrawnOver(*m_MainGraph);
     drawLatestArrow();
     const bool drawn = drawCorner(note, describeNow(m_record.runStart(), m_record.runNudges()));
     m_arrow.keepDrawnOver(*m_MainGraph);

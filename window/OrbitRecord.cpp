@@ -3,6 +3,7 @@
 #include "sim/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 void OrbitRecord::beginRun(std::size_t firstIndex)
 {
@@ -11,6 +12,7 @@ void OrbitRecord::beginRun(std::size_t firstIndex)
         m_runStarts.push_back(firstIndex);
     m_runStart = {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
     m_runNudges.clear();
+    m_runNudgedFrom = m_nudgedAt.size();
     m_nextStep = 0;
     m_spanOpen = false;
 }
@@ -44,6 +46,7 @@ void OrbitRecord::nudged(double fraction, const OrbitPhysics::Orbit& orbit)
     m_runNudges.push_back(nudge);
     if (m_spanOpen)
         m_spans.back().nudges.push_back(nudge);
+    m_nudgedAt.emplace_back(Math::rn * std::cos(Math::phi), Math::rn * std::sin(Math::phi));
     m_orbit = orbit;
     m_observer.nudged(orbit);
 }
@@ -52,6 +55,8 @@ void OrbitRecord::cleared()
 {
     m_runStarts.assign(1, 0);
     m_spans.clear();
+    m_nudgedAt.clear();
+    m_runNudgedFrom = 0;
     m_spanOpen = false;
 }
 
@@ -63,6 +68,11 @@ void OrbitRecord::resetToStart()
         m_spans.push_back({m_runStart, 0, m_nextStep, m_runNudges});
         m_spanOpen = true;
     }
+}
+
+std::vector<Point> OrbitRecord::runNudgedAt() const
+{
+    return {m_nudgedAt.begin() + std::ptrdiff_t(m_runNudgedFrom), m_nudgedAt.end()};
 }
 
 bool OrbitRecord::startsRun(std::size_t index) const

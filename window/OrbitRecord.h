@@ -3,6 +3,7 @@
 #include "io/TrajectoryCsv.h"
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
+#include "sim/Point.h"
 
 #include <cstddef>
 #include <vector>
@@ -48,14 +49,20 @@ public:
     const OrbitStart& runStart() const { return m_runStart; }
     // The nudges of the latest run, in order.
     const std::vector<Nudge>& runNudges() const { return m_runNudges; }
+    // Where the particle was when each nudge of the points' runs pushed it, in order; and those
+    // of the latest run, the only ones a restart leaves on the picture until a full redraw.
+    const std::vector<Point>& nudgedAt() const { return m_nudgedAt; }
+    std::vector<Point> runNudgedAt() const;
 
 private:
     std::vector<std::size_t> m_runStarts;
     std::vector<RunSpan> m_spans;
     OrbitStart m_runStart;          // the parameters of the latest start, as InitVals took them
     std::vector<Nudge> m_runNudges; // the latest run's nudges
-    std::int64_t m_nextStep = 0;    // the number the run's next stored point will have
-    bool m_spanOpen = false;        // the last span takes the run's next point
+    std::vector<Point> m_nudgedAt;
+    std::size_t m_runNudgedFrom = 0; // the latest run's first in m_nudgedAt
+    std::int64_t m_nextStep = 0;     // the number the run's next stored point will have
+    bool m_spanOpen = false;         // the last span takes the run's next point
     OrbitPhysics::Orbit m_orbit;
     OrbitObserver m_observer;
     bool m_hasOrbit = false;

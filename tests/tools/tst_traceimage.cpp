@@ -4,6 +4,7 @@
 #include "TraceProcess.h"
 #include "tests/window/WindowFixture.h"
 
+#include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 
 #include <QColor>
@@ -241,22 +242,28 @@ void TestTraceImage::sameAsTheWindow_data()
     QTest::addColumn<OrbitStart>("start");
     QTest::addColumn<int>("hundreds"); // presses of 100 Steps
     QTest::addColumn<OverlayChoice>("overlays");
+    QTest::addColumn<int>("nudgedAfter"); // the press of 100 Steps after which Nudge Outward comes; 0: none
 
     // Every start keeps r0 15 where the window's own first start, whose point stays in its
     // trajectory, lies; 7 shows a range the radius pop-up does not list.
-    QTest::newRow("precessing") << OrbitStart{15, 0.9, 0, false, 100} << 3 << OverlayChoice{};
+    QTest::newRow("precessing") << OrbitStart{15, 0.9, 0, false, 100} << 3 << OverlayChoice{} << 0;
     QTest::newRow("all overlays, Kerr")
-        << OrbitStart{15, 0.8, 0.9, false, 100} << 2 << OverlayChoice{true, true, true};
-    QTest::newRow("falls in, with its note") << OrbitStart{15, 0, 0, false, 100} << 1 << OverlayChoice{};
-    QTest::newRow("Newton") << OrbitStart{15, 0.7, 0, true, 200} << 2 << OverlayChoice{true, false, true};
+        << OrbitStart{15, 0.8, 0.9, false, 100} << 2 << OverlayChoice{true, true, true} << 0;
+    QTest::newRow("falls in, with its note") << OrbitStart{15, 0, 0, false, 100} << 1 << OverlayChoice{} << 0;
+    QTest::newRow("Newton") << OrbitStart{15, 0.7, 0, true, 200} << 2 << OverlayChoice{true, false, true}
+                            << 0;
     QTest::newRow("unlisted radius") << OrbitStart{7, 0.95, 0, false, 100} << 1
-                                     << OverlayChoice{true, true, false};
+                                     << OverlayChoice{true, true, false} << 0;
     // Fine steps round and round the same pixels: the tool keeps one point a pixel (a run of
     // them, with the lines), the window every point, and the pictures agree.
     QTest::newRow("three turns on the same pixels")
-        << OrbitStart{15, 1, 0, false, 2000} << 60 << OverlayChoice{};
+        << OrbitStart{15, 1, 0, false, 2000} << 60 << OverlayChoice{} << 0;
     QTest::newRow("fine steps, connected")
-        << OrbitStart{15, 0.9, 0, false, 1000} << 30 << OverlayChoice{false, false, true};
+        << OrbitStart{15, 0.9, 0, false, 1000} << 30 << OverlayChoice{false, false, true} << 0;
+    // The rings where the particle was pushed, over the dots on the screen as in the picture.
+    QTest::newRow("nudged circle") << OrbitStart{15, 1, 0, false, 100} << 3 << OverlayChoice{} << 1;
+    QTest::newRow("nudged, connected")
+        << OrbitStart{15, 0.9, 0, false, 100} << 2 << OverlayChoice{true, false, true} << 1;
 }
 
 // The tool draws the whole run at once, as the window's own full redraw (a resize, a zoom) does:
@@ -268,8 +275,12 @@ void TestTraceImage::sameAsTheWindow()
     QFETCH(OrbitStart, start);
     QFETCH(int, hundreds);
     QFETCH(OverlayChoice, overlays);
+    QFETCH(int, nudgedAfter);
 
     QStringList arguments = startArguments(start) << "--steps" << QString::number(100 * hundreds);
+    if (nudgedAfter > 0)
+        arguments << "--nudge"
+                  << QStringLiteral("%1:%2").arg(100 * nudgedAfter).arg(Nudging::defaultFraction);
     if (overlays.horizon)
         arguments << "--show-horizon";
     if (overlays.specialOrbits)
@@ -285,8 +296,11 @@ void TestTraceImage::sameAsTheWindow()
     WindowFixture window;
     window.w().setOverlays(overlays);
     window.w().applyStart(start);
-    for (int i = 0; i < hundreds; ++i)
+    for (int i = 1; i <= hundreds; ++i) {
         window.w().PB100()->click();
+        if (i == nudgedAfter)
+            QVERIFY(window.w().nudge(+1));
+    }
     Graph& graph = window.graph();
     QCOMPARE(QSize(int(graph.FWidth), int(graph.FHeight)), tool.size());
     const auto differingFromTool = [&] {

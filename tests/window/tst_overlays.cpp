@@ -3,6 +3,7 @@
 // and all part of the full redraw (zoom, printing).
 #include "WindowTest.h"
 
+#include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
 #include "sim/SpecialRadii.h"
@@ -23,6 +24,7 @@ const QColor photonColor = qColor(OverlayStyle::photonOrbit);
 const QColor ergosphereColor = qColor(OverlayStyle::ergosphere);
 const QColor pathColor = qColor(OverlayStyle::path);
 const QColor arrowColor = qColor(OverlayStyle::arrow);
+const QColor nudgeColor = qColor(OverlayStyle::nudge);
 
 OverlayChoice allOn() { return {true, true, true}; }
 
@@ -63,6 +65,7 @@ private slots:
     void specialOrbitLabels();
     void connectDotsOneArrow();
     void arrowPassesUnderTheLegend();
+    void nudgeLeavesARing();
     void linesDoNotJoinRuns();
     void printedPageHasOverlays();
 
@@ -346,6 +349,45 @@ void TestOverlays::arrowPassesUnderTheLegend()
         }
     }
     QVERIFY2(under > 3, qPrintable(QString::number(under)));
+}
+
+// A nudge leaves a ring where the particle was pushed, over the dots that come after it, the same
+// in a full redraw; a Reset takes it away with the points.
+void TestOverlays::nudgeLeavesARing()
+{
+    startOrbit(w(), 15, 1, 0, 1);
+    w().PB20()->click();
+    const Point pushed = w().thePoints.back();
+    QVERIFY(w().nudge(+1));
+    const QPointF centre(graph().XC->Coord(pushed.x()), graph().YC->Coord(pushed.y()));
+    const auto ring = [&] {
+        const QImage image = picture();
+        std::vector<QPoint> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == nudgeColor)
+                    found.emplace_back(x, y);
+        return found;
+    };
+    const auto checkRing = [&](const char* when) {
+        const std::vector<QPoint> found = ring();
+        QVERIFY2(found.size() > 40, when);
+        for (const QPoint& p : found) {
+            const double distance = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+            QVERIFY2(distance > OrbitOverlays::nudgeMarkRadius - 2.5
+                         && distance < OrbitOverlays::nudgeMarkRadius + 0.5,
+                     when);
+        }
+    };
+    checkRing("after the nudge");
+    // The next steps' dots pass through the ring; it goes back over them.
+    w().PB5()->click();
+    checkRing("after steps");
+    const std::vector<QPoint> stepped = ring();
+    graph().ReDrawAll();
+    QVERIFY(ring() == stepped);
+    w().PBReset_Action();
+    QVERIFY(ring().empty());
 }
 
 void TestOverlays::linesDoNotJoinRuns()
