@@ -36,8 +36,8 @@ namespace OrbitPlot {
 
 // The scene into an open, laid-out graph, bottom to top: the central object and special orbits,
 // underRuns, the connecting lines, the dots, the nudges' rings, the arrow at the latest point,
-// overRuns, the notes (DrawCornerNotes). A memory of the dots of an earlier redraw of the same points spares mapping
-// them again.
+// overRuns, the notes (DrawCornerNotes). A memory of the dots of an earlier redraw of the same
+// points spares mapping them again.
 void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow,
                OrbitPlot::DotMemory* dots = nullptr);
 
