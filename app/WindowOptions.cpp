@@ -18,7 +18,7 @@ public:
         parser.addFlag("--run", "start the continuous run at once, as Go Continuously does",
                        [this] { run = true; });
         parser.addValue("--speed", "N", "1, 10, 100 or 1000",
-                        "steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit >\n"
+                        "steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit > "
                         "Run Speed chooses (default 1)",
                         [this](std::string_view text) {
                             int steps = 0;

@@ -14,6 +14,7 @@ void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
     horizon = SpecialRadii::horizon(start.model, start.a);
     dtau = step;
     r[2] = start.r0;
+    noteHorizon(start.r0); // a start inside the horizon is there from τ = 0
     measurable = RadialMotion::classify(start).kind == RadialMotion::OrbitClass::Bound;
 }
 

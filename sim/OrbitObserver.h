@@ -47,8 +47,10 @@ public:
 
     const OrbitPhysics::Orbit& orbit() const { return m_orbit; }
     double t() const { return time; }
-    // The proper time of the first step at or inside the outer horizon; none before it.
+    // The proper time of the first stored point at or inside the outer horizon, 0 for a start
+    // there; none before it.
     std::optional<double> horizonTau() const { return m_horizonTau; }
+    bool hasHorizon() const { return horizon.has_value(); }
     std::int64_t steps() const { return count; }
     std::int64_t periapses() const { return periapsisCount; }
     // None before the second periapsis.

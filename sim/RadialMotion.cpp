@@ -62,14 +62,16 @@ AtStart atStart(const OrbitPhysics::Orbit& o)
     const Real units = roundingUnits * startAmplification(o);
     const Real u0 = 1 / Real(o.r0);
     // The start divides L by 1 − 2/r0, and so its rounding, which grows without bound near r0 = 2
-    // (where only a spinning centre has circles).
-    const Real lSize =
-        std::abs(Real(o.L)) / (o.model == Model::Newton ? 1 : std::min(Real(1), std::abs(1 - 2 * u0)));
-    const Real aE = Real(o.a) * o.E;
+    // (where only a spinning centre has circles): L carries the rounding of a value lSize large.
+    const Real l = std::abs(Real(o.L));
+    const Real lSize = l / (o.model == Model::Newton ? 1 : std::min(Real(1), std::abs(1 - 2 * u0)));
+    const Real aE = std::abs(Real(o.a) * o.E);
     // The magnitudes behind K = (L − aE)² and B = a²(1 − E²) + L², whose differences lose the
-    // digits of their terms.
-    const Real kSize = v.K == 0 ? 0 : (lSize + std::abs(aE)) * (lSize + std::abs(aE));
-    const Real bSize = aE * aE + Real(o.a) * o.a + lSize * lSize;
+    // digits of their terms. A square's rounding is its value times twice its root's relative
+    // one, so L's enlarged rounding enters once, not squared: squared, it would swallow every
+    // slope and curvature near r0 = 2 and call each start there a marginally stable circle.
+    const Real kSize = v.K == 0 ? 0 : (l + aE) * (lSize + aE);
+    const Real bSize = aE * aE + Real(o.a) * o.a + l * lSize;
     const Real K = v.K;
     const Real B = v.B;
     const Real p = K * u0 - B / 2;
@@ -299,6 +301,7 @@ const char* className(OrbitClass kind)
     case OrbitClass::Bound: return "bound";
     case OrbitClass::Separatrix: return "separatrix";
     case OrbitClass::Plunging: return "plunging";
+    case OrbitClass::InsideHorizon: return "inside the horizon";
     case OrbitClass::Unbound: break;
     }
     return "unbound";
@@ -308,6 +311,11 @@ Motion classify(const OrbitPhysics::Orbit& orbit)
 {
     if (!(orbit.r0 > 0) || !std::isfinite(orbit.E) || !std::isfinite(orbit.L) || !std::isfinite(orbit.v0))
         return {};
+    // Prograde circles of a spinning centre exist formally inside its inner horizon, so such a
+    // start has an E and an L; the band they give would reach across both horizons.
+    if (const std::optional<double> horizon = SpecialRadii::horizon(orbit.model, orbit.a);
+        horizon && orbit.r0 <= *horizon)
+        return {OrbitClass::InsideHorizon, std::nullopt};
     if (orbit.v0 != 0) {
         if (const std::optional<OrbitPhysics::Orbit> turning = atTurningPoint(orbit))
             return classify(*turning);

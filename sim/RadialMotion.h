@@ -60,9 +60,13 @@ enum class OrbitClass {
     Separatrix,
     Plunging,
     Unbound,
+    // Started on or inside the outer horizon: no orbit outside it, and neither turning points
+    // nor an advance that mean anything to a far observer (the azimuth of these coordinates
+    // diverges at the horizons a band there would cross).
+    InsideHorizon,
 };
 
-// The names the trace tool's summary uses: "stable circular", "bound", ...
+// The names the trace tool's summary uses: "stable circular", "bound", ..., "inside the horizon".
 const char* className(OrbitClass kind);
 
 // The radial band a bound, circular or separatrix start moves in, as u = 1/r:

@@ -22,9 +22,13 @@ RunFacts runFacts(const OrbitObserver* observer)
     if (!observer)
         return facts;
     facts.horizonTau = observer->horizonTau();
-    if (Math::ended == Math::OrbitEnd::CrossedHorizon)
-        facts.horizonTau = Math::tau + Math::dtau; // the step that reached it was not stored
-    if (Math::ended == Math::OrbitEnd::FellToCentre || Math::ended == Math::OrbitEnd::CrossedHorizon)
+    const bool fellIn =
+        Math::ended == Math::OrbitEnd::FellToCentre || Math::ended == Math::OrbitEnd::CrossedHorizon;
+    // The step that reached the horizon was not stored, nor one so coarse that it leapt from
+    // outside the horizon past the centre.
+    if (fellIn && !facts.horizonTau && observer->hasHorizon())
+        facts.horizonTau = Math::tau + Math::dtau;
+    if (fellIn)
         facts.missedTurn = missedTurn(observer->orbit());
     return facts;
 }

@@ -16,8 +16,9 @@ struct RunFacts {
     // separatrix whirls towards. The step was too coarse, not the physics.
     std::optional<double> missedTurn;
     // The proper time of the first step at or inside the outer horizon: the stored one
-    // (OrbitObserver) of a Schwarzschild run, which goes on inside, or the one that ended a Kerr
-    // run there. From then on a far observer's t is infinite.
+    // (OrbitObserver) of a Schwarzschild run, which goes on inside, 0 for a start there, or the
+    // one that ended a Kerr run there or leapt from outside it past the centre. From then on a
+    // far observer's t is infinite.
     std::optional<double> horizonTau;
 
     bool stepTooCoarse() const { return missedTurn.has_value(); }

@@ -8,6 +8,7 @@
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "sim/RunFacts.h"
+#include "sim/SpecialRadii.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 
@@ -99,7 +100,10 @@ void reportFailedStep(std::int64_t step, std::ostream& err)
     err << "quillon-trace: ";
     switch (Math::ended) {
     case Math::OrbitEnd::CrossedHorizon:
-        err << "the particle crossed the horizon at step " << step << '\n';
+        if (Math::r0 <= SpecialRadii::horizon(Math::a))
+            err << "the particle started inside the horizon: the run ends at step " << step << '\n';
+        else
+            err << "the particle crossed the horizon at step " << step << '\n';
         return;
     case Math::OrbitEnd::FellToCentre:
         err << "the particle reached the centre at step " << step << '\n';

@@ -119,6 +119,7 @@ QString classText(const RadialMotion::Motion& motion)
                + briefly(1 / motion.band->ub);
     case OrbitClass::Plunging: return QStringLiteral("Plunging: no inner turning point");
     case OrbitClass::Unbound: return QStringLiteral("Unbound: no outer turning point");
+    case OrbitClass::InsideHorizon: return QStringLiteral("Inside the horizon: no orbit outside it");
     }
     return {};
 }

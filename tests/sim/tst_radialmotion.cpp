@@ -149,6 +149,19 @@ void TestRadialMotion::classes_data()
     // The README's old example: its ISCO is 4.233, so r = 6 at 0.95 of the circular speed
     // already falls in.
     addRow("kerr below its isco's reach", started(6, 0.95, 0.5, rel), OrbitClass::Plunging);
+    // Near r0 = 2 the start divides L by 1 − 2/r0 ≈ 5e-7: its rounding grows a millionfold, yet
+    // stays far below what tells these classes apart (the photon orbit at a = 0.9 is 1.558 and
+    // the ISCO 2.321, at a = 0.999 1.074 and 1.182).
+    addRow("near r = 2, slower than the circle", started(2.000001, 0.8, 0.9, rel), OrbitClass::Plunging);
+    addRow("near r = 2, inside the isco", started(2.000001, 1, 0.9, rel), OrbitClass::UnstableCircular);
+    addRow("near r = 2, outside the isco", started(2.000001, 1, 0.999, rel), OrbitClass::StableCircular);
+    addRow("just inside r = 2, inside the isco", started(1.999999, 1, 0.9, rel),
+           OrbitClass::UnstableCircular);
+    // Prograde circles of a spinning centre exist formally inside the inner horizon
+    // r- = 1 - sqrt(1 - a²), 0.564 at a = 0.9; at a = 1 both horizons are r = 1.
+    addRow("inside the inner horizon", started(0.3, 1, 0.9, rel), OrbitClass::InsideHorizon);
+    addRow("extremal, just inside its horizon", started(0.999, 1, 1, rel), OrbitClass::InsideHorizon);
+    addRow("deep inside the inner horizon", started(1e-70, 1, 0.9, rel), OrbitClass::InsideHorizon);
 }
 
 void TestRadialMotion::classes()
@@ -156,7 +169,8 @@ void TestRadialMotion::classes()
     QFETCH(OrbitClass, kind);
     const RadialMotion::Motion motion = RadialMotion::classify(rowOrbit());
     QCOMPARE(RadialMotion::className(motion.kind), RadialMotion::className(kind));
-    const bool hasBand = kind != OrbitClass::Plunging && kind != OrbitClass::Unbound;
+    const bool hasBand =
+        kind != OrbitClass::Plunging && kind != OrbitClass::Unbound && kind != OrbitClass::InsideHorizon;
     QCOMPARE(bool(motion.band), hasBand);
     const auto turns = OrbitPhysics::turningPoints(rowOrbit());
     QCOMPARE(bool(turns), hasBand);

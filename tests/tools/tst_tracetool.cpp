@@ -155,6 +155,10 @@ void TestTraceTool::exitStatus_data()
     // From rest at r = 15 the particle reaches r+ = 1.436 at the 197th step.
     QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"} << 0
                                  << 197 << "crossed the horizon at step 197";
+    // Not "step too coarse" with advice that no step could follow.
+    QTest::newRow("started inside the horizon")
+        << QStringList{"--r0", "0.3", "--omfrac", "1", "--spin", "0.9"} << 0 << 1
+        << "the particle started inside the horizon: the run ends at step 1";
 
     const int badUsage = 2;
     QTest::newRow("unknown option") << QStringList{"--speed", "1"} << badUsage << -1 << "--speed";
@@ -569,6 +573,10 @@ void TestTraceTool::summaryOrbitClass_data()
     QTest::newRow("plunge") << QStringList{"--r0", "5", "--omfrac", "0.99"} << "plunging" << false << false;
     QTest::newRow("radial fall") << QStringList() << "plunging" << false << false;
     QTest::newRow("newton radial fall") << QStringList{"--newton"} << "plunging" << false << false;
+    // Inside the inner horizon of a = 0.9 (r- = 0.564) the start has an E and an L, but no orbit a
+    // far observer could follow.
+    QTest::newRow("inside the horizon") << QStringList{"--r0", "0.3", "--omfrac", "1", "--spin", "0.9"}
+                                        << "inside the horizon" << false << false;
 }
 
 void TestTraceTool::summaryOrbitClass()
@@ -597,6 +605,13 @@ void TestTraceTool::summaryHorizonClock_data()
     // A Kerr run ends at the step that would reach r+: it is not stored, but its tau counts.
     QTest::newRow("kerr plunge") << QStringList{"--spin", "0.9", "--tdiv", "1000", "--steps", "100000"}
                                  << true << 197;
+    // The first step from rest at 10 with tdiv 1 would end far below the centre: it leapt past
+    // the horizon, and its tau counts, as a Kerr run's last step does.
+    QTest::newRow("leapt past the centre") << QStringList{"--r0", "10", "--tdiv", "1"} << true << 1;
+    // r0 0.3 lies inside the inner horizon of a = 0.9, r- = 0.564: there from the start.
+    QTest::newRow("started inside") << QStringList{"--r0",   "0.3", "--omfrac", "1",
+                                                   "--spin", "0.9", "--steps",  "5"}
+                                    << true << 0;
 }
 
 // dt/dtau diverges at the horizon: t is infinite (null) from the step that reaches it, and that
@@ -614,7 +629,7 @@ void TestTraceTool::summaryHorizonClock()
         return;
     }
     const double expected = horizonStep * summary["dtau"].toDouble();
-    QVERIFY2(std::abs(summary["horizon_tau"].toDouble() - expected) < 1e-12 * expected,
+    QVERIFY2(std::abs(summary["horizon_tau"].toDouble() - expected) <= 1e-12 * expected,
              qPrintable(QString::number(summary["horizon_tau"].toDouble(), 'g', 17)));
 }
 

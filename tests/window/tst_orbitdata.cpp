@@ -220,6 +220,14 @@ void TestOrbitData::readouts_data()
                            << "Bound: 8.568 to 15";
     QTest::newRow("plunge") << 15.0 << 0.0 << 0.0 << 1 << "orbitClass"
                             << "Plunging: no inner turning point";
+    // Inside the inner horizon of a = 0.9 (0.564) a prograde start has an E and an L but no
+    // orbit a far observer could see; its far clock has stopped from the start.
+    QTest::newRow("inside the horizon") << 0.3 << 1.0 << 0.9 << 1 << "orbitClass"
+                                        << "Inside the horizon: no orbit outside it";
+    QTest::newRow("inside the horizon: no turning points") << 0.3 << 1.0 << 0.9 << 1 << "turningPoints"
+                                                           << "none: not bound";
+    QTest::newRow("inside the horizon: t") << 0.3 << 1.0 << 0.9 << 1 << "t"
+                                           << "∞ (horizon crossed at τ = 0.000)";
     QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r"
                              << "15";
     QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi"
