@@ -47,7 +47,9 @@ std::optional<double> closestApproach(double a, double b);
 // The deflection |Δφ| − π in radians; none for a captured ray. Accurate to about 1e-13
 // relative for bending of a degree or more; far out, where it is what is left of Δφ after π,
 // to about 4e-16 absolute (7e-12 relative at b = 10⁵); near the threshold to about
-// 1e-16/(b/b_c − 1) absolute, the rounding of b itself magnified.
+// 1e-16/(b/b_c − 1) absolute, the rounding of b itself magnified. At a = 1 the prograde photon
+// orbit meets the horizon, where 1 − 2u + u² vanishes too, and near b = 2 the error grows as
+// 1e-16/(b − 2)²: 1e-10 relative at b = 2.001, 2e-5 at 2.000001.
 std::optional<double> exactDeflection(double a, double b);
 
 } // namespace LightRay

@@ -1,6 +1,7 @@
 #include "tools/LightRun.h"
 
 #include "io/TrajectoryCsv.h"
+#include "sim/LightRay.h"
 #include "tools/LightSummary.h"
 #include "tools/TraceRun.h"
 
@@ -22,12 +23,17 @@ void writeCsv(std::ostream& out, const LightRay::TracedRay& ray)
     }
 }
 
-void reportEnd(const LightRay::TracedRay& ray, std::ostream& err)
+void reportEnd(double a, double b, const LightRay::TracedRay& ray, std::ostream& err)
 {
     const std::size_t lastStep = ray.points.size() - 1;
-    if (ray.ended == LightRay::RayEnd::CrossedHorizon)
-        err << "quillon-trace: the ray crossed the horizon at step " << lastStep << '\n';
-    else if (ray.ended == LightRay::RayEnd::StepLimit)
+    if (ray.ended == LightRay::RayEnd::CrossedHorizon) {
+        err << "quillon-trace: the ray crossed the horizon at step " << lastStep;
+        // Within about 1e-10 of the threshold the traced ray cannot follow the exact one out.
+        if (!LightRay::captured(a, b))
+            err << ", though the exact ray escapes: b lies closer to the capture threshold than the"
+                   " tracer can follow";
+        err << '\n';
+    } else if (ray.ended == LightRay::RayEnd::StepLimit)
         err << "quillon-trace: the ray still winds on the photon orbit after " << lastStep
             << " steps; stopped\n";
 }
@@ -44,7 +50,7 @@ int runLightTrace(const TraceOptions& options, std::ostream& out, std::ostream& 
         writeLightSummary(out, a, b, ray);
     else
         writeCsv(out, ray);
-    reportEnd(ray, err);
+    reportEnd(a, b, ray, err);
     if (traced)
         *traced = std::move(ray);
     return finishOutput(out, err, TraceExit::Completed);

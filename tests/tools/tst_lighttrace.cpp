@@ -154,6 +154,8 @@ void TestLightTrace::csvIsTheTracedRay_data()
     QTest::addColumn<bool>("falls");
     QTest::newRow("bent past a = 0.9") << 0.9 << 6.0 << false;
     QTest::newRow("captured") << 0.0 << 3.0 << true;
+    // 2e-12 above 3√3 = 5.19615242270663: the exact ray escapes, the traced one cannot follow it.
+    QTest::newRow("closer to the threshold than traceable") << 0.0 << 5.1961524228 << true;
 }
 
 // Every row reads back to the point the tracer made: step, λ, r, φ and the plot's x and y; a
@@ -178,6 +180,8 @@ void TestLightTrace::csvIsTheTracedRay()
     QVERIFY(std::abs(rows.front()[4] + LightRay::farSource) < 1e-9);
     QVERIFY(std::abs(rows.front()[5] + b) < 1e-9);
     QCOMPARE(result.err.contains("horizon"), falls);
+    // A fall the exact ray does not make is said to be the tracer's.
+    QCOMPARE(result.err.contains("the exact ray escapes"), falls && !LightRay::captured(a, b));
     if (falls)
         QCOMPARE(rows.back()[2], 2.0);
 }
