@@ -28,9 +28,8 @@ QString OrbitNote(const RunFacts& facts)
                                 : QString();
     case Math::OrbitEnd::FellToCentre: return QStringLiteral("Fell to the centre") + at;
     case Math::OrbitEnd::CrossedHorizon:
-        // A start inside is there from τ = 0; its first step ends the run.
-        return facts.horizonTau == 0.0 ? QStringLiteral("Started inside the horizon")
-                                       : QStringLiteral("Crossed the horizon") + at;
+        return facts.startedInsideHorizon() ? QStringLiteral("Started inside the horizon")
+                                            : QStringLiteral("Crossed the horizon") + at;
     case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");
     case Math::OrbitEnd::NoRealEnergy: return QStringLiteral("No real energy for this start");
     case Math::OrbitEnd::NotFinite: return QStringLiteral("Orbit no longer computable") + at;

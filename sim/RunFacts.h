@@ -22,6 +22,9 @@ struct RunFacts {
     std::optional<double> horizonTau;
 
     bool stepTooCoarse() const { return missedTurn.has_value(); }
+    // A spinning centre's prograde start below its inner horizon: there from τ = 0, and its
+    // first step ends the run.
+    bool startedInsideHorizon() const { return horizonTau == 0.0; }
 };
 
 // The facts of the run the module Math holds now, with the observer of its latest start; null

@@ -42,7 +42,9 @@ QString endText(const RunFacts& facts)
     switch (facts.ended) {
     case OrbitEnd::None: return QStringLiteral("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return QStringLiteral("ended: fell to the centre");
-    case OrbitEnd::CrossedHorizon: return QStringLiteral("ended: crossed the horizon");
+    case OrbitEnd::CrossedHorizon:
+        return facts.startedInsideHorizon() ? QStringLiteral("ended: started inside the horizon")
+                                            : QStringLiteral("ended: crossed the horizon");
     case OrbitEnd::NoCircularOrbit: return QStringLiteral("not started: no circular orbit at r0");
     case OrbitEnd::NoRealEnergy: return QStringLiteral("not started: no real energy");
     case OrbitEnd::NotFinite: return QStringLiteral("ended: a step was not a finite number");
@@ -54,6 +56,8 @@ QString endText(const RunFacts& facts)
 // A far observer's time: infinite from the step that reached the horizon on.
 QString coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
 {
+    if (facts.startedInsideHorizon())
+        return QStringLiteral("∞ (inside the horizon from the start)");
     if (const auto crossed = facts.horizonTau)
         return QStringLiteral("∞ (horizon crossed at τ = ") + QString::number(*crossed, 'f', 3)
                + QStringLiteral(")");

@@ -227,7 +227,7 @@ void TestOrbitData::readouts_data()
     QTest::newRow("inside the horizon: no turning points") << 0.3 << 1.0 << 0.9 << 1 << "turningPoints"
                                                            << "none: not bound";
     QTest::newRow("inside the horizon: t") << 0.3 << 1.0 << 0.9 << 1 << "t"
-                                           << "∞ (horizon crossed at τ = 0.000)";
+                                           << "∞ (inside the horizon from the start)";
     QTest::newRow("start r") << 15.0 << 0.5 << 0.0 << 1 << "r"
                              << "15";
     QTest::newRow("start phi") << 15.0 << 0.5 << 0.0 << 1 << "phi"
