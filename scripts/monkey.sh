@@ -34,8 +34,9 @@ window=$(xdotool search --pid "$quillon" --onlyvisible --name Quillon | head -1)
 
 keys=(ctrl+1 ctrl+2 ctrl+3 ctrl+4 ctrl+bracketright ctrl+bracketleft ctrl+plus ctrl+minus ctrl+0
       ctrl+c ctrl+d ctrl+e ctrl+k ctrl+p ctrl+s ctrl+shift+s ctrl+shift+h ctrl+shift+i
-      ctrl+shift+k ctrl+shift+l alt+1 alt+2 alt+3 alt+4 Escape Escape Return space Tab
-      Left Right Up Down)
+      ctrl+shift+k ctrl+shift+l ctrl+shift+Up ctrl+shift+Down ctrl+shift+d ctrl+r ctrl+o
+      ctrl+alt+s ctrl+shift+n F1 alt+1 alt+2 alt+3 alt+4 alt+shift+1 alt+shift+2 Escape Escape
+      Return space Tab Left Right Up Down)
 actions=0
 end=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$end" ] && kill -0 "$quillon" 2> /dev/null; do

@@ -111,7 +111,10 @@ std::optional<TurningPoints> turningPoints(const Orbit& orbit);
 // The azimuth swept between successive periapses, in absolute value, less 2pi, in radians:
 // for a bound orbit, and for a stable circle its limit of small eccentricity; none otherwise
 // (on the unstable and marginally stable circles and the separatrix it diverges), 0 for
-// Newton. Accurate to about 1e-12 relative, in the weak field as well.
+// Newton. Accurate to about 1e-12 relative for the orbit of the given E and L, in the weak field
+// as well. Near the separatrix the advance grows as the logarithm of the distance to it, so the
+// few units of rounding a start leaves in E and L move it by more: about 5e-9 relative for
+// the start at r0 18 that turns at 4.50025, a relative 3e-5 outside the separatrix.
 std::optional<double> exactAdvance(const Orbit& orbit);
 
 // The complete elliptic integral of the first kind, parameter m < 1, by the arithmetic-
