@@ -266,6 +266,45 @@
     </message>
 </context>
 <context>
+    <name>LightReadout</name>
+    <message>
+        <source>head on</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <source>below the hole</source>
+        <translation>unterhalb des Lochs</translation>
+    </message>
+    <message>
+        <source>above the hole</source>
+        <translation>oberhalb des Lochs</translation>
+    </message>
+    <message>
+        <source>with the spin</source>
+        <translation>mit dem Spin</translation>
+    </message>
+    <message>
+        <source>against the spin</source>
+        <translation>gegen den Spin</translation>
+    </message>
+    <message>
+        <source>captured: the hole takes every ray from b = %1 to %2</source>
+        <translation>eingefangen: das Loch verschluckt jeden Strahl von b = %1 bis %2</translation>
+    </message>
+    <message>
+        <source>traced: %1</source>
+        <translation>numerisch verfolgt: %1</translation>
+    </message>
+    <message>
+        <source>the trace stopped while it circled the photon orbit</source>
+        <translation>die Verfolgung brach ab, während der Strahl die Photonenbahn umkreiste</translation>
+    </message>
+    <message>
+        <source>closest approach r = %1, bent by %2 (%3)</source>
+        <translation>größte Annäherung bei r = %1, abgelenkt um %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>MainWndo</name>
     <message>
         <source>Orbit plot</source>

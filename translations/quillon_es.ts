@@ -266,6 +266,45 @@
     </message>
 </context>
 <context>
+    <name>LightReadout</name>
+    <message>
+        <source>head on</source>
+        <translation>de frente</translation>
+    </message>
+    <message>
+        <source>below the hole</source>
+        <translation>por debajo del agujero</translation>
+    </message>
+    <message>
+        <source>above the hole</source>
+        <translation>por encima del agujero</translation>
+    </message>
+    <message>
+        <source>with the spin</source>
+        <translation>a favor del espín</translation>
+    </message>
+    <message>
+        <source>against the spin</source>
+        <translation>en contra del espín</translation>
+    </message>
+    <message>
+        <source>captured: the hole takes every ray from b = %1 to %2</source>
+        <translation>capturado: el agujero atrapa todo rayo de b = %1 a %2</translation>
+    </message>
+    <message>
+        <source>traced: %1</source>
+        <translation>trazado: %1</translation>
+    </message>
+    <message>
+        <source>the trace stopped while it circled the photon orbit</source>
+        <translation>el trazado se detuvo mientras rodeaba la órbita de fotones</translation>
+    </message>
+    <message>
+        <source>closest approach r = %1, bent by %2 (%3)</source>
+        <translation>máximo acercamiento en r = %1, desviado %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>MainWndo</name>
     <message>
         <source>Orbit plot</source>

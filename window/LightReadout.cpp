@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <numbers>
 
+// The texts are gathered under the context LightReadout: lupdate takes a free function's context
+// from the namespace round its tr() call, and finds none in an anonymous one alone.
+namespace LightReadout {
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("LightReadout", text); }
@@ -42,8 +45,10 @@ QString outcome(double a, double b, const LightRay::TracedRay& ray)
 }
 
 } // namespace
+} // namespace LightReadout
 
 QString lightReadout(double a, double b, const LightRay::TracedRay& ray)
 {
+    using namespace LightReadout;
     return QStringLiteral("b = %1 (%2): %3").arg(number(b), sense(a, b), outcome(a, b, ray));
 }
