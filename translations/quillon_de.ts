@@ -721,10 +721,220 @@
     </message>
 </context>
 <context>
+    <name>OrbitReadouts</name>
+    <message>
+        <source>none: the start made no orbit</source>
+        <translation>keine: der Start ergab keine Bahn</translation>
+    </message>
+    <message>
+        <source>ended: step too coarse (the exact orbit turns at r = %1)</source>
+        <translation>beendet: Schritt zu grob (die exakte Bahn kehrt bei r = %1 um)</translation>
+    </message>
+    <message>
+        <source>not ended</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>ended: fell to the centre</source>
+        <translation>beendet: ins Zentrum gefallen</translation>
+    </message>
+    <message>
+        <source>ended: started inside the horizon</source>
+        <translation>beendet: innerhalb des Horizonts gestartet</translation>
+    </message>
+    <message>
+        <source>ended: crossed the horizon</source>
+        <translation>beendet: Horizont überschritten</translation>
+    </message>
+    <message>
+        <source>not started: no circular orbit at r0</source>
+        <translation>nicht gestartet: keine Kreisbahn bei r0</translation>
+    </message>
+    <message>
+        <source>not started: no real energy</source>
+        <translation>nicht gestartet: keine reelle Energie</translation>
+    </message>
+    <message>
+        <source>ended: a step was not a finite number</source>
+        <translation>beendet: ein Schritt ergab keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>stopped: trajectory memory limit reached</source>
+        <translation>angehalten: Speichergrenze der Bahnkurve erreicht</translation>
+    </message>
+    <message>
+        <source>∞ (inside the horizon from the start)</source>
+        <translation>∞ (von Anfang an innerhalb des Horizonts)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1)</source>
+        <translation>∞ (Horizont überschritten bei τ = %1)</translation>
+    </message>
+    <message>
+        <source>not a number here</source>
+        <translation>hier keine Zahl</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 prograde, %2 retrograde</source>
+        <translation>%1 prograd, %2 retrograd</translation>
+    </message>
+    <message>
+        <source>none: not bound</source>
+        <translation>keine: nicht gebunden</translation>
+    </message>
+    <message>
+        <source>%1 (circular)</source>
+        <translation>%1 (Kreisbahn)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 per orbit</source>
+        <translation>%1 pro Umlauf</translation>
+    </message>
+    <message>
+        <source>Circular, stable: a nudge makes it oscillate about r0</source>
+        <translation>Kreisbahn, stabil: ein Anstoß lässt sie um r0 schwingen</translation>
+    </message>
+    <message>
+        <source>Circular, unstable: any nudge sends it in or out</source>
+        <translation>Kreisbahn, instabil: jeder Anstoß treibt sie nach innen oder außen</translation>
+    </message>
+    <message>
+        <source>Circular at the ISCO: marginally stable</source>
+        <translation>Kreisbahn auf der ISCO: marginal stabil</translation>
+    </message>
+    <message>
+        <source>Bound: %1 to %2</source>
+        <translation>Gebunden: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Separatrix: whirls ever closer to the circle at r = %1</source>
+        <translation>Separatrix: windet sich immer enger an den Kreis bei r = %1 heran</translation>
+    </message>
+    <message>
+        <source>Plunging: no inner turning point</source>
+        <translation>Sturzbahn: kein innerer Umkehrpunkt</translation>
+    </message>
+    <message>
+        <source>Unbound: no outer turning point</source>
+        <translation>Ungebunden: kein äußerer Umkehrpunkt</translation>
+    </message>
+    <message>
+        <source>Inside the horizon: no orbit outside it</source>
+        <translation>Innerhalb des Horizonts: keine Bahn außerhalb</translation>
+    </message>
+    <message>
+        <source>diverges</source>
+        <translation>divergiert</translation>
+    </message>
+    <message>
+        <source>%1 (classical)</source>
+        <translation>%1 (klassisch)</translation>
+    </message>
+    <message>
+        <source>Energy drift</source>
+        <translation>Energiedrift</translation>
+    </message>
+    <message>
+        <source>Energy drift, largest</source>
+        <translation>Energiedrift, größte</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Turning points</source>
+        <translation>Umkehrpunkte</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, exact</source>
+        <translation>Periapsisdrehung, exakt</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, measured</source>
+        <translation>Periapsisdrehung, gemessen</translation>
+    </message>
+    <message>
+        <source>none yet: needs two periapses</source>
+        <translation>noch keine: braucht zwei Periapsisdurchgänge</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>Ergosphere</source>
+        <translation>Ergosphäre</translation>
+    </message>
+    <message>
+        <source>Photon orbit</source>
+        <translation>Photonenbahn</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turn)</source>
+        <translation>%1 (%2 Umlauf)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turns)</source>
+        <translation>%1 (%2 Umläufe)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Startwerte</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Bahn</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
         <translation>Das Diagramm konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PotentialPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>ergo</source>
+        <translation>Ergo</translation>
+    </message>
+    <message>
+        <source>photon</source>
+        <translation>Photon</translation>
+    </message>
+    <message>
+        <source>photon retro</source>
+        <translation>Photon retro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1</source>
+        <translation>Effektives Potential für L = %1</translation>
     </message>
 </context>
 <context>

@@ -721,10 +721,220 @@
     </message>
 </context>
 <context>
+    <name>OrbitReadouts</name>
+    <message>
+        <source>none: the start made no orbit</source>
+        <translation>no hay: el inicio no dio ninguna órbita</translation>
+    </message>
+    <message>
+        <source>ended: step too coarse (the exact orbit turns at r = %1)</source>
+        <translation>terminada: paso demasiado grande (la órbita exacta retorna en r = %1)</translation>
+    </message>
+    <message>
+        <source>not ended</source>
+        <translation>no terminada</translation>
+    </message>
+    <message>
+        <source>ended: fell to the centre</source>
+        <translation>terminada: cayó al centro</translation>
+    </message>
+    <message>
+        <source>ended: started inside the horizon</source>
+        <translation>terminada: empezó dentro del horizonte</translation>
+    </message>
+    <message>
+        <source>ended: crossed the horizon</source>
+        <translation>terminada: cruzó el horizonte</translation>
+    </message>
+    <message>
+        <source>not started: no circular orbit at r0</source>
+        <translation>no iniciada: no hay órbita circular en r0</translation>
+    </message>
+    <message>
+        <source>not started: no real energy</source>
+        <translation>no iniciada: no hay energía real</translation>
+    </message>
+    <message>
+        <source>ended: a step was not a finite number</source>
+        <translation>terminada: un paso no dio un número finito</translation>
+    </message>
+    <message>
+        <source>stopped: trajectory memory limit reached</source>
+        <translation>detenida: se alcanzó el límite de memoria de la trayectoria</translation>
+    </message>
+    <message>
+        <source>∞ (inside the horizon from the start)</source>
+        <translation>∞ (dentro del horizonte desde el inicio)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1)</source>
+        <translation>∞ (horizonte cruzado en τ = %1)</translation>
+    </message>
+    <message>
+        <source>not a number here</source>
+        <translation>aquí no es un número</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>no hay</translation>
+    </message>
+    <message>
+        <source>%1 prograde, %2 retrograde</source>
+        <translation>%1 prógrada, %2 retrógrada</translation>
+    </message>
+    <message>
+        <source>none: not bound</source>
+        <translation>no hay: no ligada</translation>
+    </message>
+    <message>
+        <source>%1 (circular)</source>
+        <translation>%1 (circular)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 per orbit</source>
+        <translation>%1 por órbita</translation>
+    </message>
+    <message>
+        <source>Circular, stable: a nudge makes it oscillate about r0</source>
+        <translation>Circular, estable: un impulso la hace oscilar en torno a r0</translation>
+    </message>
+    <message>
+        <source>Circular, unstable: any nudge sends it in or out</source>
+        <translation>Circular, inestable: cualquier impulso la lleva hacia dentro o hacia fuera</translation>
+    </message>
+    <message>
+        <source>Circular at the ISCO: marginally stable</source>
+        <translation>Circular en la ISCO: marginalmente estable</translation>
+    </message>
+    <message>
+        <source>Bound: %1 to %2</source>
+        <translation>Ligada: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Separatrix: whirls ever closer to the circle at r = %1</source>
+        <translation>Separatriz: se enrolla cada vez más cerca del círculo en r = %1</translation>
+    </message>
+    <message>
+        <source>Plunging: no inner turning point</source>
+        <translation>En caída: no hay punto de retorno interior</translation>
+    </message>
+    <message>
+        <source>Unbound: no outer turning point</source>
+        <translation>No ligada: no hay punto de retorno exterior</translation>
+    </message>
+    <message>
+        <source>Inside the horizon: no orbit outside it</source>
+        <translation>Dentro del horizonte: ninguna órbita fuera de él</translation>
+    </message>
+    <message>
+        <source>diverges</source>
+        <translation>diverge</translation>
+    </message>
+    <message>
+        <source>%1 (classical)</source>
+        <translation>%1 (clásica)</translation>
+    </message>
+    <message>
+        <source>Energy drift</source>
+        <translation>Deriva de energía</translation>
+    </message>
+    <message>
+        <source>Energy drift, largest</source>
+        <translation>Deriva de energía, máxima</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Turning points</source>
+        <translation>Puntos de retorno</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, exact</source>
+        <translation>Avance del periastro, exacto</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, measured</source>
+        <translation>Avance del periastro, medido</translation>
+    </message>
+    <message>
+        <source>none yet: needs two periapses</source>
+        <translation>aún no hay: necesita dos pasos por el periastro</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizonte</translation>
+    </message>
+    <message>
+        <source>Ergosphere</source>
+        <translation>Ergosfera</translation>
+    </message>
+    <message>
+        <source>Photon orbit</source>
+        <translation>Órbita de fotones</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turn)</source>
+        <translation>%1 (%2 vuelta)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 turns)</source>
+        <translation>%1 (%2 vueltas)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Órbita</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
         <translation>No se pudo guardar el gráfico como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PotentialPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>horizonte</translation>
+    </message>
+    <message>
+        <source>ergo</source>
+        <translation>ergo</translation>
+    </message>
+    <message>
+        <source>photon</source>
+        <translation>fotón</translation>
+    </message>
+    <message>
+        <source>photon retro</source>
+        <translation>fotón retro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1</source>
+        <translation>Potencial efectivo para L = %1</translation>
     </message>
 </context>
 <context>

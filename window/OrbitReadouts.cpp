@@ -7,14 +7,22 @@
 #include "window/KeptOrbits.h"
 #include "window/OrbitRecord.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
+// The texts are gathered under the context OrbitReadouts: lupdate takes a free function's
+// context from the namespace round its tr() call.
+namespace OrbitReadouts {
 namespace {
 
+QString tr(const char* text) { return QCoreApplication::translate("OrbitReadouts", text); }
+
 constexpr int digits = 7;
-const QString noOrbit = QStringLiteral("none: the start made no orbit");
+
+// Made when the rows are, so that it is in the language installed then.
+QString noOrbit() { return tr("none: the start made no orbit"); }
 
 QString number(double v) { return QString::number(v, 'g', digits); }
 
@@ -23,6 +31,7 @@ QString degrees(double radians)
     return QString::number(radians * 180 / std::numbers::pi, 'g', digits) + QStringLiteral("°");
 }
 
+// The models carry their discoverers' names, the same in every language.
 QString modelText(Model model, double a)
 {
     switch (model) {
@@ -37,18 +46,18 @@ QString endText(const RunFacts& facts)
 {
     using Math::OrbitEnd;
     if (facts.missedTurn)
-        return QStringLiteral("ended: step too coarse (the exact orbit turns at r = ")
-               + QString::number(*facts.missedTurn, 'g', 4) + QStringLiteral(")");
+        return tr("ended: step too coarse (the exact orbit turns at r = %1)")
+            .arg(QString::number(*facts.missedTurn, 'g', 4));
     switch (facts.ended) {
-    case OrbitEnd::None: return QStringLiteral("not ended"); // whether or not it is stepping now
-    case OrbitEnd::FellToCentre: return QStringLiteral("ended: fell to the centre");
+    case OrbitEnd::None: return tr("not ended"); // whether or not it is stepping now
+    case OrbitEnd::FellToCentre: return tr("ended: fell to the centre");
     case OrbitEnd::CrossedHorizon:
-        return facts.startedInsideHorizon() ? QStringLiteral("ended: started inside the horizon")
-                                            : QStringLiteral("ended: crossed the horizon");
-    case OrbitEnd::NoCircularOrbit: return QStringLiteral("not started: no circular orbit at r0");
-    case OrbitEnd::NoRealEnergy: return QStringLiteral("not started: no real energy");
-    case OrbitEnd::NotFinite: return QStringLiteral("ended: a step was not a finite number");
-    case OrbitEnd::TrajectoryFull: return QStringLiteral("stopped: trajectory memory limit reached");
+        return facts.startedInsideHorizon() ? tr("ended: started inside the horizon")
+                                            : tr("ended: crossed the horizon");
+    case OrbitEnd::NoCircularOrbit: return tr("not started: no circular orbit at r0");
+    case OrbitEnd::NoRealEnergy: return tr("not started: no real energy");
+    case OrbitEnd::NotFinite: return tr("ended: a step was not a finite number");
+    case OrbitEnd::TrajectoryFull: return tr("stopped: trajectory memory limit reached");
     }
     return {};
 }
@@ -57,48 +66,46 @@ QString endText(const RunFacts& facts)
 QString coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
 {
     if (facts.startedInsideHorizon())
-        return QStringLiteral("∞ (inside the horizon from the start)");
+        return tr("∞ (inside the horizon from the start)");
     if (const auto crossed = facts.horizonTau)
-        return QStringLiteral("∞ (horizon crossed at τ = ") + QString::number(*crossed, 'f', 3)
-               + QStringLiteral(")");
+        return tr("∞ (horizon crossed at τ = %1)").arg(QString::number(*crossed, 'f', 3));
     return number(observer.t());
 }
 
 // A drift that is no number (a radius run down to 0) says so rather than "nan".
 QString driftText(double drift)
 {
-    return std::isfinite(drift) ? QString::number(drift, 'e', 3) : QStringLiteral("not a number here");
+    return std::isfinite(drift) ? QString::number(drift, 'e', 3) : tr("not a number here");
 }
 
 // A radius that may differ between the two directions of motion.
 QString bothWays(const std::optional<double>& prograde, const std::optional<double>& retrograde)
 {
     if (!prograde || !retrograde)
-        return QStringLiteral("none");
+        return tr("none");
     if (*prograde == *retrograde)
         return number(*prograde);
-    return number(*prograde) + QStringLiteral(" prograde, ") + number(*retrograde)
-           + QStringLiteral(" retrograde");
+    return tr("%1 prograde, %2 retrograde").arg(number(*prograde), number(*retrograde));
 }
 
-QString optionalNumber(const std::optional<double>& r) { return r ? number(*r) : QStringLiteral("none"); }
+QString optionalNumber(const std::optional<double>& r) { return r ? number(*r) : tr("none"); }
 
 QString turningText(const OrbitPhysics::Orbit& orbit)
 {
     const auto turns = OrbitPhysics::turningPoints(orbit);
     if (!turns)
-        return QStringLiteral("none: not bound");
+        return tr("none: not bound");
     const QString inner = number(turns->periapsis);
     const QString outer = number(turns->apoapsis);
     // Turning points that agree to every digit shown are a circle with its rounding.
     if (inner == outer)
-        return inner + QStringLiteral(" (circular)");
-    return inner + QStringLiteral(" to ") + outer;
+        return tr("%1 (circular)").arg(inner);
+    return tr("%1 to %2").arg(inner, outer);
 }
 
 QString perOrbit(const std::optional<double>& advance, const QString& otherwise)
 {
-    return advance ? degrees(*advance) + QStringLiteral(" per orbit") : otherwise;
+    return advance ? tr("%1 per orbit").arg(degrees(*advance)) : otherwise;
 }
 
 // A radius in a sentence: four digits are what a reader compares.
@@ -109,21 +116,16 @@ QString classText(const RadialMotion::Motion& motion)
 {
     using RadialMotion::OrbitClass;
     switch (motion.kind) {
-    case OrbitClass::StableCircular:
-        return QStringLiteral("Circular, stable: a nudge makes it oscillate about r0");
-    case OrbitClass::UnstableCircular:
-        return QStringLiteral("Circular, unstable: any nudge sends it in or out");
-    case OrbitClass::MarginallyStableCircular:
-        return QStringLiteral("Circular at the ISCO: marginally stable");
+    case OrbitClass::StableCircular: return tr("Circular, stable: a nudge makes it oscillate about r0");
+    case OrbitClass::UnstableCircular: return tr("Circular, unstable: any nudge sends it in or out");
+    case OrbitClass::MarginallyStableCircular: return tr("Circular at the ISCO: marginally stable");
     case OrbitClass::Bound:
-        return QStringLiteral("Bound: ") + briefly(1 / motion.band->ub) + QStringLiteral(" to ")
-               + briefly(1 / motion.band->ua);
+        return tr("Bound: %1 to %2").arg(briefly(1 / motion.band->ub), briefly(1 / motion.band->ua));
     case OrbitClass::Separatrix:
-        return QStringLiteral("Separatrix: whirls ever closer to the circle at r = ")
-               + briefly(1 / motion.band->ub);
-    case OrbitClass::Plunging: return QStringLiteral("Plunging: no inner turning point");
-    case OrbitClass::Unbound: return QStringLiteral("Unbound: no outer turning point");
-    case OrbitClass::InsideHorizon: return QStringLiteral("Inside the horizon: no orbit outside it");
+        return tr("Separatrix: whirls ever closer to the circle at r = %1").arg(briefly(1 / motion.band->ub));
+    case OrbitClass::Plunging: return tr("Plunging: no inner turning point");
+    case OrbitClass::Unbound: return tr("Unbound: no outer turning point");
+    case OrbitClass::InsideHorizon: return tr("Inside the horizon: no orbit outside it");
     }
     return {};
 }
@@ -135,8 +137,8 @@ QString exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitCl
     using RadialMotion::OrbitClass;
     if (kind == OrbitClass::UnstableCircular || kind == OrbitClass::MarginallyStableCircular
         || kind == OrbitClass::Separatrix)
-        return QStringLiteral("diverges");
-    return perOrbit(OrbitPhysics::exactAdvance(orbit), QStringLiteral("none: not bound"));
+        return tr("diverges");
+    return perOrbit(OrbitPhysics::exactAdvance(orbit), tr("none: not bound"));
 }
 
 // What only an orbit has: its energy, history and turning points.
@@ -144,75 +146,92 @@ void addOrbitReadouts(std::vector<Readout>& rows, const OrbitRecord& record)
 {
     const bool has = record.hasOrbit();
     const OrbitPhysics::Orbit& o = record.orbit();
-    const auto orNone = [has](const QString& text) { return has ? text : noOrbit; };
+    const auto orNone = [has](const QString& text) { return has ? text : noOrbit(); };
     const QString energy = o.model == Model::Newton
-                               ? number(OrbitPhysics::orbitEnergy(o)) + QStringLiteral(" (classical)")
+                               ? tr("%1 (classical)").arg(number(OrbitPhysics::orbitEnergy(o)))
                                : number(o.E);
     const OrbitObserver& observer = record.observer();
     const RunFacts facts = runFacts(&observer);
     rows.push_back({QStringLiteral("t"), QStringLiteral("t"), orNone(coordinateTimeText(observer, facts))});
     rows.push_back({QStringLiteral("E"), QStringLiteral("E"), orNone(energy)});
     rows.push_back({QStringLiteral("L"), QStringLiteral("L"), orNone(number(o.L))});
-    rows.push_back({QStringLiteral("energyDrift"), QStringLiteral("Energy drift"),
+    rows.push_back({QStringLiteral("energyDrift"), tr("Energy drift"),
                     orNone(driftText(OrbitPhysics::energyDrift(o, Math::rn, Math::dr, Math::dtau)))});
-    rows.push_back({QStringLiteral("energyDriftMax"), QStringLiteral("Energy drift, largest"),
+    rows.push_back({QStringLiteral("energyDriftMax"), tr("Energy drift, largest"),
                     orNone(driftText(observer.largestDrift()))});
     const RadialMotion::Motion motion = RadialMotion::classify(o);
-    rows.push_back({QStringLiteral("orbitClass"), QStringLiteral("Class"), orNone(classText(motion))});
-    rows.push_back(
-        {QStringLiteral("turningPoints"), QStringLiteral("Turning points"), orNone(turningText(o))});
-    rows.push_back({QStringLiteral("advanceExact"), QStringLiteral("Periapsis advance, exact"),
+    rows.push_back({QStringLiteral("orbitClass"), tr("Class"), orNone(classText(motion))});
+    rows.push_back({QStringLiteral("turningPoints"), tr("Turning points"), orNone(turningText(o))});
+    rows.push_back({QStringLiteral("advanceExact"), tr("Periapsis advance, exact"),
                     orNone(exactAdvanceText(o, motion.kind))});
-    rows.push_back({QStringLiteral("advanceMeasured"), QStringLiteral("Periapsis advance, measured"),
-                    orNone(perOrbit(record.observer().measuredAdvance(),
-                                    QStringLiteral("none yet: needs two periapses")))});
+    rows.push_back(
+        {QStringLiteral("advanceMeasured"), tr("Periapsis advance, measured"),
+         orNone(perOrbit(record.observer().measuredAdvance(), tr("none yet: needs two periapses")))});
 }
 
 void addRadii(std::vector<Readout>& rows, Model model, double a)
 {
     using SpecialRadii::isco;
     using SpecialRadii::photonOrbit;
-    rows.push_back({QStringLiteral("horizon"), QStringLiteral("Horizon"),
-                    optionalNumber(SpecialRadii::horizon(model, a))});
-    rows.push_back({QStringLiteral("ergosphere"), QStringLiteral("Ergosphere"),
-                    optionalNumber(SpecialRadii::ergosphere(model))});
     rows.push_back(
-        {QStringLiteral("photonOrbit"), QStringLiteral("Photon orbit"),
+        {QStringLiteral("horizon"), tr("Horizon"), optionalNumber(SpecialRadii::horizon(model, a))});
+    rows.push_back(
+        {QStringLiteral("ergosphere"), tr("Ergosphere"), optionalNumber(SpecialRadii::ergosphere(model))});
+    rows.push_back(
+        {QStringLiteral("photonOrbit"), tr("Photon orbit"),
          bothWays(photonOrbit(model, a, Direction::Prograde), photonOrbit(model, a, Direction::Retrograde))});
     rows.push_back({QStringLiteral("isco"), QStringLiteral("ISCO"),
                     bothWays(isco(model, a, Direction::Prograde), isco(model, a, Direction::Retrograde))});
 }
 
+// φ in degrees and in turns; "1 turn" as the number reads, not as it is: 0.9999999 shown as "1" is
+// one turn too.
+QString phiText(double phi)
+{
+    const QString turns = QString::number(phi / (2 * std::numbers::pi), 'g', digits);
+    const bool one = turns == QLatin1String("1") || turns == QLatin1String("-1");
+    return (one ? tr("%1 (%2 turn)") : tr("%1 (%2 turns)")).arg(degrees(phi), turns);
+}
+
+Readout modelRow(Model model, double a)
+{
+    return {QStringLiteral("model"), tr("Model"), modelText(model, a)};
+}
+
+Readout startRow(const OrbitStart& start) { return {QStringLiteral("start"), tr("Start"), describe(start)}; }
+
+Readout endRow(const OrbitRecord& record)
+{
+    return {QStringLiteral("ended"), tr("Orbit"),
+            endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))};
+}
+
 } // namespace
+} // namespace OrbitReadouts
 
 std::vector<Readout> orbitReadouts(const OrbitRecord& record)
 {
+    using namespace OrbitReadouts;
     const Model model = modelOf(Math::gr, Math::a);
-    const QString turns = QString::number(Math::phi / (2 * std::numbers::pi), 'g', digits);
-    // "1 turn" as the number reads, not as it is: 0.9999999 shown as "1" is one turn too.
-    const bool one = turns == QLatin1String("1") || turns == QLatin1String("-1");
     std::vector<Readout> rows = {
-        {QStringLiteral("model"), QStringLiteral("Model"), modelText(model, Math::a)},
+        modelRow(model, Math::a),
         {QStringLiteral("r"), QStringLiteral("r"), number(Math::rn)},
-        {QStringLiteral("phi"), QStringLiteral("φ"),
-         degrees(Math::phi) + QStringLiteral(" (") + turns
-             + (one ? QStringLiteral(" turn)") : QStringLiteral(" turns)"))},
+        {QStringLiteral("phi"), QStringLiteral("φ"), phiText(Math::phi)},
         {QStringLiteral("tau"), QStringLiteral("τ"), number(Math::tau)},
     };
     addOrbitReadouts(rows, record);
     addRadii(rows, model, Math::a);
-    rows.push_back({QStringLiteral("ended"), QStringLiteral("Orbit"),
-                    endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))});
+    rows.push_back(endRow(record));
     return rows;
 }
 
 std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
 {
+    using namespace OrbitReadouts;
     const OrbitStart& start = record.runStart();
     std::vector<Readout> rows = {
-        {QStringLiteral("model"), QStringLiteral("Model"),
-         modelText(modelOf(start.newton ? 0 : 1, start.spin), start.spin)},
-        {QStringLiteral("start"), QStringLiteral("Start"), describe(start)},
+        modelRow(modelOf(start.newton ? 0 : 1, start.spin), start.spin),
+        startRow(start),
     };
     std::vector<Readout> orbitRows;
     addOrbitReadouts(orbitRows, record);
@@ -220,7 +239,6 @@ std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
         for (const Readout& row : orbitRows)
             if (row.name == QLatin1String(name))
                 rows.push_back(row);
-    rows.push_back({QStringLiteral("ended"), QStringLiteral("Orbit"),
-                    endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))});
+    rows.push_back(endRow(record));
     return rows;
 }

@@ -38,16 +38,17 @@ std::vector<RadiusMark> radiusMarks(const OrbitPhysics::Orbit& o)
     using SpecialRadii::isco;
     using SpecialRadii::photonOrbit;
     std::vector<RadiusMark> marks = {
-        {horizonOf(o), OverlayStyle::horizon, QStringLiteral("horizon")},
-        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, QStringLiteral("ergo")},
-        {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit, QStringLiteral("photon")},
+        {horizonOf(o), OverlayStyle::horizon, PotentialPlot::tr("horizon")},
+        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, PotentialPlot::tr("ergo")},
+        {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit,
+         PotentialPlot::tr("photon")},
         {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco, QStringLiteral("ISCO")},
     };
     if (o.a != 0) {
         marks.push_back({photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit,
-                         QStringLiteral("photon retro")});
+                         PotentialPlot::tr("photon retro")});
         marks.push_back(
-            {isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, QStringLiteral("ISCO retro")});
+            {isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, PotentialPlot::tr("ISCO retro")});
     }
     return marks;
 }
@@ -149,7 +150,7 @@ void PotentialPlot::open() { m_graph->Event_Open(); }
 void PotentialPlot::Open(Graph& graph)
 {
     graph.Title->SetText(QString());
-    graph.XB->SetLabel(QStringLiteral("r (units of GM)"));
+    graph.XB->SetLabel(tr("r (units of GM)"));
     graph.YL->SetLabel(QStringLiteral("V_eff_(r)"));
     graph.XB->SetMinTPix(5);
     graph.YL->SetMinTPix(5);
@@ -194,8 +195,7 @@ void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
     m_vHigh = energies.high + 0.15 * span;
     m_graph->XB->SetRange(0, m_rMax);
     m_graph->YL->SetRange(m_vLow, m_vHigh);
-    m_graph->Title->SetText(QStringLiteral("Effective potential for L = ")
-                            + QString::number(orbit.L, 'g', 5));
+    m_graph->Title->SetText(tr("Effective potential for L = %1").arg(QString::number(orbit.L, 'g', 5)));
 }
 
 void PotentialPlot::DrawContent(Graph& graph)

@@ -4,6 +4,7 @@
 #include "sim/Model.h"
 #include "sim/OrbitPhysics.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct PotentialScene {
 // radii; the energy from the energy line to the top and the bottom, however close together they
 // lie, or where the potential has neither, over the curve around the orbit.
 class PotentialPlot : public GraphHost {
+    Q_DECLARE_TR_FUNCTIONS(PotentialPlot)
+
 public:
     // Makes the graph as a child of parent with the given size; open() opens it.
     PotentialPlot(QWidget* parent, int width, int height);
