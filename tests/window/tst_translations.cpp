@@ -1,19 +1,24 @@
 // The window in German and Spanish: the translations complete, Qt's own buttons translated too,
 // and every caption of the fixed layout fitting its control (a translation that does not fit is
 // shortened in the translation, not by moving controls). The same measure passes the English
-// captions and catches a caption that is too long.
+// captions and catches a caption that is too long. The Orbit Data window's rows are translated
+// too, their numbers as in English.
 #include "ControlNames.h"
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
 
 #include "app/App.h"
 #include "app/Translations.h"
+#include "window/OrbitDataWindow.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -149,6 +154,60 @@ QStringList untranslated(const QString& path)
     return missing;
 }
 
+// The Orbit Data window's rows after a Reset to the stable circle at r0 = 15 (Schwarzschild):
+// each value's name with its caption and its text, and the comparison's row captions.
+struct OrbitDataRows {
+    QMap<QString, QString> captions;
+    QMap<QString, QString> values;
+    QStringList comparisonCaptions;
+};
+
+OrbitDataRows orbitDataOfACircle(MainWndo& w)
+{
+    Math::r0 = 15;
+    Math::OmFrac = 1;
+    Math::a = 0;
+    Math::gr = 1;
+    w.PBReset_Action();
+    OrbitDataWindow data(w);
+    data.showBeside();
+    data.refresh();
+    OrbitDataRows rows;
+    // The caption sits left of its value, in the grid of the first tab.
+    const auto* grid = data.value(QStringLiteral("orbitClass"))->parentWidget()->findChild<QGridLayout*>();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QLayoutItem* caption = grid->itemAtPosition(row, 0);
+        const QLayoutItem* value = grid->itemAtPosition(row, 1);
+        if (!caption || !value) // a grid's first row is there before anything is put in it
+            continue;
+        const auto* label = qobject_cast<QLabel*>(value->widget());
+        rows.captions[label->objectName()] = qobject_cast<QLabel*>(caption->widget())->text();
+        rows.values[label->objectName()] = label->text();
+    }
+    const QTableWidget& table = data.comparison();
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.comparisonCaptions << table.verticalHeaderItem(row)->text();
+    return rows;
+}
+
+// Symbols and the ISCO's name, the same in every language.
+bool isSymbol(const QString& caption)
+{
+    static const QStringList symbols = {"t", "E", "L", "r", "φ", "τ", "ISCO"};
+    QString bare = caption;
+    return symbols.contains(bare.remove(QLatin1Char(':')));
+}
+
+// The captions among translated that are still the English ones, symbols aside.
+QStringList leftInEnglish(const QStringList& english, const QStringList& translated)
+{
+    QStringList left;
+    for (const QString& caption : translated)
+        if (english.contains(caption) && !isSymbol(caption))
+            left << caption;
+    return left;
+}
+
 } // namespace
 
 class TestTranslations : public WindowTest<MenuBarFixture> {
@@ -164,6 +223,8 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void theMeasureCatchesACaptionTooLong();
+    void orbitDataTranslated_data();
+    void orbitDataTranslated();
 
 private:
     // Opens the window in the language of locale.
@@ -242,6 +303,58 @@ void TestTranslations::theMeasureCatchesACaptionTooLong()
     for (const Misfit& misfit : misfitsOf(w()))
         named << misfit.control;
     QCOMPARE(named, (QStringList{"PB100", "GBDTau", "STLabel1"}));
+}
+
+void TestTranslations::orbitDataTranslated_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("circle");
+    QTest::addColumn<QString>("turningPoints");
+    QTest::addColumn<QString>("perOrbit");
+    QTest::addColumn<QString>("circular");
+    QTest::newRow("German") << "de_DE"
+                            << "Kreisbahn, stabil: ein Anstoß lässt sie um r0 schwingen"
+                            << "Umkehrpunkte:"
+                            << " pro Umlauf"
+                            << " (Kreisbahn)";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Circular, estable: un impulso la hace oscilar en torno a r0"
+                             << "Puntos de retorno:"
+                             << " por órbita"
+                             << " (circular)";
+}
+
+void TestTranslations::orbitDataTranslated()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, circle);
+    QFETCH(QString, turningPoints);
+    QFETCH(QString, perOrbit);
+    QFETCH(QString, circular);
+    QVERIFY(openIn(QStringLiteral("en_GB")));
+    const OrbitDataRows english = orbitDataOfACircle(w());
+    QCOMPARE(english.values[QStringLiteral("orbitClass")],
+             QStringLiteral("Circular, stable: a nudge makes it oscillate about r0"));
+    closeFixture();
+
+    QVERIFY(openIn(locale));
+    const OrbitDataRows translated = orbitDataOfACircle(w());
+    QCOMPARE(translated.captions.keys(), english.captions.keys()); // the names stay as they are
+    QCOMPARE(translated.values[QStringLiteral("orbitClass")], circle);
+    QCOMPARE(translated.captions[QStringLiteral("turningPoints")], turningPoints);
+    // The numbers as in English, only the words round them translated.
+    const QString advance = english.values[QStringLiteral("advanceExact")];
+    QVERIFY2(advance.endsWith(QStringLiteral(" per orbit")), qPrintable(advance));
+    QCOMPARE(translated.values[QStringLiteral("advanceExact")],
+             advance.chopped(QStringLiteral(" per orbit").size()) + perOrbit);
+    QCOMPARE(translated.values[QStringLiteral("turningPoints")], QStringLiteral("15") + circular);
+    QCOMPARE(translated.values[QStringLiteral("r")], english.values[QStringLiteral("r")]);
+
+    const QStringList left = leftInEnglish(english.captions.values(), translated.captions.values());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    const QStringList leftInComparison =
+        leftInEnglish(english.comparisonCaptions, translated.comparisonCaptions);
+    QVERIFY2(leftInComparison.isEmpty(), qPrintable(leftInComparison.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslations)
