@@ -6,7 +6,7 @@ void addStartOptions(OptionParser& parser, OrbitStart& start)
     parser.addValue("--r0", "R", "a number from 1e-75 to 1e75",
                     "initial radius in GM, 1e-75 to 1e75 (default 15)", numberIn(start.r0, minR0, maxR0));
     parser.addValue("--omfrac", "F", "a number from -1 to 1",
-                    "initial angular speed as a fraction of the circular one,\n"
+                    "initial angular speed as a fraction of the circular one, "
                     "-1 to 1, negative is retrograde (default 0)",
                     numberIn(start.omFrac, minOmFrac, maxOmFrac));
     parser.addValue("--spin", "A", "a number from 0 to 1", "spin of the central object, 0 to 1 (default 0)",

@@ -33,8 +33,10 @@ struct OrbitStart;
 // The recurrence is summed in the same steps but keeps the difference apart: dr = rn − rp is
 // carried from step to step, dr ← dr + dtau²·(acceleration), rf = rn + dr. Recomputed as
 // 2·rn − rp, a step's change would be rounded to the radius's last digit: at a million steps a
-// period and r = 10⁴ it is smaller than that digit, and the radius would never move. On the
-// window's steps the two forms agree to about 1e-12.
+// period and r = 10⁴ it is smaller than that digit, and the radius would never move. Over ten
+// thousand of the window's steps the two forms part by about 1e-11 relative, up to 1e-9 on an
+// unstable circle, which magnifies every difference; the carried form is the closer of the two
+// to the recurrence worked exactly.
 //
 // The members are written directly by the window's handlers, then InitVals() starts an orbit
 // and DoOne() advances it.

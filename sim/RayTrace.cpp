@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace LightRay {
 
@@ -51,9 +52,16 @@ struct RayEquations {
     double direction(const State& s) const { return s[2] + std::atan2(s[0] * phiRate(s[0], s[1]), s[1]); }
 };
 
-// The step's error against the tolerance: at most 1 for a step to keep.
+// The step's error against the tolerance: at most 1 for a step to keep. A step whose state or
+// error is no finite number (at a = 1 the ray may wind onto r = 1, where Δ and the azimuth's
+// denominators vanish together) is never kept: its ratio is infinite, and the step shrinks.
 double errorRatio(const State& state, const State& error)
 {
+    const auto finite = [](const State& s) {
+        return std::all_of(s.begin(), s.end(), [](double v) { return std::isfinite(v); });
+    };
+    if (!finite(state) || !finite(error))
+        return std::numeric_limits<double>::infinity();
     return std::max({std::abs(error[0]) / (tolerance * std::max(state[0], 1.0)),
                      std::abs(error[1]) / tolerance, std::abs(error[2]) / tolerance});
 }

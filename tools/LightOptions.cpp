@@ -20,7 +20,7 @@ void addLightOptions(OptionParser& parser, LightOptions& light)
     parser.addFlag("--light", "trace a light ray instead of an orbit (needs --b)",
                    [&light] { light.wanted = true; });
     parser.addValue("--b", "B", "a number from -1e6 to 1e6",
-                    "the ray's impact parameter in GM, -1e6 to 1e6: positive moves\nwith the spin, "
+                    "the ray's impact parameter in GM, -1e6 to 1e6: positive moves with the spin, "
                     "passing below the hole, negative against it",
                     [&light](std::string_view text) {
                         double b = 0;
@@ -30,7 +30,7 @@ void addLightOptions(OptionParser& parser, LightOptions& light)
                         return true;
                     });
     parser.addValue("--from", "D", "a number from 10 to 1e9",
-                    "the source's distance to the left of the hole, 10 to 1e9\n(default 1000, the window's)",
+                    "the source's distance to the left of the hole, 10 to 1e9 (default 1000, the window's)",
                     numberIn(light.from, minSource, maxSource));
     parser.addCheck([&light]() -> Result<void> {
         if (light.wanted && !light.b)

@@ -58,7 +58,7 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
             given.imageOnly = name;
     };
     parser.addValue("--image", "FILE", "a file name ending in .png, .svg or .pdf",
-                    "also draw the window's plot of the run into FILE, a PNG, SVG or PDF\nby its suffix",
+                    "also draw the window's plot of the run into FILE, a PNG, SVG or PDF by its suffix",
                     [&image](std::string_view text) {
                         const std::optional<ImageFormat> format = imageFormatOf(text);
                         if (!format)
@@ -115,19 +115,21 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addValue("--steps", "N", "a whole number from 0 to 100000000",
                     "number of steps, 0 to 100000000 (default 100)",
                     [steps, &given](std::string_view text) { return (given.steps = steps(text)); });
-    parser.addValue("--orbits", "N", "a whole number from 0 to 1000",
-                    "number of whole turns instead, 0 to 1000; a turn ends after at\nmost 100*tdiv steps",
-                    [&options](std::string_view text) {
-                        std::int64_t turns = 0;
-                        if (!numberIn<std::int64_t>(turns, 0, maxOrbits)(text))
-                            return false;
-                        options.orbits = turns;
-                        return true;
-                    });
+    parser.addValue(
+        "--orbits", "N", "a whole number from 0 to 1000",
+        "number of whole turns instead, 0 to 1000, each ended as the window's One Orbit ends one; "
+        "a turn ends after at most 100*tdiv steps",
+        [&options](std::string_view text) {
+            std::int64_t turns = 0;
+            if (!numberIn<std::int64_t>(turns, 0, maxOrbits)(text))
+                return false;
+            options.orbits = turns;
+            return true;
+        });
     parser.addValue("--nudge", "STEP:DV",
                     "STEP:DV, a step from 0 to 100000000 and a fraction from -1 to 1, not 0",
-                    "push the particle radially after step STEP by DV times the\n"
-                    "circular speed at its radius (DV > 0 outward), as Orbit > Nudge\n"
+                    "push the particle radially after step STEP by DV times the "
+                    "circular speed at its radius (DV > 0 outward), as Orbit > Nudge "
                     "does in the window; may be given again for more nudges",
                     [&options](std::string_view text) { return readNudge(text, options.nudges); });
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV",
@@ -259,7 +261,8 @@ std::string traceUsage()
              "  captured       true when the ray falls in\n"
              "  r_min          its closest approach (null when captured)\n"
              "  deflection_exact_deg\n"
-             "                 its bending, from the exact integral (null when captured)\n"
+             "                 its bending, from the exact integral (null when captured, or\n"
+             "                 where it diverges, within a double of a threshold)\n"
              "  deflection_measured_deg\n"
              "                 the traced ray's turn from start to end (null unless it\n"
              "                 escaped)\n"

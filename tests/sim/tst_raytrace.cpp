@@ -30,6 +30,8 @@ private slots:
     void capturedRayEndsOnTheHorizon();
     void windsNearTheThreshold_data();
     void windsNearTheThreshold();
+    void extremalThresholdStaysFinite_data();
+    void extremalThresholdStaysFinite();
 };
 
 void TestRayTrace::bendingAgainstExact_data()
@@ -121,6 +123,30 @@ void TestRayTrace::windsNearTheThreshold()
     const TracedRay falling = traceRay(a, bc * (1 - 1e-6), distantSource);
     QCOMPARE(falling.ended, RayEnd::CrossedHorizon);
     QVERIFY2(swept(falling) > 3 * pi, qPrintable(text(swept(falling))));
+}
+
+void TestRayTrace::extremalThresholdStaysFinite_data()
+{
+    QTest::addColumn<double>("b");
+    QTest::newRow("on the threshold") << 2.0;
+    QTest::newRow("a double above") << std::nextafter(2.0, 3.0);
+    QTest::newRow("three doubles above") << 2.0000000000000013;
+    QTest::newRow("a double below") << std::nextafter(2.0, 1.0);
+}
+
+// At a = 1 the prograde photon orbit lies on the horizon, r = 1, where Δ = (r − 1)² and the
+// azimuth's denominators vanish together: a ray on its threshold b = 2 winds onto it for ever.
+// Whatever the tracer makes of it, every point is a number, none inside the horizon.
+void TestRayTrace::extremalThresholdStaysFinite()
+{
+    QFETCH(double, b);
+    const TracedRay ray = traceRay(1, b, LightRay::farSource);
+    QVERIFY(ray.ended != RayEnd::Escaped || ray.deflection);
+    for (const RayPoint& p : ray.points) {
+        QVERIFY2(std::isfinite(p.lambda) && std::isfinite(p.r) && std::isfinite(p.phi),
+                 qPrintable(text(p.lambda) + " " + text(p.r) + " " + text(p.phi)));
+        QVERIFY2(p.r >= 1, qPrintable(text(p.r)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRayTrace)
