@@ -22,15 +22,15 @@ public:
 
 // A precessing Kerr orbit, where dt/dtau costs the most: r0 = 12 at 0.9 of the circular speed,
 // a = 0.5, 1000 steps per period.
-void startKerrOrbit()
+void startKerrOrbit(Math& sim)
 {
-    Math::r0 = 12;
-    Math::OmFrac = 0.9;
-    Math::a = 0.5;
-    Math::gr = 1;
-    Math::tdiv = 1000;
-    Math::twopi = 6.2831853;
-    Math::InitVals();
+    sim.r0 = 12;
+    sim.OmFrac = 0.9;
+    sim.a = 0.5;
+    sim.gr = 1;
+    sim.tdiv = 1000;
+    sim.twopi = 6.2831853;
+    sim.InitVals();
 }
 
 // Nanoseconds per point fed to the observer, which the Orbit Data window adds to every stored
@@ -38,30 +38,31 @@ void startKerrOrbit()
 void BM_ObserverAddPoint(benchmark::State& state)
 {
     QuietHost host;
-    Math::SetHost(&host);
-    startKerrOrbit();
+    Math sim;
+    sim.SetHost(&host);
+    startKerrOrbit(sim);
     std::vector<double> radii;
     std::vector<double> azimuths;
     std::vector<double> changes;
-    for (int i = 0; i < 100'000 && !Math::bad; ++i) {
-        Math::DoOne();
-        radii.push_back(Math::rn);
-        azimuths.push_back(Math::phi);
-        changes.push_back(Math::dr);
+    for (int i = 0; i < 100'000 && !sim.bad; ++i) {
+        sim.DoOne();
+        radii.push_back(sim.rn);
+        azimuths.push_back(sim.phi);
+        changes.push_back(sim.dr);
     }
     OrbitObserver observer;
-    const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit();
-    observer.restart(orbit, Math::dtau);
+    const OrbitPhysics::Orbit orbit = OrbitPhysics::currentOrbit(sim);
+    observer.restart(orbit, sim.dtau);
     std::size_t i = 0;
     for (auto _ : state) {
         observer.addPoint(radii[i], azimuths[i], changes[i]);
         if (++i == radii.size()) {
             i = 0;
-            observer.restart(orbit, Math::dtau);
+            observer.restart(orbit, sim.dtau);
         }
     }
     benchmark::DoNotOptimize(observer.t());
-    Math::SetHost(nullptr);
+    sim.SetHost(nullptr);
     state.SetItemsProcessed(state.iterations());
 }
 

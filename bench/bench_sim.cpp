@@ -24,15 +24,15 @@ public:
 
 // A precessing bound orbit: r0 = 15 at 0.9 of the circular speed, relativity on, 1000 steps
 // per period.
-void startPrecessingOrbit()
+void startPrecessingOrbit(Math& sim)
 {
-    Math::r0 = 15;
-    Math::OmFrac = 0.9;
-    Math::a = 0;
-    Math::gr = 1;
-    Math::tdiv = 1000;
-    Math::twopi = Math::windowTwoPi;
-    Math::InitVals();
+    sim.r0 = 15;
+    sim.OmFrac = 0.9;
+    sim.a = 0;
+    sim.gr = 1;
+    sim.tdiv = 1000;
+    sim.twopi = Math::windowTwoPi;
+    sim.InitVals();
 }
 
 // Nanoseconds per DoOne with its point stored. The store is reserved and its pages touched up
@@ -43,18 +43,19 @@ void BM_DoOne(benchmark::State& state)
     StoringHost host;
     host.points.assign(static_cast<std::size_t>(state.max_iterations) + 1, Point(0, 0));
     host.points.clear();
-    Math::SetHost(&host);
-    startPrecessingOrbit();
+    Math sim;
+    sim.SetHost(&host);
+    startPrecessingOrbit(sim);
     for (auto _ : state) {
-        Math::DoOne();
-        if (Math::bad) {
+        sim.DoOne();
+        if (sim.bad) {
             state.PauseTiming();
-            startPrecessingOrbit();
+            startPrecessingOrbit(sim);
             state.ResumeTiming();
         }
     }
     benchmark::DoNotOptimize(host.points.data());
-    Math::SetHost(nullptr);
+    sim.SetHost(nullptr);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -62,15 +63,16 @@ void BM_DoOne(benchmark::State& state)
 std::vector<double> orbitNumbers()
 {
     StoringHost host;
-    Math::SetHost(&host);
-    startPrecessingOrbit();
+    Math sim;
+    sim.SetHost(&host);
+    startPrecessingOrbit(sim);
     std::vector<double> numbers;
-    for (int step = 0; step < 10'000 && !Math::bad; ++step) {
-        Math::DoOne();
+    for (int step = 0; step < 10'000 && !sim.bad; ++step) {
+        sim.DoOne();
         const Point& p = host.points.back();
-        numbers.insert(numbers.end(), {Math::tau, Math::rn, Math::phi, p.x(), p.y()});
+        numbers.insert(numbers.end(), {sim.tau, sim.rn, sim.phi, p.x(), p.y()});
     }
-    Math::SetHost(nullptr);
+    sim.SetHost(nullptr);
     return numbers;
 }
 

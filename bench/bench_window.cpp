@@ -50,7 +50,7 @@ public:
     // orbit failed on the way.
     bool grow(std::size_t points)
     {
-        while (window.thePoints.size() < points && !Math::bad)
+        while (window.thePoints.size() < points && !window.sim().bad)
             window.PB500_Action();
         return window.thePoints.size() == points;
     }
@@ -92,7 +92,7 @@ void pressRepeatedly(benchmark::State& state, OrbitWindow& orbit)
         orbit.window.PB500_Action();
         state.PauseTiming();
         QApplication::processEvents();
-        if (Math::bad || orbit.window.thePoints.size() >= restartAfter)
+        if (orbit.window.sim().bad || orbit.window.thePoints.size() >= restartAfter)
             orbit.restart();
         state.ResumeTiming();
     }
@@ -135,7 +135,7 @@ void BM_RunTick(benchmark::State& state)
     }
     for (auto _ : state) {
         orbit.window.TMCont_Action();
-        if (Math::bad) {
+        if (orbit.window.sim().bad) {
             state.PauseTiming();
             orbit.restart();
             state.ResumeTiming();

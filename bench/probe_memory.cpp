@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     const long long emptyKb = peakResidentKb();
 
     runMillionPoints(window);
-    if (Math::bad || window.thePoints.size() != std::size_t(points)) {
+    if (window.sim().bad || window.thePoints.size() != std::size_t(points)) {
         std::fprintf(stderr, "the orbit failed before a million points\n");
         return 1;
     }

@@ -87,13 +87,19 @@ private:
 // user nothing new, so both stay silent here.
 class ReplayHost : public OrbitHost {
 public:
-    ReplayHost(const RunSpan& span, BlockWriter& rows) : m_span(span), m_rows(rows), m_nudges(span.nudges) {}
+    ReplayHost(Math& sim, const RunSpan& span, BlockWriter& rows)
+        : m_sim(sim),
+          m_span(span),
+          m_rows(rows),
+          m_nudges(span.nudges)
+    {
+    }
 
     void AppendPoint(const Point& point) override
     {
         if (m_step >= m_span.firstStep)
-            m_rows.add({m_step, Math::tau, Math::rn, Math::phi, point.x(), point.y()});
-        m_nudges.applyAfter(m_step);
+            m_rows.add({m_step, m_sim.tau, m_sim.rn, m_sim.phi, point.x(), point.y()});
+        m_nudges.applyAfter(m_sim, m_step);
         ++m_step;
     }
     void DrawPoint(double, double) override {}
@@ -105,50 +111,28 @@ public:
     std::int64_t nextStep() const { return m_step; }
 
 private:
+    Math& m_sim;
     const RunSpan& m_span;
     BlockWriter& m_rows;
     Nudging::Schedule m_nudges;
     std::int64_t m_step = 0;
 };
 
-// Puts Math back as it was, however the replay ends, and lends it back to its owner for the
-// caller's progress: the owner's run may step in the meantime, and the replay goes on from its
-// own state afterwards.
-class MathBorrowed {
-public:
-    MathBorrowed() : m_owners(Math::Save()) {}
-    ~MathBorrowed() { Math::Restore(m_owners); }
-    MathBorrowed(const MathBorrowed&) = delete;
-    MathBorrowed& operator=(const MathBorrowed&) = delete;
-
-    bool report(const Progress& progress, std::int64_t rows)
-    {
-        const Math::State replaying = Math::Save();
-        Math::Restore(m_owners);
-        const bool goOn = progress(rows);
-        m_owners = Math::Save();
-        Math::Restore(replaying);
-        return goOn;
-    }
-
-private:
-    Math::State m_owners;
-};
-
-// Progress is told between steps, never from inside one, so that Math is whole when it is lent.
-bool replay(const RunSpan& span, BlockWriter& rows, MathBorrowed& borrowed, const Progress& progress)
+// Progress is told between steps, never from inside one.
+bool replay(const RunSpan& span, BlockWriter& rows, const Progress& progress)
 {
-    ReplayHost host(span, rows);
-    Math::SetHost(&host);
-    Math::SetStart(span.start);
-    Math::InitVals();
+    Math sim;
+    ReplayHost host(sim, span, rows);
+    sim.SetHost(&host);
+    sim.SetStart(span.start);
+    sim.InitVals();
     const std::int64_t end = span.firstStep + span.count;
     std::int64_t reported = rows.handed();
-    while (host.nextStep() < end && !Math::bad && rows.ok()) {
-        Math::DoOne();
+    while (host.nextStep() < end && !sim.bad && rows.ok()) {
+        sim.DoOne();
         if (progress && rows.handed() != reported) {
             reported = rows.handed();
-            if (!borrowed.report(progress, reported))
+            if (!progress(reported))
                 return false;
         }
     }
@@ -188,9 +172,8 @@ bool write(const std::vector<RunSpan>& spans, const Sink& sink, const Progress& 
     if (!sink(Header))
         return false;
     BlockWriter rows(sink);
-    MathBorrowed borrowed;
     for (const RunSpan& span : spans)
-        if (!replay(span, rows, borrowed, progress))
+        if (!replay(span, rows, progress))
             return false;
     return rows.flush();
 }

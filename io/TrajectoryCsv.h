@@ -38,14 +38,13 @@ struct RunSpan {
 using Sink = std::function<bool(std::string_view)>;
 
 // Told the number of rows handed to the sink so far, after each block of them; false to stop.
-// Math is its owner's again while it runs, so the owner may handle events meanwhile, its own
-// run stepping among them.
+// The owner may handle events meanwhile, its own run stepping among them: the replay runs in a
+// simulation of its own.
 using Progress = std::function<bool(std::int64_t rows)>;
 
 // Writes the header and the rows of every span, in order. A trajectory keeps only x and y of a
-// point, so each span's run is integrated again from its start, through Math exactly as the
-// window did, with its nudges at their steps, up to the span's last step; Math's state and host
-// are put back afterwards.
+// point, so each span's run is integrated again from its start, in a simulation of its own
+// exactly as the window's ran, with its nudges at their steps, up to the span's last step.
 // Returns false as soon as the sink fails or progress says stop.
 bool write(const std::vector<RunSpan>& spans, const Sink& sink, const Progress& progress = {});
 

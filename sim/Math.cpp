@@ -1,39 +1,23 @@
 #include "sim/Math.h"
 
 #include "sim/OrbitHost.h"
-#include "sim/OrbitStart.h"
+#include "sim/OrbitModel.h"
 #include "sim/Point.h"
-#include "sim/SpecialRadii.h"
 
 #include <cmath>
 #include <limits>
 
-namespace Math {
-
 namespace {
 
-// The models' formulas are written term by term as the table in Math.h gives them, so that
-// every build rounds them the same way.
-double radialAcceleration(double r)
-{
-    const double r2 = r * r;
-    const double r3 = r2 * r;
-    const double r4 = r2 * r2;
-    if (a == 0)
-        return -1 / r2 + L * L / r3 - 3 * static_cast<double>(gr) * L * L / r4;
-    return -1 / r2 + (a * a * (1 - E * E) + L * L) / r3 - 3 * (L - a * E) * (L - a * E) / r4;
-}
+// Chosen at every step, not once a start: the window may change a and gr between a start
+// and the restart that follows, and the steps in between have always used the new ones.
+const OrbitModel& modelNow(const Math& sim) { return orbitModel(modelOf(sim.gr, sim.a)); }
 
-double angularSpeed(double r)
-{
-    if (a == 0)
-        return L / (r * r);
-    return (2 * E * a / r + L - 2 * L / r) / (r * r + a * a - 2 * r);
-}
+} // namespace
 
 // The rest of a start whose circular orbit exists: the conserved quantities, the step and
 // the start point.
-void startFromCircularSpeed(const StartValues& values)
+void Math::startFromCircularSpeed(const StartValues& values)
 {
     Omega = values.Omega;
     if (values.E2 < 0) {
@@ -49,28 +33,26 @@ void startFromCircularSpeed(const StartValues& values)
         dr = 0;
         tau = 0;
     }
-    state.host->AppendPoint(Point(rn, 0));
-    state.host->DrawPoint(rn, 0);
+    host->AppendPoint(Point(rn, 0));
+    host->DrawPoint(rn, 0);
 }
 
 // Ends the orbit from a step: the caller has changed nothing yet.
-void fail(OrbitEnd why)
+void Math::fail(OrbitEnd why)
 {
     bad = true;
     ended = why;
-    state.host->Beep();
+    host->Beep();
 }
 
-std::int64_t callLimit()
+std::int64_t Math::callLimit() const
 {
     constexpr std::int64_t turnsAllowed = 100;
     constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     return tdiv > largest / turnsAllowed ? largest : turnsAllowed * tdiv;
 }
 
-} // namespace
-
-void SetDefaults()
+void Math::SetDefaults()
 {
     r0 = Defaults::r0;
     OmFrac = Defaults::OmFrac;
@@ -80,9 +62,9 @@ void SetDefaults()
     twopi = windowTwoPi;
 }
 
-void Reset() { state = State{.host = state.host}; }
+void Math::Reset() { *this = Math{.host = host}; }
 
-void SetStart(const OrbitStart& start)
+void Math::SetStart(const OrbitStart& start)
 {
     r0 = start.r0;
     OmFrac = start.omFrac;
@@ -92,18 +74,12 @@ void SetStart(const OrbitStart& start)
     twopi = windowTwoPi;
 }
 
-State Save() { return state; }
-
-void Restore(const State& saved) { state = saved; }
-
-void SetHost(OrbitHost* host) { state.host = host; }
-
-void InitVals()
+void Math::InitVals()
 {
     bad = false;
     ended = OrbitEnd::None;
     rn = r0;
-    const StartValues values = startValues(r0, OmFrac, a, gr); // OmFrac = 0 counts as retrograde
+    const StartValues values = modelNow(*this).start(*this); // OmFrac = 0 counts as retrograde
     if (values.circular) {
         OmegaC = values.OmegaC;
         startFromCircularSpeed(values);
@@ -112,27 +88,26 @@ void InitVals()
         // must not step from a half-initialised orbit.
         bad = true;
         ended = OrbitEnd::NoCircularOrbit;
-        state.host->MsgBox("Circular orbit impossible.");
+        host->MsgBox("Circular orbit impossible.");
     }
-    state.host->UpdateScreen();
+    host->UpdateScreen();
 }
 
-void DoOne()
+void Math::DoOne()
 {
     if (bad)
         return;
-    const double change = dr + dtau * dtau * radialAcceleration(rn);
+    const OrbitModel& model = modelNow(*this);
+    const double change = dr + dtau * dtau * model.radialAcceleration(*this, rn);
     rf = rn + change;
-    const double step = dtau * angularSpeed(0.5 * (rf + rn));
+    const double step = dtau * model.angularSpeed(*this, 0.5 * (rf + rn));
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.
     if (!std::isfinite(rf)) {
         fail(OrbitEnd::NotFinite);
         return;
     }
-    // In these coordinates the Kerr azimuth diverges at the horizon and runs backwards inside
-    // it; the particle has left the part of the plane that the picture can show.
-    if (a != 0 && rf <= SpecialRadii::horizon(a)) {
+    if (model.reachesHorizon(*this, rf)) {
         fail(OrbitEnd::CrossedHorizon);
         return;
     }
@@ -152,13 +127,13 @@ void DoOne()
     dr = change;
     const double x = rn * std::cos(phi);
     const double y = rn * std::sin(phi);
-    state.host->AppendPoint(Point(x, y));
-    state.host->DrawPoint(x, y);
+    host->AppendPoint(Point(x, y));
+    host->DrawPoint(x, y);
 }
 
-bool HasTurnedSince(double phi0) { return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi); }
+bool Math::HasTurnedSince(double phi0) const { return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi); }
 
-std::int64_t StepOneOrbit()
+std::int64_t Math::StepOneOrbit()
 {
     const double phi0 = phi;
     const std::int64_t limit = callLimit();
@@ -171,5 +146,3 @@ std::int64_t StepOneOrbit()
     }
     return calls;
 }
-
-} // namespace Math

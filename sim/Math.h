@@ -4,23 +4,17 @@
 
 class OrbitHost;
 struct OrbitStart;
+struct StartValues;
 
-// The one orbit simulation of the process: a test particle in the equatorial plane of a
-// central object, advanced in steps of proper time.
+// An orbit simulation: a test particle in the equatorial plane of a central object, advanced in
+// steps of proper time. It is a plain value: its owner holds it (the window, the trace tool, an
+// export that replays a run beside the window's own), and several may run at once.
 //
 // Units are geometric, G = M = c = 1 ("units of GM"): radii and the spin a in GM/c², times in
 // GM/c³, angular speeds in c³/GM.
 //
-// Three models share one code path; gr (1 = relativistic terms on) and whether a is exactly 0
-// choose among them:
-//
-//   model          gr   a     radial acceleration d²r/dtau²                 angular speed dphi/dtau
-//   Newtonian      0    0     −1/r² + L²/r³                                 L/r²
-//   Schwarzschild  1    0     −1/r² + L²/r³ − 3·L²/r⁴                       L/r²
-//   Kerr           any  ≠ 0   −1/r² + (a²·(1 − E²) + L²)/r³ − 3·(L − a·E)²/r⁴
-//                                                           (2·E·a/r + L − 2·L/r) / (r² + a² − 2·r)
-//
-// The Kerr row has no gr term: the window keeps a at 0 whenever gr is 0.
+// The models (OrbitModel.h) give the radial acceleration and the angular speed; gr (1 =
+// relativistic terms on) and whether a is exactly 0 choose among them, at every step.
 //
 // Conserved along an orbit: the energy E and the angular momentum L per unit rest mass, both
 // fixed by InitVals from a start at r0 with no radial velocity and dphi/dtau = Omega.
@@ -38,26 +32,41 @@ struct OrbitStart;
 // unstable circle, which magnifies every difference; the carried form is the closer of the two
 // to the recurrence worked exactly.
 //
-// The members are written directly by the window's handlers, then InitVals() starts an orbit
-// and DoOne() advances it.
-namespace Math {
+// The parameters are written directly by the owner, then InitVals() starts an orbit and DoOne()
+// advances it.
+class Math {
+public:
+    // Why the orbit ended: set together with bad, so that a caller can say what happened instead
+    // of only that something did.
+    enum class OrbitEnd {
+        None,            // running, or never started
+        FellToCentre,    // a step would have reached a negative radius
+        CrossedHorizon,  // a Kerr step reached the outer horizon
+        NoCircularOrbit, // InitVals found no circular orbit at r0 in the chosen direction
+        NoRealEnergy,    // InitVals found E² < 0
+        NotFinite,       // a step's new radius or azimuth increment was not a finite number
+        TrajectoryFull,  // the host's store of points is full; the state is whole and may go on
+    };
 
-// Why the orbit ended: set together with bad, so that a caller can say what happened instead
-// of only that something did.
-enum class OrbitEnd {
-    None,            // running, or never started
-    FellToCentre,    // a step would have reached a negative radius
-    CrossedHorizon,  // a Kerr step reached the outer horizon
-    NoCircularOrbit, // InitVals found no circular orbit at r0 in the chosen direction
-    NoRealEnergy,    // InitVals found E² < 0
-    NotFinite,       // a step's new radius or azimuth increment was not a finite number
-    TrajectoryFull,  // the host's store of points is full; the state is whole and may go on
-};
+    // The window's value of twopi: this decimal, not 2π in full precision, so that orbits and
+    // their step sizes come out as the window has always drawn them (a circle closes after tdiv
+    // steps).
+    static constexpr double windowTwoPi = 6.2831853;
 
-// The whole simulation as one value: the parameters, what InitVals derives from them, the
-// running state and the installed host. Every member is zero, false or None until first written.
-struct State {
-    // Parameters, set by the window before InitVals.
+    // The parameters the window opens with: a circular-speed fraction 0 (a radial fall) from
+    // radius 15 around an object without spin, relativity on, 100 steps per circular period. The
+    // window's controls start in the same positions.
+    struct Defaults {
+        static constexpr double r0 = 15;
+        static constexpr double OmFrac = 0;
+        static constexpr double a = 0;
+        static constexpr std::int64_t gr = 1;
+        static constexpr std::int64_t tdiv = 100;
+    };
+
+    // Every member is zero, false or None until first written.
+
+    // Parameters, set by the owner before InitVals.
     double r0 = 0; // initial radius
     // initial angular speed as a signed fraction of the circular one; ≤ 0 retrograde or none
     double OmFrac = 0;
@@ -90,98 +99,56 @@ struct State {
 
     OrbitHost* host = nullptr; // receives points, messages and beeps (SetHost)
 
-    friend bool operator==(const State&, const State&) = default;
+    friend bool operator==(const Math&, const Math&) = default;
+
+    // Sets the parameters to Defaults and twopi to windowTwoPi; the derived and running state
+    // stay.
+    void SetDefaults();
+
+    // Puts every member but the host back to its first value: zero, false, None.
+    void Reset();
+
+    // Sets the parameters to a start, with twopi the window's: the run the window makes from it.
+    void SetStart(const OrbitStart& start);
+
+    // Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
+    // it must be installed before the first InitVals.
+    void SetHost(OrbitHost* receiver) { host = receiver; }
+
+    // Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp,
+    // dr and tau, clears bad and ended, then appends and draws the start point (rn, 0) and updates
+    // the screen.
+    // With no circular orbit at r0 in the chosen direction it shows "Circular orbit impossible.",
+    // sets bad (ended = NoCircularOrbit, both before the message shows) and changes nothing else
+    // but rn. A start without a real energy (E² < 0) sets bad (ended = NoRealEnergy) and keeps L,
+    // dtau, phi, rp, dr and tau, but its start point is still appended and drawn.
+    void InitVals();
+
+    // Advances the particle by one step of proper time, then appends and draws the new point; it
+    // never updates the screen. A step that would reach a negative radius (ended = FellToCentre),
+    // one that would reach the model's horizon (ended = CrossedHorizon: a spin a ≠ 0 and r ≤
+    // 1 + √(1 − a²)), or one whose new radius or azimuth increment is not finite (ended =
+    // NotFinite: a division by a vanishing denominator near a horizon, or an overflow), beeps
+    // once, sets bad and changes neither rn, rp, dr, phi, dphi nor tau.
+    void DoOne();
+
+    // Calls DoOne until the azimuth has turned by twopi from where it was, less half the last
+    // step so that a circular orbit stops after exactly tdiv steps. The turn is measured in the
+    // direction of motion: a bound retrograde orbit never gains azimuth and would otherwise loop
+    // forever. It also stops when a step fails, or after 100·tdiv calls, because some orbits
+    // never complete a turn without failing either (an escaping particle sweeps less than half a
+    // turn).
+    // Returns the number of DoOne calls made; none when bad is already set. Neither beeps nor
+    // updates the screen: that is the caller's part.
+    std::int64_t StepOneOrbit();
+
+    // Whether the azimuth has turned once from phi0 as StepOneOrbit counts a turn: by twopi less
+    // half the last step, in the direction of motion. After StepOneOrbit returns with bad unset,
+    // false means it stopped at its 100·tdiv calls without completing the turn.
+    bool HasTurnedSince(double phi0) const;
+
+private:
+    void startFromCircularSpeed(const StartValues& values);
+    void fail(OrbitEnd why);
+    std::int64_t callLimit() const;
 };
-
-// The one simulation of the process.
-inline State state;
-
-// Its members under the names the window and the formulas read and write them by.
-inline double& r0 = state.r0;
-inline double& OmFrac = state.OmFrac;
-inline double& a = state.a;
-inline std::int64_t& gr = state.gr;
-inline std::int64_t& tdiv = state.tdiv;
-inline double& twopi = state.twopi;
-inline double& OmegaC = state.OmegaC;
-inline double& Omega = state.Omega;
-inline double& E = state.E;
-inline double& L = state.L;
-inline double& dtau = state.dtau;
-inline double& rp = state.rp;
-inline double& rn = state.rn;
-inline double& rf = state.rf;
-inline double& dr = state.dr;
-inline double& phi = state.phi;
-inline double& dphi = state.dphi;
-inline double& tau = state.tau;
-inline bool& bad = state.bad;
-inline OrbitEnd& ended = state.ended;
-inline bool& RSFlag = state.RSFlag;
-
-// The window's value of twopi: this decimal, not 2π in full precision, so that orbits and their
-// step sizes come out as the window has always drawn them (a circle closes after tdiv steps).
-inline constexpr double windowTwoPi = 6.2831853;
-
-// The parameters the window opens with: a circular-speed fraction 0 (a radial fall) from radius
-// 15 around an object without spin, relativity on, 100 steps per circular period. The window's
-// controls start in the same positions.
-namespace Defaults {
-inline constexpr double r0 = 15;
-inline constexpr double OmFrac = 0;
-inline constexpr double a = 0;
-inline constexpr std::int64_t gr = 1;
-inline constexpr std::int64_t tdiv = 100;
-} // namespace Defaults
-
-// Sets the parameters to Defaults and twopi to windowTwoPi; the derived and running state stay.
-void SetDefaults();
-
-// Puts every member of the state but the host back to its value at process start: zero, false,
-// None.
-void Reset();
-
-// Sets the parameters to a start, with twopi the window's: the run the window makes from it.
-void SetStart(const OrbitStart& start);
-
-// The whole state, host included, as one value: a replay of an earlier run borrows the module
-// and gives it back as it found it.
-State Save();
-void Restore(const State& state);
-
-// Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
-// it must be installed before the first InitVals.
-void SetHost(OrbitHost* host);
-
-// Starts an orbit from the parameters: derives OmegaC, Omega, E, L and dtau, resets phi, rp, dr
-// and tau, clears bad and ended, then appends and draws the start point (rn, 0) and updates the
-// screen.
-// With no circular orbit at r0 in the chosen direction it shows "Circular orbit impossible.",
-// sets bad (ended = NoCircularOrbit, both before the message shows) and changes nothing else but
-// rn. A start without a real energy (E² < 0) sets bad (ended = NoRealEnergy) and keeps L, dtau,
-// phi, rp, dr and tau, but its start point is still appended and drawn.
-void InitVals();
-
-// Advances the particle by one step of proper time, then appends and draws the new point; it
-// never updates the screen. A step that would reach a negative radius (ended = FellToCentre),
-// with a spin a ≠ 0 one that would reach the outer horizon r ≤ 1 + √(1 − a²) (ended =
-// CrossedHorizon), or one whose new radius or azimuth increment is not finite (ended =
-// NotFinite: a division by a vanishing denominator near a horizon, or an overflow), beeps
-// once, sets bad and changes neither rn, rp, dr, phi, dphi nor tau.
-void DoOne();
-
-// Calls DoOne until the azimuth has turned by twopi from where it was, less half the last step
-// so that a circular orbit stops after exactly tdiv steps. The turn is measured in the direction
-// of motion: a bound retrograde orbit never gains azimuth and would otherwise loop forever.
-// It also stops when a step fails, or after 100·tdiv calls, because some orbits never complete a
-// turn without failing either (an escaping particle sweeps less than half a turn).
-// Returns the number of DoOne calls made; none when bad is already set. Neither beeps nor
-// updates the screen: that is the caller's part.
-std::int64_t StepOneOrbit();
-
-// Whether the azimuth has turned once from phi0 as StepOneOrbit counts a turn: by twopi less
-// half the last step, in the direction of motion. After StepOneOrbit returns with bad unset,
-// false means it stopped at its 100·tdiv calls without completing the turn.
-bool HasTurnedSince(double phi0);
-
-} // namespace Math

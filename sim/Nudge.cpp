@@ -24,24 +24,24 @@ std::optional<double> circularSpeed(std::int64_t gr, double a, Direction directi
     return r * circle.OmegaC;
 }
 
-Outcome push(double fraction)
+Outcome push(Math& sim, double fraction)
 {
-    if (Math::bad)
+    if (sim.bad)
         return {Refusal::Ended, {}};
-    const Model model = modelOf(Math::gr, Math::a);
-    const std::optional<double> speed = circularSpeed(Math::gr, Math::a, directionOf(Math::OmFrac), Math::rn);
+    const Model model = modelOf(sim.gr, sim.a);
+    const std::optional<double> speed = circularSpeed(sim.gr, sim.a, directionOf(sim.OmFrac), sim.rn);
     if (!speed)
         return {Refusal::NoCircularOrbit, {}};
-    const double dr = Math::dr + fraction * *speed * Math::dtau;
-    const double r = Math::rn - dr / 2;
-    const double v = dr / Math::dtau;
-    const double E = model == Model::Newton ? Math::E : OrbitPhysics::energyAt(model, Math::a, Math::L, r, v);
+    const double dr = sim.dr + fraction * *speed * sim.dtau;
+    const double r = sim.rn - dr / 2;
+    const double v = dr / sim.dtau;
+    const double E = model == Model::Newton ? sim.E : OrbitPhysics::energyAt(model, sim.a, sim.L, r, v);
     if (!std::isfinite(E))
         return {Refusal::NotFinite, {}};
-    Math::dr = dr;
-    Math::rp = Math::rn - dr;
-    Math::E = E;
-    return {Refusal::None, {model, Math::a, E, Math::L, r, v}};
+    sim.dr = dr;
+    sim.rp = sim.rn - dr;
+    sim.E = E;
+    return {Refusal::None, {model, sim.a, E, sim.L, r, v}};
 }
 
 Schedule::Schedule(std::vector<Nudge> nudges) : m_nudges(std::move(nudges))
@@ -50,14 +50,15 @@ Schedule::Schedule(std::vector<Nudge> nudges) : m_nudges(std::move(nudges))
                      [](const Nudge& x, const Nudge& y) { return x.step < y.step; });
 }
 
-std::optional<OrbitPhysics::Orbit> Schedule::applyAfter(std::int64_t step, std::vector<Nudge>* refused)
+std::optional<OrbitPhysics::Orbit> Schedule::applyAfter(Math& sim, std::int64_t step,
+                                                        std::vector<Nudge>* refused)
 {
     std::optional<OrbitPhysics::Orbit> orbit;
     // Steps passed without a stored point (none in a run) are skipped, not applied late.
     while (m_next < m_nudges.size() && m_nudges[m_next].step < step)
         ++m_next;
     for (; m_next < m_nudges.size() && m_nudges[m_next].step == step; ++m_next) {
-        const Outcome outcome = push(m_nudges[m_next].fraction);
+        const Outcome outcome = push(sim, m_nudges[m_next].fraction);
         if (outcome.ok())
             orbit = outcome.orbit;
         else if (refused)

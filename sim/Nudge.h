@@ -75,10 +75,10 @@ struct Outcome {
     bool ok() const { return refusal == Refusal::None; }
 };
 
-// Pushes the particle that the module Math holds by fraction · v_c, as above: Math::dr and
-// Math::rp change, and for the relativistic models Math::E; orbit is the orbit they run on from
-// now, with L the run's. Refused, Math is unchanged.
-Outcome push(double fraction);
+// Pushes the particle that sim holds by fraction · v_c, as above: its dr and rp change, and for
+// the relativistic models its E; orbit is the orbit they run on from now, with L the run's.
+// Refused, sim is unchanged.
+Outcome push(Math& sim, double fraction);
 
 // The nudges among nudges made after step, in order: a run applies them when it has stored
 // the point of that step. Refusals are reported to refused, if given, with the nudge.
@@ -87,8 +87,9 @@ public:
     Schedule() = default;
     explicit Schedule(std::vector<Nudge> nudges);
 
-    // Applies the nudges of step; returns the orbit after the last one that was applied.
-    std::optional<OrbitPhysics::Orbit> applyAfter(std::int64_t step, std::vector<Nudge>* refused = nullptr);
+    // Applies the nudges of step to sim; returns the orbit after the last one that was applied.
+    std::optional<OrbitPhysics::Orbit> applyAfter(Math& sim, std::int64_t step,
+                                                  std::vector<Nudge>* refused = nullptr);
     // The nudges whose steps the run has not reached.
     std::vector<Nudge> pending() const;
 

@@ -30,8 +30,8 @@
 // to the exact advance at second order in dtau, as the integrator does.
 //
 // Usage, beside the module Math:
-//   after a successful InitVals    observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
-//   after each successful DoOne    observer.addPoint(Math::rn, Math::phi, Math::dr);
+//   after a successful InitVals    observer.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
+//   after each successful DoOne    observer.addPoint(sim.rn, sim.phi, sim.dr);
 //   to show                        observer.t(), observer.measuredAdvance(), ...
 class OrbitObserver {
 public:

@@ -2,6 +2,8 @@
 
 #include "sim/Model.h"
 
+class Math;
+
 #include <optional>
 
 // Derived physics of an orbit that the integrator runs: quantities a reader of the run wants to
@@ -70,8 +72,8 @@ struct Orbit {
     friend bool operator==(const Orbit&, const Orbit&) = default;
 };
 
-// The orbit the module Math holds now (after a successful InitVals).
-Orbit currentOrbit();
+// The orbit a simulation runs now (after a successful InitVals).
+Orbit currentOrbit(const Math& sim);
 
 // The coefficients of V(r) = −u + B·u²/2 − K·u³ for the orbit's model, as in the table above,
 // in extended precision: the roots of the radial function need B and K to more digits than
@@ -95,7 +97,7 @@ double orbitEnergy(const Orbit& orbit);
 
 // The integrator's state against the start: (energy now − energy at the start)/|energy at the
 // start|, the state's radius taken as rn − dr/2 and its radial velocity as dr/dtau, with
-// dr = rn − rp as the integrator carries it (Math::dr), both centred on the same half step so
+// dr = rn − rp as the integrator carries it (Math's dr), both centred on the same half step so
 // that the drift shrinks with dtau².
 double energyDrift(const Orbit& orbit, double rn, double dr, double dtau);
 

@@ -16,18 +16,18 @@ std::optional<double> missedTurn(const OrbitPhysics::Orbit& orbit)
 
 } // namespace
 
-RunFacts runFacts(const OrbitObserver* observer)
+RunFacts runFacts(const Math& sim, const OrbitObserver* observer)
 {
-    RunFacts facts{Math::ended, Math::tau, std::nullopt, std::nullopt};
+    RunFacts facts{sim.ended, sim.tau, std::nullopt, std::nullopt};
     if (!observer)
         return facts;
     facts.horizonTau = observer->horizonTau();
     const bool fellIn =
-        Math::ended == Math::OrbitEnd::FellToCentre || Math::ended == Math::OrbitEnd::CrossedHorizon;
+        sim.ended == Math::OrbitEnd::FellToCentre || sim.ended == Math::OrbitEnd::CrossedHorizon;
     // The step that reached the horizon was not stored, nor one so coarse that it leapt from
     // outside the horizon past the centre.
     if (fellIn && !facts.horizonTau && observer->hasHorizon())
-        facts.horizonTau = Math::tau + Math::dtau;
+        facts.horizonTau = sim.tau + sim.dtau;
     if (fellIn)
         facts.missedTurn = missedTurn(observer->orbit());
     return facts;

@@ -27,6 +27,6 @@ struct RunFacts {
     bool startedInsideHorizon() const { return horizonTau == 0.0; }
 };
 
-// The facts of the run the module Math holds now, with the observer of its latest start; null
-// when that start made no orbit.
-RunFacts runFacts(const OrbitObserver* observer);
+// The facts of the run a simulation holds now, with the observer of its latest start; null when
+// that start made no orbit.
+RunFacts runFacts(const Math& sim, const OrbitObserver* observer);

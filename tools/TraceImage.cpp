@@ -26,13 +26,14 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
             kept.emplace(graph, image.connect);
             RunFacts facts;
             std::vector<Point> nudgedAt;
+            Math sim;
             const int status = runTrace(
-                options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts,
+                sim, options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts,
                 [&nudgedAt](const Point& p) { nudgedAt.push_back(p); });
             const OrbitScene scene{kept->points(),
                                    runStarts,
                                    {image.horizon, image.specialOrbits, image.connect},
-                                   {modelOf(Math::gr, Math::a), Math::a},
+                                   {modelOf(sim.gr, sim.a), sim.a},
                                    OrbitNote(facts),
                                    {},
                                    {},

@@ -20,15 +20,16 @@
 namespace {
 
 // Feeds every stored step to the observer and, for CSV output, writes each point as a row; the
-// module's state at that moment gives its step's tau, r and phi. Hands the points on for a
+// simulation's state at that moment gives its step's tau, r and phi. Hands the points on for a
 // picture when asked to, and pushes the particle where the nudges say, once the point of their
 // step is stored, as the window's record and its export do. Nothing is drawn and there is no
 // screen.
 class TraceHost : public OrbitHost {
 public:
-    TraceHost(std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges,
+    TraceHost(Math& sim, std::ostream* csv, const PointSink& keep, const std::vector<Nudge>& nudges,
               const PointSink& nudged)
         : nudges(nudges),
+          sim(sim),
           csv(csv),
           keep(keep),
           nudged(nudged)
@@ -38,17 +39,17 @@ public:
     void AppendPoint(const Point& point) override
     {
         if (rows == 0)
-            observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+            observer.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
         else
-            observer.addPoint(Math::rn, Math::phi, Math::dr);
+            observer.addPoint(sim.rn, sim.phi, sim.dr);
         if (csv) {
             row.clear();
-            TrajectoryCsv::appendRow(row, rows, Math::tau, Math::rn, Math::phi, point.x(), point.y());
+            TrajectoryCsv::appendRow(row, rows, sim.tau, sim.rn, sim.phi, point.x(), point.y());
             csv->write(row.data(), static_cast<std::streamsize>(row.size()));
         }
         if (keep)
             keep(point);
-        if (const std::optional<OrbitPhysics::Orbit> pushed = nudges.applyAfter(rows, &refused)) {
+        if (const std::optional<OrbitPhysics::Orbit> pushed = nudges.applyAfter(sim, rows, &refused)) {
             observer.nudged(*pushed);
             if (nudged)
                 nudged(point);
@@ -69,6 +70,7 @@ public:
     std::vector<Nudge> refused; // nudges that found no circular orbit to measure them against
 
 private:
+    Math& sim;
     std::ostream* csv;
     const PointSink& keep;
     const PointSink& nudged;
@@ -79,28 +81,28 @@ private:
 
 // Runs the steps or turns asked for, stopping early at a failed step or a failed write.
 // Returns the number of the turn that reached StepOneOrbit's cap, or 0.
-std::int64_t advance(const TraceOptions& options, const std::ostream& out)
+std::int64_t advance(Math& sim, const TraceOptions& options, const std::ostream& out)
 {
     if (options.orbits) {
-        for (std::int64_t turn = 1; turn <= *options.orbits && !Math::bad && out; ++turn) {
-            const double phi0 = Math::phi;
-            Math::StepOneOrbit();
-            if (!Math::bad && !Math::HasTurnedSince(phi0))
+        for (std::int64_t turn = 1; turn <= *options.orbits && !sim.bad && out; ++turn) {
+            const double phi0 = sim.phi;
+            sim.StepOneOrbit();
+            if (!sim.bad && !sim.HasTurnedSince(phi0))
                 return turn;
         }
         return 0;
     }
-    for (std::int64_t step = 0; step < options.steps && !Math::bad && out; ++step)
-        Math::DoOne();
+    for (std::int64_t step = 0; step < options.steps && !sim.bad && out; ++step)
+        sim.DoOne();
     return 0;
 }
 
-void reportFailedStep(std::int64_t step, std::ostream& err)
+void reportFailedStep(const Math& sim, std::int64_t step, std::ostream& err)
 {
     err << "quillon-trace: ";
-    switch (Math::ended) {
+    switch (sim.ended) {
     case Math::OrbitEnd::CrossedHorizon:
-        if (Math::r0 <= SpecialRadii::horizon(Math::a))
+        if (sim.r0 <= SpecialRadii::horizon(sim.a))
             err << "the particle started inside the horizon: the run ends at step " << step << '\n';
         else
             err << "the particle crossed the horizon at step " << step << '\n';
@@ -110,16 +112,16 @@ void reportFailedStep(std::int64_t step, std::ostream& err)
         return;
     default: break;
     }
-    if (!std::isfinite(Math::rf))
+    if (!std::isfinite(sim.rf))
         err << "step " << step << " is not finite: its radius overflowed\n";
     else
         err << "step " << step << " is not finite: its azimuth increment divided by zero\n";
 }
 
-void reportCoarseStep(std::int64_t step, double missedTurn, std::ostream& err)
+void reportCoarseStep(const Math& sim, std::int64_t step, double missedTurn, std::ostream& err)
 {
     err << "quillon-trace: the step is too coarse: the run reached the "
-        << (Math::ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre") << " at step " << step
+        << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre") << " at step " << step
         << ", but the exact orbit turns at r = " << TraceNumber(missedTurn) << "; choose a larger --tdiv\n";
 }
 
@@ -136,51 +138,51 @@ bool reportNudges(const TraceHost& host, std::ostream& err)
     return !host.refused.empty() || !pending.empty();
 }
 
-void reportCap(std::int64_t turn, std::ostream& err)
+void reportCap(const Math& sim, std::int64_t turn, std::ostream& err)
 {
-    err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * Math::tdiv
+    err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * sim.tdiv
         << " steps (the particle escapes, or winds without turning); stopped\n";
 }
 
 } // namespace
 
-int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, const PointSink& keep,
-             RunFacts* factsOut, const PointSink& nudged)
+int runTrace(Math& sim, const TraceOptions& options, std::ostream& out, std::ostream& err,
+             const PointSink& keep, RunFacts* factsOut, const PointSink& nudged)
 {
-    TraceHost host(options.summary ? nullptr : &out, keep, options.nudges, nudged);
-    Math::SetHost(&host);
-    Math::SetStart(options.start);
+    TraceHost host(sim, options.summary ? nullptr : &out, keep, options.nudges, nudged);
+    sim.SetHost(&host);
+    sim.SetStart(options.start);
     if (!options.summary)
         out << TrajectoryCsv::Header;
 
     const StartCheck check = checkStart(options.start);
-    Math::InitVals();
+    sim.InitVals();
     std::int64_t cappedTurn = 0;
     if (check.ok())
-        cappedTurn = advance(options, out);
+        cappedTurn = advance(sim, options, out);
     const bool nudgesMissing = check.ok() && reportNudges(host, err);
-    const RunFacts facts = runFacts(check.ok() ? &host.observer : nullptr);
+    const RunFacts facts = runFacts(sim, check.ok() ? &host.observer : nullptr);
     if (factsOut)
         *factsOut = facts;
     if (options.summary)
-        writeSummary(out, check, host.observer, facts, cappedTurn > 0);
+        writeSummary(out, sim, check, host.observer, facts, cappedTurn > 0);
 
     int status = TraceExit::Completed;
     if (!check.ok()) {
         err << "quillon-trace: " << check.message << '\n';
         status = TraceExit::CannotStart;
     } else if (cappedTurn > 0) {
-        reportCap(cappedTurn, err);
+        reportCap(sim, cappedTurn, err);
         status = TraceExit::TurnCapped;
     } else if (facts.stepTooCoarse()) {
-        reportCoarseStep(host.stepThatFailed(), *facts.missedTurn, err);
+        reportCoarseStep(sim, host.stepThatFailed(), *facts.missedTurn, err);
         status = TraceExit::StepTooCoarse;
-    } else if (Math::bad) {
-        reportFailedStep(host.stepThatFailed(), err);
+    } else if (sim.bad) {
+        reportFailedStep(sim, host.stepThatFailed(), err);
     }
     if (status == TraceExit::Completed && nudgesMissing)
         status = TraceExit::NudgeMissing;
-    Math::SetHost(nullptr);
+    sim.SetHost(nullptr);
     return finishOutput(out, err, status);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 
+class Math;
 struct RunFacts;
 
 // Exit statuses of the trace tool.
@@ -25,10 +26,10 @@ constexpr int NudgeMissing = 6;  // a --nudge was refused or its step never reac
 // that reads back to the same double), or with summary as one JSON object. Notes why a run
 // stopped early on err. Every point stored, the start's included, is also handed to keep when
 // given, the point of each nudge made to nudged, and how the run ended to facts. Returns the exit
-// status; the module keeps the run's end state.
+// status; sim runs it and keeps the run's end state.
 using PointSink = std::function<void(const Point&)>;
-int runTrace(const TraceOptions& options, std::ostream& out, std::ostream& err, const PointSink& keep = {},
-             RunFacts* facts = nullptr, const PointSink& nudged = {});
+int runTrace(Math& sim, const TraceOptions& options, std::ostream& out, std::ostream& err,
+             const PointSink& keep = {}, RunFacts* facts = nullptr, const PointSink& nudged = {});
 
 // Flushes out; if any write to it failed, says so on err and returns WriteFailed, otherwise
 // status.

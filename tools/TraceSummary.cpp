@@ -28,7 +28,7 @@ const char* modelName(Model model)
     return "kerr";
 }
 
-const char* endName(const StartCheck& check, const RunFacts& facts, bool turnCapped)
+const char* endName(const Math& sim, const StartCheck& check, const RunFacts& facts, bool turnCapped)
 {
     if (turnCapped)
         return "turn cap";
@@ -40,7 +40,7 @@ const char* endName(const StartCheck& check, const RunFacts& facts, bool turnCap
     case StartProblem::NotFinite: return "not finite";
     default: break;
     }
-    switch (Math::ended) {
+    switch (sim.ended) {
     case Math::OrbitEnd::FellToCentre: return "fell to the centre";
     case Math::OrbitEnd::CrossedHorizon: return "crossed the horizon";
     case Math::OrbitEnd::NotFinite: return "not finite";
@@ -70,20 +70,20 @@ void writeDirections(std::ostream& out, Model model, Radius radius)
 
 } // namespace
 
-void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer,
+void writeSummary(std::ostream& out, const Math& sim, const StartCheck& check, const OrbitObserver& observer,
                   const RunFacts& facts, bool turnCapped)
 {
     const bool started = check.ok();
     // The observer's orbit is the run's latest: a nudge has changed E and the class.
-    const OrbitPhysics::Orbit orbit = started ? observer.orbit() : OrbitPhysics::currentOrbit();
+    const OrbitPhysics::Orbit orbit = started ? observer.orbit() : OrbitPhysics::currentOrbit(sim);
     const auto known = [started](double value) { return started ? JsonNumber{value} : JsonNumber{}; };
-    const double a = Math::a;
+    const double a = sim.a;
     const auto turns = started ? OrbitPhysics::turningPoints(orbit) : std::nullopt;
 
     out << "{\n  \"model\": \"" << modelName(orbit.model) << "\",\n"
         << "  \"E\": " << known(OrbitPhysics::orbitEnergy(orbit)) << ",\n"
-        << "  \"L\": " << known(Math::L) << ",\n"
-        << "  \"dtau\": " << known(Math::dtau) << ",\n"
+        << "  \"L\": " << known(sim.L) << ",\n"
+        << "  \"dtau\": " << known(sim.dtau) << ",\n"
         << "  \"horizon\": " << JsonNumber{SpecialRadii::horizon(orbit.model, a)} << ",\n"
         << "  \"isco\": ";
     writeDirections(out, orbit.model, [a](Direction d) { return SpecialRadii::isco(a, d); });
@@ -103,13 +103,13 @@ void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserve
         << JsonNumber{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
         << "  \"precession_measured_deg\": " << JsonNumber{inDegrees(observer.measuredAdvance())} << ",\n"
         << "  \"steps\": " << observer.steps() << ",\n"
-        << "  \"tau\": " << known(Math::tau) << ",\n"
+        << "  \"tau\": " << known(sim.tau) << ",\n"
         << "  \"t\": " << (facts.horizonTau ? JsonNumber{} : known(observer.t())) << ",\n"
         << "  \"horizon_tau\": " << JsonNumber{facts.horizonTau} << ",\n"
-        << "  \"r\": " << JsonNumber{Math::rn} << ",\n"
-        << "  \"phi\": " << known(Math::phi) << ",\n"
-        << "  \"energy_drift\": " << known(OrbitPhysics::energyDrift(orbit, Math::rn, Math::dr, Math::dtau))
+        << "  \"r\": " << JsonNumber{sim.rn} << ",\n"
+        << "  \"phi\": " << known(sim.phi) << ",\n"
+        << "  \"energy_drift\": " << known(OrbitPhysics::energyDrift(orbit, sim.rn, sim.dr, sim.dtau))
         << ",\n"
         << "  \"energy_drift_max\": " << known(observer.largestDrift()) << ",\n"
-        << "  \"ended\": \"" << endName(check, facts, turnCapped) << "\"\n}\n";
+        << "  \"ended\": \"" << endName(sim, check, facts, turnCapped) << "\"\n}\n";
 }

@@ -2,11 +2,13 @@
 
 #include <iosfwd>
 
+class Math;
+
 class OrbitObserver;
 struct RunFacts;
 struct StartCheck;
 
-// Writes the run that the module Math has just made as one JSON object, its keys in this order:
+// Writes the run that sim has just made as one JSON object, its keys in this order:
 //   model            "newton", "schwarzschild" or "kerr"
 //   E, L, dtau       the start's conserved quantities and step (null when the start failed);
 //                    Newton's E is the classical energy per unit mass v²/2 − 1/r
@@ -32,5 +34,5 @@ struct StartCheck;
 //                    orbit", "no real energy" or "not finite"
 // Numbers are the shortest text that reads back to the same double; a number that is not
 // finite is written null.
-void writeSummary(std::ostream& out, const StartCheck& check, const OrbitObserver& observer,
+void writeSummary(std::ostream& out, const Math& sim, const StartCheck& check, const OrbitObserver& observer,
                   const RunFacts& facts, bool turnCapped);

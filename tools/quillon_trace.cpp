@@ -2,6 +2,7 @@
 // as CSV, and with --image the window's plot of it.
 
 #include "gui/CommandLine.h"
+#include "sim/Math.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
 #include "tools/TraceImage.h"
@@ -61,7 +62,8 @@ int main(int argc, char* argv[])
             return runLightTrace(parsed.options, std::cout, std::cerr);
         if (parsed.options.image.wanted())
             return runTraceWithImage(parsed.options, std::cout, std::cerr);
-        return runTrace(parsed.options, std::cout, std::cerr);
+        Math sim;
+        return runTrace(sim, parsed.options, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         std::cerr << "quillon-trace: not enough memory to finish the output\n";
     } catch (const std::exception& failure) {

@@ -27,7 +27,7 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
         window.keptOrbits().clear();
     for (const OrbitStart& compared : start.compare) {
         window.applyStart(compared);
-        Math::StepOneOrbit();
+        window.sim().StepOneOrbit();
         window.keepForComparison();
     }
     if (start.speed)

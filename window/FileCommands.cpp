@@ -116,7 +116,8 @@ void FileCommands::exportTrajectory()
 
 void FileCommands::print()
 {
-    m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
+    m_window.MainGraph()->PrintGraph(QString(),
+                                     describeRun(m_window.record().runStart(), m_window.sim().tau));
 }
 
 void FileCommands::copyPlot() { PlotFiles::copy(*m_window.MainGraph()); }

@@ -111,7 +111,7 @@ MainWndo::~MainWndo()
     if (!m_MainGraph)
         return; // never opened: nothing was started or installed
     m_TMCont->stop();
-    Math::SetHost(nullptr);
+    m_sim.SetHost(nullptr);
     // The plot raises Close to its host, so it closes while the host is still whole.
     m_MainGraph->Event_Close();
     m_MainGraph->setHost(nullptr);
@@ -192,18 +192,18 @@ bool MainWndo::setRunSpeed(int stepsPerTick)
 
 const CentralBody& MainWndo::centralBody() const
 {
-    const Model model = modelOf(Math::gr, Math::a);
-    if (model != m_body.model || Math::a != m_body.a)
-        m_body = CentralBody(model, Math::a); // a new start: its radii, once
+    const Model model = modelOf(m_sim.gr, m_sim.a);
+    if (model != m_body.model || m_sim.a != m_body.a)
+        m_body = CentralBody(model, m_sim.a); // a new start: its radii, once
     return m_body;
 }
 
 // Why the orbit failed or stopped, or that it runs inside the horizon, for the plot's note.
 QString MainWndo::currentNote() const
 {
-    if (Math::bad && Math::ended == Math::OrbitEnd::TrajectoryFull)
+    if (m_sim.bad && m_sim.ended == Math::OrbitEnd::TrajectoryFull)
         return TrajectoryLimit::note(m_pointLimit);
-    return OrbitNote(runFacts(m_record.hasOrbit() ? &m_record.observer() : nullptr));
+    return OrbitNote(runFacts(m_sim, m_record.hasOrbit() ? &m_record.observer() : nullptr));
 }
 
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
@@ -277,12 +277,12 @@ void MainWndo::AppendPoint(const Point& point)
 {
     const bool step = !m_record.atRunStart();
     thePoints.push_back(point);
-    m_record.stored(Math::rn, Math::phi, Math::dr);
+    m_record.stored(m_sim.rn, m_sim.phi, m_sim.dr);
     // The step is complete, so the run can go on from here once Reset or Keep has made room; a
     // new start's point is always taken, so that a restart is never refused.
     if (step && thePoints.size() >= m_pointLimit) {
-        Math::bad = true;
-        Math::ended = Math::OrbitEnd::TrajectoryFull;
+        m_sim.bad = true;
+        m_sim.ended = Math::OrbitEnd::TrajectoryFull;
     }
 }
 
@@ -309,7 +309,7 @@ void MainWndo::Beep() { services().Beep(); }
 
 void MainWndo::showTau(const QString& format)
 {
-    const QString tau = tauThatFits(*m_STTVal, Math::tau, format);
+    const QString tau = tauThatFits(*m_STTVal, m_sim.tau, format);
     m_STTVal->setText(tau);
     announceTau(tau);
     emit screenUpdated();
@@ -317,9 +317,9 @@ void MainWndo::showTau(const QString& format)
 
 void MainWndo::startOrbit()
 {
-    m_record.beginRun(thePoints.size());
-    Math::InitVals();
-    m_record.startObserving();
+    m_record.beginRun(m_sim, thePoints.size());
+    m_sim.InitVals();
+    m_record.startObserving(m_sim);
 }
 
 void MainWndo::clearPlot()
@@ -356,20 +356,20 @@ void MainWndo::restart(const QString& format, const QString& startNote)
 // must never run with a spin other than the one its E and L were computed for.
 void MainWndo::applyPendingRestart()
 {
-    if (Math::RSFlag)
+    if (m_sim.RSFlag)
         sliderMouseExit();
 }
 
 void MainWndo::steps(int count)
 {
     applyPendingRestart();
-    if (Math::bad) {
+    if (m_sim.bad) {
         services().Beep();
         return;
     }
     // Once a step fails the remaining calls do nothing, so bad need not be tested between them.
     for (int i = 0; i < count; ++i)
-        Math::DoOne();
+        m_sim.DoOne();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
@@ -384,12 +384,12 @@ void MainWndo::PB500_Action() { steps(500); }
 void MainWndo::PBOrbit_Action()
 {
     applyPendingRestart();
-    if (Math::bad) {
+    if (m_sim.bad) {
         services().Beep();
         return;
     }
     // Bounded and measured in the direction of motion, so a retrograde orbit ends too.
-    Math::StepOneOrbit();
+    m_sim.StepOneOrbit();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
@@ -411,7 +411,7 @@ void MainWndo::PBReset_Action()
 
 void MainWndo::PMInitR_Change()
 {
-    Math::r0 = Val(m_PMInitR->currentText());
+    m_sim.r0 = Val(m_PMInitR->currentText());
     OrbitPlot::setHalfRange(*m_MainGraph, m_PMInitR->currentData().toDouble());
     // A return from an earlier zoom would go back to the old radius's range.
     m_MainGraph->CantReturn();
@@ -421,22 +421,22 @@ void MainWndo::PMInitR_Change()
 void MainWndo::PMTDiv_Change()
 {
     // Row texts are whole numbers well inside the Integer range.
-    Math::tdiv = static_cast<Integer>(Val(m_PMTDiv->currentText()));
+    m_sim.tdiv = static_cast<Integer>(Val(m_PMTDiv->currentText()));
     restart(tauFormat);
 }
 
 void MainWndo::SLOmVal_ValueChanged()
 {
-    Math::OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
-    m_STOmVal->setText(Str(Math::OmFrac));
-    Math::RSFlag = true;
+    m_sim.OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
+    m_STOmVal->setText(Str(m_sim.OmFrac));
+    m_sim.RSFlag = true;
 }
 
 void MainWndo::SLAVal_ValueChanged()
 {
-    Math::a = ControlScales::spinAt(m_SLAVal->value());
-    m_STAVal->setText(Str(Math::a));
-    Math::RSFlag = true;
+    m_sim.a = ControlScales::spinAt(m_SLAVal->value());
+    m_STAVal->setText(Str(m_sim.a));
+    m_sim.RSFlag = true;
 }
 
 void MainWndo::SLOmVal_MouseExit() { sliderMouseExit(); }
@@ -448,9 +448,9 @@ void MainWndo::SLAVal_MouseExit() { sliderMouseExit(); }
 // pointer-leave, which must find nothing pending.
 void MainWndo::sliderMouseExit()
 {
-    if (!Math::RSFlag)
+    if (!m_sim.RSFlag)
         return;
-    Math::RSFlag = false;
+    m_sim.RSFlag = false;
     restart(tauFormat + tauUnit);
 }
 
@@ -459,14 +459,14 @@ bool MainWndo::isSlider(const QObject* watched) const { return watched == m_SLOm
 void MainWndo::CBGR_Action()
 {
     if (m_CBGR->isChecked()) {
-        Math::gr = 1;
+        m_sim.gr = 1;
         m_SLAVal->setEnabled(true);
         restart(tauFormat);
         return;
     }
     // Newtonian gravity has no spin: a stays 0 until the slider moves again.
-    Math::a = 0;
-    Math::gr = 0;
+    m_sim.a = 0;
+    m_sim.gr = 0;
     m_SLAVal->setEnabled(false);
     m_STAVal->setText(QStringLiteral("0"));
     restart(scientificTau);
@@ -493,7 +493,7 @@ void MainWndo::stopRun()
 void MainWndo::PBGo_Action()
 {
     applyPendingRestart();
-    if (Math::bad) {
+    if (m_sim.bad) {
         services().Beep();
         return;
     }
@@ -508,15 +508,15 @@ void MainWndo::PBGo_Action()
 
 void MainWndo::TMCont_Action()
 {
-    if (Math::bad) {
+    if (m_sim.bad) {
         // The step that failed beeped already; this tick ends the run.
         services().Beep();
         stopRun();
         return;
     }
     // A step that fails ends the tick's batch; the next tick ends the run, as at one step a tick.
-    for (int i = 0; i < m_runSpeed.stepsPerTick() && !Math::bad; ++i)
-        Math::DoOne();
+    for (int i = 0; i < m_runSpeed.stepsPerTick() && !m_sim.bad; ++i)
+        m_sim.DoOne();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
@@ -535,8 +535,8 @@ bool MainWndo::Event_KeyDown(const QString& key)
 
 void MainWndo::Event_Open()
 {
-    Math::SetDefaults();
-    Math::SetHost(this);
+    m_sim.SetDefaults();
+    m_sim.SetHost(this);
     startOrbit();
 }
 

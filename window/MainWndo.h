@@ -5,6 +5,7 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
+#include "sim/Math.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitHost.h"
 #include "sim/OrbitStart.h"
@@ -158,11 +159,14 @@ public:
     void clearTrajectory();
 
     // How many points thePoints may hold (TrajectoryLimit.h), read from the settings when the
-    // window opens. A step that fills it stops the run (Math::ended = TrajectoryFull).
+    // window opens. A step that fills it stops the run (its ended = TrajectoryFull).
     std::size_t pointLimit() const { return m_pointLimit; }
 
     // The runs behind thePoints: where each begins, the latest orbit and its history.
     const OrbitRecord& record() const { return m_record; }
+    // The simulation the window runs: the handlers write its parameters and step it.
+    Math& sim() { return m_sim; }
+    const Math& sim() const { return m_sim; }
 
     // The overlays drawn under the dots (View menu); a change redraws the plot and is told
     // (overlaysChanged), so that the menu shows a choice a lesson made.
@@ -265,6 +269,7 @@ private:
     Anchoring m_anchoring;
     RunSpeed m_runSpeed;
     KeptOrbits m_keptOrbits;
+    Math m_sim;
     OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;

@@ -111,7 +111,7 @@ QString MainWndo::plotDescription() const
 {
     const Axis* x = m_MainGraph->XC;
     const Axis* y = m_MainGraph->YC;
-    const QString run = describeRun(currentStart(), Math::tau);
+    const QString run = describeRun(currentStart(), m_sim.tau);
     const QString points = tr("points: %1").arg(thePoints.size());
     if (!x || !y)
         return run + QStringLiteral("; ") + points;

@@ -51,7 +51,7 @@ void setSlider(QSlider& slider, int position)
 
 OrbitStart MainWndo::currentStart() const
 {
-    return {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
+    return {m_sim.r0, m_sim.OmFrac, m_sim.a, m_sim.gr == 0, m_sim.tdiv};
 }
 
 void MainWndo::applyStart(const OrbitStart& start, const QString& note)
@@ -75,8 +75,8 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 
     OrbitStart applied = start;
     applied.spin = spin;
-    Math::SetStart(applied);
-    Math::RSFlag = false; // a slider's pending restart is overtaken by this one
+    m_sim.SetStart(applied);
+    m_sim.RSFlag = false; // a slider's pending restart is overtaken by this one
     m_MainGraph->CantReturn();
     OrbitPlot::setHalfRange(*m_MainGraph, halfRange);
     restart(ControlScales::tauFormat, note);
@@ -91,22 +91,22 @@ void MainWndo::launchAt(const OrbitStart& start)
 bool MainWndo::nudge(int direction)
 {
     applyPendingRestart();
-    if (Math::bad || !m_record.hasOrbit()) {
+    if (m_sim.bad || !m_record.hasOrbit()) {
         services().Beep(); // no particle on its way to push
         return false;
     }
     const double fraction = direction < 0 ? -m_nudgeSize : m_nudgeSize;
-    const Nudging::Outcome outcome = Nudging::push(fraction);
+    const Nudging::Outcome outcome = Nudging::push(m_sim, fraction);
     if (!outcome.ok()) {
         services().MsgBox(
             outcome.refusal == Nudging::Refusal::NoCircularOrbit
                 ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                      .arg(Str(Math::rn))
+                      .arg(Str(m_sim.rn))
                 : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                      .arg(Str(Math::rn)));
+                      .arg(Str(m_sim.rn)));
         return false;
     }
-    m_record.nudged(fraction, outcome.orbit);
+    m_record.nudged(m_sim, fraction, outcome.orbit);
     drawOrbitNote(); // the legend's "now" line names the nudge
     m_MainGraph->UpdateScreen();
     showTau(ControlScales::tauFormat);
@@ -127,12 +127,12 @@ void MainWndo::keepForComparison()
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_record));
+    m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_sim, m_record));
     m_dotMemory.forget();
     m_record.cleared();                                  // the run goes on into an empty trajectory
-    if (Math::ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
-        Math::bad = false;
-        Math::ended = Math::OrbitEnd::None;
+    if (m_sim.ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
+        m_sim.bad = false;
+        m_sim.ended = Math::OrbitEnd::None;
     }
     m_MainGraph->ReDrawAll();
 }

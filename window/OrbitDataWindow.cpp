@@ -51,7 +51,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
         if (m_tabs->widget(tab) == m_comparison)
             widenToComparison();
     });
-    for (const Readout& row : orbitReadouts(main.record())) {
+    for (const Readout& row : orbitReadouts(main.sim(), main.record())) {
         const int at = m_rows->rowCount();
         auto* caption = new QLabel(row.caption + QStringLiteral(":"), current);
         auto* value = new QLabel(current);
@@ -117,13 +117,13 @@ void OrbitDataWindow::refresh()
     const OrbitRecord& record = m_main.record();
     std::optional<PotentialScene> scene;
     if (record.hasOrbit())
-        scene = PotentialScene{record.orbit(), Math::rn};
+        scene = PotentialScene{record.orbit(), m_main.sim().rn};
     m_plot->show(scene);
 }
 
 void OrbitDataWindow::fill()
 {
-    for (const Readout& row : orbitReadouts(m_main.record()))
+    for (const Readout& row : orbitReadouts(m_main.sim(), m_main.record()))
         if (QLabel* label = value(row.name))
             label->setText(row.value);
     fillComparison();
@@ -146,7 +146,7 @@ QIcon swatch(const Color& colour)
 void OrbitDataWindow::fillComparison()
 {
     const std::deque<KeptOrbits::Orbit>& kept = m_main.keptOrbits().orbits();
-    const std::vector<Readout> now = comparisonReadouts(m_main.record());
+    const std::vector<Readout> now = comparisonReadouts(m_main.sim(), m_main.record());
     QTableWidget& table = *m_comparison;
     table.setRowCount(int(now.size()));
     table.setColumnCount(int(kept.size()) + 1);

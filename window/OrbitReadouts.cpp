@@ -44,7 +44,7 @@ QString modelText(Model model, double a)
 
 QString endText(const RunFacts& facts)
 {
-    using Math::OrbitEnd;
+    using OrbitEnd = Math::OrbitEnd;
     if (facts.missedTurn)
         return tr("ended: step too coarse (the exact orbit turns at r = %1)")
             .arg(QString::number(*facts.missedTurn, 'g', 4));
@@ -142,7 +142,7 @@ QString exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitCl
 }
 
 // What only an orbit has: its energy, history and turning points.
-void addOrbitReadouts(std::vector<Readout>& rows, const OrbitRecord& record)
+void addOrbitReadouts(std::vector<Readout>& rows, const Math& sim, const OrbitRecord& record)
 {
     const bool has = record.hasOrbit();
     const OrbitPhysics::Orbit& o = record.orbit();
@@ -151,12 +151,12 @@ void addOrbitReadouts(std::vector<Readout>& rows, const OrbitRecord& record)
                                ? tr("%1 (classical)").arg(number(OrbitPhysics::orbitEnergy(o)))
                                : number(o.E);
     const OrbitObserver& observer = record.observer();
-    const RunFacts facts = runFacts(&observer);
+    const RunFacts facts = runFacts(sim, &observer);
     rows.push_back({QStringLiteral("t"), QStringLiteral("t"), orNone(coordinateTimeText(observer, facts))});
     rows.push_back({QStringLiteral("E"), QStringLiteral("E"), orNone(energy)});
     rows.push_back({QStringLiteral("L"), QStringLiteral("L"), orNone(number(o.L))});
     rows.push_back({QStringLiteral("energyDrift"), tr("Energy drift"),
-                    orNone(driftText(OrbitPhysics::energyDrift(o, Math::rn, Math::dr, Math::dtau)))});
+                    orNone(driftText(OrbitPhysics::energyDrift(o, sim.rn, sim.dr, sim.dtau)))});
     rows.push_back({QStringLiteral("energyDriftMax"), tr("Energy drift, largest"),
                     orNone(driftText(observer.largestDrift()))});
     const RadialMotion::Motion motion = RadialMotion::classify(o);
@@ -200,32 +200,32 @@ Readout modelRow(Model model, double a)
 
 Readout startRow(const OrbitStart& start) { return {QStringLiteral("start"), tr("Start"), describe(start)}; }
 
-Readout endRow(const OrbitRecord& record)
+Readout endRow(const Math& sim, const OrbitRecord& record)
 {
     return {QStringLiteral("ended"), tr("Orbit"),
-            endText(runFacts(record.hasOrbit() ? &record.observer() : nullptr))};
+            endText(runFacts(sim, record.hasOrbit() ? &record.observer() : nullptr))};
 }
 
 } // namespace
 } // namespace OrbitReadouts
 
-std::vector<Readout> orbitReadouts(const OrbitRecord& record)
+std::vector<Readout> orbitReadouts(const Math& sim, const OrbitRecord& record)
 {
     using namespace OrbitReadouts;
-    const Model model = modelOf(Math::gr, Math::a);
+    const Model model = modelOf(sim.gr, sim.a);
     std::vector<Readout> rows = {
-        modelRow(model, Math::a),
-        {QStringLiteral("r"), QStringLiteral("r"), number(Math::rn)},
-        {QStringLiteral("phi"), QStringLiteral("φ"), phiText(Math::phi)},
-        {QStringLiteral("tau"), QStringLiteral("τ"), number(Math::tau)},
+        modelRow(model, sim.a),
+        {QStringLiteral("r"), QStringLiteral("r"), number(sim.rn)},
+        {QStringLiteral("phi"), QStringLiteral("φ"), phiText(sim.phi)},
+        {QStringLiteral("tau"), QStringLiteral("τ"), number(sim.tau)},
     };
-    addOrbitReadouts(rows, record);
-    addRadii(rows, model, Math::a);
-    rows.push_back(endRow(record));
+    addOrbitReadouts(rows, sim, record);
+    addRadii(rows, model, sim.a);
+    rows.push_back(endRow(sim, record));
     return rows;
 }
 
-std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
+std::vector<Readout> comparisonReadouts(const Math& sim, const OrbitRecord& record)
 {
     using namespace OrbitReadouts;
     const OrbitStart& start = record.runStart();
@@ -234,11 +234,11 @@ std::vector<Readout> comparisonReadouts(const OrbitRecord& record)
         startRow(start),
     };
     std::vector<Readout> orbitRows;
-    addOrbitReadouts(orbitRows, record);
+    addOrbitReadouts(orbitRows, sim, record);
     for (const char* name : {"orbitClass", "E", "L", "turningPoints", "advanceExact", "advanceMeasured"})
         for (const Readout& row : orbitRows)
             if (row.name == QLatin1String(name))
                 rows.push_back(row);
-    rows.push_back(endRow(record));
+    rows.push_back(endRow(sim, record));
     return rows;
 }

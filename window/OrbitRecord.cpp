@@ -5,27 +5,27 @@
 #include <algorithm>
 #include <cmath>
 
-void OrbitRecord::beginRun(std::size_t firstIndex)
+void OrbitRecord::beginRun(const Math& sim, std::size_t firstIndex)
 {
     // A start that stored nothing (no circular orbit) leaves its index to the next one.
     if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
         m_runStarts.push_back(firstIndex);
-    m_runStart = {Math::r0, Math::OmFrac, Math::a, Math::gr == 0, Math::tdiv};
+    m_runStart = {sim.r0, sim.OmFrac, sim.a, sim.gr == 0, sim.tdiv};
     m_runNudges.clear();
     m_runNudgedFrom = m_nudgedAt.size();
     m_nextStep = 0;
     m_spanOpen = false;
 }
 
-void OrbitRecord::startObserving()
+void OrbitRecord::startObserving(const Math& sim)
 {
-    using Math::OrbitEnd;
+    using OrbitEnd = Math::OrbitEnd;
     // Only these two endings leave E, L and dtau without meaning; any other start ran.
-    m_hasOrbit = Math::ended != OrbitEnd::NoCircularOrbit && Math::ended != OrbitEnd::NoRealEnergy;
+    m_hasOrbit = sim.ended != OrbitEnd::NoCircularOrbit && sim.ended != OrbitEnd::NoRealEnergy;
     if (!m_hasOrbit)
         return;
-    m_orbit = OrbitPhysics::currentOrbit();
-    m_observer.restart(m_orbit, Math::dtau);
+    m_orbit = OrbitPhysics::currentOrbit(sim);
+    m_observer.restart(m_orbit, sim.dtau);
 }
 
 void OrbitRecord::stored(double r, double phi, double dr)
@@ -40,13 +40,13 @@ void OrbitRecord::stored(double r, double phi, double dr)
         m_observer.addPoint(r, phi, dr);
 }
 
-void OrbitRecord::nudged(double fraction, const OrbitPhysics::Orbit& orbit)
+void OrbitRecord::nudged(const Math& sim, double fraction, const OrbitPhysics::Orbit& orbit)
 {
     const Nudge nudge{m_nextStep - 1, fraction};
     m_runNudges.push_back(nudge);
     if (m_spanOpen)
         m_spans.back().nudges.push_back(nudge);
-    m_nudgedAt.emplace_back(Math::rn * std::cos(Math::phi), Math::rn * std::sin(Math::phi));
+    m_nudgedAt.emplace_back(sim.rn * std::cos(sim.phi), sim.rn * std::sin(sim.phi));
     m_orbit = orbit;
     m_observer.nudged(orbit);
 }

@@ -8,27 +8,29 @@
 #include <cstddef>
 #include <vector>
 
+class Math;
+
 // What the window keeps of its runs besides the points: where each run begins in the trajectory
 // (the plot's connecting lines must not join one run to the next), the orbit of the latest start,
 // and what needs the whole history (coordinate time, measured periapsis advance).
 //
-// Fed by the window beside the module Math:
-//   before each InitVals     beginRun(index its start point will have)
-//   after it                 startObserving()
-//   each stored point        stored(Math::rn, Math::phi, Math::dr)
-//   a nudge was made         nudged(fraction, the orbit it gave)
+// Fed by the window beside its simulation sim:
+//   before each InitVals     beginRun(sim, index its start point will have)
+//   after it                 startObserving(sim)
+//   each stored point        stored(sim.rn, sim.phi, sim.dr)
+//   a nudge was made         nudged(sim, fraction, the orbit it gave)
 //   the points were emptied  cleared(), or after a Reset's new start resetToStart()
 class OrbitRecord {
 public:
     using RunSpan = TrajectoryCsv::RunSpan;
 
-    void beginRun(std::size_t firstIndex);
-    void startObserving();
+    void beginRun(const Math& sim, std::size_t firstIndex);
+    void startObserving(const Math& sim);
     void stored(double r, double phi, double dr);
     void cleared();
     // The particle was pushed (Nudging::push) after the latest stored step: the run goes on
     // from orbit, and every span of the run from here on replays the push.
-    void nudged(double fraction, const OrbitPhysics::Orbit& orbit);
+    void nudged(const Math& sim, double fraction, const OrbitPhysics::Orbit& orbit);
     // Like cleared, right after a start whose point has left the points but stays on the plot:
     // the run's rows still begin with its start.
     void resetToStart();

@@ -52,7 +52,7 @@ class TestTrajectoryCsv : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { MathFixture::resetModule(); }
+    void init() { sim = Math{}; }
 
     void rowFormat_data();
     void rowFormat();
@@ -61,11 +61,14 @@ private slots:
     void replayMatchesTheRunItWrites();
     void spanStartsWhereTheStoredStepsStart();
     void spansFollowEachOther();
-    void mathIsGivenBackAsItWas();
+    void ownersSimulationIsUntouched();
     void failingSinkStopsTheWrite_data();
     void failingSinkStopsTheWrite();
     void ownersRunStepsDuringProgress();
     void progressStopsTheWrite();
+
+private:
+    Math sim; // the owner's, whose run an export must leave alone
 };
 
 void TestTrajectoryCsv::rowFormat_data()
@@ -144,19 +147,19 @@ void TestTrajectoryCsv::replayMatchesTheRunItWrites_data()
     QTest::newRow("150 000 steps") << 150'000;
 }
 
-// The replayed rows carry the very numbers the module had when it stored each point.
+// The replayed rows carry the very numbers the run had when it stored each point.
 void TestTrajectoryCsv::replayMatchesTheRunItWrites()
 {
     QFETCH(int, steps);
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(ellipse.r0, ellipse.omFrac, ellipse.spin, 1, ellipse.tdiv);
+    sim.SetHost(&host);
+    MathFixture::start(sim, ellipse.r0, ellipse.omFrac, ellipse.spin, 1, ellipse.tdiv);
     std::string expected(TrajectoryCsv::Header);
     for (int step = 0; step <= steps; ++step) {
         if (step > 0)
-            Math::DoOne();
+            sim.DoOne();
         const Point& p = host.appended.back();
-        TrajectoryCsv::appendRow(expected, step, Math::tau, Math::rn, Math::phi, p.x(), p.y());
+        TrajectoryCsv::appendRow(expected, step, sim.tau, sim.rn, sim.phi, p.x(), p.y());
     }
     const Collected c = written({{ellipse, 0, steps + 1}});
     QVERIFY(c.ok);
@@ -184,22 +187,22 @@ void TestTrajectoryCsv::spansFollowEachOther()
     QCOMPARE(both, first + second.mid(1));
 }
 
-void TestTrajectoryCsv::mathIsGivenBackAsItWas()
+void TestTrajectoryCsv::ownersSimulationIsUntouched()
 {
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(15, 0.9, 0.5, 1, 400);
+    sim.SetHost(&host);
+    MathFixture::start(sim, 15, 0.9, 0.5, 1, 400);
     for (int i = 0; i < 123; ++i)
-        Math::DoOne();
-    QVERIFY(!Math::bad);
-    Math::RSFlag = true;
-    const Math::State before = Math::Save();
+        sim.DoOne();
+    QVERIFY(!sim.bad);
+    sim.RSFlag = true;
+    const Math before = sim;
     const std::size_t stored = host.appended.size();
 
     QVERIFY(written({{ellipse, 0, 1000}, {OrbitStart{2, 1, 0, false, 100}, 0, 1}}).ok);
-    QVERIFY(Math::Save() == before);
+    QVERIFY(sim == before);
     QCOMPARE(host.appended.size(), stored); // the replay's points went elsewhere
-    Math::DoOne();
+    sim.DoOne();
     QCOMPARE(host.appended.size(), stored + 1); // and the run goes on into its own host
 }
 
@@ -221,11 +224,10 @@ void TestTrajectoryCsv::failingSinkStopsTheWrite()
         {{ellipse, 0, 100'000}}, [&calls, failingCall](std::string_view) { return ++calls < failingCall; });
     QVERIFY(!ok);
     QCOMPARE(calls, failingCall);
-    QCOMPARE(Math::bad, false);
+    QCOMPARE(sim.bad, false);
 }
 
-// While progress runs, Math is its owner's: the window's run steps in the events a progress
-// dialog delivers. Neither run may see the other's state: the file is the one written without
+// While progress runs, the window's run steps in the events a progress dialog delivers. Neither run may see the other's state: the file is the one written without
 // progress, and the owner's run ends where the same steps taken without an export end.
 void TestTrajectoryCsv::ownersRunStepsDuringProgress()
 {
@@ -234,10 +236,10 @@ void TestTrajectoryCsv::ownersRunStepsDuringProgress()
     const Collected alone = written(spans);
 
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(15, 0.9, 0.5, 1, 400);
-    Math::DoOne();
-    const Math::State before = Math::Save();
+    sim.SetHost(&host);
+    MathFixture::start(sim, 15, 0.9, 0.5, 1, 400);
+    sim.DoOne();
+    const Math before = sim;
     std::vector<std::int64_t> reports;
     std::string text;
     const bool ok = TrajectoryCsv::write(
@@ -246,9 +248,9 @@ void TestTrajectoryCsv::ownersRunStepsDuringProgress()
             text.append(piece);
             return true;
         },
-        [&reports](std::int64_t rows) {
+        [&reports, this](std::int64_t rows) {
             reports.push_back(rows);
-            MathFixture::steps(ownSteps);
+            MathFixture::steps(sim, ownSteps);
             return true;
         });
     QVERIFY(ok);
@@ -256,22 +258,22 @@ void TestTrajectoryCsv::ownersRunStepsDuringProgress()
     QVERIFY(reports.size() >= 4); // 270 000 rows in blocks of 65 536
     QVERIFY(std::is_sorted(reports.begin(), reports.end()));
     QVERIFY(reports.back() <= 270'000);
-    const Math::State afterExport = Math::Save();
+    const Math afterExport = sim;
     const std::size_t stored = host.appended.size();
 
-    Math::Restore(before);
-    MathFixture::steps(ownSteps * int(reports.size()));
-    QVERIFY(Math::Save() == afterExport);
+    sim = before;
+    MathFixture::steps(sim, ownSteps * int(reports.size()));
+    QVERIFY(sim == afterExport);
     QCOMPARE(host.appended.size(), stored + ownSteps * reports.size());
 }
 
-// Cancelling from progress stops the write at once, and Math is given back as it was.
+// Cancelling from progress stops the write at once, and the owner's simulation is as it was.
 void TestTrajectoryCsv::progressStopsTheWrite()
 {
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(15, 0.9, 0.5, 1, 400);
-    const Math::State before = Math::Save();
+    sim.SetHost(&host);
+    MathFixture::start(sim, 15, 0.9, 0.5, 1, 400);
+    const Math before = sim;
     int reports = 0;
     std::int64_t lastReported = 0;
     std::int64_t handed = 0;
@@ -289,7 +291,7 @@ void TestTrajectoryCsv::progressStopsTheWrite()
     QCOMPARE(reports, 2);
     QVERIFY(lastReported < 1'000'000);
     QCOMPARE(handed, 1 + lastReported); // the header and the rows reported, nothing after
-    QVERIFY(Math::Save() == before);
+    QVERIFY(sim == before);
 }
 
 QTEST_APPLESS_MAIN(TestTrajectoryCsv)

@@ -5,38 +5,35 @@
 #include <cmath>
 #include <cstdint>
 
-// Helpers shared by the integrator tests: the module holds one global simulation, so every
-// test starts it from scratch.
+// Helpers shared by the integrator tests, each on the test's own simulation.
 namespace MathFixture {
 
 // The window's value of the constant, with which a circle closes after tdiv steps.
-using Math::windowTwoPi;
-
-inline void resetModule() { Math::Reset(); }
+constexpr double windowTwoPi = Math::windowTwoPi;
 
 // Stores the parameters as the window does and starts the orbit.
-inline void start(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
+inline void start(Math& sim, double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
 {
-    Math::r0 = r0;
-    Math::OmFrac = omFrac;
-    Math::a = a;
-    Math::gr = gr;
-    Math::tdiv = tdiv;
-    Math::twopi = windowTwoPi;
-    Math::InitVals();
+    sim.r0 = r0;
+    sim.OmFrac = omFrac;
+    sim.a = a;
+    sim.gr = gr;
+    sim.tdiv = tdiv;
+    sim.twopi = windowTwoPi;
+    sim.InitVals();
 }
 
-inline void steps(int count)
+inline void steps(Math& sim, int count)
 {
     for (int i = 0; i < count; ++i)
-        Math::DoOne();
+        sim.DoOne();
 }
 
 // What a failed step must leave alone.
 struct StepState {
     double rn, rp, dr, phi, dphi, tau;
 
-    static StepState now() { return {Math::rn, Math::rp, Math::dr, Math::phi, Math::dphi, Math::tau}; }
+    static StepState of(const Math& sim) { return {sim.rn, sim.rp, sim.dr, sim.phi, sim.dphi, sim.tau}; }
     bool operator==(const StepState&) const = default;
 };
 
@@ -44,10 +41,10 @@ struct StepState {
 struct DerivedState {
     double OmegaC, Omega, E, L, dtau, rp, rf, dr, phi, dphi, tau;
 
-    static DerivedState now()
+    static DerivedState of(const Math& sim)
     {
-        return {Math::OmegaC, Math::Omega, Math::E,   Math::L,    Math::dtau, Math::rp,
-                Math::rf,     Math::dr,    Math::phi, Math::dphi, Math::tau};
+        return {sim.OmegaC, sim.Omega, sim.E,   sim.L,    sim.dtau, sim.rp,
+                sim.rf,     sim.dr,    sim.phi, sim.dphi, sim.tau};
     }
     bool operator==(const DerivedState&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "RecordingOrbitHost.h"
 
 #include "sim/Math.h"
+#include "sim/OrbitStart.h"
 
 #include <QTest>
 
@@ -46,43 +47,45 @@ private slots:
     void carriedChangeKeepsTheSpecifiedRecurrence_data();
     void carriedChangeKeepsTheSpecifiedRecurrence();
     void finestStepsStillMove();
+    void simulationsRunSideBySide();
 
 private:
     void checkStepFailsCleanly(Math::OrbitEnd why);
 
+    Math sim;
     std::unique_ptr<RecordingOrbitHost> host;
 };
 
 void TestMath::init()
 {
-    resetModule();
-    host = std::make_unique<RecordingOrbitHost>();
-    Math::SetHost(host.get());
+    sim = Math{};
+    host = std::make_unique<RecordingOrbitHost>(&sim);
+    sim.SetHost(host.get());
 }
 
-void TestMath::cleanup() { Math::SetHost(nullptr); }
+void TestMath::cleanup() { sim.SetHost(nullptr); }
 
 // One DoOne must fail: a beep, bad set, no point, and the running state as it was; a further
 // call does nothing at all.
 void TestMath::checkStepFailsCleanly(Math::OrbitEnd why)
 {
-    const StepState before = StepState::now();
+    const StepState before = StepState::of(sim);
     const auto points = host->appended.size();
     const int beeps = host->beeps;
 
-    QVERIFY(Math::ended == Math::OrbitEnd::None);
-    Math::DoOne();
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, why);
+    QVERIFY(sim.ended == Math::OrbitEnd::None);
+    sim.DoOne();
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, why);
     QCOMPARE(host->beeps, beeps + 1);
     QCOMPARE(host->appended.size(), points);
     QCOMPARE(host->drawn.size(), points);
-    QVERIFY(StepState::now() == before);
+    QVERIFY(StepState::of(sim) == before);
 
-    Math::DoOne();
+    sim.DoOne();
     QCOMPARE(host->beeps, beeps + 1);
-    QCOMPARE(Math::ended, why);
-    QVERIFY(StepState::now() == before);
+    QCOMPARE(sim.ended, why);
+    QVERIFY(StepState::of(sim) == before);
 }
 
 void TestMath::circularOrbit_data()
@@ -114,27 +117,27 @@ void TestMath::circularOrbit()
     constexpr int tdiv = 100;
     constexpr double tolerance = 1e-9;
 
-    start(r0, omFrac, a, gr, tdiv);
-    QVERIFY(!Math::bad);
+    start(sim, r0, omFrac, a, gr, tdiv);
+    QVERIFY(!sim.bad);
     const double turnPerStep = std::copysign(windowTwoPi / tdiv, omFrac);
     bool radiusHeld = true;
     for (int i = 0; i < tdiv; ++i) {
-        Math::DoOne();
-        radiusHeld = radiusHeld && relativelyClose(Math::rn, r0, tolerance);
+        sim.DoOne();
+        radiusHeld = radiusHeld && relativelyClose(sim.rn, r0, tolerance);
         if (circular)
-            QVERIFY2(relativelyClose(Math::dphi, turnPerStep, tolerance), qPrintable(QString::number(i)));
+            QVERIFY2(relativelyClose(sim.dphi, turnPerStep, tolerance), qPrintable(QString::number(i)));
     }
     QCOMPARE(radiusHeld, circular);
     if (!circular)
         return;
 
-    QVERIFY(relativelyClose(Math::phi, std::copysign(windowTwoPi, omFrac), tolerance));
-    QVERIFY(relativelyClose(Math::tau, tdiv * Math::dtau, tolerance));
-    QVERIFY(!Math::bad);
+    QVERIFY(relativelyClose(sim.phi, std::copysign(windowTwoPi, omFrac), tolerance));
+    QVERIFY(relativelyClose(sim.tau, tdiv * sim.dtau, tolerance));
+    QVERIFY(!sim.bad);
     QCOMPARE(host->beeps, 0);
     QCOMPARE(host->appended.size(), std::size_t(tdiv + 1));
     QCOMPARE(host->drawn.size(), std::size_t(tdiv + 1));
-    const Point last(Math::rn * std::cos(Math::phi), Math::rn * std::sin(Math::phi));
+    const Point last(sim.rn * std::cos(sim.phi), sim.rn * std::sin(sim.phi));
     QVERIFY(host->appended.back() == last);
     QVERIFY(host->drawn.back() == last);
     QCOMPARE(host->screenUpdates, 1); // InitVals' own; steps leave the screen to the caller
@@ -144,26 +147,26 @@ void TestMath::circularOrbit()
 // half of it: rp = rn makes the central difference see a full step.
 void TestMath::firstStepMovesFullStepSquared()
 {
-    start(15, 0, 0, 1, 100);
-    Math::DoOne();
-    const double fullStep = Math::dtau * Math::dtau / (15.0 * 15.0);
-    QVERIFY(relativelyClose(Math::rn, 15 - fullStep, 1e-14));
-    QCOMPARE(Math::rp, 15.0);
+    start(sim, 15, 0, 0, 1, 100);
+    sim.DoOne();
+    const double fullStep = sim.dtau * sim.dtau / (15.0 * 15.0);
+    QVERIFY(relativelyClose(sim.rn, 15 - fullStep, 1e-14));
+    QCOMPARE(sim.rp, 15.0);
 }
 
 void TestMath::radialFallFailsOnce()
 {
-    start(15, 0, 0, 1, 100);
-    QVERIFY(Math::L == 0);
+    start(sim, 15, 0, 0, 1, 100);
+    QVERIFY(sim.L == 0);
 
-    steps(19);
-    QVERIFY(!Math::bad);
+    steps(sim, 19);
+    QVERIFY(!sim.bad);
     QCOMPARE(host->appended.size(), std::size_t(20));
-    QVERIFY(Math::phi == 0);                             // no angular momentum: straight in
+    QVERIFY(sim.phi == 0);                               // no angular momentum: straight in
     checkStepFailsCleanly(Math::OrbitEnd::FellToCentre); // the 20th call
-    QVERIFY(Math::rf < 0);
+    QVERIFY(sim.rf < 0);
 
-    steps(5);
+    steps(sim, 5);
     QCOMPARE(host->beeps, 1);
     QCOMPARE(host->appended.size(), std::size_t(20));
 }
@@ -171,11 +174,11 @@ void TestMath::radialFallFailsOnce()
 // Without angular speed at the start, a spinning centre still drags the particle round.
 void TestMath::spinDragsRadialFall()
 {
-    start(15, 0, 0.5, 1, 100);
-    QVERIFY(Math::L < 0);
-    steps(10);
-    QVERIFY(!Math::bad);
-    QVERIFY(Math::phi > 0);
+    start(sim, 15, 0, 0.5, 1, 100);
+    QVERIFY(sim.L < 0);
+    steps(sim, 10);
+    QVERIFY(!sim.bad);
+    QVERIFY(sim.phi > 0);
 }
 
 void TestMath::circularOrbitExists_data()
@@ -208,9 +211,9 @@ void TestMath::circularOrbitExists()
     QFETCH(double, omFrac);
     QFETCH(bool, exists);
 
-    start(r0, omFrac, a, gr, 100);
+    start(sim, r0, omFrac, a, gr, 100);
     QCOMPARE(host->screenUpdates, 1);
-    QCOMPARE(Math::rn, r0);
+    QCOMPARE(sim.rn, r0);
     if (exists) {
         QVERIFY(host->messages.empty());
         QCOMPARE(host->appended.size(), std::size_t(1));
@@ -218,15 +221,15 @@ void TestMath::circularOrbitExists()
     }
     QCOMPARE(host->messages.size(), std::size_t(1));
     QCOMPARE(host->messages.front(), std::string("Circular orbit impossible."));
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::NoCircularOrbit);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, Math::OrbitEnd::NoCircularOrbit);
     // The message box runs an event loop: a timer tick inside it must find the orbit failed,
     // and a status line drawn then must find why.
     QVERIFY(host->badDuringMessage);
     QCOMPARE(host->endedDuringMessage, Math::OrbitEnd::NoCircularOrbit);
     QVERIFY(host->appended.empty());
     QVERIFY(host->drawn.empty());
-    Math::DoOne();
+    sim.DoOne();
     QCOMPARE(host->beeps, 0); // a failed orbit is silent inside DoOne; the controls beep
 }
 
@@ -242,16 +245,16 @@ void TestMath::failedStartKeepsPreviousRun_data()
 void TestMath::failedStartKeepsPreviousRun()
 {
     QFETCH(double, omFrac);
-    start(15, 0.7, 0, 1, 100);
-    steps(10);
-    const DerivedState previous = DerivedState::now();
+    start(sim, 15, 0.7, 0, 1, 100);
+    steps(sim, 10);
+    const DerivedState previous = DerivedState::of(sim);
     QVERIFY(previous.tau > 0);
     QVERIFY(previous.phi > 0);
 
-    start(1.5, omFrac, 0, 1, 100);
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::rn, 1.5);
-    QVERIFY(DerivedState::now() == previous);
+    start(sim, 1.5, omFrac, 0, 1, 100);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.rn, 1.5);
+    QVERIFY(DerivedState::of(sim) == previous);
 }
 
 void TestMath::omegaC_data()
@@ -280,36 +283,35 @@ void TestMath::omegaC()
     QFETCH(double, omFrac);
     QFETCH(double, expected);
 
-    start(r0, omFrac, a, gr, 100);
-    QVERIFY(!Math::bad);
-    QVERIFY2(relativelyClose(Math::OmegaC, expected, 1e-14),
-             qPrintable(QString::number(Math::OmegaC, 'g', 17)));
-    QVERIFY(Math::Omega == omFrac * Math::OmegaC);
-    QVERIFY(Math::dtau == windowTwoPi / Math::OmegaC / 100); // the circular period, whatever OmFrac
+    start(sim, r0, omFrac, a, gr, 100);
+    QVERIFY(!sim.bad);
+    QVERIFY2(relativelyClose(sim.OmegaC, expected, 1e-14), qPrintable(QString::number(sim.OmegaC, 'g', 17)));
+    QVERIFY(sim.Omega == omFrac * sim.OmegaC);
+    QVERIFY(sim.dtau == windowTwoPi / sim.OmegaC / 100); // the circular period, whatever OmFrac
 }
 
 // A circle exists at 1.5 for a = 0.99, but half its speed gives no real energy.
 void TestMath::startWithoutRealEnergy()
 {
-    start(15, 0.7, 0, 1, 100);
-    steps(3);
-    const double L = Math::L, dtau = Math::dtau, phi = Math::phi, rp = Math::rp, tau = Math::tau;
-    host = std::make_unique<RecordingOrbitHost>();
-    Math::SetHost(host.get());
+    start(sim, 15, 0.7, 0, 1, 100);
+    steps(sim, 3);
+    const double L = sim.L, dtau = sim.dtau, phi = sim.phi, rp = sim.rp, tau = sim.tau;
+    host = std::make_unique<RecordingOrbitHost>(&sim);
+    sim.SetHost(host.get());
 
-    start(1.5, 0.5, 0.99, 1, 100);
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::NoRealEnergy);
+    start(sim, 1.5, 0.5, 0.99, 1, 100);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, Math::OrbitEnd::NoRealEnergy);
     QVERIFY(host->messages.empty());
     const double D = 1.5 * 1.5 - 2 * 1.5 + 0.99 * 0.99;
-    const double eSquared = D * Math::Omega * Math::Omega + 1 - 2 / 1.5;
+    const double eSquared = D * sim.Omega * sim.Omega + 1 - 2 / 1.5;
     QVERIFY(eSquared < 0);
-    QVERIFY(Math::E == eSquared);
-    QVERIFY(Math::L == L);
-    QVERIFY(Math::dtau == dtau);
-    QVERIFY(Math::phi == phi);
-    QVERIFY(Math::rp == rp);
-    QVERIFY(Math::tau == tau);
+    QVERIFY(sim.E == eSquared);
+    QVERIFY(sim.L == L);
+    QVERIFY(sim.dtau == dtau);
+    QVERIFY(sim.phi == phi);
+    QVERIFY(sim.rp == rp);
+    QVERIFY(sim.tau == tau);
 
     QCOMPARE(host->appended.size(), std::size_t(1));
     QVERIFY(host->appended.front() == Point(1.5, 0));
@@ -333,23 +335,23 @@ void TestMath::tinySpinSelectsKerr()
 {
     QFETCH(double, a);
     QFETCH(bool, kerr);
-    start(15, 1, a, 0, 100);
-    Math::DoOne();
+    start(sim, 15, 1, a, 0, 100);
+    sim.DoOne();
     if (kerr)
-        QVERIFY2(Math::rn < 15 - 1e-3, qPrintable(QString::number(Math::rn, 'g', 17)));
+        QVERIFY2(sim.rn < 15 - 1e-3, qPrintable(QString::number(sim.rn, 'g', 17)));
     else
-        QVERIFY(relativelyClose(Math::rn, 15, 1e-12));
+        QVERIFY(relativelyClose(sim.rn, 15, 1e-12));
 }
 
 // r0 = 2 on the Schwarzschild horizon, with a spin that allows a circle there: L divides by
 // 1 − 2/rn = 0 and is not a number, and so is the first new radius.
 void TestMath::nonFiniteStepFromHorizonStart()
 {
-    start(2, 1, 0.9, 1, 100);
-    QVERIFY(!Math::bad);
-    QVERIFY(!std::isfinite(Math::L));
+    start(sim, 2, 1, 0.9, 1, 100);
+    QVERIFY(!sim.bad);
+    QVERIFY(!std::isfinite(sim.L));
     checkStepFailsCleanly(Math::OrbitEnd::NotFinite);
-    QVERIFY(!std::isfinite(Math::rf));
+    QVERIFY(!std::isfinite(sim.rf));
     QCOMPARE(host->appended.size(), std::size_t(1));
 }
 
@@ -379,27 +381,27 @@ void TestMath::nonFiniteStepFromState()
     QFETCH(double, L);
     QFETCH(double, r);
     QFETCH(Math::OrbitEnd, why);
-    start(15, 0.5, 0, 1, 100);
-    steps(2);
-    Math::a = a;
-    Math::E = E;
-    Math::L = L;
-    Math::rn = Math::rp = r;
-    Math::dr = 0;
+    start(sim, 15, 0.5, 0, 1, 100);
+    steps(sim, 2);
+    sim.a = a;
+    sim.E = E;
+    sim.L = L;
+    sim.rn = sim.rp = r;
+    sim.dr = 0;
     checkStepFailsCleanly(why);
 }
 
 // Only a negative radius is the centre; a step that lands on 0 itself is stored.
 void TestMath::exactZeroRadiusIsNoFailure()
 {
-    start(15, 0, 0, 1, 100);
-    Math::dtau = 0; // no acceleration: rf = 2·rn − rp exactly
-    Math::rn = 1;
-    Math::rp = 2;
-    Math::dr = -1;
-    Math::DoOne();
-    QVERIFY(!Math::bad);
-    QVERIFY(Math::rn == 0);
+    start(sim, 15, 0, 0, 1, 100);
+    sim.dtau = 0; // no acceleration: rf = 2·rn − rp exactly
+    sim.rn = 1;
+    sim.rp = 2;
+    sim.dr = -1;
+    sim.DoOne();
+    QVERIFY(!sim.bad);
+    QVERIFY(sim.rn == 0);
     QCOMPARE(host->appended.size(), std::size_t(2));
     QVERIFY(host->appended.back() == Point(0, 0));
 }
@@ -427,14 +429,14 @@ void TestMath::restartClearsEnd()
     QFETCH(int, steps);
     QFETCH(Math::OrbitEnd, why);
 
-    start(r0, omFrac, a, 1, 100);
-    MathFixture::steps(steps);
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, why);
+    start(sim, r0, omFrac, a, 1, 100);
+    MathFixture::steps(sim, steps);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, why);
 
-    start(15, 1, 0, 1, 100);
-    QVERIFY(!Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::None);
+    start(sim, 15, 1, 0, 1, 100);
+    QVERIFY(!sim.bad);
+    QCOMPARE(sim.ended, Math::OrbitEnd::None);
 }
 
 void TestMath::plungeEnds_data()
@@ -460,16 +462,16 @@ void TestMath::plungeEnds()
     QFETCH(double, omFrac);
     QFETCH(Math::OrbitEnd, why);
     QFETCH(bool, storedInside);
-    start(10, omFrac, a, 1, 10000);
-    StepState before = StepState::now();
-    for (int i = 0; i < 1'000'000 && !Math::bad; ++i) {
-        before = StepState::now();
-        Math::DoOne();
+    start(sim, 10, omFrac, a, 1, 10000);
+    StepState before = StepState::of(sim);
+    for (int i = 0; i < 1'000'000 && !sim.bad; ++i) {
+        before = StepState::of(sim);
+        sim.DoOne();
     }
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, why);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, why);
     QCOMPARE(host->beeps, 1);
-    QVERIFY(StepState::now() == before);
+    QVERIFY(StepState::of(sim) == before);
     QCOMPARE(host->appended.size(), host->drawn.size());
     const double horizon = 1 + std::sqrt(1 - a * a);
     const auto inside =
@@ -477,46 +479,47 @@ void TestMath::plungeEnds()
                       [horizon](const Point& p) { return std::hypot(p.x(), p.y()) <= horizon; });
     QCOMPARE(inside > 0, storedInside);
     if (why == Math::OrbitEnd::CrossedHorizon)
-        QVERIFY(Math::rf <= horizon && Math::rn > horizon);
+        QVERIFY(sim.rf <= horizon && sim.rn > horizon);
 }
 
 // One Orbit on a Kerr plunge: the backward-running azimuth inside the horizon once made it
 // count a turn; now the step at the horizon ends the orbit.
 void TestMath::oneOrbitStopsAtHorizon()
 {
-    start(10, 0, 0.9, 1, 10000);
-    const std::int64_t calls = Math::StepOneOrbit();
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::CrossedHorizon);
+    start(sim, 10, 0, 0.9, 1, 10000);
+    const std::int64_t calls = sim.StepOneOrbit();
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.ended, Math::OrbitEnd::CrossedHorizon);
     QCOMPARE(std::size_t(calls), host->appended.size()); // the failed call stored nothing
-    QVERIFY(std::abs(Math::phi) < Math::twopi);
+    QVERIFY(std::abs(sim.phi) < sim.twopi);
 }
 
 namespace {
 
 // The specified recurrence, as written: rf = 2·rn − rp + dtau²·a(rn), the azimuth at the
-// midpoint radius. A reference for the module's carried form, run beside it from the same start.
+// midpoint radius. A reference for the integrator's carried form, run beside it from the same start.
 struct SpecifiedRecurrence {
+    const Math& sim; // for the conserved quantities and the step
     double rp, rn, phi;
 
     double acceleration(double r) const
     {
-        const double L = Math::L, E = Math::E, a = Math::a;
+        const double L = sim.L, E = sim.E, a = sim.a;
         if (a == 0)
-            return -1 / (r * r) + L * L / (r * r * r) - 3 * double(Math::gr) * L * L / (r * r * r * r);
+            return -1 / (r * r) + L * L / (r * r * r) - 3 * double(sim.gr) * L * L / (r * r * r * r);
         return -1 / (r * r) + (a * a * (1 - E * E) + L * L) / (r * r * r)
                - 3 * (L - a * E) * (L - a * E) / (r * r * r * r);
     }
     double angularSpeed(double r) const
     {
-        const double L = Math::L, E = Math::E, a = Math::a;
+        const double L = sim.L, E = sim.E, a = sim.a;
         if (a == 0)
             return L / (r * r);
         return (2 * E * a / r + L - 2 * L / r) / (r * r + a * a - 2 * r);
     }
     void step()
     {
-        const double dtau = Math::dtau;
+        const double dtau = sim.dtau;
         const double rf = 2 * rn - rp + dtau * dtau * acceleration(rn);
         phi += dtau * angularSpeed(0.5 * (rf + rn));
         rp = rn;
@@ -549,22 +552,21 @@ void TestMath::carriedChangeKeepsTheSpecifiedRecurrence()
     QFETCH(double, a);
     QFETCH(std::int64_t, gr);
     QFETCH(std::int64_t, tdiv);
-    start(r0, omFrac, a, gr, tdiv);
-    SpecifiedRecurrence reference{Math::rn, Math::rn, 0};
-    for (std::int64_t i = 0; i < 5 * tdiv && !Math::bad; ++i) {
-        Math::DoOne();
+    start(sim, r0, omFrac, a, gr, tdiv);
+    SpecifiedRecurrence reference{sim, sim.rn, sim.rn, 0};
+    for (std::int64_t i = 0; i < 5 * tdiv && !sim.bad; ++i) {
+        sim.DoOne();
         reference.step();
-        if (Math::bad)
+        if (sim.bad)
             break;
-        QVERIFY2(relativelyClose(Math::rn, reference.rn, 1e-9),
+        QVERIFY2(relativelyClose(sim.rn, reference.rn, 1e-9), qPrintable(QStringLiteral("step %1: %2 vs %3")
+                                                                             .arg(i)
+                                                                             .arg(sim.rn, 0, 'g', 17)
+                                                                             .arg(reference.rn, 0, 'g', 17)));
+        QVERIFY2(std::abs(sim.phi - reference.phi) <= 1e-9 * std::max(1.0, std::abs(reference.phi)),
                  qPrintable(QStringLiteral("step %1: %2 vs %3")
                                 .arg(i)
-                                .arg(Math::rn, 0, 'g', 17)
-                                .arg(reference.rn, 0, 'g', 17)));
-        QVERIFY2(std::abs(Math::phi - reference.phi) <= 1e-9 * std::max(1.0, std::abs(reference.phi)),
-                 qPrintable(QStringLiteral("step %1: %2 vs %3")
-                                .arg(i)
-                                .arg(Math::phi, 0, 'g', 17)
+                                .arg(sim.phi, 0, 'g', 17)
                                 .arg(reference.phi, 0, 'g', 17)));
     }
 }
@@ -576,16 +578,56 @@ void TestMath::carriedChangeKeepsTheSpecifiedRecurrence()
 void TestMath::finestStepsStillMove()
 {
     const double f = 0.9999996;
-    start(1e4, f, 0, 0, 1'000'000);
-    SpecifiedRecurrence reference{Math::rn, Math::rn, 0};
+    start(sim, 1e4, f, 0, 0, 1'000'000);
+    SpecifiedRecurrence reference{sim, sim.rn, sim.rn, 0};
     for (int i = 0; i < 500'000; ++i) {
-        Math::DoOne();
+        sim.DoOne();
         reference.step();
     }
     const double periapsis = 1e4 * f * f / (2 - f * f);
     QCOMPARE(reference.rn, 1e4); // why the carried form is needed
-    QVERIFY2(std::abs(Math::rn - periapsis) < 1e-3 * (1e4 - periapsis),
-             qPrintable(QString::number(Math::rn, 'g', 17)));
+    QVERIFY2(std::abs(sim.rn - periapsis) < 1e-3 * (1e4 - periapsis),
+             qPrintable(QString::number(sim.rn, 'g', 17)));
+}
+
+// Two simulations stepped in turn, each with its own host, end exactly where each ends alone:
+// nothing of one run leaks into the other, as an export replaying beside the window's run needs.
+// A Kerr plunge beside a Newton ellipse: different models, and one run fails while the other goes on.
+void TestMath::simulationsRunSideBySide()
+{
+    const auto alone = [](const OrbitStart& start, int count) {
+        Math run;
+        RecordingOrbitHost quiet(&run);
+        run.SetHost(&quiet);
+        run.SetStart(start);
+        run.InitVals();
+        steps(run, count);
+        run.SetHost(nullptr);
+        return run;
+    };
+    const OrbitStart plunge{4, 0.3, 0.9, false, 200};
+    const OrbitStart ellipse{15, 0.8, 0, true, 100};
+    const Math plungeAlone = alone(plunge, 400);
+    const Math ellipseAlone = alone(ellipse, 400);
+    QVERIFY(plungeAlone.bad);
+    QVERIFY(!ellipseAlone.bad);
+
+    Math other;
+    RecordingOrbitHost otherHost(&other);
+    other.SetHost(&otherHost);
+    sim.SetStart(plunge);
+    other.SetStart(ellipse);
+    sim.InitVals();
+    other.InitVals();
+    for (int i = 0; i < 400; ++i) {
+        sim.DoOne();
+        other.DoOne();
+    }
+    sim.SetHost(nullptr);
+    other.SetHost(nullptr);
+    QVERIFY(sim == plungeAlone);
+    QVERIFY(other == ellipseAlone);
+    QCOMPARE(otherHost.appended.size(), std::size_t(401));
 }
 
 QTEST_APPLESS_MAIN(TestMath)

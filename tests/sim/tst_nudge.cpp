@@ -63,27 +63,24 @@ private slots:
 
 private:
     void start(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv);
+    Math sim;
     RecordingOrbitHost host;
 };
 
 void TestNudge::init()
 {
-    Math::Reset();
-    host = RecordingOrbitHost();
-    Math::SetHost(&host);
+    sim = Math{};
+    host = RecordingOrbitHost(&sim);
+    sim.SetHost(&host);
 }
 
-void TestNudge::cleanup()
-{
-    Math::SetHost(nullptr);
-    Math::Reset();
-}
+void TestNudge::cleanup() { sim.SetHost(nullptr); }
 
 void TestNudge::start(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
 {
-    Math::SetStart({r0, omFrac, a, gr == 0, tdiv});
-    Math::InitVals();
-    QVERIFY(!Math::bad);
+    sim.SetStart({r0, omFrac, a, gr == 0, tdiv});
+    sim.InitVals();
+    QVERIFY(!sim.bad);
 }
 
 void TestNudge::circularSpeedIsTheCirclesOwn_data()
@@ -132,27 +129,27 @@ void TestNudge::pushChangesRadialVelocityAndEnergyOnly()
 {
     start(15, 1, 0, 1, 1000);
     for (int i = 0; i < 37; ++i)
-        Math::DoOne();
-    const Math::State before = Math::Save();
-    const Nudging::Outcome outcome = Nudging::push(0.01);
+        sim.DoOne();
+    const Math before = sim;
+    const Nudging::Outcome outcome = Nudging::push(sim, 0.01);
     QVERIFY(outcome.ok());
     const double v = before.dr / before.dtau + 0.01 / std::sqrt(12.0);
-    QVERIFY(std::abs(Math::dr / Math::dtau - v) < 1e-15);
-    QCOMPARE(Math::rn, before.rn);
-    QCOMPARE(Math::phi, before.phi);
-    QCOMPARE(Math::tau, before.tau);
-    QCOMPARE(Math::L, before.L);
-    QCOMPARE(Math::rn - Math::rp, Math::dr);
+    QVERIFY(std::abs(sim.dr / sim.dtau - v) < 1e-15);
+    QCOMPARE(sim.rn, before.rn);
+    QCOMPARE(sim.phi, before.phi);
+    QCOMPARE(sim.tau, before.tau);
+    QCOMPARE(sim.L, before.L);
+    QCOMPARE(sim.rn - sim.rp, sim.dr);
     // E² = (1 − 2/r)(1 + L²/r²) + (dr/dtau)² at the centre of the carried step.
-    const double r = Math::rn - Math::dr / 2;
-    const double E = std::sqrt(schwarzschildE2(Math::L, r) + v * v);
-    QVERIFY2(std::abs(Math::E - E) < 1e-14, qPrintable(QString::number(Math::E - E)));
-    QVERIFY(Math::E > before.E);
-    QCOMPARE(outcome.orbit.E, Math::E);
-    QCOMPARE(outcome.orbit.L, Math::L);
+    const double r = sim.rn - sim.dr / 2;
+    const double E = std::sqrt(schwarzschildE2(sim.L, r) + v * v);
+    QVERIFY2(std::abs(sim.E - E) < 1e-14, qPrintable(QString::number(sim.E - E)));
+    QVERIFY(sim.E > before.E);
+    QCOMPARE(outcome.orbit.E, sim.E);
+    QCOMPARE(outcome.orbit.L, sim.L);
     QCOMPARE(outcome.orbit.r0, r);
     // The drift right after the push is the step's, not the push's.
-    QVERIFY(std::abs(OrbitPhysics::energyDrift(outcome.orbit, Math::rn, Math::dr, Math::dtau)) < 1e-15);
+    QVERIFY(std::abs(OrbitPhysics::energyDrift(outcome.orbit, sim.rn, sim.dr, sim.dtau)) < 1e-15);
 }
 
 // A stable circle pushed outward oscillates about its radius, between the roots of
@@ -160,10 +157,10 @@ void TestNudge::pushChangesRadialVelocityAndEnergyOnly()
 void TestNudge::stableCircleOscillatesBetweenPotentialRoots()
 {
     start(15, 1, 0, 1, 1000);
-    const Nudging::Outcome outcome = Nudging::push(0.01);
+    const Nudging::Outcome outcome = Nudging::push(sim, 0.01);
     QVERIFY(outcome.ok());
-    const double L = Math::L;
-    const double E2 = Math::E * Math::E;
+    const double L = sim.L;
+    const double E2 = sim.E * sim.E;
     const auto f = [L, E2](double r) { return schwarzschildE2(L, r) - E2; };
     const double inner = bisection(f, 8, 15);
     const double outer = bisection(f, 15, 30);
@@ -179,14 +176,14 @@ void TestNudge::stableCircleOscillatesBetweenPotentialRoots()
              qPrintable(QString::number(turns->apoapsis, 'g', 17)));
 
     // The integrator's run reaches both, to its own accuracy at 1000 steps a period.
-    double low = Math::rn;
-    double high = Math::rn;
-    for (int i = 0; i < 5000 && !Math::bad; ++i) {
-        Math::DoOne();
-        low = std::min(low, Math::rn);
-        high = std::max(high, Math::rn);
+    double low = sim.rn;
+    double high = sim.rn;
+    for (int i = 0; i < 5000 && !sim.bad; ++i) {
+        sim.DoOne();
+        low = std::min(low, sim.rn);
+        high = std::max(high, sim.rn);
     }
-    QVERIFY(!Math::bad);
+    QVERIFY(!sim.bad);
     QVERIFY2(
         std::abs(low - inner) < 1e-3 && std::abs(high - outer) < 1e-3,
         qPrintable(QStringLiteral("%1 to %2 against %3 to %4").arg(low).arg(high).arg(inner).arg(outer)));
@@ -205,26 +202,26 @@ void TestNudge::unstableCircleLeaves()
 {
     QFETCH(double, fraction);
     start(5.9, 1, 0, 1, 1000);
-    const Nudging::Outcome outcome = Nudging::push(fraction);
+    const Nudging::Outcome outcome = Nudging::push(sim, fraction);
     QVERIFY(outcome.ok());
     QCOMPARE(RadialMotion::classify(outcome.orbit).kind, OrbitClass::Plunging);
     QVERIFY(!OrbitPhysics::turningPoints(outcome.orbit));
 
-    const double L = Math::L;
-    const double E2 = Math::E * Math::E;
+    const double L = sim.L;
+    const double E2 = sim.E * sim.E;
     const double outer = bisection([L, E2](double r) { return schwarzschildE2(L, r) - E2; }, 6.1, 100);
     const std::optional<OrbitPhysics::Orbit> turning = RadialMotion::atTurningPoint(outcome.orbit);
     QVERIFY(turning);
     QVERIFY2(std::abs(turning->r0 - outer) < 1e-9 * outer, qPrintable(QString::number(turning->r0, 'g', 17)));
 
-    double high = Math::rn;
+    double high = sim.rn;
     std::int64_t steps = 0;
-    while (Math::rn > 1.9 && steps < 200'000) {
-        Math::DoOne();
-        high = std::max(high, Math::rn);
+    while (sim.rn > 1.9 && steps < 200'000) {
+        sim.DoOne();
+        high = std::max(high, sim.rn);
         ++steps;
     }
-    QVERIFY2(Math::rn <= 1.9, "the particle should have crossed the horizon");
+    QVERIFY2(sim.rn <= 1.9, "the particle should have crossed the horizon");
     if (fraction > 0)
         QVERIFY2(std::abs(high - outer) < 1e-3, qPrintable(QString::number(high, 'g', 10)));
     else
@@ -236,13 +233,13 @@ void TestNudge::unstableCircleLeaves()
 void TestNudge::newtonCircleBecomesKeplerEllipse()
 {
     start(15, 1, 0, 0, 1000);
-    const double newtonE = Math::E;
-    const Nudging::Outcome outcome = Nudging::push(0.05);
+    const double newtonE = sim.E;
+    const Nudging::Outcome outcome = Nudging::push(sim, 0.05);
     QVERIFY(outcome.ok());
-    QCOMPARE(Math::E, newtonE); // not Newton's energy; the integrator does not use it
+    QCOMPARE(sim.E, newtonE); // not Newton's energy; the integrator does not use it
     const double r = outcome.orbit.r0;
     const double v = outcome.orbit.v0;
-    const double L = Math::L;
+    const double L = sim.L;
     const double E = v * v / 2 - 1 / r + L * L / (2 * r * r);
     QVERIFY(std::abs(OrbitPhysics::orbitEnergy(outcome.orbit) - E) < 1e-15);
     const double root = std::sqrt(1 + 2 * E * L * L);
@@ -274,15 +271,15 @@ void TestNudge::hardPushClassified()
     QFETCH(double, fraction);
     QFETCH(OrbitClass, kind);
     start(15, 1, 0, 1, 1000);
-    const Nudging::Outcome outcome = Nudging::push(fraction);
+    const Nudging::Outcome outcome = Nudging::push(sim, fraction);
     QVERIFY(outcome.ok());
     QCOMPARE(RadialMotion::classify(outcome.orbit).kind, kind);
     if (kind == OrbitClass::Unbound) {
-        QVERIFY(Math::E > 1);
+        QVERIFY(sim.E > 1);
         // The barrier's top for this L, at r = (L² − √(L⁴ − 12L²))/2, is above E².
-        const double L2 = Math::L * Math::L;
+        const double L2 = sim.L * sim.L;
         const double top = (L2 - std::sqrt(L2 * L2 - 12 * L2)) / 2;
-        QVERIFY(schwarzschildE2(Math::L, top) > Math::E * Math::E);
+        QVERIFY(schwarzschildE2(sim.L, top) > sim.E * sim.E);
     }
 }
 
@@ -291,16 +288,16 @@ void TestNudge::hardPushClassified()
 void TestNudge::refusedWithoutCircleOrParticle()
 {
     start(15, 0, 0, 1, 100);
-    while (Math::rn > 2.5 && !Math::bad)
-        Math::DoOne();
-    Math::State before = Math::Save();
-    QCOMPARE(Nudging::push(0.01).refusal, Nudging::Refusal::NoCircularOrbit);
-    QVERIFY(Math::Save() == before);
-    while (!Math::bad)
-        Math::DoOne();
-    before = Math::Save();
-    QCOMPARE(Nudging::push(0.01).refusal, Nudging::Refusal::Ended);
-    QVERIFY(Math::Save() == before);
+    while (sim.rn > 2.5 && !sim.bad)
+        sim.DoOne();
+    Math before = sim;
+    QCOMPARE(Nudging::push(sim, 0.01).refusal, Nudging::Refusal::NoCircularOrbit);
+    QVERIFY(sim == before);
+    while (!sim.bad)
+        sim.DoOne();
+    before = sim;
+    QCOMPARE(Nudging::push(sim, 0.01).refusal, Nudging::Refusal::Ended);
+    QVERIFY(sim == before);
 }
 
 // A schedule pushes once the point of its step is stored, in the order given for one step, and
@@ -308,24 +305,24 @@ void TestNudge::refusedWithoutCircleOrParticle()
 void TestNudge::scheduleAppliesAfterItsStep()
 {
     start(15, 1, 0, 1, 100);
-    Math::State interactive;
+    Math interactive;
     {
         for (int i = 0; i < 3; ++i)
-            Math::DoOne();
-        QVERIFY(Nudging::push(0.02).ok());
-        QVERIFY(Nudging::push(-0.01).ok());
+            sim.DoOne();
+        QVERIFY(Nudging::push(sim, 0.02).ok());
+        QVERIFY(Nudging::push(sim, -0.01).ok());
         for (int i = 0; i < 4; ++i)
-            Math::DoOne();
-        interactive = Math::Save();
+            sim.DoOne();
+        interactive = sim;
     }
     start(15, 1, 0, 1, 100);
     Nudging::Schedule schedule({{9, 0.5}, {3, 0.02}, {3, -0.01}});
-    QVERIFY(!schedule.applyAfter(0));
+    QVERIFY(!schedule.applyAfter(sim, 0));
     for (std::int64_t step = 1; step <= 7; ++step) {
-        Math::DoOne();
-        QCOMPARE(schedule.applyAfter(step).has_value(), step == 3);
+        sim.DoOne();
+        QCOMPARE(schedule.applyAfter(sim, step).has_value(), step == 3);
     }
-    QVERIFY(Math::Save() == interactive);
+    QVERIFY(sim == interactive);
     QCOMPARE(schedule.pending(), (std::vector<Nudge>{{9, 0.5}}));
 }
 

@@ -26,17 +26,18 @@ private slots:
     void failedOrbitMakesNoCall();
 
 private:
+    Math sim;
     std::unique_ptr<RecordingOrbitHost> host;
 };
 
 void TestOneOrbit::init()
 {
-    resetModule();
-    host = std::make_unique<RecordingOrbitHost>();
-    Math::SetHost(host.get());
+    sim = Math{};
+    host = std::make_unique<RecordingOrbitHost>(&sim);
+    sim.SetHost(host.get());
 }
 
-void TestOneOrbit::cleanup() { Math::SetHost(nullptr); }
+void TestOneOrbit::cleanup() { sim.SetHost(nullptr); }
 
 void TestOneOrbit::circleTakesTdivSteps_data()
 {
@@ -60,13 +61,13 @@ void TestOneOrbit::circleTakesTdivSteps()
     QFETCH(double, a);
     QFETCH(double, omFrac);
     QFETCH(std::int64_t, tdiv);
-    start(15, omFrac, a, gr, tdiv);
+    start(sim, 15, omFrac, a, gr, tdiv);
 
     for (int turn = 1; turn <= 2; ++turn) {
-        const double phi0 = Math::phi;
-        QCOMPARE(Math::StepOneOrbit(), tdiv);
-        QVERIFY(Math::HasTurnedSince(phi0));
-        QVERIFY(relativelyClose(Math::phi, std::copysign(turn * windowTwoPi, omFrac), 1e-9));
+        const double phi0 = sim.phi;
+        QCOMPARE(sim.StepOneOrbit(), tdiv);
+        QVERIFY(sim.HasTurnedSince(phi0));
+        QVERIFY(relativelyClose(sim.phi, std::copysign(turn * windowTwoPi, omFrac), 1e-9));
     }
     QCOMPARE(host->appended.size(), std::size_t(2 * tdiv + 1));
     QCOMPARE(host->screenUpdates, 1); // InitVals' only
@@ -77,39 +78,39 @@ void TestOneOrbit::circleTakesTdivSteps()
 // must end its turn after the same number of calls.
 void TestOneOrbit::retrogradeMirrorsPrograde()
 {
-    start(15, 0.9, 0, 1, 100);
-    const std::int64_t progradeCalls = Math::StepOneOrbit();
-    const double progradePhi = Math::phi;
+    start(sim, 15, 0.9, 0, 1, 100);
+    const std::int64_t progradeCalls = sim.StepOneOrbit();
+    const double progradePhi = sim.phi;
 
     init();
-    start(15, -0.9, 0, 1, 100);
-    const std::int64_t retrogradeCalls = Math::StepOneOrbit();
+    start(sim, 15, -0.9, 0, 1, 100);
+    const std::int64_t retrogradeCalls = sim.StepOneOrbit();
 
-    QVERIFY(!Math::bad);
+    QVERIFY(!sim.bad);
     QVERIFY(progradeCalls < 100 * 100);
     QCOMPARE(retrogradeCalls, progradeCalls);
-    QVERIFY(Math::phi == -progradePhi);
-    QVERIFY(Math::phi < -(windowTwoPi - 0.5 * std::abs(Math::dphi)));
+    QVERIFY(sim.phi == -progradePhi);
+    QVERIFY(sim.phi < -(windowTwoPi - 0.5 * std::abs(sim.dphi)));
 }
 
 // Against the spin the orbit differs from the prograde one; it must still complete its turn,
 // and stop at the first step that does.
 void TestOneOrbit::retrogradeKerrCompletesTurn()
 {
-    start(15, -0.9, 0.5, 1, 100);
-    const std::int64_t calls = Math::StepOneOrbit();
-    QVERIFY(!Math::bad);
+    start(sim, 15, -0.9, 0.5, 1, 100);
+    const std::int64_t calls = sim.StepOneOrbit();
+    QVERIFY(!sim.bad);
     QVERIFY(calls < 100 * 100);
-    const double threshold = windowTwoPi - 0.5 * std::abs(Math::dphi);
-    QVERIFY(-Math::phi > threshold);
-    QVERIFY(-(Math::phi - Math::dphi) <= threshold);
+    const double threshold = windowTwoPi - 0.5 * std::abs(sim.dphi);
+    QVERIFY(-sim.phi > threshold);
+    QVERIFY(-(sim.phi - sim.dphi) <= threshold);
 }
 
 void TestOneOrbit::radialFallEndsWithBad()
 {
-    start(15, 0, 0, 1, 100);
-    QCOMPARE(Math::StepOneOrbit(), std::int64_t(20));
-    QVERIFY(Math::bad);
+    start(sim, 15, 0, 0, 1, 100);
+    QCOMPARE(sim.StepOneOrbit(), std::int64_t(20));
+    QVERIFY(sim.bad);
     QCOMPARE(host->beeps, 1);
     QCOMPARE(host->appended.size(), std::size_t(20));
 }
@@ -118,22 +119,22 @@ void TestOneOrbit::radialFallEndsWithBad()
 // sweeps less than half a turn on its way out and never fails: only the bound ends the loop.
 void TestOneOrbit::escapingOrbitStopsAtBound()
 {
-    start(15, 0.5, 0, 0, 100);
-    Math::rp = Math::rn - Math::dtau;
-    Math::dr = Math::dtau;
-    QCOMPARE(Math::StepOneOrbit(), std::int64_t(100 * 100));
-    QVERIFY(!Math::bad);
-    QVERIFY(!Math::HasTurnedSince(0)); // how a caller tells the bound from a completed turn
-    QVERIFY(Math::phi > 0);
-    QVERIFY(Math::phi < windowTwoPi / 2);
+    start(sim, 15, 0.5, 0, 0, 100);
+    sim.rp = sim.rn - sim.dtau;
+    sim.dr = sim.dtau;
+    QCOMPARE(sim.StepOneOrbit(), std::int64_t(100 * 100));
+    QVERIFY(!sim.bad);
+    QVERIFY(!sim.HasTurnedSince(0)); // how a caller tells the bound from a completed turn
+    QVERIFY(sim.phi > 0);
+    QVERIFY(sim.phi < windowTwoPi / 2);
     QCOMPARE(host->appended.size(), std::size_t(100 * 100 + 1));
 }
 
 void TestOneOrbit::failedOrbitMakesNoCall()
 {
-    start(1.5, 1, 0, 1, 100);
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::StepOneOrbit(), std::int64_t(0));
+    start(sim, 1.5, 1, 0, 1, 100);
+    QVERIFY(sim.bad);
+    QCOMPARE(sim.StepOneOrbit(), std::int64_t(0));
     QCOMPARE(host->beeps, 0);
     QVERIFY(host->appended.empty());
 }

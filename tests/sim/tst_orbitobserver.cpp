@@ -16,22 +16,21 @@
 
 namespace {
 
-// Runs the module from a start and feeds every stored point to an observer, as the window does.
+// Runs a simulation from a start and feeds every stored point to an observer, as the window does.
 class Run {
 public:
     Run(double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
     {
-        MathFixture::resetModule();
-        Math::SetHost(&host);
-        MathFixture::start(r0, omFrac, a, gr, tdiv);
-        observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+        sim.SetHost(&host);
+        MathFixture::start(sim, r0, omFrac, a, gr, tdiv);
+        observer.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
     }
-    ~Run() { Math::SetHost(nullptr); }
+    ~Run() { sim.SetHost(nullptr); }
 
     // Steps until the observer has seen the given number of periapses; false if it never does.
     bool untilPeriapses(std::int64_t wanted)
     {
-        for (std::int64_t i = 0; i < 100 * Math::tdiv && observer.periapses() < wanted; ++i) {
+        for (std::int64_t i = 0; i < 100 * sim.tdiv && observer.periapses() < wanted; ++i) {
             if (!step())
                 return false;
         }
@@ -40,16 +39,17 @@ public:
 
     bool step()
     {
-        Math::DoOne();
-        if (Math::bad)
+        sim.DoOne();
+        if (sim.bad)
             return false;
-        observer.addPoint(Math::rn, Math::phi, Math::dr);
-        largestDrift =
-            std::max(largestDrift, std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn,
-                                                                      Math::dr, Math::dtau)));
+        observer.addPoint(sim.rn, sim.phi, sim.dr);
+        largestDrift = std::max(
+            largestDrift,
+            std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(sim), sim.rn, sim.dr, sim.dtau)));
         return true;
     }
 
+    Math sim;
     OrbitObserver observer;
     double largestDrift = 0;
 
@@ -98,7 +98,7 @@ void TestOrbitObserver::secondOrder()
     double drift[3];
     for (int i = 0; i < 3; ++i) {
         Run run(r0, omFrac, a, gr, 500 << i);
-        const auto exact = OrbitPhysics::exactAdvance(OrbitPhysics::currentOrbit());
+        const auto exact = OrbitPhysics::exactAdvance(OrbitPhysics::currentOrbit(run.sim));
         QVERIFY(exact);
         QVERIFY(run.untilPeriapses(3));
         advanceError[i] = *run.observer.measuredAdvance() - *exact;
@@ -135,12 +135,12 @@ void TestOrbitObserver::coordinateTime()
         QVERIFY(run.step());
     QCOMPARE(run.observer.steps(), std::int64_t(250));
     if (gr == 0) {
-        QCOMPARE(run.observer.t(), Math::tau);
+        QCOMPARE(run.observer.t(), run.sim.tau);
         return;
     }
-    const double expected = Math::tau * OrbitPhysics::timeDilation(OrbitPhysics::currentOrbit(), 10);
+    const double expected = run.sim.tau * OrbitPhysics::timeDilation(OrbitPhysics::currentOrbit(run.sim), 10);
     QVERIFY2(std::abs(run.observer.t() - expected) <= 1e-12 * expected, qPrintable(text(run.observer.t())));
-    QVERIFY(run.observer.t() > 1.05 * Math::tau);
+    QVERIFY(run.observer.t() > 1.05 * run.sim.tau);
 }
 
 // Rounding ripples a circle's radius; those ripples are no periapses.
@@ -160,7 +160,7 @@ void TestOrbitObserver::restartForgets()
     QVERIFY(run.observer.measuredAdvance());
     QVERIFY(run.observer.t() > 0);
 
-    run.observer.restart(OrbitPhysics::currentOrbit(), Math::dtau);
+    run.observer.restart(OrbitPhysics::currentOrbit(run.sim), run.sim.dtau);
     QCOMPARE(run.observer.t(), 0.0);
     QCOMPARE(run.observer.steps(), std::int64_t(0));
     QCOMPARE(run.observer.periapses(), std::int64_t(0));
@@ -197,8 +197,8 @@ void TestOrbitObserver::horizonStopsTheFarClock()
     Run run(15, 0, 0, 1, 100);
     std::optional<double> firstInside;
     while (run.step()) {
-        if (!firstInside && Math::rn <= 2)
-            firstInside = Math::tau;
+        if (!firstInside && run.sim.rn <= 2)
+            firstInside = run.sim.tau;
         QCOMPARE(run.observer.horizonTau(), firstInside);
         QCOMPARE(std::isinf(run.observer.t()), bool(firstInside));
     }
@@ -211,11 +211,11 @@ void TestOrbitObserver::horizonStopsTheFarClock()
 void TestOrbitObserver::largestDriftOfTheRun()
 {
     Run run(15, 0.9, 0, 1, 100);
-    while (Math::phi < 3 * Math::windowTwoPi)
+    while (run.sim.phi < 3 * Math::windowTwoPi)
         QVERIFY(run.step());
     QCOMPARE(run.observer.largestDrift(), run.largestDrift);
-    const double end =
-        std::abs(OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(), Math::rn, Math::dr, Math::dtau));
+    const double end = std::abs(
+        OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(run.sim), run.sim.rn, run.sim.dr, run.sim.dtau));
     QVERIFY2(run.observer.largestDrift() > 100 * end, qPrintable(text(end)));
 }
 

@@ -25,15 +25,20 @@ Orbit schwarzschild(double p, double e, bool atPeriapsis)
     return {Model::Schwarzschild, 0, E, L, atPeriapsis ? p / (1 + e) : p / (1 - e)};
 }
 
-// The orbit InitVals starts from these parameters.
+// The simulation as InitVals leaves it from these parameters, and the orbit it starts.
+Math startedRun(double r0, double omFrac, double a, std::int64_t gr)
+{
+    Math sim;
+    RecordingOrbitHost host;
+    sim.SetHost(&host);
+    MathFixture::start(sim, r0, omFrac, a, gr, 100);
+    sim.SetHost(nullptr);
+    return sim;
+}
+
 Orbit started(double r0, double omFrac, double a, std::int64_t gr)
 {
-    MathFixture::resetModule();
-    RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(r0, omFrac, a, gr, 100);
-    Math::SetHost(nullptr);
-    return currentOrbit();
+    return currentOrbit(startedRun(r0, omFrac, a, gr));
 }
 
 QString text(double value) { return QString::number(value, 'g', 17); }
@@ -343,7 +348,7 @@ void TestOrbitPhysics::potentialFitsTheStart()
              qPrintable(text(effectivePotential(orbit.model, a, orbit.L, r0)) + " vs " + text(energy)));
     if (gr != 0)
         QVERIFY(std::abs(potential(orbit, r0) - (orbit.E * orbit.E - 1) / 2) < 1e-15);
-    QVERIFY(std::abs(energyDrift(orbit, r0, 0, Math::dtau)) < 1e-14);
+    QVERIFY(std::abs(energyDrift(orbit, r0, 0, startedRun(r0, omFrac, a, gr).dtau)) < 1e-14);
     // The turning points bracket the start and r0 is one of them.
     const auto turns = turningPoints(orbit);
     QVERIFY(turns);

@@ -145,26 +145,26 @@ void TestOrbitStart::agreesWithInitVals_data()
 void TestOrbitStart::agreesWithInitVals()
 {
     QFETCH(OrbitStart, start);
-    MathFixture::resetModule();
+    Math sim;
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(start.r0, start.omFrac, start.spin, start.newton ? 0 : 1, start.tdiv);
-    Math::SetHost(nullptr);
+    sim.SetHost(&host);
+    MathFixture::start(sim, start.r0, start.omFrac, start.spin, start.newton ? 0 : 1, start.tdiv);
+    sim.SetHost(nullptr);
 
-    const bool runs = !Math::bad && std::isfinite(Math::E) && std::isfinite(Math::L);
+    const bool runs = !sim.bad && std::isfinite(sim.E) && std::isfinite(sim.L);
     QCOMPARE(checkStart(start).ok(), runs);
     const StartValues values = startValues(start.r0, start.omFrac, start.spin, start.newton ? 0 : 1);
-    QCOMPARE(values.circular, Math::ended != Math::OrbitEnd::NoCircularOrbit);
+    QCOMPARE(values.circular, sim.ended != Math::OrbitEnd::NoCircularOrbit);
     if (!values.circular)
         return;
-    QVERIFY(values.OmegaC == Math::OmegaC);
-    QVERIFY(values.Omega == Math::Omega);
+    QVERIFY(values.OmegaC == sim.OmegaC);
+    QVERIFY(values.Omega == sim.Omega);
     if (values.E2 < 0) {
-        QVERIFY(values.E2 == Math::E);
+        QVERIFY(values.E2 == sim.E);
         return;
     }
-    QVERIFY(std::sqrt(values.E2) == Math::E);
-    QVERIFY(values.L == Math::L || (std::isnan(values.L) && std::isnan(Math::L)));
+    QVERIFY(std::sqrt(values.E2) == sim.E);
+    QVERIFY(values.L == sim.L || (std::isnan(values.L) && std::isnan(sim.L)));
 }
 
 QTEST_APPLESS_MAIN(TestOrbitStart)

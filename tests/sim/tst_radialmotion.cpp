@@ -20,12 +20,12 @@ namespace {
 // The orbit InitVals starts from these parameters, as the window and the trace tool run it.
 Orbit started(double r0, double omFrac, double a, std::int64_t gr)
 {
-    MathFixture::resetModule();
+    Math sim;
     RecordingOrbitHost host;
-    Math::SetHost(&host);
-    MathFixture::start(r0, omFrac, a, gr, 100);
-    Math::SetHost(nullptr);
-    return OrbitPhysics::currentOrbit();
+    sim.SetHost(&host);
+    MathFixture::start(sim, r0, omFrac, a, gr, 100);
+    sim.SetHost(nullptr);
+    return OrbitPhysics::currentOrbit(sim);
 }
 
 // A Schwarzschild geodesic from its shape, r_min = p/(1 + e), r_max = p/(1 − e):

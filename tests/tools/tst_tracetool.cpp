@@ -22,7 +22,7 @@
 
 namespace {
 
-using Math::windowTwoPi;
+constexpr double windowTwoPi = Math::windowTwoPi;
 
 TraceResult trace(const QStringList& arguments)
 {
@@ -39,35 +39,36 @@ QJsonObject summaryOf(const TraceResult& result)
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
-// Keeps what the tool prints for each point, straight from the module.
+// Keeps what the tool prints for each point, straight from the simulation.
 class RowRecorder : public OrbitHost {
 public:
     void AppendPoint(const Point& point) override
     {
-        rows.push_back({double(rows.size()), Math::tau, Math::rn, Math::phi, point.x(), point.y()});
+        rows.push_back({double(rows.size()), sim.tau, sim.rn, sim.phi, point.x(), point.y()});
     }
     void DrawPoint(double, double) override {}
     void UpdateScreen() override {}
     void MsgBox(const std::string&) override {}
     void Beep() override {}
 
+    Math sim; // the run it records
     std::vector<std::vector<double>> rows;
 };
 
 // The same relativistic run in this process, as the reference for the tool's output.
 void runInProcess(RowRecorder& recorder, double r0, double omFrac, double spin, std::int64_t tdiv, int steps)
 {
-    Math::SetHost(&recorder);
-    Math::r0 = r0;
-    Math::OmFrac = omFrac;
-    Math::a = spin;
-    Math::gr = 1;
-    Math::tdiv = tdiv;
-    Math::twopi = windowTwoPi;
-    Math::InitVals();
+    recorder.sim.SetHost(&recorder);
+    recorder.sim.r0 = r0;
+    recorder.sim.OmFrac = omFrac;
+    recorder.sim.a = spin;
+    recorder.sim.gr = 1;
+    recorder.sim.tdiv = tdiv;
+    recorder.sim.twopi = windowTwoPi;
+    recorder.sim.InitVals();
     for (int i = 0; i < steps; ++i)
-        Math::DoOne();
-    Math::SetHost(nullptr);
+        recorder.sim.DoOne();
+    recorder.sim.SetHost(nullptr);
 }
 
 } // namespace
@@ -445,7 +446,7 @@ void TestTraceTool::summaryKeys()
 }
 
 // Every number reads back to the double the integrator and the radii hold, and the start's
-// constants are those of the module itself.
+// constants are those of the integrator itself.
 void TestTraceTool::summaryNumbersReadBackExactly()
 {
     const TraceResult result = trace(
@@ -456,14 +457,14 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     RowRecorder recorder;
     runInProcess(recorder, 5, 0.95, 0.9, 200, 321);
 
-    QVERIFY(summary["E"].toDouble() == Math::E);
-    QVERIFY(summary["L"].toDouble() == Math::L);
-    QVERIFY(summary["dtau"].toDouble() == Math::dtau);
-    QVERIFY(summary["tau"].toDouble() == Math::tau);
-    QVERIFY(summary["r"].toDouble() == Math::rn);
-    QVERIFY(summary["phi"].toDouble() == Math::phi);
+    QVERIFY(summary["E"].toDouble() == recorder.sim.E);
+    QVERIFY(summary["L"].toDouble() == recorder.sim.L);
+    QVERIFY(summary["dtau"].toDouble() == recorder.sim.dtau);
+    QVERIFY(summary["tau"].toDouble() == recorder.sim.tau);
+    QVERIFY(summary["r"].toDouble() == recorder.sim.rn);
+    QVERIFY(summary["phi"].toDouble() == recorder.sim.phi);
     QCOMPARE(summary["steps"].toInt(), 321);
-    QVERIFY(summary["t"].toDouble() > Math::tau);
+    QVERIFY(summary["t"].toDouble() > recorder.sim.tau);
     QVERIFY(std::abs(summary["energy_drift"].toDouble()) < 1e-3);
     QVERIFY(std::abs(summary["isco"]["prograde"].toDouble() - 2.3209) < 5e-5);
     QVERIFY(std::abs(summary["isco"]["retrograde"].toDouble() - 8.7174) < 5e-5);
@@ -471,8 +472,8 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     QVERIFY(std::abs(summary["photon_orbit"]["retrograde"].toDouble() - 3.9103) < 5e-5);
     QVERIFY(std::abs(summary["horizon"].toDouble() - (1 + std::sqrt(1 - 0.81))) < 1e-15);
     // The shortest text that reads back: Qt's shortest form of the same double, digit for digit.
-    QVERIFY2(result.out.contains("\"E\": " + QByteArray::number(Math::E, 'g', QLocale::FloatingPointShortest)
-                                 + ","),
+    QVERIFY2(result.out.contains(
+                 "\"E\": " + QByteArray::number(recorder.sim.E, 'g', QLocale::FloatingPointShortest) + ","),
              result.out.constData());
 }
 

@@ -3,7 +3,6 @@
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
 #include "sim/Math.h"
-#include "tests/sim/MathFixture.h"
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
 
@@ -20,8 +19,7 @@
 #include <memory>
 
 // A fresh window for one test: recording services installed before it opens (so its messages
-// and beeps are recorded and nothing blocks) and a clean integrator, since the Math module is one
-// state per process. The window is shown on the offscreen screen, as the user would see it.
+// and beeps are recorded and nothing blocks), with a simulation of its own. The window is shown on the offscreen screen, as the user would see it.
 // Settings are the test's own, never the user's, and no window's place is remembered from an
 // earlier test.
 class WindowFixture {
@@ -51,8 +49,8 @@ public:
     // other dots.
     Point stepClearOfTheAxes() const
     {
-        Math::OmFrac = 0.9;
-        Math::tdiv = 100;
+        window->sim().OmFrac = 0.9;
+        window->sim().tdiv = 100;
         window->PBReset_Action();
         for (int step = 0; step < 12; ++step)
             window->PB1()->click();
@@ -75,7 +73,6 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings().remove(QLatin1String(WindowPlacement::settingsGroup));
-        MathFixture::resetModule();
         window = std::make_unique<MainWndo>();
         open(*window);
         window->show();

@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace {
-using Math::windowTwoPi;
+constexpr double windowTwoPi = Math::windowTwoPi;
 
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -78,13 +78,13 @@ private:
 
 void TestControls::openingStartsTheDefaultOrbit()
 {
-    QCOMPARE(Math::r0, 15.0);
-    QCOMPARE(Math::OmFrac, 0.0);
-    QCOMPARE(Math::a, 0.0);
-    QCOMPARE(Math::gr, Integer(1));
-    QCOMPARE(Math::tdiv, Integer(100));
-    QCOMPARE(Math::twopi, windowTwoPi);
-    QVERIFY(!Math::bad);
+    QCOMPARE(w().sim().r0, 15.0);
+    QCOMPARE(w().sim().OmFrac, 0.0);
+    QCOMPARE(w().sim().a, 0.0);
+    QCOMPARE(w().sim().gr, Integer(1));
+    QCOMPARE(w().sim().tdiv, Integer(100));
+    QCOMPARE(w().sim().twopi, windowTwoPi);
+    QVERIFY(!w().sim().bad);
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
     QVERIFY(rec().messages.isEmpty());
 }
@@ -110,8 +110,8 @@ void TestControls::stepButtons()
     click(qobject_cast<QAbstractButton*>(controlNamed(w(), button)));
 
     QCOMPARE(w().thePoints.size(), before + steps);
-    QVERIFY(std::abs(Math::tau - steps * Math::dtau) <= 1e-12 * steps * Math::dtau);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QVERIFY(std::abs(w().sim().tau - steps * w().sim().dtau) <= 1e-12 * steps * w().sim().dtau);
+    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
     QCOMPARE(rec().beeps, 0);
     // On the circle r = 15 every step stays on it.
     QVERIFY(std::abs(std::hypot(w().thePoints.back().x(), w().thePoints.back().y()) - 15) < 1e-6);
@@ -135,12 +135,12 @@ void TestControls::oneOrbitOnACircleTwice()
 
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 100);
-    QVERIFY(std::abs(Math::phi - turn) < 1e-9);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QVERIFY(std::abs(w().sim().phi - turn) < 1e-9);
+    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
 
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 200);
-    QVERIFY(std::abs(Math::phi - 2 * turn) < 1e-9);
+    QVERIFY(std::abs(w().sim().phi - 2 * turn) < 1e-9);
     QCOMPARE(rec().beeps, 0);
 }
 
@@ -149,9 +149,9 @@ void TestControls::oneOrbitFallsToTheCentre()
     // The opening orbit has no angular speed: it falls in, the 20th step would pass the centre.
     click(w().PBOrbit());
     QCOMPARE(rec().beeps, 1);
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), Format(19 * w().sim().dtau, "#0.000"));
 }
 
 void TestControls::steppingAFailedOrbitOnlyBeeps_data()
@@ -165,7 +165,7 @@ void TestControls::steppingAFailedOrbitOnlyBeeps()
 {
     QFETCH(QString, button);
     click(w().PB20()); // falls in at the 20th step, with one beep
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     const auto points = w().thePoints.size();
     const QString tau = w().STTVal()->text();
 
@@ -184,38 +184,38 @@ void TestControls::sliderRestartsWhenThePointerLeaves()
     // Dragged to the left end: the parameter and its display change at once ...
     w().SLOmVal()->setValue(0);
     QCOMPARE(w().SLOmVal()->value(), 0);
-    QCOMPARE(Math::OmFrac, -1.0);
+    QCOMPARE(w().sim().OmFrac, -1.0);
     QCOMPARE(w().STOmVal()->text(), QStringLiteral("-1"));
-    QVERIFY(Math::RSFlag);
+    QVERIFY(w().sim().RSFlag);
     // ... but the orbit goes on as it was.
     QCOMPARE(w().thePoints.size(), points);
     QCOMPARE(w().STTVal()->text(), tau);
 
     WindowFixture::leave(w().SLOmVal());
-    QVERIFY(!Math::RSFlag);
+    QVERIFY(!w().sim().RSFlag);
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000 GM"));
     QCOMPARE(w().thePoints.size(), points + 1); // the new start point; nothing forgotten
     QCOMPARE(w().thePoints.back(), Point(15, 0));
-    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().sim().tau, 0.0);
 
     w().SLOmVal()->setValue(137);
     QCOMPARE(w().STOmVal()->text(), QStringLiteral("0.37"));
-    QCOMPARE(Math::OmFrac, 0.37);
+    QCOMPARE(w().sim().OmFrac, 0.37);
 }
 
 void TestControls::spinSlider()
 {
     w().SLAVal()->setValue(100);
-    QCOMPARE(Math::a, 1.0);
+    QCOMPARE(w().sim().a, 1.0);
     QCOMPARE(w().STAVal()->text(), QStringLiteral("1"));
     w().SLAVal()->setValue(45);
-    QCOMPARE(Math::a, 0.45);
+    QCOMPARE(w().sim().a, 0.45);
     QCOMPARE(w().STAVal()->text(), QStringLiteral("0.45"));
     const auto points = w().thePoints.size();
     // Either slider's leaving restarts what either slider changed.
     WindowFixture::leave(w().SLOmVal());
     QCOMPARE(w().thePoints.size(), points + 1);
-    QVERIFY(!Math::RSFlag);
+    QVERIFY(!w().sim().RSFlag);
 }
 
 void TestControls::leavingWithoutAChangeDoesNothing()
@@ -253,11 +253,11 @@ void TestControls::keyboardChangeRestartsOnRelease()
 
     fixture().pressKey(Qt::Key(key)); // a click: pressed and released
     QCOMPARE(slider->value(), value);
-    QVERIFY(!Math::RSFlag);
-    QCOMPARE(Math::tau, 0.0);
+    QVERIFY(!w().sim().RSFlag);
+    QCOMPARE(w().sim().tau, 0.0);
     QCOMPARE(w().thePoints.size(), points + 1);
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000 GM"));
-    QCOMPARE(spin ? Math::a : Math::OmFrac, spin ? value / 100.0 : (value - 100) / 100.0);
+    QCOMPARE(spin ? w().sim().a : w().sim().OmFrac, spin ? value / 100.0 : (value - 100) / 100.0);
 }
 
 void TestControls::keyboardChangeRestartsWhenTheFocusLeaves()
@@ -267,15 +267,15 @@ void TestControls::keyboardChangeRestartsWhenTheFocusLeaves()
     w().SLOmVal()->setFocus();
     QTest::keyPress(w().windowHandle(), Qt::Key_Left);
     QCOMPARE(w().SLOmVal()->value(), 99);
-    QVERIFY(Math::RSFlag);
-    QVERIFY(Math::tau > 0);
+    QVERIFY(w().sim().RSFlag);
+    QVERIFY(w().sim().tau > 0);
 
     w().PB1()->setFocus(Qt::TabFocusReason);
-    QVERIFY(!Math::RSFlag);
-    QCOMPARE(Math::tau, 0.0);
-    QCOMPARE(Math::OmFrac, -0.01);
+    QVERIFY(!w().sim().RSFlag);
+    QCOMPARE(w().sim().tau, 0.0);
+    QCOMPARE(w().sim().OmFrac, -0.01);
     QTest::keyRelease(w().windowHandle(), Qt::Key_Left); // now the button's: nothing pending
-    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().sim().tau, 0.0);
 }
 
 void TestControls::stepAfterAPendingSpinChangeRestartsFirst_data()
@@ -293,29 +293,29 @@ void TestControls::stepAfterAPendingSpinChangeRestartsFirst()
     QFETCH(QString, control);
     click(w().PB20());
     w().SLAVal()->setValue(60);
-    QVERIFY(Math::RSFlag);
+    QVERIFY(w().sim().RSFlag);
 
     click(qobject_cast<QPushButton*>(controlNamed(w(), control)));
-    QVERIFY(!Math::RSFlag);
-    const double E = Math::E;
-    const double L = Math::L;
-    Math::InitVals(); // what the present parameters give
-    QCOMPARE(Math::E, E);
-    QCOMPARE(Math::L, L);
-    QCOMPARE(Math::a, 0.6);
+    QVERIFY(!w().sim().RSFlag);
+    const double E = w().sim().E;
+    const double L = w().sim().L;
+    w().sim().InitVals(); // what the present parameters give
+    QCOMPARE(w().sim().E, E);
+    QCOMPARE(w().sim().L, L);
+    QCOMPARE(w().sim().a, 0.6);
 }
 
 void TestControls::relativitySwitch()
 {
     w().SLAVal()->setValue(50);
     WindowFixture::leave(w().SLAVal());
-    QCOMPARE(Math::a, 0.5);
+    QCOMPARE(w().sim().a, 0.5);
     const auto points = w().thePoints.size();
 
     click(w().CBGR());
     QVERIFY(!w().CBGR()->isChecked());
-    QCOMPARE(Math::gr, Integer(0));
-    QCOMPARE(Math::a, 0.0);
+    QCOMPARE(w().sim().gr, Integer(0));
+    QCOMPARE(w().sim().a, 0.0);
     QCOMPARE(w().STAVal()->text(), QStringLiteral("0"));
     QVERIFY(!w().SLAVal()->isEnabled());
     QCOMPARE(w().SLAVal()->value(), 50); // the slider keeps its place
@@ -324,9 +324,9 @@ void TestControls::relativitySwitch()
 
     click(w().CBGR());
     QVERIFY(w().CBGR()->isChecked());
-    QCOMPARE(Math::gr, Integer(1));
+    QCOMPARE(w().sim().gr, Integer(1));
     QVERIFY(w().SLAVal()->isEnabled());
-    QCOMPARE(Math::a, 0.0); // not read back from the slider
+    QCOMPARE(w().sim().a, 0.0); // not read back from the slider
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
     QCOMPARE(w().thePoints.size(), points + 2);
 }
@@ -350,7 +350,7 @@ void TestControls::initialRadius()
     const auto points = w().thePoints.size();
 
     w().PMInitR()->setCurrentIndex(row);
-    QCOMPARE(Math::r0, r0);
+    QCOMPARE(w().sim().r0, r0);
     for (Axis* axis : {w().MainGraph()->XB.get(), w().MainGraph()->YL.get()}) {
         QCOMPARE(axis->LastMin, -halfRange);
         QCOMPARE(axis->LastMax, halfRange);
@@ -369,7 +369,7 @@ void TestControls::impossibleCircularOrbit()
 
     w().PMInitR()->setCurrentIndex(0); // "1.5": inside the photon sphere
     QCOMPARE(rec().messages, QStringList{QStringLiteral("Circular orbit impossible.")});
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     QCOMPARE(w().MainGraph()->XB->LastMax, 2.0);
     QCOMPARE(w().MainGraph()->YL->LastMin, -2.0);
     QCOMPARE(w().thePoints.size(), points); // no start point
@@ -386,17 +386,17 @@ void TestControls::impossibleCircularOrbit()
 void TestControls::stepSize()
 {
     w().PMTDiv()->setCurrentIndex(6);
-    QCOMPARE(Math::tdiv, Integer(10000));
+    QCOMPARE(w().sim().tdiv, Integer(10000));
     setAngularSpeed(200);
     click(w().PBOrbit());
-    QVERIFY(std::abs(Math::phi - windowTwoPi) < 1e-6);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QVERIFY(std::abs(w().sim().phi - windowTwoPi) < 1e-6);
+    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
 }
 
 void TestControls::goContinuouslyOnAFailedOrbitOnlyBeeps()
 {
     w().PMInitR()->setCurrentIndex(0);
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     click(w().PBGo());
     QCOMPARE(rec().beeps, 1);
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
@@ -432,7 +432,7 @@ void TestControls::continuousRunLocksAndFrees()
     for (int tick = 0; tick < 3; ++tick)
         w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), points + 3);
-    QCOMPARE(w().STTVal()->text(), Format(3 * Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), Format(3 * w().sim().dtau, "#0.000"));
 
     click(w().PBGo());
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
@@ -467,7 +467,7 @@ void TestControls::resetForgetsTheTrajectory()
     click(w().PB5());
     click(w().PBReset());
     QVERIFY(w().thePoints.empty());
-    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().sim().tau, 0.0);
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
     click(w().PB1());
     QCOMPARE(w().thePoints.size(), std::size_t(1));
@@ -486,7 +486,7 @@ void TestControls::resetDuringARun()
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Stop"));
     w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), std::size_t(1));
-    QCOMPARE(w().STTVal()->text(), Format(Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), Format(w().sim().dtau, "#0.000"));
     click(w().PBGo());
     QVERIFY(!w().TMCont()->isActive());
 }
@@ -538,7 +538,7 @@ void TestControls::elapsedTimeShownInFull()
     QFETCH(bool, sliderRestart);
     QFETCH(QString, shown);
     w().PMInitR()->setCurrentIndex(0); // 1.5: every restart fails and keeps tau
-    Math::tau = tau;
+    w().sim().tau = tau;
     if (sliderRestart)
         setAngularSpeed(150);
     else
@@ -591,7 +591,7 @@ void TestControls::arrowsBelongToASelectedTitle()
     const bool moved = selected && key == Qt::Key_Down;
     QCOMPARE(w().MainGraph()->Title->ngy, moved ? y + presses : y);
     QCOMPARE(QApplication::focusWidget(), controlNamed(w(), focusAfter));
-    QCOMPARE(Math::r0, radiusAfter);
+    QCOMPARE(w().sim().r0, radiusAfter);
 }
 
 // Every radius with every step size, each with the sliders at their ends and relativity on or
@@ -655,7 +655,7 @@ void TestControls::badInput()
     for (const Point& p : w().thePoints)
         finite = finite && std::isfinite(p.x()) && std::isfinite(p.y());
     QVERIFY(finite);
-    QVERIFY(std::isfinite(Math::tau));
+    QVERIFY(std::isfinite(w().sim().tau));
     for (const QString& message : rec().messages)
         QCOMPARE(message, QStringLiteral("Circular orbit impossible."));
 }

@@ -61,13 +61,13 @@ void TestExamples::restartsIntoItsStart()
     QVERIFY(!item->shortcut().isEmpty());
     item->trigger();
 
-    QCOMPARE(Math::r0, r0);
-    QCOMPARE(Math::OmFrac, omFrac);
-    QCOMPARE(Math::a, a);
-    QCOMPARE(Math::gr, gr);
-    QCOMPARE(Math::tdiv, tdiv);
-    QVERIFY(!Math::bad);
-    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().sim().r0, r0);
+    QCOMPARE(w().sim().OmFrac, omFrac);
+    QCOMPARE(w().sim().a, a);
+    QCOMPARE(w().sim().gr, gr);
+    QCOMPARE(w().sim().tdiv, tdiv);
+    QVERIFY(!w().sim().bad);
+    QCOMPARE(w().sim().tau, 0.0);
     // A clean plot: the trajectory holds the new start point only, and its record that run only.
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(r0, 0)});
     QCOMPARE(w().record().runStarts(), std::vector<std::size_t>{0});
@@ -124,13 +124,13 @@ void TestExamples::frameDraggingKeepsOneAndDropsTheOther()
 {
     // The lesson the two examples teach, checked on the orbits they start.
     fixture().trigger(QStringLiteral("ExampleFrameDraggingPrograde"));
-    for (int i = 0; i < 20 && !Math::bad; ++i)
+    for (int i = 0; i < 20 && !w().sim().bad; ++i)
         w().PB500()->click();
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
     fixture().trigger(QStringLiteral("ExampleFrameDraggingRetrograde"));
-    for (int i = 0; i < 20 && !Math::bad; ++i)
+    for (int i = 0; i < 20 && !w().sim().bad; ++i)
         w().PB500()->click();
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
 }
 
 QTEST_MAIN(TestExamples)

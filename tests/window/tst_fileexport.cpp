@@ -621,9 +621,9 @@ void TestFileExport::printShowsTheCaption()
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
     fixture().trigger("PrintPlot");
-    const QString caption = describeRun(ellipse, Math::tau);
+    const QString caption = describeRun(ellipse, w().sim().tau);
     QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ")
-                          + QString::number(Math::tau, 'f', 3));
+                          + QString::number(w().sim().tau, 'f', 3));
     // The page's area holds the plot and a band under it for the caption, centred below it.
     QCOMPARE(askedWidth, graph().FWidth);
     QVERIFY(askedHeight > graph().FHeight);

@@ -107,8 +107,8 @@ void TestHiDpi::resizeKeepsTheRatio()
 void TestHiDpi::movingArrowLeavesNothingBehind()
 {
     w().setOverlays({false, false, true});
-    Math::OmFrac = 0.9;
-    Math::tdiv = 100;
+    w().sim().OmFrac = 0.9;
+    w().sim().tdiv = 100;
     w().PBReset_Action();
     w().PB1()->click(); // the arrow needs a step to point along
     const double reach = 12 * picture().ratio();

@@ -404,9 +404,9 @@ void TestKeptOrbits::legendClearOfNote()
                                       "speed the particle falls in."));
     else
         trigger(example.toLatin1().constData());
-    for (int i = 0; i < 40 && !Math::bad; ++i)
+    for (int i = 0; i < 40 && !w().sim().bad; ++i)
         w().PB500()->click();
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     graph().setPlotScale(scale);
     RecordingGraphics recording;
     graph().DrawWhole(recording);

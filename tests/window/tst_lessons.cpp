@@ -91,14 +91,14 @@ void TestLessons::openedLessonRunsByItsItems()
     QCOMPARE(first->shortcut(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_1));
     QCOMPARE(first->statusTip(), QStringLiteral("One nudge sends it in or out."));
     first->trigger();
-    QCOMPARE(Math::r0, 5.9);
-    QCOMPARE(Math::OmFrac, 1.0);
-    QCOMPARE(Math::tdiv, std::int64_t(1000));
+    QCOMPARE(w().sim().r0, 5.9);
+    QCOMPARE(w().sim().OmFrac, 1.0);
+    QCOMPARE(w().sim().tdiv, std::int64_t(1000));
     QVERIFY(w().keptOrbits().orbits().empty());
 
     command(QStringLiteral("LessonStart2"))->trigger();
-    QCOMPARE(Math::r0, 15.0);
-    QCOMPARE(Math::gr, std::int64_t(1));
+    QCOMPARE(w().sim().r0, 15.0);
+    QCOMPARE(w().sim().gr, std::int64_t(1));
     QCOMPARE(w().runSpeed().stepsPerTick(), 100);
     // The Newtonian twin ran one turn and is kept; the relativistic run starts on a clean plot.
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));

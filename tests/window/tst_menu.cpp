@@ -182,11 +182,11 @@ void TestMenu::editItemsChangeNothing()
 {
     w().PB5_Action();
     const auto points = w().thePoints.size();
-    const double tau = Math::tau;
+    const double tau = w().sim().tau;
     for (QAction* action : entry("UntitledMenu0")->actions())
         action->trigger();
     QCOMPARE(w().thePoints.size(), points);
-    QCOMPARE(Math::tau, tau);
+    QCOMPARE(w().sim().tau, tau);
     QVERIFY(rec().messages.isEmpty());
 }
 
@@ -242,7 +242,7 @@ void TestMenu::openingReachesTheOverrides()
     window->open(std::move(menu));
     QCOMPARE(window->steps, (QStringList{"CreateControls", "Event_Open"}));
     QCOMPARE(window->menuBar(), &extended);
-    QCOMPARE(Math::r0, Math::Defaults::r0);
+    QCOMPARE(window->sim().r0, Math::Defaults::r0);
 }
 
 QTEST_MAIN(TestMenu)

@@ -23,11 +23,11 @@ namespace {
 // Starts an orbit from these parameters the way the window does it on Reset.
 void startOrbit(MainWndo& w, double r0, double omFrac, double a, std::int64_t gr, std::int64_t tdiv)
 {
-    Math::r0 = r0;
-    Math::OmFrac = omFrac;
-    Math::a = a;
-    Math::gr = gr;
-    Math::tdiv = tdiv;
+    w.sim().r0 = r0;
+    w.sim().OmFrac = omFrac;
+    w.sim().a = a;
+    w.sim().gr = gr;
+    w.sim().tdiv = tdiv;
     w.PBReset_Action();
 }
 
@@ -118,7 +118,7 @@ private:
     // Steps until the orbit fails, a bounded number of times.
     void runToEnd() const
     {
-        for (int i = 0; i < 40 && !Math::bad; ++i)
+        for (int i = 0; i < 40 && !w().sim().bad; ++i)
             w().PB500()->click();
     }
 
@@ -138,7 +138,7 @@ void TestOrbitData::window()
     QVERIFY(frame.left() > std::min(w().frameGeometry().right(), available.right() - frame.width()));
     // The main window keeps working while it is open.
     w().PB20()->click();
-    QCOMPARE(Math::tau > 0, true);
+    QCOMPARE(w().sim().tau > 0, true);
 }
 
 void TestOrbitData::readouts_data()
@@ -255,9 +255,9 @@ void TestOrbitData::followsEveryStep()
     QCOMPARE(text("r"), QStringLiteral("15"));
     QCOMPARE(leadingNumber(text("phi")), 90.0);
     QVERIFY(text("phi").endsWith(QStringLiteral("(0.25 turns)")));
-    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(text("tau"), QString::number(w().sim().tau, 'g', 7));
     // Coordinate time runs faster than proper time by E/(1 − 2/r) on the circle.
-    const double ratio = leadingNumber(text("t")) / Math::tau;
+    const double ratio = leadingNumber(text("t")) / w().sim().tau;
     QVERIFY2(std::abs(ratio - 0.9689628 / (1 - 2.0 / 15)) < 1e-6, qPrintable(text("t")));
     QVERIFY2(std::abs(leadingNumber(text("energyDrift"))) < 1e-6, qPrintable(text("energyDrift")));
     runToEnd(); // a circle never ends; the bound keeps this short
@@ -265,10 +265,10 @@ void TestOrbitData::followsEveryStep()
 
     startOrbit(w(), 15, 0, 0, 1, 100);
     runToEnd();
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
     // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite.
-    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * Math::dtau, 0, 'f', 3));
+    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * w().sim().dtau, 0, 'f', 3));
     QVERIFY2(!text("energyDrift").contains(QStringLiteral("nan")), qPrintable(text("energyDrift")));
 }
 
@@ -296,7 +296,7 @@ void TestOrbitData::idleWhileHidden()
     m_data->showBeside();
     QVERIFY(QTest::qWaitForWindowExposed(m_data));
     // Caught up on showing.
-    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(text("tau"), QString::number(w().sim().tau, 'g', 7));
     QCOMPARE(m_data->refreshCount(), before + 1);
 }
 
@@ -338,7 +338,7 @@ void TestOrbitData::potentialPlotContent()
     const OrbitPhysics::Orbit orbit = w().record().orbit();
     const double energy = OrbitPhysics::orbitEnergy(orbit);
     // The particle: a red dot on the energy line at the current radius.
-    const Integer px = graph.XC->Coord(Math::rn);
+    const Integer px = graph.XC->Coord(w().sim().rn);
     const Integer py = graph.YC->Coord(energy);
     bool particle = false;
     for (const auto& call : rec.callsOf(QStringLiteral("FillOval")))
@@ -425,7 +425,7 @@ void TestOrbitData::potentialRangeShowsTheFeature()
 
     startOrbit(w(), 5.9, 1, 0, 1, 100);
     QVERIFY(refreshed());
-    const double L2 = Math::L * Math::L;
+    const double L2 = w().sim().L * w().sim().L;
     const double top = potential(L2, L2 / 2 * (1 - std::sqrt(1 - 12 / L2)));
     const double bottom = potential(L2, L2 / 2 * (1 + std::sqrt(1 - 12 / L2)));
     const double span = graph.YL->VMax - graph.YL->VMin;
@@ -436,7 +436,7 @@ void TestOrbitData::potentialRangeShowsTheFeature()
     // through it, and must climb across a good part of the plot.
     startOrbit(w(), 6, 1, 0, 1, 100);
     QVERIFY(refreshed());
-    const double L2isco = Math::L * Math::L;
+    const double L2isco = w().sim().L * w().sim().L;
     const double rise = potential(L2isco, 7) - potential(L2isco, 5);
     QVERIFY(graph.YL->VMin < potential(L2isco, 5) && potential(L2isco, 7) < graph.YL->VMax);
     QVERIFY2(rise > 0.1 * (graph.YL->VMax - graph.YL->VMin),
@@ -451,8 +451,8 @@ void TestOrbitData::followsContinuousRun()
     const int before = m_data->refreshCount();
     QTRY_VERIFY(m_data->refreshCount() >= before + 3);
     w().PBGo()->click(); // stop
-    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
-    QCOMPARE(text("r"), QString::number(Math::rn, 'g', 7));
+    QCOMPARE(text("tau"), QString::number(w().sim().tau, 'g', 7));
+    QCOMPARE(text("r"), QString::number(w().sim().rn, 'g', 7));
 }
 
 // Screen updates in quick succession ask once: the steps do not wait for the readouts, and one
@@ -467,7 +467,7 @@ void TestOrbitData::updatesCoalesce()
         w().PB1()->click();
     QCOMPARE(m_data->refreshCount(), before);
     QVERIFY(m_data->refreshPending());
-    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(text("tau"), QString::number(w().sim().tau, 'g', 7));
     QCOMPARE(m_data->refreshCount(), before + 1);
     w().PB5()->click();
     QVERIFY(m_data->refreshPending());
@@ -478,17 +478,17 @@ void TestOrbitData::closedWhileRunning()
 {
     startOrbit(w(), 15, 0.8, 0, 1, 100);
     w().PBGo()->click();
-    QTRY_VERIFY(Math::tau > 0);
+    QTRY_VERIFY(w().sim().tau > 0);
     m_data->close();
     const int afterClose = m_data->refreshCount();
-    const double tau = Math::tau;
-    QTRY_VERIFY(Math::tau > tau + 2 * Math::dtau); // the run goes on
+    const double tau = w().sim().tau;
+    QTRY_VERIFY(w().sim().tau > tau + 2 * w().sim().dtau); // the run goes on
     QCOMPARE(m_data->refreshCount(), afterClose);
     // Opened again while still running, it shows the present.
     m_data->showBeside();
     QVERIFY(QTest::qWaitForWindowExposed(m_data));
     w().PBGo()->click();
-    QCOMPARE(text("tau"), QString::number(Math::tau, 'g', 7));
+    QCOMPARE(text("tau"), QString::number(w().sim().tau, 'g', 7));
     // And the main window closes with it open: the child goes with it.
     closeFixture();
 }

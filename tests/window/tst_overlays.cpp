@@ -30,11 +30,11 @@ OverlayChoice allOn() { return {true, true, true}; }
 
 void startOrbit(MainWndo& w, double r0, double omFrac, double a, std::int64_t gr)
 {
-    Math::r0 = r0;
-    Math::OmFrac = omFrac;
-    Math::a = a;
-    Math::gr = gr;
-    Math::tdiv = 100;
+    w.sim().r0 = r0;
+    w.sim().OmFrac = omFrac;
+    w.sim().a = a;
+    w.sim().gr = gr;
+    w.sim().tdiv = 100;
     w.PBReset_Action();
 }
 

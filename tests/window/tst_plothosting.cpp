@@ -234,9 +234,10 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
         w().SLOmVal()->setValue(angularSpeed);
         w().PMInitR()->setCurrentIndex(radiusRow);
         w().PBOrbit()->click(); // steps until the orbit fails, or only beeps on a failed start
-        QVERIFY(Math::bad);
-        const QString expected =
-            note.contains(QLatin1String("%1")) ? note.arg(Format(Math::tau, QStringLiteral("#0.000"))) : note;
+        QVERIFY(w().sim().bad);
+        const QString expected = note.contains(QLatin1String("%1"))
+                                     ? note.arg(Format(w().sim().tau, QStringLiteral("#0.000")))
+                                     : note;
         const QList<RecordingGraphics::Call> drawn = notes(plot);
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn.last().text, expected);
@@ -257,7 +258,7 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
     w().SLOmVal()->setValue(190);
     w().PMInitR()->setCurrentIndex(2);
     WindowFixture::leave(w().SLOmVal());
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
     graph().ReDrawAll();
     QVERIFY(notes(plot).isEmpty());
 }
@@ -280,12 +281,12 @@ void TestPlotHosting::changedNoteLeavesNoTrace()
         PlotRecorder plot(graph());
         for (int i = 0; i < 19; ++i)
             w().PB1()->click();
-        QVERIFY(!Math::bad);
+        QVERIFY(!w().sim().bad);
         QVERIFY(!notes(plot).isEmpty());
         QVERIFY(notes(plot).last().text.startsWith(QStringLiteral("Inside the horizon since τ = ")));
     }
     w().PB1()->click();
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     const QImage stepped = graph().GPict->image().copy();
     graph().ReDrawAll();
     QCOMPARE(graph().GPict->image(), stepped);

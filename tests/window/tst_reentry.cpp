@@ -58,8 +58,8 @@ void TestReentry::sliderLeaveAfterAnImpossibleStart()
 
     QCOMPARE(rec().messages, (QStringList{impossible, impossible}));
     QCOMPARE(rec().deepestBoxes, 1);
-    QVERIFY(!Math::RSFlag);
-    QVERIFY(Math::bad);
+    QVERIFY(!w().sim().RSFlag);
+    QVERIFY(w().sim().bad);
 }
 
 // The plot's double-click message waits until the open box is dismissed.

@@ -110,8 +110,8 @@ void TestRunSpeed::aTickMakesItsSteps()
     // A real tick, from the event loop.
     QVERIFY(QTest::qWaitFor([&] { return !w().thePoints.empty(); }, 2000));
     QCOMPARE(w().thePoints.size(), std::size_t(steps));
-    QCOMPARE(Math::tau, steps * Math::dtau);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, QStringLiteral("#0.000")));
+    QCOMPARE(w().sim().tau, steps * w().sim().dtau);
+    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, QStringLiteral("#0.000")));
     QCOMPARE(rec().beeps, 0);
 }
 
@@ -122,13 +122,13 @@ void TestRunSpeed::aBigTickIsManySmallOnes()
     for (int tick = 0; tick < 100; ++tick)
         w().TMCont_Action();
     const MainWndo::Trajectory small = w().thePoints;
-    const double smallTau = Math::tau;
+    const double smallTau = w().sim().tau;
 
     startEllipse();
     w().runSpeed().setStepsPerTick(100);
     w().TMCont_Action();
     QCOMPARE(w().thePoints, small);
-    QCOMPARE(Math::tau, smallTau);
+    QCOMPARE(w().sim().tau, smallTau);
 }
 
 void TestRunSpeed::aFailureEndsTheRunOneTickLater()
@@ -138,9 +138,9 @@ void TestRunSpeed::aFailureEndsTheRunOneTickLater()
     w().PBGo()->click();
     w().TMCont_Action();
     QCOMPARE(rec().beeps, 1);
-    QVERIFY(Math::bad);
+    QVERIFY(w().sim().bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * Math::dtau, QStringLiteral("#0.000")));
+    QCOMPARE(w().STTVal()->text(), Format(19 * w().sim().dtau, QStringLiteral("#0.000")));
     QVERIFY(w().TMCont()->isActive());
 
     w().TMCont_Action();

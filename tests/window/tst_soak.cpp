@@ -276,8 +276,8 @@ QString TestSoak::unsoundControls() const
 // Only the points added since the last check: the older ones cannot have changed.
 QString TestSoak::unsoundNumbers()
 {
-    if (!Math::bad && !std::isfinite(Math::tau))
-        return QStringLiteral("tau is %1 on a sound orbit").arg(Math::tau);
+    if (!w().sim().bad && !std::isfinite(w().sim().tau))
+        return QStringLiteral("tau is %1 on a sound orbit").arg(w().sim().tau);
     const MainWndo::Trajectory& points = w().thePoints;
     if (points.size() < m_pointsChecked)
         m_pointsChecked = 0; // a Reset emptied the list

@@ -253,13 +253,13 @@ void TestStartDialog::okShowsTheStartInTheControls()
     type(*dialog, "6.5", "0.955", "0.123", "2500", true);
     okButton(*dialog)->click();
 
-    QCOMPARE(Math::r0, 6.5);
-    QCOMPARE(Math::OmFrac, 0.955);
-    QCOMPARE(Math::a, 0.123);
-    QCOMPARE(Math::gr, Integer(1));
-    QCOMPARE(Math::tdiv, Integer(2500));
-    QVERIFY(!Math::bad);
-    QCOMPARE(Math::tau, 0.0);
+    QCOMPARE(w().sim().r0, 6.5);
+    QCOMPARE(w().sim().OmFrac, 0.955);
+    QCOMPARE(w().sim().a, 0.123);
+    QCOMPARE(w().sim().gr, Integer(1));
+    QCOMPARE(w().sim().tdiv, Integer(2500));
+    QVERIFY(!w().sim().bad);
+    QCOMPARE(w().sim().tau, 0.0);
     // The pop-ups gained rows for the values they did not list, in order.
     QCOMPARE(w().PMInitR()->currentText(), QStringLiteral("6.5"));
     QCOMPARE(w().PMInitR()->currentIndex(), 2);
@@ -285,7 +285,7 @@ void TestStartDialog::okShowsTheStartInTheControls()
     QCOMPARE(w().record().spans().front().start.r0, 6.5);
     QCOMPARE(w().STTVal()->text(), QStringLiteral("0.000"));
     QVERIFY(rec().messages.isEmpty());
-    QVERIFY(!Math::RSFlag);
+    QVERIFY(!w().sim().RSFlag);
 }
 
 void TestStartDialog::cancelChangesNothing()
@@ -293,8 +293,8 @@ void TestStartDialog::cancelChangesNothing()
     StartDialog* dialog = openDialog();
     type(*dialog, "6.5", "0.955", "0.123", "2500", false);
     dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
-    QCOMPARE(Math::r0, 15.0);
-    QCOMPARE(Math::gr, Integer(1));
+    QCOMPARE(w().sim().r0, 15.0);
+    QCOMPARE(w().sim().gr, Integer(1));
     QCOMPARE(w().PMInitR()->count(), 5);
     QCOMPARE(w().thePoints.size(), std::size_t(1));
 }
@@ -312,8 +312,8 @@ void TestStartDialog::listedRadiusSelectsItsRow()
     QVERIFY(!w().CBGR()->isChecked());
     QVERIFY(!w().SLAVal()->isEnabled());
     QCOMPARE(w().STAVal()->text(), QStringLiteral("0"));
-    QCOMPARE(Math::gr, Integer(0));
-    QCOMPARE(Math::a, 0.0);
+    QCOMPARE(w().sim().gr, Integer(0));
+    QCOMPARE(w().sim().a, 0.0);
     QCOMPARE(w().SLOmVal()->value(), 0);
 }
 
@@ -338,11 +338,11 @@ void TestStartDialog::addedRowCanBeChosenAgain()
     type(*dialog, "6.5", "1", "0", "1000", true);
     okButton(*dialog)->click();
     w().PMInitR()->setCurrentIndex(3); // 15
-    QCOMPARE(Math::r0, 15.0);
+    QCOMPARE(w().sim().r0, 15.0);
     w().PMInitR()->setCurrentIndex(2); // back to the added row
-    QCOMPARE(Math::r0, 6.5);
+    QCOMPARE(w().sim().r0, 6.5);
     QCOMPARE(graph().XB->LastMax, 8.0);
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
 }
 
 void TestStartDialog::oneDialogAtATime()
@@ -367,13 +367,13 @@ void TestStartDialog::runGoesOnWhileOpenAndFromTheNewStart()
     okButton(*dialog)->click();
 
     QCOMPARE(w().thePoints.back(), Point(10, 0));
-    QCOMPARE(Math::a, 0.9);
+    QCOMPARE(w().sim().a, 0.9);
     // Still running, the controls still locked, now from the new start.
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Stop"));
     QVERIFY(!w().SLAVal()->isEnabled());
     QVERIFY(!w().PMInitR()->isEnabled());
-    const double tau = Math::tau;
-    QVERIFY(QTest::qWaitFor([&] { return Math::tau > tau; }, 3000));
+    const double tau = w().sim().tau;
+    QVERIFY(QTest::qWaitFor([&] { return w().sim().tau > tau; }, 3000));
     w().PBGo()->click();
     QVERIFY(w().SLAVal()->isEnabled());
     QVERIFY(w().PMInitR()->isEnabled());
@@ -391,7 +391,7 @@ void TestStartDialog::runThatFailsWhileOpen()
     QVERIFY(w().PMInitR()->isEnabled());
     type(*dialog, "15", "0.9", "0", "1000", true);
     okButton(*dialog)->click();
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
     QVERIFY(rec().messages.isEmpty());
 }

@@ -68,9 +68,9 @@ void TestTrajectoryLimit::runStopsAtTheLimitWithANote()
     QCOMPARE(w().pointLimit(), limit);
     fill();
     QCOMPARE(w().thePoints.size(), limit);
-    QVERIFY(Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::TrajectoryFull);
-    QCOMPARE(Math::tau, 250 * Math::dtau); // the start went out with Reset: 250 whole steps
+    QVERIFY(w().sim().bad);
+    QCOMPARE(w().sim().ended, Math::OrbitEnd::TrajectoryFull);
+    QCOMPARE(w().sim().tau, 250 * w().sim().dtau); // the start went out with Reset: 250 whole steps
     QVERIFY(notesOn(graph()).contains(
         QStringLiteral("Trajectory memory limit reached: 250 points. Reset or Keep to go on.")));
     QVERIFY(rec().messages.isEmpty());
@@ -80,16 +80,16 @@ void TestTrajectoryLimit::runStopsAtTheLimitWithANote()
 void TestTrajectoryLimit::keepLetsTheRunGoOn()
 {
     fill();
-    const double phi = Math::phi;
-    const double tau = Math::tau;
+    const double phi = w().sim().phi;
+    const double tau = w().sim().tau;
     w().keepForComparison();
-    QVERIFY(!Math::bad);
-    QCOMPARE(Math::ended, Math::OrbitEnd::None);
+    QVERIFY(!w().sim().bad);
+    QCOMPARE(w().sim().ended, Math::OrbitEnd::None);
     QVERIFY(notesOn(graph()).filter(QStringLiteral("limit")).isEmpty());
     w().PB100()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(100));
-    QCOMPARE(Math::tau, tau + 100 * Math::dtau);
-    QVERIFY(Math::phi > phi);
+    QCOMPARE(w().sim().tau, tau + 100 * w().sim().dtau);
+    QVERIFY(w().sim().phi > phi);
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
     QCOMPARE(w().keptOrbits().orbits().front().points.size(), limit);
 }
@@ -98,10 +98,10 @@ void TestTrajectoryLimit::resetLetsTheRunGoOn()
 {
     fill();
     w().PBReset()->click();
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
     w().PB100()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(100));
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
 }
 
 // A new start from a full trajectory keeps its start point; its first step meets the limit.
@@ -109,11 +109,11 @@ void TestTrajectoryLimit::restartAtTheLimitIsNotRefused()
 {
     fill();
     w().applyStart(OrbitStart{10, 1, 0, false, 100});
-    QVERIFY(!Math::bad);
+    QVERIFY(!w().sim().bad);
     QCOMPARE(w().thePoints.size(), limit + 1);
     QCOMPARE(w().thePoints.back(), Point(10, 0));
     w().PB1()->click();
-    QCOMPARE(Math::ended, Math::OrbitEnd::TrajectoryFull);
+    QCOMPARE(w().sim().ended, Math::OrbitEnd::TrajectoryFull);
     QCOMPARE(w().thePoints.size(), limit + 2);
 }
 

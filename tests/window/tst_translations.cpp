@@ -164,10 +164,10 @@ struct OrbitDataRows {
 
 OrbitDataRows orbitDataOfACircle(MainWndo& w)
 {
-    Math::r0 = 15;
-    Math::OmFrac = 1;
-    Math::a = 0;
-    Math::gr = 1;
+    w.sim().r0 = 15;
+    w.sim().OmFrac = 1;
+    w.sim().a = 0;
+    w.sim().gr = 1;
     w.PBReset_Action();
     OrbitDataWindow data(w);
     data.showBeside();

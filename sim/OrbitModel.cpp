@@ -1,0 +1,20 @@
+#include "sim/OrbitModel.h"
+
+#include "sim/models/Models.h"
+
+bool OrbitModel::reachesHorizon(const Math&, double) const { return false; }
+
+StartValues OrbitModel::start(const Math& sim) const
+{
+    return startValues(sim.r0, sim.OmFrac, sim.a, sim.gr);
+}
+
+const OrbitModel& orbitModel(Model model)
+{
+    switch (model) {
+    case Model::Newton: return Models::newton();
+    case Model::Schwarzschild: return Models::schwarzschild();
+    case Model::Kerr: break;
+    }
+    return Models::kerr();
+}
