@@ -5,7 +5,7 @@
 #include "gui/CommandLine.h"
 #include "io/OptionParser.h"
 #include "io/StartOptions.h"
-#include "window/RunSpeed.h"
+#include "session/RunSpeed.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ QString MainWndo::stopCaption() { return tr("Stop"); }
 void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
 {
     installAccessibleReadouts();
-    m_pointLimit = TrajectoryLimit::fromSettings();
+    m_session.setPointLimit(TrajectoryLimit::fromSettings());
     Layout(std::move(menuBar));
     CreateControls();
     describeControls();
@@ -111,7 +111,6 @@ MainWndo::~MainWndo()
     if (!m_MainGraph)
         return; // never opened: nothing was started or installed
     m_TMCont->stop();
-    m_sim.SetHost(nullptr);
     // The plot raises Close to its host, so it closes while the host is still whole.
     m_MainGraph->Event_Close();
     m_MainGraph->setHost(nullptr);
@@ -184,7 +183,7 @@ void MainWndo::setOverlays(const OverlayChoice& choice)
 
 bool MainWndo::setRunSpeed(int stepsPerTick)
 {
-    if (!m_runSpeed.setStepsPerTick(stepsPerTick))
+    if (!m_session.speed().setStepsPerTick(stepsPerTick))
         return false;
     emit runSpeedChanged();
     return true;
@@ -202,7 +201,7 @@ const CentralBody& MainWndo::centralBody() const
 QString MainWndo::currentNote() const
 {
     if (m_sim.bad && m_sim.ended == Math::OrbitEnd::TrajectoryFull)
-        return TrajectoryLimit::note(m_pointLimit);
+        return TrajectoryLimit::note(m_session.pointLimit());
     return OrbitNote(runFacts(m_sim, m_record.hasOrbit() ? &m_record.observer() : nullptr));
 }
 
@@ -271,22 +270,9 @@ void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2
     MainGraph_DragSelect(x1, y1, x2, y2);
 }
 
-// --- The integrator's outside operations ---------------------------------------------------
+// --- The session's view ---------------------------------------------------
 
-void MainWndo::AppendPoint(const Point& point)
-{
-    const bool step = !m_record.atRunStart();
-    thePoints.push_back(point);
-    m_record.stored(m_sim.rn, m_sim.phi, m_sim.dr);
-    // The step is complete, so the run can go on from here once Reset or Keep has made room; a
-    // new start's point is always taken, so that a restart is never refused.
-    if (step && thePoints.size() >= m_pointLimit) {
-        m_sim.bad = true;
-        m_sim.ended = Math::OrbitEnd::TrajectoryFull;
-    }
-}
-
-// Called right after AppendPoint with the same point.
+// Called right after the session stored the point.
 void MainWndo::DrawPoint(double x, double y)
 {
     const std::size_t last = thePoints.size() - 1;
@@ -315,13 +301,6 @@ void MainWndo::showTau(const QString& format)
     emit screenUpdated();
 }
 
-void MainWndo::startOrbit()
-{
-    m_record.beginRun(m_sim, thePoints.size());
-    m_sim.InitVals();
-    m_record.startObserving(m_sim);
-}
-
 void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
@@ -346,7 +325,7 @@ void MainWndo::restart(const QString& format, const QString& startNote)
 {
     m_startNote = startNote;
     clearPlot();
-    startOrbit();
+    m_session.start();
     if (drawOrbitNote()) // InitVals has updated the screen already, but without the corner
         m_MainGraph->UpdateScreen();
     showTau(format);
@@ -360,19 +339,21 @@ void MainWndo::applyPendingRestart()
         sliderMouseExit();
 }
 
-void MainWndo::steps(int count)
+void MainWndo::showSteps()
 {
-    applyPendingRestart();
-    if (m_sim.bad) {
-        services().Beep();
-        return;
-    }
-    // Once a step fails the remaining calls do nothing, so bad need not be tested between them.
-    for (int i = 0; i < count; ++i)
-        m_sim.DoOne();
     drawOrbitNote();
     m_MainGraph->UpdateScreen();
     showTau(tauFormat);
+}
+
+void MainWndo::steps(int count)
+{
+    applyPendingRestart();
+    if (!m_session.step(count)) {
+        services().Beep();
+        return;
+    }
+    showSteps();
 }
 
 void MainWndo::PB1_Action() { steps(1); }
@@ -384,29 +365,21 @@ void MainWndo::PB500_Action() { steps(500); }
 void MainWndo::PBOrbit_Action()
 {
     applyPendingRestart();
-    if (m_sim.bad) {
+    if (!m_session.stepOneOrbit()) {
         services().Beep();
         return;
     }
-    // Bounded and measured in the direction of motion, so a retrograde orbit ends too.
-    m_sim.StepOneOrbit();
-    drawOrbitNote();
-    m_MainGraph->UpdateScreen();
-    showTau(tauFormat);
+    showSteps();
 }
 
 void MainWndo::PBReset_Action()
 {
     clearPlot();
-    startOrbit();
+    m_session.start();
     // The start point stays on the plot but leaves the list, so later full redraws omit it.
-    // Swapped with an empty list, so that a long run's blocks are given back, not kept.
-    Trajectory().swap(thePoints);
+    m_session.dropPointsKeepingStart();
     m_dotMemory.forget();
-    m_record.resetToStart();
-    drawOrbitNote();
-    m_MainGraph->UpdateScreen();
-    showTau(tauFormat);
+    showSteps();
 }
 
 void MainWndo::PMInitR_Change()
@@ -485,6 +458,7 @@ void MainWndo::setRunLocked(bool locked)
 
 void MainWndo::stopRun()
 {
+    m_session.stop();
     m_TMCont->stop();
     setRunLocked(false);
     m_PBGo->setText(goCaption());
@@ -497,29 +471,24 @@ void MainWndo::PBGo_Action()
         services().Beep();
         return;
     }
-    if (m_PBGo->text() == goCaption()) {
+    if (m_session.running()) {
+        stopRun();
+    } else {
+        m_session.go();
         m_PBGo->setText(stopCaption());
         setRunLocked(true);
         m_TMCont->start();
-    } else if (m_PBGo->text() == stopCaption()) {
-        stopRun();
     }
 }
 
 void MainWndo::TMCont_Action()
 {
-    if (m_sim.bad) {
-        // The step that failed beeped already; this tick ends the run.
+    if (!m_session.tick()) {
         services().Beep();
         stopRun();
         return;
     }
-    // A step that fails ends the tick's batch; the next tick ends the run, as at one step a tick.
-    for (int i = 0; i < m_runSpeed.stepsPerTick() && !m_sim.bad; ++i)
-        m_sim.DoOne();
-    drawOrbitNote();
-    m_MainGraph->UpdateScreen();
-    showTau(tauFormat);
+    showSteps();
 }
 
 // --- Window events -----------------------------------------------------------------------------
@@ -536,8 +505,7 @@ bool MainWndo::Event_KeyDown(const QString& key)
 void MainWndo::Event_Open()
 {
     m_sim.SetDefaults();
-    m_sim.SetHost(this);
-    startOrbit();
+    m_session.start();
 }
 
 void MainWndo::Event_Resized() { m_MainGraph->HandleResize(); }

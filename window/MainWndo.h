@@ -5,15 +5,13 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
+#include "session/Session.h"
 #include "sim/Math.h"
 #include "sim/Nudge.h"
-#include "sim/OrbitHost.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "window/Anchoring.h"
 #include "window/KeptOrbits.h"
-#include "window/OrbitRecord.h"
-#include "window/RunSpeed.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -40,8 +38,12 @@ class QTimer;
 // (which configures and defines itself through MainGraph_Open) and then runs Event_Open, which
 // starts the default orbit. These are virtual, and a constructor would reach none of a
 // subclass's overrides, so they run only once the object is whole.
-class MainWndo : public QMainWindow, public GraphHost, public OrbitHost {
+class MainWndo : public QMainWindow, public GraphHost, public SessionView {
     Q_OBJECT
+
+    // What the handlers act on; first, so that thePoints and the other names of its parts below
+    // refer to a session that is already whole.
+    Session m_session{*this};
 
 public:
     MainWndo();
@@ -84,7 +86,7 @@ public:
     QLabel* STTVal() const { return m_STTVal; }
     QTimer* TMCont() const { return m_TMCont; }
 
-    // PBGo's two captions, which are also its run state.
+    // PBGo's two captions: Go while the run is stopped, Stop while it runs.
     static QString goCaption();
     static QString stopCaption();
 
@@ -116,14 +118,12 @@ public:
     virtual void Event_Open();
     virtual void Event_Resized();
 
-    // The trajectory in computed order; the plot's full redraws draw it again. Chunked rather
-    // than contiguous: a million points then cost about their own 16 bytes each, where a doubling
-    // array would hold up to twice that, and three times while it moves to a larger block.
-    using Trajectory = std::deque<Point>;
-    Trajectory thePoints;
+    // The trajectory in computed order (Session.h): the session's, under the window's name.
+    using Trajectory = Session::Trajectory;
+    Trajectory& thePoints = m_session.points();
 
     // Steps per tick of the continuous run (Orbit > Run Speed).
-    RunSpeed& runSpeed() { return m_runSpeed; }
+    RunSpeed& runSpeed() { return m_session.speed(); }
     // Chooses one of RunSpeed::Choices and tells whoever shows it (runSpeedChanged); false and
     // nothing changes for another number.
     bool setRunSpeed(int stepsPerTick);
@@ -160,13 +160,13 @@ public:
 
     // How many points thePoints may hold (TrajectoryLimit.h), read from the settings when the
     // window opens. A step that fills it stops the run (its ended = TrajectoryFull).
-    std::size_t pointLimit() const { return m_pointLimit; }
+    std::size_t pointLimit() const { return m_session.pointLimit(); }
 
     // The runs behind thePoints: where each begins, the latest orbit and its history.
-    const OrbitRecord& record() const { return m_record; }
+    const OrbitRecord& record() const { return m_session.record(); }
     // The simulation the window runs: the handlers write its parameters and step it.
-    Math& sim() { return m_sim; }
-    const Math& sim() const { return m_sim; }
+    Math& sim() { return m_session.sim(); }
+    const Math& sim() const { return m_session.sim(); }
 
     // The overlays drawn under the dots (View menu); a change redraws the plot and is told
     // (overlaysChanged), so that the menu shows a choice a lesson made.
@@ -201,8 +201,7 @@ private:
     QScrollBar* ScBarHQuery(Graph&) override;
     QScrollBar* ScBarVQuery(Graph&) override;
 
-    // The integrator's outside operations.
-    void AppendPoint(const Point& point) override;
+    // The session's view: the integrator's outside operations but keeping the point.
     void DrawPoint(double x, double y) override;
     void UpdateScreen() override;
     void MsgBox(const std::string& text) override;
@@ -213,8 +212,8 @@ private:
     Control* place(Control* control, const QRect& rect, Locks locks);
 
     void steps(int count);
-    // InitVals, with the record told where the new run begins.
-    void startOrbit();
+    // After a command: the note, the screen and the proper time brought up to date.
+    void showSteps();
     // Wipes the plot for a new run: frame, axes and what lies under the dots.
     void clearPlot();
     // A restart from the controls; startNote, the start's own words, is shown until the next.
@@ -267,10 +266,9 @@ private:
     QTimer* m_TMCont = nullptr;
 
     Anchoring m_anchoring;
-    RunSpeed m_runSpeed;
+    Math& m_sim = m_session.sim();                    // the session's, as the handlers name it
+    const OrbitRecord& m_record = m_session.record(); // the session's
     KeptOrbits m_keptOrbits;
-    Math m_sim;
-    OrbitRecord m_record;
     OverlayChoice m_overlays;
     MovingArrow m_arrow;
     mutable CentralBody m_body; // centralBody()'s, kept from one start to the next
@@ -280,6 +278,5 @@ private:
     QString m_drawnNote;          // the note the plot's picture shows now
     QString m_startNote;          // the current start's own words, from applyStart
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
-    std::size_t m_pointLimit = 0;
     double m_nudgeSize = Nudging::defaultFraction;
 };

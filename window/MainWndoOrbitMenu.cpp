@@ -71,7 +71,7 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
         m_CBGR->setChecked(!start.newton);
     }
     // While a run goes on the controls stay locked; it carries on from the new start.
-    m_SLAVal->setEnabled(!start.newton && !m_TMCont->isActive());
+    m_SLAVal->setEnabled(!start.newton && !m_session.running());
 
     OrbitStart applied = start;
     applied.spin = spin;
@@ -96,7 +96,7 @@ bool MainWndo::nudge(int direction)
         return false;
     }
     const double fraction = direction < 0 ? -m_nudgeSize : m_nudgeSize;
-    const Nudging::Outcome outcome = Nudging::push(m_sim, fraction);
+    const Nudging::Outcome outcome = m_session.nudge(fraction);
     if (!outcome.ok()) {
         services().MsgBox(
             outcome.refusal == Nudging::Refusal::NoCircularOrbit
@@ -106,7 +106,6 @@ bool MainWndo::nudge(int direction)
                       .arg(Str(m_sim.rn)));
         return false;
     }
-    m_record.nudged(m_sim, fraction, outcome.orbit);
     drawOrbitNote(); // the legend's "now" line names the nudge
     m_MainGraph->UpdateScreen();
     showTau(ControlScales::tauFormat);
@@ -129,19 +128,14 @@ void MainWndo::keepForComparison()
     }
     m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_sim, m_record));
     m_dotMemory.forget();
-    m_record.cleared();                                  // the run goes on into an empty trajectory
-    if (m_sim.ended == Math::OrbitEnd::TrajectoryFull) { // room again: the run may go on
-        m_sim.bad = false;
-        m_sim.ended = Math::OrbitEnd::None;
-    }
+    m_session.pointsTaken();
     m_MainGraph->ReDrawAll();
 }
 
 void MainWndo::clearTrajectory()
 {
-    Trajectory().swap(thePoints); // its blocks given back, not kept
+    m_session.clearTrajectory();
     m_dotMemory.forget();
-    m_record.cleared();
 }
 
 void MainWndo::clearKeptOrbits()

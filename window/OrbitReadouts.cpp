@@ -1,11 +1,11 @@
 #include "window/OrbitReadouts.h"
 
+#include "session/OrbitRecord.h"
 #include "sim/Math.h"
 #include "sim/RadialMotion.h"
 #include "sim/RunFacts.h"
 #include "sim/SpecialRadii.h"
 #include "window/KeptOrbits.h"
-#include "window/OrbitRecord.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -15,6 +15,8 @@ set(expected
   "plot sees QPainter: plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
   "wrong-way include: plot/Legend.h -> orbitplot/Scene.h"
   "wrong-way include: orbitplot/Scene.h -> window/KeptOrbits.h"
+  "wrong-way include: session/Session.h -> window/MainWndo.h"
+  "Qt in session: session/Session.h -> <QTimer>"
 )
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -P "${CHECK}"

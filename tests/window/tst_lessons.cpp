@@ -6,11 +6,11 @@
 #include "RecordingGraphics.h"
 #include "io/Lesson.h"
 #include "plot/Graph.h"
+#include "session/RunSpeed.h"
 #include "sim/Math.h"
 #include "window/Examples.h"
 #include "window/KeptOrbits.h"
 #include "window/LessonCommands.h"
-#include "window/RunSpeed.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "window/OrbitRecord.h"
+#include "session/OrbitRecord.h"
 
 #include "sim/Math.h"
 

@@ -1,4 +1,4 @@
-#include "window/RunSpeed.h"
+#include "session/RunSpeed.h"
 
 #include <algorithm>
 

@@ -1,0 +1,4 @@
+#include "sim/Math.h"
+#include "io/Lesson.h"
+#include "window/MainWndo.h"
+#include <QTimer>
