@@ -22,6 +22,10 @@ inline int omFracPosition(double omFrac)
 inline double spinAt(int position) { return position / stepsPerUnit; }
 inline int spinPosition(double spin) { return static_cast<int>(std::lround(spin * stepsPerUnit)); }
 
+// The number a pop-up's row stands for, as item data under this role: what the handlers read,
+// never the row's text, which shows the number rounded for reading.
+inline constexpr int popupValueRole = Qt::UserRole + 2; // beside the rows' own data
+
 // The spin's label for a start without spin, as the window opens with it.
 inline const QString noSpinText = QStringLiteral("0.00");
 

@@ -384,7 +384,7 @@ void MainWndo::PBReset_Action()
 
 void MainWndo::PMInitR_Change()
 {
-    m_sim.r0 = Val(m_PMInitR->currentText());
+    m_sim.r0 = m_PMInitR->currentData(ControlScales::popupValueRole).toDouble();
     OrbitPlot::setHalfRange(*m_MainGraph, m_PMInitR->currentData().toDouble());
     // A return from an earlier zoom would go back to the old radius's range.
     m_MainGraph->CantReturn();
@@ -393,8 +393,8 @@ void MainWndo::PMInitR_Change()
 
 void MainWndo::PMTDiv_Change()
 {
-    // Row texts are whole numbers well inside the Integer range.
-    m_sim.tdiv = static_cast<Integer>(Val(m_PMTDiv->currentText()));
+    // Row values are whole numbers well inside the Integer range.
+    m_sim.tdiv = static_cast<Integer>(m_PMTDiv->currentData(ControlScales::popupValueRole).toDouble());
     restart(tauFormat);
 }
 

@@ -76,20 +76,26 @@ QPushButton* button(QWidget* parent, const QString& caption)
 
 QGroupBox* groupBox(QWidget* parent, const QString& title) { return new QGroupBox(title, parent); }
 
-QComboBox* popupMenu(QWidget* parent, const QStringList& items, int selected)
+// The rows read as the numbers they stand for (ControlScales::popupValueRole).
+QComboBox* stepsMenu(QWidget* parent, const std::initializer_list<int>& steps, int selected)
 {
     auto* control = new QComboBox(parent);
-    control->addItems(items);
+    for (int value : steps) {
+        control->addItem(QString::number(value));
+        control->setItemData(control->count() - 1, double(value), ControlScales::popupValueRole);
+    }
     control->setCurrentIndex(selected);
     return control;
 }
 
-// The radius rows carry their plot half-range as item data.
+// The radius rows carry their plot half-range as item data, and their radius.
 QComboBox* radiusMenu(QWidget* parent)
 {
     auto* control = new QComboBox(parent);
-    for (const OrbitPlot::RadiusRange& row : OrbitPlot::listedRadii)
+    for (const OrbitPlot::RadiusRange& row : OrbitPlot::listedRadii) {
         control->addItem(QString::number(row.r0), row.halfRange);
+        control->setItemData(control->count() - 1, row.r0, ControlScales::popupValueRole);
+    }
     control->setCurrentIndex(initialRadiusRow);
     return control;
 }
@@ -203,12 +209,8 @@ void MainWndo::_CreateControls0()
     m_GBDTau = place(groupBox(window, tr("Step Size for")), {12, 230, 156, 78}, topLeft);
     m_StaticText1 = place(label(m_GBDTau, tr("   for circular orbit"), size12, Qt::AlignHCenter),
                           {27, 251, 137, 15}, unlocked);
-    m_PMTDiv = place(popupMenu(m_GBDTau,
-                               {QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"),
-                                QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("5000"),
-                                QStringLiteral("10000")},
-                               0),
-                     {51, 276, 84, 20}, unlocked);
+    m_PMTDiv =
+        place(stepsMenu(m_GBDTau, {100, 200, 500, 1000, 2000, 5000, 10000}, 0), {51, 276, 84, 20}, unlocked);
     // The fraction bar from (39, 271) to (151, 271), both ends included, two pixels thick.
     m_Line2 = place(line(m_GBDTau, 2), QRect(QPoint(39, 271), QPoint(151, 272)), unlocked);
     m_STLabel[4] = place(label(m_GBDTau, QStringLiteral("="), systemFont), {20, 261, 15, 20}, unlocked);

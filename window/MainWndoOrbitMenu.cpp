@@ -23,20 +23,26 @@ namespace {
 
 constexpr int addedRowRole = Qt::UserRole + 1; // marks the row added for an unlisted value
 
-// Removes the row an earlier start added, then selects the row that reads value, adding one
+double rowValue(const QComboBox& menu, int row)
+{
+    return menu.itemData(row, ControlScales::popupValueRole).toDouble();
+}
+
+// Removes the row an earlier start added, then selects the row that stands for value, adding one
 // in order if there is none.
 void selectValue(QComboBox& menu, double value, const QString& text, const QVariant& data = {})
 {
     const QSignalBlocker quiet(&menu);
     for (int row = 0; row < menu.count(); ++row)
-        if (menu.itemData(row, addedRowRole).toBool() && Val(menu.itemText(row)) != value)
+        if (menu.itemData(row, addedRowRole).toBool() && rowValue(menu, row) != value)
             menu.removeItem(row--);
     int row = 0;
-    while (row < menu.count() && Val(menu.itemText(row)) < value)
+    while (row < menu.count() && rowValue(menu, row) < value)
         ++row;
-    if (row == menu.count() || Val(menu.itemText(row)) != value) {
+    if (row == menu.count() || rowValue(menu, row) != value) {
         menu.insertItem(row, text, data);
         menu.setItemData(row, true, addedRowRole);
+        menu.setItemData(row, value, ControlScales::popupValueRole);
     }
     menu.setCurrentIndex(row);
 }

@@ -61,6 +61,7 @@ private slots:
     void arrowsBelongToASelectedTitle();
     void badInput_data();
     void badInput();
+    void chosenRowsKeepTheirExactValues();
 
 private:
     // Moves the angular-speed slider to value and takes the pointer off it.
@@ -658,6 +659,22 @@ void TestControls::badInput()
     QVERIFY(std::isfinite(w().sim().tau));
     for (const QString& message : rec().messages)
         QCOMPARE(message, QStringLiteral("Circular orbit impossible."));
+}
+
+// A row added for a start's unlisted radius shows it rounded for reading ("15.3"), but chosen
+// again it restarts at the start's own radius, not at the number its text reads.
+void TestControls::chosenRowsKeepTheirExactValues()
+{
+    const double r0 = std::nextafter(15.3, 16.0); // a last bit that the row's 15 digits lose
+    w().applyStart({r0, 0.9, 0, false, 200});
+    QCOMPARE(w().sim().r0, r0);
+    const int added = w().PMInitR()->currentIndex();
+    w().PMInitR()->setCurrentIndex(added + 1);
+    QCOMPARE(w().sim().r0, 50.0);
+    w().PMInitR()->setCurrentIndex(added);
+    QVERIFY(w().sim().r0 == r0);
+    w().PMTDiv()->setCurrentIndex(3);
+    QCOMPARE(w().sim().tdiv, Integer(1000));
 }
 
 QTEST_MAIN(TestControls)
