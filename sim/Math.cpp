@@ -97,21 +97,19 @@ void Math::DoOne()
 {
     if (bad)
         return;
-    const OrbitModel& model = modelNow(*this);
-    const double change = dr + dtau * dtau * model.radialAcceleration(*this, rn);
-    rf = rn + change;
-    const double step = dtau * model.angularSpeed(*this, 0.5 * (rf + rn));
+    const OrbitModel::Step step = modelNow(*this).step(*this);
+    rf = step.rf;
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.
     if (!std::isfinite(rf)) {
         fail(OrbitEnd::NotFinite);
         return;
     }
-    if (model.reachesHorizon(*this, rf)) {
+    if (step.reachesHorizon) {
         fail(OrbitEnd::CrossedHorizon);
         return;
     }
-    if (!std::isfinite(step)) {
+    if (!std::isfinite(step.dphi)) {
         fail(OrbitEnd::NotFinite);
         return;
     }
@@ -119,12 +117,12 @@ void Math::DoOne()
         fail(OrbitEnd::FellToCentre);
         return;
     }
-    dphi = step;
+    dphi = step.dphi;
     phi += dphi;
     tau += dtau;
     rp = rn;
     rn = rf;
-    dr = change;
+    dr = step.change;
     const double x = rn * std::cos(phi);
     const double y = rn * std::sin(phi);
     host->AppendPoint(Point(x, y));

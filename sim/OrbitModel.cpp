@@ -2,8 +2,6 @@
 
 #include "sim/models/Models.h"
 
-bool OrbitModel::reachesHorizon(const Math&, double) const { return false; }
-
 StartValues OrbitModel::start(const Math& sim) const
 {
     return startValues(sim.r0, sim.OmFrac, sim.a, sim.gr);

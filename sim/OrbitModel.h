@@ -21,22 +21,40 @@
 //
 // The Kerr row has no gr term: the window keeps a at 0 whenever gr is 0.
 //
-// A fourth model is a new file under sim/models/ that implements this interface, a name in
-// Model.h, and the line in orbitModel() that pairs the two.
+// A fourth model is a new file under sim/models/ that implements this interface (its step
+// through ModelStep below), a name in Model.h, and the line in orbitModel() that pairs the two.
 class OrbitModel {
 public:
     virtual ~OrbitModel() = default;
 
-    virtual double radialAcceleration(const Math& sim, double r) const = 0;
-    virtual double angularSpeed(const Math& sim, double r) const = 0;
-    // Whether a step to radius r has reached the horizon, past which the model's azimuth
-    // diverges or runs backwards: the particle has left the part of the plane a picture shows.
-    // None by default.
-    virtual bool reachesHorizon(const Math& sim, double r) const;
+    // One step of Math's recurrence from the simulation's state, before Math checks it:
+    //   change = dr + dtau²·(radial acceleration at rn),  rf = rn + change,
+    //   dphi = dtau·(angular speed at (rf + rn)/2),
+    // and whether rf has reached the horizon, past which the model's azimuth diverges or runs
+    // backwards: the particle has left the part of the plane a picture shows.
+    struct Step {
+        double change;
+        double rf;
+        double dphi;
+        bool reachesHorizon;
+    };
+    virtual Step step(const Math& sim) const = 0;
     // OmegaC, Omega, E² and L of the start at r0 with OmFrac; by default OrbitStart.h's rule,
     // which every model of the table shares through gr and a.
     virtual StartValues start(const Math& sim) const;
 };
+
+// The step of OrbitModel::step for a model that gives radialAcceleration(sim, r),
+// angularSpeed(sim, r) and reachesHorizon(sim, r): one call a step, into formulas the compiler
+// sees whole, as the integrator's one code path always was.
+template <typename Formulas>
+OrbitModel::Step ModelStep(const Formulas& model, const Math& sim)
+{
+    const double change = sim.dr + sim.dtau * sim.dtau * model.radialAcceleration(sim, sim.rn);
+    const double rf = sim.rn + change;
+    const double dphi = sim.dtau * model.angularSpeed(sim, 0.5 * (rf + sim.rn));
+    return {change, rf, dphi, model.reachesHorizon(sim, rf)};
+}
 
 // The model that Model names.
 const OrbitModel& orbitModel(Model model);

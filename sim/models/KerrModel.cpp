@@ -8,7 +8,9 @@ namespace {
 // acceleration through a²·(1 − E²) and (L − a·E), and drags the azimuth.
 class KerrModel final : public OrbitModel {
 public:
-    double radialAcceleration(const Math& sim, double r) const override
+    Step step(const Math& sim) const override { return ModelStep(*this, sim); }
+
+    double radialAcceleration(const Math& sim, double r) const
     {
         const double a = sim.a;
         const double E = sim.E;
@@ -18,22 +20,17 @@ public:
         const double r4 = r2 * r2;
         return -1 / r2 + (a * a * (1 - E * E) + L * L) / r3 - 3 * (L - a * E) * (L - a * E) / r4;
     }
-    double angularSpeed(const Math& sim, double r) const override
+    double angularSpeed(const Math& sim, double r) const
     {
         const double a = sim.a;
         return (2 * sim.E * a / r + sim.L - 2 * sim.L / r) / (r * r + a * a - 2 * r);
     }
     // In these coordinates the azimuth diverges at the outer horizon and runs backwards inside.
-    bool reachesHorizon(const Math& sim, double r) const override
-    {
-        return r <= SpecialRadii::horizon(sim.a);
-    }
+    bool reachesHorizon(const Math& sim, double r) const { return r <= SpecialRadii::horizon(sim.a); }
 };
+
+constinit const KerrModel theKerrModel;
 
 } // namespace
 
-const OrbitModel& Models::kerr()
-{
-    static const KerrModel model;
-    return model;
-}
+const OrbitModel& Models::kerr() { return theKerrModel; }

@@ -5,17 +5,18 @@ namespace {
 // Newton's gravity: the centrifugal term and nothing more; no horizon.
 class NewtonModel final : public OrbitModel {
 public:
-    double radialAcceleration(const Math& sim, double r) const override
+    Step step(const Math& sim) const override { return ModelStep(*this, sim); }
+
+    double radialAcceleration(const Math& sim, double r) const
     {
         return Models::sphericalAcceleration(sim.L, 0, r);
     }
-    double angularSpeed(const Math& sim, double r) const override { return sim.L / (r * r); }
+    double angularSpeed(const Math& sim, double r) const { return sim.L / (r * r); }
+    bool reachesHorizon(const Math&, double) const { return false; }
 };
+
+constinit const NewtonModel theNewtonModel;
 
 } // namespace
 
-const OrbitModel& Models::newton()
-{
-    static const NewtonModel model;
-    return model;
-}
+const OrbitModel& Models::newton() { return theNewtonModel; }

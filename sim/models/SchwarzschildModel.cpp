@@ -7,12 +7,17 @@ namespace {
 // inside the horizon r = 2 to the centre, so the model has no horizon check.
 class SchwarzschildModel final : public OrbitModel {
 public:
-    double radialAcceleration(const Math& sim, double r) const override
+    Step step(const Math& sim) const override { return ModelStep(*this, sim); }
+
+    double radialAcceleration(const Math& sim, double r) const
     {
         return Models::sphericalAcceleration(sim.L, static_cast<double>(sim.gr), r);
     }
-    double angularSpeed(const Math& sim, double r) const override { return sim.L / (r * r); }
+    double angularSpeed(const Math& sim, double r) const { return sim.L / (r * r); }
+    bool reachesHorizon(const Math&, double) const { return false; }
 };
+
+constinit const SchwarzschildModel theSchwarzschildModel;
 
 } // namespace
 
@@ -24,8 +29,4 @@ double Models::sphericalAcceleration(double L, double g, double r)
     return -1 / r2 + L * L / r3 - 3 * g * L * L / r4;
 }
 
-const OrbitModel& Models::schwarzschild()
-{
-    static const SchwarzschildModel model;
-    return model;
-}
+const OrbitModel& Models::schwarzschild() { return theSchwarzschildModel; }
