@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <system_error>
+#include <unordered_set>
 
 const JsonValue* JsonValue::find(std::string_view key) const
 {
@@ -100,13 +102,16 @@ private:
             ++m_at;
             return;
         }
+        // The keys so far, so that each new one is checked in constant time: a file may hold
+        // hundreds of thousands of them, and a search of the members would take minutes.
+        std::unordered_set<std::string> keys;
         for (;;) {
             skipSpace();
             if (peek() != '"')
                 fail(atEnd() ? "the text ends inside an object" : "expected a key in double quotes");
             const std::size_t keyAt = m_at;
             std::string key = string();
-            if (value.find(key)) {
+            if (!keys.insert(key).second) {
                 m_at = keyAt;
                 fail("the key \"" + key + "\" appears twice");
             }

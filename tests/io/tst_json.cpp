@@ -14,6 +14,7 @@ private slots:
     void refused_data();
     void refused();
     void depthLimit();
+    void manyKeys();
     void writtenTextReadsBack();
 };
 
@@ -116,6 +117,26 @@ void TestJson::writtenTextReadsBack()
     const Result<JsonValue> read = parseJson(json);
     QVERIFY2(read.ok(), read.message().c_str());
     QCOMPARE(read->text, text);
+}
+
+// An object of 300 000 distinct keys, as a file under the lesson's size cap can hold, is read
+// whole, and a key written again at its end is still found: a reader that searched the members
+// for every key would take some 10^10 comparisons here and never finish the test.
+void TestJson::manyKeys()
+{
+    constexpr int count = 300'000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    const std::string whole = text.substr(0, text.size() - 1) + "}";
+    const Result<JsonValue> read = parseJson(whole);
+    QVERIFY2(read.ok(), read.message().c_str());
+    QCOMPARE(read->members.size(), std::size_t(count));
+    QCOMPARE(read->members.back().key, "k" + std::to_string(count - 1));
+
+    const Result<JsonValue> twice = parseJson(text + "\"k0\": 1}");
+    QVERIFY(!twice.ok());
+    QVERIFY2(twice.message().ends_with("the key \"k0\" appears twice"), twice.message().c_str());
 }
 
 QTEST_APPLESS_MAIN(TestJson)
