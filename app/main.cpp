@@ -6,6 +6,7 @@
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,9 @@ int printed(std::string_view text)
 
 int main(int argc, char* argv[])
 {
+    // Past the file-size limit (ulimit -f) a save fails with "File too large", told in a box,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Read before the application object exists: --help, --version and bad usage then need no
     // display, and nothing opens for a command line that cannot be carried out.
     const Result<WindowOptions> read =

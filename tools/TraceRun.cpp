@@ -12,8 +12,10 @@
 #include "tools/TraceNumber.h"
 #include "tools/TraceSummary.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -186,11 +188,31 @@ int runTrace(Math& sim, const TraceOptions& options, std::ostream& out, std::ost
     return finishOutput(out, err, status);
 }
 
+namespace {
+
+// The system's reason for a failed write, when errno still holds one that a write gives: a
+// stream keeps no reason of its own, and the run stops at its first failed write, so the last
+// failure is that write's. Nothing where errno holds something else.
+std::string writeFailureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EROFS:
+    case EDQUOT:
+    case EIO: return std::string(": ") + std::strerror(error);
+    default: return {};
+    }
+}
+
+} // namespace
+
 int finishOutput(std::ostream& out, std::ostream& err, int status)
 {
     out.flush();
     if (out)
         return status;
-    err << "quillon-trace: the output could not be written in full\n";
+    const int error = errno;
+    err << "quillon-trace: the output could not be written in full" << writeFailureReason(error) << '\n';
     return TraceExit::WriteFailed;
 }

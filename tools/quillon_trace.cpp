@@ -37,6 +37,9 @@ int main(int argc, char* argv[])
     // A reader that stops early (| head) makes the next write fail instead of killing the tool,
     // so the run stops and the exit status says the output is incomplete.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the file-size limit (ulimit -f) a write fails with "File too large" instead of the
+    // signal killing the tool without a word; the old file survives as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Result<ParsedArguments> read = readArguments(arguments);
     if (!read.ok()) {

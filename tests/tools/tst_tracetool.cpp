@@ -86,6 +86,8 @@ private slots:
     void rowsReadBackExactly();
     void failedWrite_data();
     void failedWrite();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void closedStdout();
     void readerStopsEarly();
     void turnCap();
@@ -306,7 +308,30 @@ void TestTraceTool::failedWrite()
     process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
     const TraceResult result = finished(process);
     QCOMPARE(result.exitCode, 4);
-    QVERIFY2(result.err.contains("the output could not be written"), result.err.constData());
+    QVERIFY2(result.err.contains("the output could not be written in full: No space left on device"),
+             result.err.constData());
+}
+
+// Past the file-size limit the write fails as on a full disk and says why; the signal that
+// limit sends would otherwise end the tool with no word (status 153).
+void TestTraceTool::fileSizeLimit_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("csv") << QString(">%1");
+    QTest::newRow("picture") << QString("--summary --size 2000x2000 --image %1 >/dev/null");
+}
+
+void TestTraceTool::fileSizeLimit()
+{
+    QFETCH(QString, output);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(output.contains("image") ? "orbit.png" : "orbit.csv");
+    QProcess process;
+    process.start("/bin/sh", {"-c", "ulimit -f 8; \"$0\" --omfrac 0.9 --steps 100000 " + output.arg(file),
+                              QStringLiteral(QUILLON_TRACE_PATH)});
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.err.contains("File too large"), result.err.constData());
 }
 
 void TestTraceTool::closedStdout()
