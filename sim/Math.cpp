@@ -4,6 +4,7 @@
 #include "sim/OrbitModel.h"
 #include "sim/Point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,10 +132,12 @@ void Math::DoOne()
 
 bool Math::HasTurnedSince(double phi0) const { return std::abs(phi - phi0) > twopi - 0.5 * std::abs(dphi); }
 
-std::int64_t Math::StepOneOrbit()
+std::int64_t Math::StepOneOrbit() { return StepOneOrbitWithin(callLimit()); }
+
+std::int64_t Math::StepOneOrbitWithin(std::int64_t maxCalls)
 {
     const double phi0 = phi;
-    const std::int64_t limit = callLimit();
+    const std::int64_t limit = std::min(maxCalls, callLimit());
     std::int64_t calls = 0;
     while (!bad && calls < limit) {
         DoOne();

@@ -141,6 +141,9 @@ public:
     // Returns the number of DoOne calls made; none when bad is already set. Neither beeps nor
     // updates the screen: that is the caller's part.
     std::int64_t StepOneOrbit();
+    // StepOneOrbit with at most maxCalls DoOne calls, where that is fewer than 100·tdiv: for a
+    // caller that must bound the steps of many turns together.
+    std::int64_t StepOneOrbitWithin(std::int64_t maxCalls);
 
     // Whether the azimuth has turned once from phi0 as StepOneOrbit counts a turn: by twopi less
     // half the last step, in the direction of motion. After StepOneOrbit returns with bad unset,

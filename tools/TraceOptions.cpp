@@ -118,7 +118,7 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addValue(
         "--orbits", "N", "a whole number from 0 to 1000",
         "number of whole turns instead, 0 to 1000, each ended as the window's One Orbit ends one; "
-        "a turn ends after at most 100*tdiv steps",
+        "a turn ends after at most 100*tdiv steps, all together after 100000000",
         [&options](std::string_view text) {
             std::int64_t turns = 0;
             if (!numberIn<std::int64_t>(turns, 0, maxOrbits)(text))
@@ -270,12 +270,12 @@ std::string traceUsage()
              "  ended          \"escaped\", \"crossed the horizon\" or \"step limit\"\n"
              "The picture of --image shows the ray as the Light Rays window does.\n"
              "\n"
-             "Exit status: 0 the run completed (a fall to the centre or into the horizon\n"
-             "is reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"
-             "--orbits did not complete within 100*tdiv steps, 4 the output or the picture\n"
-             "could not be written, 5 the step was too coarse: the run reached the centre\n"
-             "or the horizon although the exact orbit turns before it, 6 a --nudge was not\n"
-             "made: the run ended before its step, or there is no circular orbit at the\n"
-             "particle's radius to measure it against (the run goes on without it). A\n"
-             "--size too small for the plot is bad usage.\n";
+             "Exit status: 0 the run completed (a fall to the centre or into the horizon is\n"
+             "reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"
+             "--orbits did not complete within 100*tdiv steps (or 100000000 in all), 4 the\n"
+             "output or the picture could not be written, 5 the step was too coarse: the run\n"
+             "reached the centre or the horizon although the exact orbit turns before it, 6\n"
+             "a --nudge was not made: the run ended before its step, or there is no circular\n"
+             "orbit at the particle's radius to measure it against (the run goes on without\n"
+             "it). A --size too small for the plot is bad usage.\n";
 }

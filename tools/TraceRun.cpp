@@ -81,22 +81,30 @@ private:
     std::int64_t failedStep = 0;
 };
 
-// Runs the steps or turns asked for, stopping early at a failed step or a failed write.
-// Returns the number of the turn that reached StepOneOrbit's cap, or 0.
-std::int64_t advance(Math& sim, const TraceOptions& options, const std::ostream& out)
+// Where --orbits stopped short: the turn that did not complete, and whether that was because the
+// run had made all the steps the option allows, rather than 100·tdiv in one turn.
+struct CappedTurn {
+    std::int64_t turn = 0;
+    bool allSteps = false;
+};
+
+// Runs the steps or turns asked for, stopping early at a failed step or a failed write. Turns
+// together make at most maxSteps steps, as --steps does.
+CappedTurn advance(Math& sim, const TraceOptions& options, const std::ostream& out)
 {
     if (options.orbits) {
+        std::int64_t budget = maxSteps;
         for (std::int64_t turn = 1; turn <= *options.orbits && !sim.bad && out; ++turn) {
             const double phi0 = sim.phi;
-            sim.StepOneOrbit();
+            budget -= sim.StepOneOrbitWithin(budget);
             if (!sim.bad && !sim.HasTurnedSince(phi0))
-                return turn;
+                return {turn, budget == 0};
         }
-        return 0;
+        return {};
     }
     for (std::int64_t step = 0; step < options.steps && !sim.bad && out; ++step)
         sim.DoOne();
-    return 0;
+    return {};
 }
 
 void reportFailedStep(const Math& sim, std::int64_t step, std::ostream& err)
@@ -140,9 +148,14 @@ bool reportNudges(const TraceHost& host, std::ostream& err)
     return !host.refused.empty() || !pending.empty();
 }
 
-void reportCap(const Math& sim, std::int64_t turn, std::ostream& err)
+void reportCap(const Math& sim, const CappedTurn& capped, std::ostream& err)
 {
-    err << "quillon-trace: turn " << turn << " did not complete within 100*tdiv = " << 100 * sim.tdiv
+    if (capped.allSteps) {
+        err << "quillon-trace: turn " << capped.turn << " did not complete before the run made " << maxSteps
+            << " steps, the most that --orbits takes in all (as --steps); stopped\n";
+        return;
+    }
+    err << "quillon-trace: turn " << capped.turn << " did not complete within 100*tdiv = " << 100 * sim.tdiv
         << " steps (the particle escapes, or winds without turning); stopped\n";
 }
 
@@ -159,22 +172,22 @@ int runTrace(Math& sim, const TraceOptions& options, std::ostream& out, std::ost
 
     const StartCheck check = checkStart(options.start);
     sim.InitVals();
-    std::int64_t cappedTurn = 0;
+    CappedTurn capped;
     if (check.ok())
-        cappedTurn = advance(sim, options, out);
+        capped = advance(sim, options, out);
     const bool nudgesMissing = check.ok() && reportNudges(host, err);
     const RunFacts facts = runFacts(sim, check.ok() ? &host.observer : nullptr);
     if (factsOut)
         *factsOut = facts;
     if (options.summary)
-        writeSummary(out, sim, check, host.observer, facts, cappedTurn > 0);
+        writeSummary(out, sim, check, host.observer, facts, capped.turn > 0);
 
     int status = TraceExit::Completed;
     if (!check.ok()) {
         err << "quillon-trace: " << check.message << '\n';
         status = TraceExit::CannotStart;
-    } else if (cappedTurn > 0) {
-        reportCap(sim, cappedTurn, err);
+    } else if (capped.turn > 0) {
+        reportCap(sim, capped, err);
         status = TraceExit::TurnCapped;
     } else if (facts.stepTooCoarse()) {
         reportCoarseStep(sim, host.stepThatFailed(), *facts.missedTurn, err);

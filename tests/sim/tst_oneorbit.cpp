@@ -24,6 +24,8 @@ private slots:
     void radialFallEndsWithBad();
     void escapingOrbitStopsAtBound();
     void failedOrbitMakesNoCall();
+    void callsBoundedByTheCaller_data();
+    void callsBoundedByTheCaller();
 
 private:
     Math sim;
@@ -137,6 +139,32 @@ void TestOneOrbit::failedOrbitMakesNoCall()
     QCOMPARE(sim.StepOneOrbit(), std::int64_t(0));
     QCOMPARE(host->beeps, 0);
     QVERIFY(host->appended.empty());
+}
+
+void TestOneOrbit::callsBoundedByTheCaller_data()
+{
+    QTest::addColumn<std::int64_t>("bound");
+    QTest::addColumn<std::int64_t>("calls");
+    QTest::newRow("fewer than 100 tdiv") << std::int64_t(250) << std::int64_t(250);
+    QTest::newRow("more than 100 tdiv") << std::int64_t(1'000'000) << std::int64_t(100 * 100);
+    QTest::newRow("none") << std::int64_t(0) << std::int64_t(0);
+}
+
+// A caller's bound on the calls stops an escape sooner than 100·tdiv; a larger one leaves the
+// specified bound; a circle still completes its turn within a bound it fits.
+void TestOneOrbit::callsBoundedByTheCaller()
+{
+    QFETCH(std::int64_t, bound);
+    QFETCH(std::int64_t, calls);
+    start(sim, 15, 0.5, 0, 0, 100);
+    sim.rp = sim.rn - sim.dtau;
+    sim.dr = sim.dtau;
+    QCOMPARE(sim.StepOneOrbitWithin(bound), calls);
+    QCOMPARE(host->appended.size(), std::size_t(calls + 1));
+
+    start(sim, 15, 1, 0, 1, 100);
+    QCOMPARE(sim.StepOneOrbitWithin(100), std::int64_t(100));
+    QVERIFY(sim.HasTurnedSince(0));
 }
 
 QTEST_APPLESS_MAIN(TestOneOrbit)
