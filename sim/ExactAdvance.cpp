@@ -71,7 +71,7 @@ private:
     {
         if (o.model != Model::Kerr)
             return 0;
-        return o.a * u * (2 * o.E - o.a * o.L * u) / (1 - 2 * u + o.a * o.a * u * u);
+        return o.a * u * (2 * o.E - o.a * o.L * u) / horizonFunction(o.a, u);
     }
 
     const Orbit& o;

@@ -41,7 +41,15 @@ double angularSpeed(const Orbit& o, double r)
     const double u = 1 / r;
     if (o.model != Model::Kerr)
         return o.L * u * u;
-    return u * u * (o.L * (1 - 2 * u) + 2 * o.E * o.a * u) / (1 - 2 * u + o.a * o.a * u * u);
+    return u * u * (o.L * (1 - 2 * u) + 2 * o.E * o.a * u) / horizonFunction(o.a, u);
+}
+
+double horizonFunction(double a, double u)
+{
+    const double sum = 1 - 2 * u + a * a * u * u;
+    if (std::abs(sum) >= (1 + 2 * u + a * a * u * u) / 64)
+        return sum;
+    return (1 - u) * (1 - u) - (1 - a) * (1 + a) * u * u;
 }
 
 double timeDilation(const Orbit& o, double r)

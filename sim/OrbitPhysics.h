@@ -86,6 +86,10 @@ PotentialCoefficients potentialCoefficients(const Orbit& orbit);
 
 double potential(const Orbit& orbit, double r);    // V(r)
 double angularSpeed(const Orbit& orbit, double r); // omega, the integrator's dphi/dtau
+// Δ/r² = 1 − 2u + a²u², zero at the horizons, the denominator of the Kerr omega. Close to them its
+// terms cancel, and it is formed from its roots as (1 − u)² − (1 − a)(1 + a)·u², whose parts are
+// exact there: at a = 1 it is (1 − u)², which the sum would round to nothing near u = 1.
+double horizonFunction(double a, double u);
 double timeDilation(const Orbit& orbit, double r); // dt/dtau
 
 // Energy from radius and radial velocity (see above); for Newton the classical energy.
@@ -116,7 +120,9 @@ std::optional<TurningPoints> turningPoints(const Orbit& orbit);
 // Newton. Accurate to about 1e-12 relative for the orbit of the given E and L, in the weak field
 // as well. Near the separatrix the advance grows as the logarithm of the distance to it, so the
 // few units of rounding a start leaves in E and L move it by more: about 5e-9 relative for
-// the start at r0 18 that turns at 4.50025, a relative 3e-5 outside the separatrix.
+// the start at r0 18 that turns at 4.50025, a relative 3e-5 outside the separatrix. So near
+// the ISCO, where the radial frequency vanishes: a circle 1e-8 outside the extremal ISCO has the
+// advance of its r0 and a to about 3e-8, one 1e-9 outside to about 2e-6.
 std::optional<double> exactAdvance(const Orbit& orbit);
 
 // The complete elliptic integral of the first kind, parameter m < 1, by the arithmetic-

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/Model.h"
+
 #include <cstdint>
 #include <string>
 
@@ -47,6 +49,21 @@ struct StartValues {
     double L = 0;
 };
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr);
+// Where the terms of X, D or 1 − 2/r0 cancel to less than a 64th of their size (near a photon
+// orbit, a horizon, the static limit r0 = 2), the relativistic start forms them without the
+// cancellation: X as the product of its root factors r0 − r_k (at a = 1 prograde the exact
+// double root 1), D = (r0 − 1)² − (1 − a)(1 + a), and L = g_tφ·u^t + g_φφ·Ω from the metric.
+// Elsewhere it computes exactly as above, to the bit.
+
+// How the start rule rounds a relativistic start (gr = 1) in the direction that L's sign gives: the
+// factor by which E and L may carry more than the few units of their last operations (what X and
+// D lost to cancellation), and the divisor 1 − 2/r0 that L's rounding was enlarged by (1 where
+// L came from the metric).
+struct StartRounding {
+    double amplification = 1;
+    double lDivisor = 1;
+};
+StartRounding startRounding(double r0, double a, Direction direction);
 
 // Why a start cannot run, or None.
 enum class StartProblem {

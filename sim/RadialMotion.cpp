@@ -1,5 +1,7 @@
 #include "sim/RadialMotion.h"
 
+#include "sim/OrbitStart.h"
+
 #include "sim/SpecialRadii.h"
 
 #include <algorithm>
@@ -39,32 +41,25 @@ struct AtStart {
     std::optional<double> horizon;
 };
 
-// How many times its own rounding a start's E and L carry beyond the few units of their last
-// operations. They come from the circle's X = r³ − 3r² ± 2a·r^(3/2) and D = r² − 2r + a²
-// (startValues), differences whose terms nearly cancel where a nears 1 and the prograde ISCO nears
-// the horizon (at a = 0.99999 they keep a few thousandths of their terms), and close to the
-// photon orbits, where X vanishes.
-Real startAmplification(const OrbitPhysics::Orbit& o)
+// How the start rounded E and L (OrbitStart.h): for Newton only the few units of its last
+// operations; for the relativistic models more where its sums lost digits to cancellation.
+StartRounding roundingOf(const OrbitPhysics::Orbit& o)
 {
     if (o.model == Model::Newton)
-        return 1;
-    const Real r = o.r0;
-    const Real a = std::abs(Real(o.a));
-    const Real spinTerm = 2 * a * r * std::sqrt(r);
-    const Real X = std::abs(r * r * r - 3 * r * r + (o.L >= 0 ? spinTerm : -spinTerm));
-    const Real D = std::abs(r * r - 2 * r + a * a);
-    return 1 + (r * r * r + 3 * r * r + spinTerm) / X + (r * r + 2 * r + a * a) / D;
+        return {};
+    return startRounding(o.r0, std::abs(o.a), o.L >= 0 ? Direction::Prograde : Direction::Retrograde);
 }
 
 AtStart atStart(const OrbitPhysics::Orbit& o)
 {
     const auto v = OrbitPhysics::potentialCoefficients(o);
-    const Real units = roundingUnits * startAmplification(o);
+    const StartRounding rounding = roundingOf(o);
+    const Real units = roundingUnits * rounding.amplification;
     const Real u0 = 1 / Real(o.r0);
-    // The start divides L by 1 − 2/r0, and so its rounding, which grows without bound near r0 = 2
-    // (where only a spinning centre has circles): L carries the rounding of a value lSize large.
+    // A start that divides L by 1 − 2/r0 divides its rounding too: L then carries the rounding of a
+    // value lSize large.
     const Real l = std::abs(Real(o.L));
-    const Real lSize = l / (o.model == Model::Newton ? 1 : std::min(Real(1), std::abs(1 - 2 * u0)));
+    const Real lSize = l / rounding.lDivisor;
     const Real aE = std::abs(Real(o.a) * o.E);
     // The magnitudes behind K = (L − aE)² and B = a²(1 − E²) + L², whose differences lose the
     // digits of their terms. A square's rounding is its value times twice its root's relative

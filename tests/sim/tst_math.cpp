@@ -343,15 +343,14 @@ void TestMath::tinySpinSelectsKerr()
         QVERIFY(relativelyClose(sim.rn, 15, 1e-12));
 }
 
-// r0 = 2 on the Schwarzschild horizon, with a spin that allows a circle there: L divides by
-// 1 − 2/rn = 0 and is not a number, and so is the first new radius.
+// A circle 1e-9 outside the extremal horizon r = 1 starts with finite E and L, but the step's
+// azimuth divides by r² + a² − 2r = (r − 1)², which its terms round to nothing: not a number.
 void TestMath::nonFiniteStepFromHorizonStart()
 {
-    start(sim, 2, 1, 0.9, 1, 100);
+    start(sim, 1.000000001, 1, 1, 1, 100);
     QVERIFY(!sim.bad);
-    QVERIFY(!std::isfinite(sim.L));
+    QVERIFY(std::isfinite(sim.E) && std::isfinite(sim.L));
     checkStepFailsCleanly(Math::OrbitEnd::NotFinite);
-    QVERIFY(!std::isfinite(sim.rf));
     QCOMPARE(host->appended.size(), std::size_t(1));
 }
 
@@ -417,7 +416,7 @@ void TestMath::restartClearsEnd_data()
     QTest::newRow("fell to centre") << 15.0 << 0.0 << 0.0 << 20 << Math::OrbitEnd::FellToCentre;
     QTest::newRow("no circular orbit") << 1.5 << 1.0 << 0.0 << 0 << Math::OrbitEnd::NoCircularOrbit;
     QTest::newRow("no real energy") << 1.5 << 0.5 << 0.99 << 0 << Math::OrbitEnd::NoRealEnergy;
-    QTest::newRow("not finite") << 2.0 << 1.0 << 0.9 << 1 << Math::OrbitEnd::NotFinite;
+    QTest::newRow("not finite") << 1.000000001 << 1.0 << 1.0 << 1 << Math::OrbitEnd::NotFinite;
 }
 
 // Each way of failing leaves its own reason, and the next good start forgets it.

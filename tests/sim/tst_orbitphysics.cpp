@@ -172,12 +172,20 @@ void TestOrbitPhysics::circularAgainstEpicyclicFrequency_data()
     QTest::addColumn<double>("r0");
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("tolerance");
 
-    QTest::newRow("schwarzschild 15") << 15.0 << 0.0 << 1.0;
-    QTest::newRow("schwarzschild 7") << 7.0 << 0.0 << -1.0;
-    QTest::newRow("kerr 10 prograde") << 10.0 << 0.5 << 1.0;
-    QTest::newRow("kerr 10 retrograde") << 10.0 << 0.5 << -1.0;
-    QTest::newRow("kerr 3 prograde near the isco") << 3.0 << 0.9 << 1.0;
+    QTest::newRow("schwarzschild 15") << 15.0 << 0.0 << 1.0 << 1e-9;
+    QTest::newRow("schwarzschild 7") << 7.0 << 0.0 << -1.0 << 1e-9;
+    QTest::newRow("kerr 10 prograde") << 10.0 << 0.5 << 1.0 << 1e-9;
+    QTest::newRow("kerr 10 retrograde") << 10.0 << 0.5 << -1.0 << 1e-9;
+    QTest::newRow("kerr 3 prograde near the isco") << 3.0 << 0.9 << 1.0 << 1e-9;
+    // Beside the extremal ISCO at r = 1, where the start's sums cancel to a few digits unless
+    // formed from their roots. The radial frequency vanishes at the ISCO, so the few units of
+    // rounding in the start's E and L move the advance of their orbit away from the closed form
+    // of r0 and a: about 3e-8 relative at 1e-8 outside, 2e-6 at 1e-9 (OrbitPhysics.h).
+    QTest::newRow("extremal, 1e-4 outside the isco") << 1.0001 << 1.0 << 1.0 << 1e-9;
+    QTest::newRow("extremal, 1e-8 outside the isco") << 1.00000001 << 1.0 << 1.0 << 1e-7;
+    QTest::newRow("extremal, 1e-9 outside the isco") << 1.000000001 << 1.0 << 1.0 << 5e-6;
 }
 
 // A circle's advance is the limit of small eccentricity, 2pi·(Omega_phi/Omega_r − 1), with
@@ -187,18 +195,26 @@ void TestOrbitPhysics::circularAgainstEpicyclicFrequency()
     QFETCH(double, r0);
     QFETCH(double, a);
     QFETCH(double, omFrac);
+    QFETCH(double, tolerance);
     const Orbit orbit = started(r0, omFrac, a, 1);
     const auto turns = turningPoints(orbit);
     QVERIFY(turns);
     QVERIFY(relativelyClose(turns->periapsis, r0, 1e-6));
     QVERIFY(relativelyClose(turns->apoapsis, r0, 1e-6));
 
-    const double sa = omFrac > 0 ? a : -a;
-    const double ratio2 = 1 - 6 / r0 + 8 * sa / std::pow(r0, 1.5) - 3 * a * a / (r0 * r0);
-    const double expected = 2 * pi * (1 / std::sqrt(ratio2) - 1);
+    const long double r = r0;
+    const long double sa = omFrac > 0 ? a : -a;
+    // At a = 1 prograde the sum is (s − 1)³·(s + 3)/s⁴ with s = √r, which this form keeps near
+    // the ISCO at s = 1, where the sum's terms cancel to nothing.
+    const long double s = std::sqrt(r);
+    const long double nearIsco = (r - 1) / (s + 1);
+    const long double ratio2 = sa == 1 ? nearIsco * nearIsco * nearIsco * (s + 3) / (r * r)
+                                       : 1 - 6 / r + 8 * sa / (r * s) - 3 * sa * sa / (r * r);
+    const double expected = double(2 * std::numbers::pi_v<long double> * (1 / std::sqrt(ratio2) - 1));
     const auto advance = exactAdvance(orbit);
     QVERIFY(advance);
-    QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
+    QVERIFY2(relativelyClose(*advance, expected, tolerance),
+             qPrintable(text(*advance) + " vs " + text(expected)));
 }
 
 void TestOrbitPhysics::nearTheSeparatrix_data()

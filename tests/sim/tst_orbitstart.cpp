@@ -31,6 +31,10 @@ private slots:
     void validRadii();
     void agreesWithInitVals_data();
     void agreesWithInitVals();
+    void valuesWhereTheSumsCancel_data();
+    void valuesWhereTheSumsCancel();
+    void extremalCirclesAgainstTheClosedForm_data();
+    void extremalCirclesAgainstTheClosedForm();
 };
 
 void TestOrbitStart::check_data()
@@ -81,9 +85,8 @@ void TestOrbitStart::check_data()
     QTest::newRow("no real energy")
         << startOf(1.5, 0.5, 0.99) << StartProblem::NoRealEnergy
         << "No real energy for this start (E² < 0 at r = 1.5): start faster or farther out.";
-    // 1 − 2/r0 vanishes at the static limit, and L divides by it.
-    QTest::newRow("static limit") << startOf(2, 1, 1) << StartProblem::NotFinite
-                                  << "The start's energy or angular momentum is not finite at r = 2.";
+    // 1 − 2/r0 vanishes at the static limit, but L need not divide by it there.
+    QTest::newRow("static limit") << startOf(2, 1, 1) << StartProblem::None << "";
 }
 
 void TestOrbitStart::check()
@@ -165,6 +168,68 @@ void TestOrbitStart::agreesWithInitVals()
     }
     QVERIFY(std::sqrt(values.E2) == sim.E);
     QVERIFY(values.L == sim.L || (std::isnan(values.L) && std::isnan(sim.L)));
+}
+
+void TestOrbitStart::valuesWhereTheSumsCancel_data()
+{
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<double>("L");
+    // The references: E = −u_t and L = u_φ of the metric's normalised four-velocity for dr/dτ = 0
+    // and dφ/dτ = Ω, solved at 60 digits (mpmath) for the doubles these starts hold.
+    QTest::newRow("static limit") << startOf(2, 0.9, 0.9) << 0.77542365279165009002 << 1.8407170346354835614;
+    QTest::newRow("2e-12 outside it")
+        << startOf(2.000000000002, 0.9, 0.9) << 0.77542365279149603624 << 1.8407170346345320142;
+    QTest::newRow("2e-9 outside it, a = 0.99")
+        << startOf(2.000000002, 0.999999, 0.99) << 0.78259306893001052414 << 1.7232506074069926937;
+    QTest::newRow("circle at the static limit")
+        << startOf(2, 1, 0.9) << 0.86158183643516674543 << 2.1677548228083079393;
+    QTest::newRow("just inside it") << startOf(1.99, 0.95, 0.9) << 0.81971734290589648871
+                                    << 2.0112097273266414767;
+}
+
+// Where 1 − 2/r0 vanishes L no longer divides by it: E and L hold a few units of their last bit,
+// where the quotient lost a digit for every power of ten that r0 came closer to 2. A few units:
+// E² and L are a handful of operations on rounded values, each half a unit.
+void TestOrbitStart::valuesWhereTheSumsCancel()
+{
+    QFETCH(OrbitStart, start);
+    QFETCH(double, E);
+    QFETCH(double, L);
+    const StartValues values = startValues(start.r0, start.omFrac, start.spin, 1);
+    QVERIFY(checkStart(start).ok());
+    QVERIFY2(std::abs(std::sqrt(values.E2) - E) <= 1e-15 * E,
+             qPrintable(QString::number(std::sqrt(values.E2), 'g', 17)));
+    QVERIFY2(std::abs(values.L - L) <= 4e-15 * L, qPrintable(QString::number(values.L, 'g', 17)));
+}
+
+void TestOrbitStart::extremalCirclesAgainstTheClosedForm_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::newRow("1e-9 outside r = 1") << 1.000000001;
+    QTest::newRow("1e-5 outside") << 1.00001;
+    QTest::newRow("1e-4 outside") << 1.0001;
+    QTest::newRow("0.1 outside") << 1.1;
+}
+
+// The prograde circles of the extremal centre (Bardeen, Press & Teukolsky 1972), with s = √r:
+//   E = (s³ − 2s + 1)/(r^(3/4)·√(s³ − 3s + 2)) = (s² + s − 1)/(s^(3/2)·√(s + 2)),
+//   L = (s⁴ − 2s + 1)/(r^(3/4)·√(s³ − 3s + 2)) = (s³ + s² + s − 1)/(s^(3/2)·√(s + 2)),
+// the factor (s − 1) of every sum divided out; so they tend to 1/√3 and 2/√3 at r = 1, where the
+// start's sums X and D vanish as (s − 1)². The start holds them to a few units of their last bit.
+void TestOrbitStart::extremalCirclesAgainstTheClosedForm()
+{
+    QFETCH(double, r0);
+    const long double s = std::sqrt((long double)r0);
+    const long double root = std::pow(s, 1.5L) * std::sqrt(s + 2);
+    const long double E = (s * s + s - 1) / root;
+    const long double L = (s * s * s + s * s + s - 1) / root;
+    const StartValues values = startValues(r0, 1, 1, 1);
+    QVERIFY(values.circular);
+    QVERIFY(checkStart(startOf(r0, 1, 1)).ok());
+    QVERIFY2(std::abs(std::sqrt(values.E2) - E) <= 1e-15L * E,
+             qPrintable(QString::number(std::sqrt(values.E2), 'g', 17)));
+    QVERIFY2(std::abs(values.L - L) <= 2e-15L * L, qPrintable(QString::number(values.L, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TestOrbitStart)

@@ -157,6 +157,19 @@ void TestRadialMotion::classes_data()
     addRow("near r = 2, outside the isco", started(2.000001, 1, 0.999, rel), OrbitClass::StableCircular);
     addRow("just inside r = 2, inside the isco", started(1.999999, 1, 0.9, rel),
            OrbitClass::UnstableCircular);
+    // At r = 2 itself and beside it L comes from the metric, not divided by 1 − 2/r0 = 0: the
+    // slower start falls from the unstable circle's radius, the nearly circular one at a = 0.99
+    // (ISCO 1.4545) swings just inside it.
+    addRow("at r = 2, slower than the circle", started(2, 0.9, 0.9, rel), OrbitClass::Plunging);
+    addRow("2e-12 outside r = 2, slower", started(2.000000000002, 0.9, 0.9, rel), OrbitClass::Plunging);
+    addRow("2e-9 outside r = 2, nearly circular", started(2.000000002, 0.999999, 0.99, rel),
+           OrbitClass::Bound);
+    // Beside the extremal ISCO r = 1 every circle is stable; the well is so shallow that 0.9 of
+    // the circular speed falls in.
+    addRow("extremal, 1e-5 outside r = 1, slower", started(1.00001, 0.9, 1, rel), OrbitClass::Plunging);
+    addRow("extremal circle 1e-4 outside its isco", started(1.0001, 1, 1, rel), OrbitClass::StableCircular);
+    addRow("extremal circle 1e-9 outside its isco", started(1.000000001, 1, 1, rel),
+           OrbitClass::StableCircular);
     // Prograde circles of a spinning centre exist formally inside the inner horizon
     // r- = 1 - sqrt(1 - a²), 0.564 at a = 0.9; at a = 1 both horizons are r = 1.
     addRow("inside the inner horizon", started(0.3, 1, 0.9, rel), OrbitClass::InsideHorizon);

@@ -139,11 +139,14 @@ void TestTraceTool::exitStatus_data()
         << "No circular orbit at r = 1.5: r > 3 for a retrograde Schwarzschild orbit.";
     QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1
                                     << 1 << "energy";
-    // 1 − 2/r0 vanishes at r0 = 2 and L divides by it: the start has no finite L, so no run.
+    // At r0 = 2, the static limit, a spinning centre's circles run like any other.
     QTest::newRow("static limit start")
-        << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 1 << 1 << "not finite";
+        << QStringList{"--r0", "2", "--spin", "0.9", "--omfrac", "1"} << 0 << 101 << "";
     QTest::newRow("extremal static limit start")
-        << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << 1 << "not finite";
+        << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 0 << 101 << "";
+    // A circle just outside the extremal horizon starts; its first step divides by (r − 1)² ≈ 0.
+    QTest::newRow("step not finite") << QStringList{"--r0", "1.000000001", "--spin", "1", "--omfrac", "1"}
+                                     << 0 << 1 << "step 1 is not finite";
     // At 100 steps a period the ellipse of 15 by 0.0188 overshoots its periapsis into the centre:
     // the step's fault, not the orbit's.
     QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5
@@ -408,8 +411,9 @@ void TestTraceTool::summaryKeys_data()
     QTest::newRow("no real energy") << QStringList{"--r0", "1.5", "--spin", "0.99", "--omfrac", "0.5"} << 1
                                     << "kerr"
                                     << "no real energy" << false;
-    QTest::newRow("not finite") << QStringList{"--r0", "2", "--spin", "1", "--omfrac", "1"} << 1 << "kerr"
-                                << "not finite" << false;
+    QTest::newRow("not finite") << QStringList{"--r0", "1.000000001", "--spin", "1", "--omfrac", "1"} << 0
+                                << "kerr"
+                                << "not finite" << true;
     QTest::newRow("turn cap") << QStringList{"--newton", "--omfrac", "0.8", "--tdiv", "5", "--orbits", "5"}
                               << 3 << "newton"
                               << "turn cap" << true;
