@@ -1,28 +1,19 @@
 #include "gui/Fonts.h"
 
+#include "graphics/FontMetrics.h"
+
 #include <QGuiApplication>
 #include <QRawFont>
-#include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr double minPixelSize = 1;
-constexpr double maxPixelSize = 1000;
-
-// Greek letters for 'A'..'Z' and 'a'..'z' in the Symbol encoding.
-constexpr char16_t upperGreek[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
-                                     u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
-                                     u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
-constexpr char16_t lowerGreek[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
-                                     u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
-                                     u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-
 bool hasAllGreek(const QFont& font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
-    const auto has = [&raw](char16_t c) { return raw.supportsCharacter(QChar(c)); };
-    return std::all_of(std::begin(upperGreek), std::end(upperGreek), has)
-           && std::all_of(std::begin(lowerGreek), std::end(lowerGreek), has);
+    const auto has = [&raw](char32_t latin) { return raw.supportsCharacter(SymbolToGreek(latin)); };
+    for (char32_t upper = U'A'; upper <= U'Z'; ++upper)
+        if (!has(upper) || !has(upper - U'A' + U'a'))
+            return false;
+    return true;
 }
 
 QFont systemFont() { return QGuiApplication::font(); }
@@ -41,13 +32,6 @@ QFont greekFont()
     }();
     return face;
 }
-
-int pixelSizeOf(double size)
-{
-    if (std::isnan(size))
-        return static_cast<int>(minPixelSize);
-    return static_cast<int>(std::lround(std::clamp(size, minPixelSize, maxPixelSize)));
-}
 } // namespace
 
 bool IsSymbolFont(const QString& name)
@@ -58,13 +42,9 @@ bool IsSymbolFont(const QString& name)
 QString SymbolToGreek(const QString& text)
 {
     QString greek = text;
-    for (QChar& c : greek) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            c = QChar(upperGreek[u - u'A']);
-        else if (u >= u'a' && u <= u'z')
-            c = QChar(lowerGreek[u - u'a']);
-    }
+    for (QChar& c : greek)
+        c = QChar(
+            static_cast<char16_t>(SymbolToGreek(char32_t{c.unicode()}))); // the Greek letters lie in the BMP
     return greek;
 }
 
@@ -77,7 +57,7 @@ QFont ResolveFont(const QString& name, double pixelSize, bool bold, bool italic)
         font = systemFont();
     else
         font.setFamily(name);
-    font.setPixelSize(pixelSizeOf(pixelSize));
+    font.setPixelSize(PixelSizeOf(pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -1,5 +1,6 @@
 #include "gui/PainterGraphics.h"
 
+#include "gui/FileTextMeasures.h"
 #include "gui/Fonts.h"
 #include "gui/Picture.h"
 #include "gui/PixelCoverage.h"
@@ -176,9 +177,17 @@ void PainterGraphics::DrawString(const QString& text, Integer x, Integer baselin
     m_painter.drawText(QPoint(device(x), device(baseline)), shownText(text));
 }
 
+// The font files measure, as on every platform; Qt only where they cannot.
 double PainterGraphics::StringWidth(const QString& text)
 {
+    if (const std::optional<double> width = FileStringWidth(TextState::of(*this), currentFont(), text))
+        return *width;
     return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(shownText(text));
 }
 
-double PainterGraphics::TextHeight() { return QFontMetricsF(currentFont(), m_painter.device()).height(); }
+double PainterGraphics::TextHeight()
+{
+    if (const std::optional<double> height = FileTextHeight(TextState::of(*this), currentFont()))
+        return *height;
+    return QFontMetricsF(currentFont(), m_painter.device()).height();
+}
