@@ -4,6 +4,9 @@
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 
+#include "compat/JThread.h"
+#include "compat/NumberChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <thread>
@@ -54,7 +57,7 @@ public:
             }
         };
         {
-            std::vector<std::jthread> helpers;
+            std::vector<compat::jthread> helpers;
             for (std::size_t part = 1; part < parts; ++part)
                 helpers.emplace_back(format, part);
             format(0);
@@ -165,7 +168,7 @@ constexpr std::size_t numberLength = 24;
 void appendNumber(std::string& out, double value)
 {
     char text[numberLength];
-    out.append(text, std::to_chars(text, text + numberLength, value).ptr);
+    out.append(text, compat::to_chars(text, text + numberLength, value).ptr);
 }
 
 void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y)
@@ -177,7 +180,7 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
     char* end = std::to_chars(row, row + stepLength, step).ptr;
     for (double value : {tau, r, phi, x, y}) {
         *end++ = ',';
-        end = std::to_chars(end, last, value).ptr;
+        end = compat::to_chars(end, last, value).ptr;
     }
     *end++ = '\n';
     out.append(row, end);
