@@ -6,10 +6,10 @@
 
 #include "compat/JThread.h"
 #include "compat/NumberChars.h"
+#include "compat/UsableCores.h"
 
 #include <algorithm>
 #include <charconv>
-#include <thread>
 
 namespace TrajectoryCsv {
 
@@ -21,16 +21,15 @@ struct Numbers {
     double tau, r, phi, x, y;
 };
 
-// Formats rows in blocks, each block's share split among the processor's cores (formatting 17
-// digits is the largest part of an export's work; the replay is a small part), and hands the text
-// on in order, so the bytes are the same however many cores did the work.
+// Formats rows in blocks, each block's share split among the cores this process may run on
+// (formatting 17 digits is the largest part of an export's work; the replay is a small part), and
+// hands the text on in order, so the bytes are the same however many cores did the work.
 class BlockWriter {
 public:
     explicit BlockWriter(const Sink& sink) : m_sink(sink)
     {
         m_rows.reserve(blockRows);
-        const unsigned cores = std::thread::hardware_concurrency();
-        m_texts.resize(std::clamp(cores, 1u, maxThreads));
+        m_texts.resize(std::min(usableCores(), maxThreads));
     }
 
     void add(const Numbers& row)
