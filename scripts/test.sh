@@ -2,7 +2,8 @@
 # Installs what is missing, then builds everything (the benchmarks too, not run) with warnings as
 # errors and runs the whole suite through ctest, headless, twice: under AddressSanitizer and
 # UndefinedBehaviorSanitizer (Debug) in build-test/, and optimised as the program ships (Release)
-# in build-release/, where a test that holds only while the code is slow fails.
+# in build-release/, where a test that holds only while the code is slow fails. First the core
+# alone in build-core/, with Qt out of reach, as on a machine without Qt.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -16,5 +17,7 @@ suite() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2
 }
 
+# Looking for Qt at all fails this configure.
+suite build-core -DQUILLON_CORE_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
 suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
 suite build-release -DCMAKE_BUILD_TYPE=Release
