@@ -1,8 +1,9 @@
 #include "io/Json.h"
 
+#include "compat/NumberChars.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -179,7 +180,7 @@ private:
             digits();
         }
         double result = 0;
-        const auto [end, error] = std::from_chars(m_text.data() + start, m_text.data() + m_at, result);
+        const auto [end, error] = compat::from_chars(m_text.data() + start, m_text.data() + m_at, result);
         if (error != std::errc() || !std::isfinite(result)) {
             m_at = start;
             fail("the number is beyond the range of the program's numbers");

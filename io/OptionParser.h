@@ -2,6 +2,8 @@
 
 #include "io/Result.h"
 
+#include "compat/NumberChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -81,8 +83,15 @@ template <typename Number>
 std::optional<Number> parseNumber(std::string_view text)
 {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const auto [end, error] = [&] {
+        if constexpr (std::is_same_v<Number, double>)
+            return compat::from_chars(first, last, value);
+        else
+            return std::from_chars(first, last, value);
+    }();
+    if (error != std::errc() || end != last)
         return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value))

@@ -4,9 +4,12 @@
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 
+#include "compat/JThread.h"
+#include "compat/NumberChars.h"
+#include "compat/UsableCores.h"
+
 #include <algorithm>
 #include <charconv>
-#include <thread>
 
 namespace TrajectoryCsv {
 
@@ -18,16 +21,15 @@ struct Numbers {
     double tau, r, phi, x, y;
 };
 
-// Formats rows in blocks, each block's share split among the processor's cores (formatting 17
-// digits is the largest part of an export's work; the replay is a small part), and hands the text
-// on in order, so the bytes are the same however many cores did the work.
+// Formats rows in blocks, each block's share split among the cores this process may run on
+// (formatting 17 digits is the largest part of an export's work; the replay is a small part), and
+// hands the text on in order, so the bytes are the same however many cores did the work.
 class BlockWriter {
 public:
     explicit BlockWriter(const Sink& sink) : m_sink(sink)
     {
         m_rows.reserve(blockRows);
-        const unsigned cores = std::thread::hardware_concurrency();
-        m_texts.resize(std::clamp(cores, 1u, maxThreads));
+        m_texts.resize(std::min(usableCores(), maxThreads));
     }
 
     void add(const Numbers& row)
@@ -54,7 +56,7 @@ public:
             }
         };
         {
-            std::vector<std::jthread> helpers;
+            std::vector<compat::jthread> helpers;
             for (std::size_t part = 1; part < parts; ++part)
                 helpers.emplace_back(format, part);
             format(0);
@@ -149,7 +151,7 @@ constexpr std::size_t numberLength = 24;
 void appendNumber(std::string& out, double value)
 {
     char text[numberLength];
-    out.append(text, std::to_chars(text, text + numberLength, value).ptr);
+    out.append(text, compat::to_chars(text, text + numberLength, value).ptr);
 }
 
 void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y)
@@ -161,7 +163,7 @@ void appendRow(std::string& out, std::int64_t step, double tau, double r, double
     char* end = std::to_chars(row, row + stepLength, step).ptr;
     for (double value : {tau, r, phi, x, y}) {
         *end++ = ',';
-        end = std::to_chars(end, last, value).ptr;
+        end = compat::to_chars(end, last, value).ptr;
     }
     *end++ = '\n';
     out.append(row, end);

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (the benchmarks too, not run) under AddressSanitizer
-# and UndefinedBehaviorSanitizer with warnings as errors into build-test/ and runs the whole suite
-# through ctest, headless.
+# Installs what is missing, then builds everything (the benchmarks too, not run) with warnings as
+# errors and runs the whole suite through ctest, headless, twice: under AddressSanitizer and
+# UndefinedBehaviorSanitizer (Debug) in build-test/, and optimised as the program ships (Release)
+# in build-release/, where a test that holds only while the code is slow fails. First the core
+# alone in build-core/, with Qt out of reach, as on a machine without Qt.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DBUILD_TESTING=ON \
-  -DQUILLON_WERROR=ON
-cmake --build build-test -j2
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j2
+
+# suite <build dir> <configure options...>
+suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DQUILLON_WERROR=ON "$@"
+  cmake --build "$dir" -j2
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2
+}
+
+# Looking for Qt at all fails this configure.
+suite build-core -DQUILLON_CORE_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
+suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
+suite build-release -DCMAKE_BUILD_TYPE=Release

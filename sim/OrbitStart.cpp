@@ -3,7 +3,8 @@
 #include "sim/Model.h"
 #include "sim/SpecialRadii.h"
 
-#include <charconv>
+#include "compat/NumberChars.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -13,7 +14,7 @@ namespace {
 std::string exactText(double value)
 {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = compat::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

@@ -1,15 +1,17 @@
 # Checks every #include of the libraries under ROOT against the arrows between them:
 #   window -> orbitplot -> plot -> gui, orbitplot -> sim, window -> io -> sim, app above window,
 #   tools -> io -> sim (and orbitplot, plot and gui for its image output), gui -> io for the
-#   picture formats' names, window -> session -> io -> sim; sim, io and session use no Qt,
+#   picture formats' names, window -> session -> io -> sim; sim and io may use compat, the
+#   portability layer; compat, sim, io and session use no Qt,
 #   and nothing in plot sees <QPainter>, not even through a header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers sim io gui plot orbitplot session window app tools)
-set(allowed_sim sim)
-set(allowed_io io sim)
+set(layers compat sim io gui plot orbitplot session window app tools)
+set(allowed_compat compat)
+set(allowed_sim sim compat)
+set(allowed_io io sim compat)
 set(allowed_gui gui io)
 set(allowed_plot plot gui)
 set(allowed_orbitplot orbitplot plot gui sim)
@@ -74,7 +76,7 @@ foreach(layer IN LISTS layers)
          AND NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
         message("wrong-way include: ${file} -> ${inc}")
         math(EXPR wrong "${wrong} + 1")
-      elseif(layer MATCHES "^(sim|io|session)$" AND inc MATCHES "^<Q")
+      elseif(layer MATCHES "^(compat|sim|io|session)$" AND inc MATCHES "^<Q")
         message("Qt in ${layer}: ${file} -> ${inc}>")
         math(EXPR wrong "${wrong} + 1")
       endif()

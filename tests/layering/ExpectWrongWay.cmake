@@ -4,6 +4,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(expected
+  "wrong-way include: compat/Chars.h -> sim/Point.h"
+  "Qt in compat: compat/Chars.h -> <QString>"
   "Qt in sim: sim/Math.h -> <QString>"
   "wrong-way include: sim/Point.h -> window/MainWndo.h"
   "wrong-way include: sim/Point.h -> io/Lesson.h"

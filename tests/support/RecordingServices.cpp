@@ -55,6 +55,8 @@ public:
 
     bool Advance(std::int64_t done) override
     {
+        if (m_services.atEachAdvance)
+            QMetaObject::invokeMethod(qApp, m_services.atEachAdvance, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         m_services.progressAdvances.push_back(done);
         return int(m_services.progressAdvances.size()) != m_services.cancelProgressAt;

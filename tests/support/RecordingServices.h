@@ -53,7 +53,11 @@ public:
     // Progress shown by the program: every Advance first delivers what is pending, a running
     // timer's ticks among it, as the desktop's modal progress dialog does once it shows; the
     // user presses Cancel at the Advance numbered cancelProgressAt (counting from 1; never at 0).
+    // atEachAdvance, where set, is posted at every Advance and so delivered with what is pending:
+    // a test gives it a tick of the run, which a real timer delivers only when its period is up,
+    // however fast the work between two Advances was.
     int cancelProgressAt = 0;
+    std::function<void()> atEachAdvance;
     std::vector<std::int64_t> progressTotals;   // the total of each progress shown
     std::vector<std::int64_t> progressAdvances; // every Advance's done, in order
     // Messages shown while a progress still existed: on the desktop its dialog shows itself over

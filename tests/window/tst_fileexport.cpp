@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -718,7 +719,8 @@ void TestFileExport::runTickingWhileTheFailureIsShown()
 }
 
 // A long export shows its progress, and the dialog delivers events: the run's ticks step the
-// window's own run between the export's blocks. The file holds the steps there were when the
+// window's own run between the export's blocks (one tick at each step of the progress, so that
+// the run goes on however fast the export is). The file holds the steps there were when the
 // dialog closed, exactly, and the run that went on is the very run, not one disturbed by the
 // replay: its last point is where the trace tool puts that step.
 void TestFileExport::runTickingWhileTheExportProgresses()
@@ -729,6 +731,10 @@ void TestFileExport::runTickingWhileTheExportProgresses()
         w().PBOrbit_Action();
     w().runSpeed().setStepsPerTick(100);
     w().PBGo()->click();
+    rec().atEachAdvance = [this] {
+        if (w().TMCont()->isActive())
+            w().TMCont_Action();
+    };
     fixture().answer(path("orbit.csv"));
     const qint64 exported = stepsOf(w());
     fixture().trigger("ExportTrajectory");
@@ -738,6 +744,7 @@ void TestFileExport::runTickingWhileTheExportProgresses()
     QCOMPARE(rec().progressTotals, std::vector<std::int64_t>{exported + 1});
     QVERIFY(rec().progressAdvances.size() >= 3);
     QVERIFY2(reached > exported, "the run went on during the export");
+    QVERIFY2(reached - exported >= 100 * qint64(rec().progressAdvances.size()), "a tick at every step");
     QCOMPARE(contentsOf(path("orbit.csv")), traceOutput(fine, exported));
 
     const QList<QByteArray> rows = traceOutput(fine, stepsOf(w())).trimmed().split('\n');

@@ -1,2 +1,3 @@
 #include <QString>
+#include "compat/Chars.h"
 #include "sim/Point.h"
