@@ -12,6 +12,8 @@ namespace {
 // The window was laid out for a narrow sans-serif system face at 12 pixels; the desktop's own
 // default is often wider and would push texts over their neighbours.
 constexpr double systemTextPixels = 12;
+// Enough for a message box with its window, layout and text.
+constexpr std::size_t reserveBytes = 16 << 20;
 } // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
@@ -24,6 +26,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Quillon"));
     setFont(systemFont());
     installTranslations(QLocale());
+    m_outOfMemory =
+        tr("There is not enough memory for this command. Reset, or clear the kept orbits, and try "
+           "again.");
+    m_reserve.reset(new (std::nothrow) char[reserveBytes]);
 }
 
 QFont App::systemFont() { return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false); }
@@ -33,11 +39,25 @@ bool App::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        services().MsgBox(tr("There is not enough memory for this command. Reset, or clear the "
-                             "kept orbits, and try again."));
+        tellOutOfMemory();
     } catch (const std::exception& failure) {
-        services().MsgBox(
-            tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what())));
+        try {
+            services().MsgBox(
+                tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what())));
+        } catch (const std::bad_alloc&) {
+            tellOutOfMemory();
+        }
     }
     return false;
+}
+
+void App::tellOutOfMemory()
+{
+    m_reserve.reset();
+    try {
+        services().MsgBox(m_outOfMemory);
+    } catch (const std::bad_alloc&) {
+        services().Beep(); // not even the reserve sufficed: the command ends without its box
+    }
+    m_reserve.reset(new (std::nothrow) char[reserveBytes]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+#include <memory>
 
 // The application object. It adds to the framework's its names and version, and a last boundary
 // for failures: an exception that a command lets escape (memory running out for a huge picture)
@@ -15,4 +17,13 @@ public:
 
     // The face the window's layout was drawn for, at its size: its system font.
     static QFont systemFont();
+
+private:
+    // Says that memory ran out, when it has: with the reserve let go first, so that the box and
+    // its text can be made, and taken again afterwards.
+    void tellOutOfMemory();
+
+    // Memory held back for that box, which a command that ran out of memory has none left for.
+    std::unique_ptr<char[]> m_reserve;
+    QString m_outOfMemory; // the box's text, made while there was memory
 };

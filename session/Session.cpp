@@ -66,10 +66,22 @@ Nudging::Outcome Session::nudge(double fraction)
     return outcome;
 }
 
-void Session::pointsTaken()
+void Session::pointsTaken(std::size_t heldBeside)
 {
     m_record.cleared();
-    if (m_sim.ended == Math::OrbitEnd::TrajectoryFull) {
+    m_heldBeside = heldBeside;
+    resumeIfRoom();
+}
+
+void Session::pointsFreed(std::size_t heldBeside)
+{
+    m_heldBeside = heldBeside;
+    resumeIfRoom();
+}
+
+void Session::resumeIfRoom()
+{
+    if (m_sim.ended == Math::OrbitEnd::TrajectoryFull && roomForAPoint()) {
         m_sim.bad = false;
         m_sim.ended = Math::OrbitEnd::None;
     }
@@ -80,9 +92,10 @@ void Session::AppendPoint(const Point& point)
     const bool step = !m_record.atRunStart();
     m_points.push_back(point);
     m_record.stored(m_sim.rn, m_sim.phi, m_sim.dr);
-    // The step is complete, so the run can go on from here once Reset or Keep has made room; a
+    // The step is complete, so the run can go on from here once Reset or a cleared kept orbit has
+    // made room; a
     // new start's point is always taken, so that a restart is never refused.
-    if (step && m_points.size() >= m_pointLimit) {
+    if (step && !roomForAPoint()) {
         m_sim.bad = true;
         m_sim.ended = Math::OrbitEnd::TrajectoryFull;
     }

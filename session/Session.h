@@ -51,10 +51,15 @@ public:
     RunSpeed& speed() { return m_speed; }
     const RunSpeed& speed() const { return m_speed; }
 
-    // How many points the trajectory may hold; a step that fills it stops the run (ended =
-    // TrajectoryFull) with the state whole, so that it may go on once there is room.
+    // How many points the trajectory, with the points held beside it (kept orbits), may hold; a
+    // step that fills it stops the run (ended = TrajectoryFull) with the state whole, so that it
+    // may go on once there is room.
     std::size_t pointLimit() const { return m_pointLimit; }
     void setPointLimit(std::size_t limit) { m_pointLimit = limit; }
+    std::size_t pointsHeldBeside() const { return m_heldBeside; }
+    void setPointsHeldBeside(std::size_t points) { m_heldBeside = points; }
+    // Whether the limit leaves room for another point.
+    bool roomForAPoint() const { return m_points.size() + m_heldBeside < m_pointLimit; }
 
     // --- Commands ------------------------------------------------------------------------------
     // Starts an orbit from the simulation's parameters (InitVals), the record told where it begins.
@@ -77,9 +82,13 @@ public:
     // Pushes the particle radially by fraction of the circular speed at its radius (sim/Nudge.h);
     // the record keeps the push, so that exports and redraws replay it.
     Nudging::Outcome nudge(double fraction);
-    // The trajectory's points were moved away (Keep for Comparison): the run goes on into an
-    // empty trajectory, and one that the limit stopped may go on.
-    void pointsTaken();
+    // The trajectory's points were moved away (Keep for Comparison), and beside it points are
+    // held: the run goes on into an empty trajectory, and one that the limit stopped may go on
+    // when there is room now.
+    void pointsTaken(std::size_t heldBeside);
+    // Points held beside the trajectory were let go (Clear Kept Orbits): a run that the limit
+    // stopped may go on when there is room now.
+    void pointsFreed(std::size_t heldBeside);
 
 private:
     void AppendPoint(const Point& point) override;
@@ -87,6 +96,7 @@ private:
     void UpdateScreen() override { m_view.UpdateScreen(); }
     void MsgBox(const std::string& text) override { m_view.MsgBox(text); }
     void Beep() override { m_view.Beep(); }
+    void resumeIfRoom();
 
     SessionView& m_view;
     Math m_sim;
@@ -94,5 +104,6 @@ private:
     OrbitRecord m_record;
     RunSpeed m_speed;
     std::size_t m_pointLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t m_heldBeside = 0;
     bool m_running = false;
 };

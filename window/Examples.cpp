@@ -24,7 +24,7 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
     window.clearTrajectory();
     // A start's comparisons are its own: run again, it shows them once, not once more each time.
     if (!start.compare.empty())
-        window.keptOrbits().clear();
+        window.clearKeptOrbits();
     for (const OrbitStart& compared : start.compare) {
         window.applyStart(compared);
         window.sim().StepOneOrbit();

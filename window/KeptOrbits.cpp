@@ -127,6 +127,14 @@ void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunS
     points.clear(); // a moved-from deque is valid but unspecified
 }
 
+std::size_t KeptOrbits::points() const
+{
+    std::size_t count = 0;
+    for (const Orbit& orbit : m_orbits)
+        count += orbit.points.size();
+    return count;
+}
+
 Color KeptOrbits::freeColour() const
 {
     for (const Color& colour : Palette) {

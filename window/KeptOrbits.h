@@ -56,6 +56,8 @@ public:
               std::vector<Readout> facts = {});
     void clear() { m_orbits.clear(); }
     const std::deque<Orbit>& orbits() const { return m_orbits; }
+    // The points of every kept orbit: memory that the trajectory's limit counts with its own.
+    std::size_t points() const;
 
     // Where the legend goes and how its text is set.
     struct LegendLayout {

@@ -201,7 +201,7 @@ const CentralBody& MainWndo::centralBody() const
 QString MainWndo::currentNote() const
 {
     if (m_sim.bad && m_sim.ended == Math::OrbitEnd::TrajectoryFull)
-        return TrajectoryLimit::note(m_session.pointLimit());
+        return TrajectoryLimit::note(m_session.pointLimit(), m_session.pointsHeldBeside());
     return OrbitNote(runFacts(m_sim, m_record.hasOrbit() ? &m_record.observer() : nullptr));
 }
 

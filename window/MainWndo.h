@@ -129,7 +129,7 @@ public:
     bool setRunSpeed(int stepsPerTick);
     // Trajectories kept for comparison, drawn under the current one in every full redraw and
     // after every restart.
-    KeptOrbits& keptOrbits() { return m_keptOrbits; }
+    const KeptOrbits& keptOrbits() const { return m_keptOrbits; }
     // The start the controls describe, and the one way to set them all to another and restart:
     // the controls show its values (pop-ups gain a row for a value they do not list, sliders
     // take the nearest position, their labels the exact value), the plot range holds the orbit,

@@ -134,7 +134,7 @@ void MainWndo::keepForComparison()
     }
     m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_sim, m_record));
     m_dotMemory.forget();
-    m_session.pointsTaken();
+    m_session.pointsTaken(m_keptOrbits.points());
     m_MainGraph->ReDrawAll();
 }
 
@@ -147,5 +147,6 @@ void MainWndo::clearTrajectory()
 void MainWndo::clearKeptOrbits()
 {
     m_keptOrbits.clear();
+    m_session.pointsFreed(0);
     m_MainGraph->ReDrawAll();
 }

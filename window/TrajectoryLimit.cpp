@@ -57,10 +57,14 @@ std::size_t fromSettings()
     return whole && points > 0 ? static_cast<std::size_t>(points) : defaultPoints();
 }
 
-QString note(std::size_t points)
+QString note(std::size_t points, std::size_t kept)
 {
-    return QStringLiteral("Trajectory memory limit reached: %1 points. Reset or Keep to go on.")
-        .arg(grouped(points));
+    if (kept == 0)
+        return QStringLiteral("Trajectory memory limit reached: %1 points. Reset to go on.")
+            .arg(grouped(points));
+    return QStringLiteral("Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or "
+                          "Clear Kept Orbits to go on.")
+        .arg(grouped(points), grouped(kept));
 }
 
 } // namespace TrajectoryLimit

@@ -45,7 +45,7 @@ private slots:
     void endedRunRefusesCommands();
     void continuousRunEndsAtTheTickAfterTheFailure();
     void impossibleStartIsFailedBeforeItsMessage();
-    void limitStopsTheRunUntilPointsAreTaken();
+    void limitStopsTheRunUntilPointsAreFreed();
     void resetKeepsTheStartInTheRecordOnly();
     void nudgeIsRecorded();
 
@@ -143,9 +143,10 @@ void TestSession::impossibleStartIsFailedBeforeItsMessage()
     QVERIFY(!session->step(1));
 }
 
-// A full trajectory stops the run with its state whole; once Keep has taken the points it goes on
-// from there, as if it had not stopped.
-void TestSession::limitStopsTheRunUntilPointsAreTaken()
+// A full trajectory stops the run with its state whole. Moved beside it (Keep), its points still
+// count and the run stays stopped; let go (Clear Kept Orbits), the run goes on from where it
+// stopped, as if it had not.
+void TestSession::limitStopsTheRunUntilPointsAreFreed()
 {
     session->setPointLimit(50);
     startAt(ellipse);
@@ -156,7 +157,11 @@ void TestSession::limitStopsTheRunUntilPointsAreTaken()
 
     Session::Trajectory kept;
     kept.swap(session->points());
-    session->pointsTaken();
+    session->pointsTaken(kept.size());
+    QCOMPARE(session->sim().ended, Math::OrbitEnd::TrajectoryFull);
+    QVERIFY(!session->step(1));
+
+    session->pointsFreed(0);
     QVERIFY(!session->sim().bad);
     QVERIFY(session->step(1));
     QCOMPARE(session->points().size(), std::size_t(1));

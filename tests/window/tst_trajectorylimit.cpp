@@ -1,5 +1,5 @@
 // The trajectory's memory limit: a run that fills it stops with its state whole and a note on the
-// plot, and Reset or Keep for Comparison lets it go on. The limit is set small in the settings,
+// plot, and Reset or Clear Kept Orbits lets it go on; the kept orbits' points count with it. The limit is set small in the settings,
 // where a user would set it.
 #include "WindowTest.h"
 
@@ -42,7 +42,8 @@ private slots:
     void cleanupTestCase() { QSettings().clear(); }
 
     void runStopsAtTheLimitWithANote();
-    void keepLetsTheRunGoOn();
+    void keptPointsCountAgainstTheLimit();
+    void keptAndCurrentShareTheLimit();
     void resetLetsTheRunGoOn();
     void restartAtTheLimitIsNotRefused();
     void continuousRunStopsOnce();
@@ -72,26 +73,45 @@ void TestTrajectoryLimit::runStopsAtTheLimitWithANote()
     QCOMPARE(w().sim().ended, Math::OrbitEnd::TrajectoryFull);
     QCOMPARE(w().sim().tau, 250 * w().sim().dtau); // the start went out with Reset: 250 whole steps
     QVERIFY(notesOn(graph()).contains(
-        QStringLiteral("Trajectory memory limit reached: 250 points. Reset or Keep to go on.")));
+        QStringLiteral("Trajectory memory limit reached: 250 points. Reset to go on.")));
     QVERIFY(rec().messages.isEmpty());
 }
 
-// The kept points make room; the run goes on from the very step where it stopped.
-void TestTrajectoryLimit::keepLetsTheRunGoOn()
+// Keep moves the points, it frees none: the run stays stopped and the note says what holds the
+// memory. Clearing the kept orbits makes room; the run goes on from the very step where it stopped.
+void TestTrajectoryLimit::keptPointsCountAgainstTheLimit()
 {
     fill();
     const double phi = w().sim().phi;
     const double tau = w().sim().tau;
     w().keepForComparison();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QCOMPARE(w().keptOrbits().orbits().front().points.size(), limit);
+    QCOMPARE(w().sim().ended, Math::OrbitEnd::TrajectoryFull);
+    QVERIFY(
+        notesOn(graph()).contains(QStringLiteral("Trajectory memory limit reached: 250 points, 250 of them "
+                                                 "in kept orbits. Reset or Clear Kept Orbits to go on.")));
+    w().PB100()->click();
+    QVERIFY(w().thePoints.empty());
+    QCOMPARE(w().sim().tau, tau);
+
+    w().clearKeptOrbits();
     QVERIFY(!w().sim().bad);
-    QCOMPARE(w().sim().ended, Math::OrbitEnd::None);
     QVERIFY(notesOn(graph()).filter(QStringLiteral("limit")).isEmpty());
     w().PB100()->click();
     QCOMPARE(w().thePoints.size(), std::size_t(100));
     QCOMPARE(w().sim().tau, tau + 100 * w().sim().dtau);
     QVERIFY(w().sim().phi > phi);
-    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
-    QCOMPARE(w().keptOrbits().orbits().front().points.size(), limit);
+}
+
+// Half a trajectory kept: the run after it stops when the two together reach the limit.
+void TestTrajectoryLimit::keptAndCurrentShareTheLimit()
+{
+    w().PB100()->click();
+    w().keepForComparison();
+    fill();
+    QCOMPARE(w().thePoints.size(), limit - 100);
+    QCOMPARE(w().sim().ended, Math::OrbitEnd::TrajectoryFull);
 }
 
 void TestTrajectoryLimit::resetLetsTheRunGoOn()
