@@ -141,6 +141,14 @@ void TestRadialMotion::classes_data()
            OrbitClass::Unbound);
     addRow("schwarzschild radial fall", started(15, 0, 0, rel), OrbitClass::Plunging);
     addRow("slower inside the isco", started(5, 0.99, 0, rel), OrbitClass::Plunging);
+    // Just outside the photon orbit the circle is the barrier's top: anything slower falls in,
+    // however close to the circle's speed and to r = 3, where X = r0²·(r0 − 3) keeps its digits.
+    addRow("slower, 1.7e-6 outside the photon orbit", started(3.0000016870239756, 0.9, 0, rel),
+           OrbitClass::Plunging);
+    addRow("a tenth of the speed, 2e-8 outside it", started(3 + 2e-8, 0.1, 0, rel), OrbitClass::Plunging);
+    addRow("1e-9 slower, 1e-3 outside it", started(3.003, 0.999999999, 0, rel), OrbitClass::Plunging);
+    addRow("1e-6 slower, 6e-4 outside it", started(3.0006, 0.999999, 0, rel), OrbitClass::Plunging);
+    addRow("the circle 1.7e-6 outside it", started(3.0000016870239756, 1, 0, rel), OrbitClass::UnstableCircular);
 
     addRow("kerr prograde bound", started(12, 0.9, 0.5, rel), OrbitClass::Bound);
     addRow("kerr retrograde bound", started(20, -0.95, 0.9, rel), OrbitClass::Bound);
