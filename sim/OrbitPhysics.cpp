@@ -44,6 +44,20 @@ double angularSpeed(const Orbit& o, double r)
     return u * u * (o.L * (1 - 2 * u) + 2 * o.E * o.a * u) / horizonFunction(o.a, u);
 }
 
+Shape shapeOf(const TurningPoints& turns)
+{
+    const double sum = turns.periapsis + turns.apoapsis;
+    return {2 * turns.periapsis * turns.apoapsis / sum, (turns.apoapsis - turns.periapsis) / sum};
+}
+
+double weakFieldAdvance(const Orbit& orbit, double p)
+{
+    if (orbit.model == Model::Newton)
+        return 0;
+    const double dragging = 8 * std::numbers::pi * orbit.a / (p * std::sqrt(p));
+    return 6 * std::numbers::pi / p + (orbit.L >= 0 ? -dragging : dragging);
+}
+
 double horizonFunction(double a, double u)
 {
     const double sum = 1 - 2 * u + a * a * u * u;

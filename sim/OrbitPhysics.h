@@ -114,6 +114,20 @@ struct TurningPoints {
 // towards as its inner end. The start's own end is r0 to the last bit.
 std::optional<TurningPoints> turningPoints(const Orbit& orbit);
 
+// A bound orbit's shape from its turning points, as the Kepler ellipse through them has it: the
+// semi-latus rectum p = 2·r_min·r_max/(r_min + r_max) and the eccentricity
+// e = (r_max − r_min)/(r_max + r_min).
+struct Shape {
+    double p;
+    double e;
+};
+Shape shapeOf(const TurningPoints& turns);
+
+// The periapsis advance per radial period to first order in 1/p, in radians, what the strong
+// field departs from: Einstein's 6π/p, and for Kerr the frame dragging's ∓ 8π·a/p^(3/2)
+// (Lense–Thirring; − prograde, the sense of L); 0 for Newton.
+double weakFieldAdvance(const Orbit& orbit, double p);
+
 // The azimuth swept between successive periapses, in absolute value, less 2pi, in radians:
 // for a bound orbit, and for a stable circle its limit of small eccentricity; none otherwise
 // (on the unstable and marginally stable circles and the separatrix it diverges), 0 for

@@ -99,8 +99,15 @@ void writeSummary(std::ostream& out, const Math& sim, const StartCheck& check, c
         out << '[' << JsonNumber{turns->periapsis} << ", " << JsonNumber{turns->apoapsis} << ']';
     else
         out << "null";
-    out << ",\n  \"precession_exact_deg\": "
-        << JsonNumber{started ? inDegrees(OrbitPhysics::exactAdvance(orbit)) : std::nullopt} << ",\n"
+    const std::optional<double> exact = started ? OrbitPhysics::exactAdvance(orbit) : std::nullopt;
+    // p, e and the weak field's advance belong to the orbits whose exact advance is defined.
+    const auto shape = exact ? std::optional(OrbitPhysics::shapeOf(*turns)) : std::nullopt;
+    out << ",\n  \"p\": " << JsonNumber{shape ? std::optional(shape->p) : std::nullopt} << ",\n"
+        << "  \"e\": " << JsonNumber{shape ? std::optional(shape->e) : std::nullopt} << ",\n"
+        << "  \"precession_exact_deg\": " << JsonNumber{inDegrees(exact)} << ",\n"
+        << "  \"precession_weak_field_deg\": "
+        << JsonNumber{shape ? inDegrees(OrbitPhysics::weakFieldAdvance(orbit, shape->p)) : std::nullopt}
+        << ",\n"
         << "  \"precession_measured_deg\": " << JsonNumber{inDegrees(observer.measuredAdvance())} << ",\n"
         << "  \"steps\": " << observer.steps() << ",\n"
         << "  \"tau\": " << known(sim.tau) << ",\n"

@@ -859,6 +859,14 @@
         <translation>Periapsisdrehung, exakt</translation>
     </message>
     <message>
+        <source>%1 per orbit at p = %2, e = %3</source>
+        <translation>%1 pro Umlauf bei p = %2, e = %3</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, weak field</source>
+        <translation>Periapsisdrehung, schwaches Feld</translation>
+    </message>
+    <message>
         <source>Periapsis advance, measured</source>
         <translation>Periapsisdrehung, gemessen</translation>
     </message>

@@ -859,6 +859,14 @@
         <translation>Avance del periastro, exacto</translation>
     </message>
     <message>
+        <source>%1 per orbit at p = %2, e = %3</source>
+        <translation>%1 por órbita con p = %2, e = %3</translation>
+    </message>
+    <message>
+        <source>Periapsis advance, weak field</source>
+        <translation>Avance del periastro, campo débil</translation>
+    </message>
+    <message>
         <source>Periapsis advance, measured</source>
         <translation>Avance del periastro, medido</translation>
     </message>

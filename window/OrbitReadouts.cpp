@@ -130,6 +130,25 @@ QString classText(const RadialMotion::Motion& motion)
     return {};
 }
 
+// p and e of an orbit whose exact advance is a number, and so the weak field's advance beside it.
+std::optional<OrbitPhysics::Shape> shapeOfBound(const OrbitPhysics::Orbit& orbit)
+{
+    const auto turns = OrbitPhysics::turningPoints(orbit);
+    if (!turns || !OrbitPhysics::exactAdvance(orbit))
+        return std::nullopt;
+    return OrbitPhysics::shapeOf(*turns);
+}
+
+// The advance to first order in 1/p, with the shape it is of.
+QString weakFieldText(const OrbitPhysics::Orbit& orbit)
+{
+    const auto shape = shapeOfBound(orbit);
+    if (!shape)
+        return tr("none: not bound");
+    return tr("%1 per orbit at p = %2, e = %3")
+        .arg(degrees(OrbitPhysics::weakFieldAdvance(orbit, shape->p)), number(shape->p), number(shape->e));
+}
+
 // The exact advance, or why there is none: on the unstable circles and the separatrix the
 // particle never comes back round to a periapsis, and the integral diverges.
 QString exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitClass kind)
@@ -164,6 +183,8 @@ void addOrbitReadouts(std::vector<Readout>& rows, const Math& sim, const OrbitRe
     rows.push_back({QStringLiteral("turningPoints"), tr("Turning points"), orNone(turningText(o))});
     rows.push_back({QStringLiteral("advanceExact"), tr("Periapsis advance, exact"),
                     orNone(exactAdvanceText(o, motion.kind))});
+    rows.push_back(
+        {QStringLiteral("advanceWeakField"), tr("Periapsis advance, weak field"), orNone(weakFieldText(o))});
     rows.push_back(
         {QStringLiteral("advanceMeasured"), tr("Periapsis advance, measured"),
          orNone(perOrbit(record.observer().measuredAdvance(), tr("none yet: needs two periapses")))});

@@ -68,11 +68,11 @@ long double darwinReference(long double p, long double e)
 // The shape of a Schwarzschild orbit started at its apoapsis, from its own numbers: the
 // periapsis is the root of L²u³ − L²u²/2 + u + C beyond u0 = 1/r0 (C making u0 a root), found
 // by bisection in extended precision up to the cubic's local minimum.
-struct Shape {
+struct ReferenceShape {
     long double p;
     long double e;
 };
-Shape shapeFromApoapsis(const Orbit& orbit)
+ReferenceShape shapeFromApoapsis(const Orbit& orbit)
 {
     const long double L2 = static_cast<long double>(orbit.L) * orbit.L;
     const long double u0 = 1 / static_cast<long double>(orbit.r0);
@@ -103,6 +103,8 @@ private slots:
     void nearTheSeparatrix();
     void weakFieldSchwarzschild_data();
     void weakFieldSchwarzschild();
+    void shapeAndWeakField_data();
+    void shapeAndWeakField();
     void weakFieldKerrCircle_data();
     void weakFieldKerrCircle();
     void newtonTurningPoints_data();
@@ -236,7 +238,7 @@ void TestOrbitPhysics::nearTheSeparatrix()
     const Orbit orbit = schwarzschild(p, e, false);
     const auto advance = exactAdvance(orbit);
     QVERIFY(advance);
-    const Shape shape = shapeFromApoapsis(orbit);
+    const ReferenceShape shape = shapeFromApoapsis(orbit);
     const double expected = double(darwinReference(shape.p, shape.e));
     QVERIFY2(relativelyClose(*advance, expected, 1e-9), qPrintable(text(*advance) + " vs " + text(expected)));
 }
@@ -267,6 +269,48 @@ void TestOrbitPhysics::weakFieldSchwarzschild()
         QVERIFY2(relativelyClose(*advance, expected, tolerance),
                  qPrintable(text(*advance) + " vs " + text(expected)));
     }
+}
+
+void TestOrbitPhysics::shapeAndWeakField_data()
+{
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<bool>("weak"); // the next order bounds the difference from the exact advance
+    QTest::newRow("the example's ellipse") << 10.906 << 0.273 << false;
+    QTest::newRow("eccentric") << 20.0 << 0.7 << false;
+    QTest::newRow("weak field") << 1e4 << 0.3 << true;
+}
+
+// p and e from the turning points are those of the orbit built from them; the weak field's advance
+// is Einstein's 6π/p, which the exact advance exceeds and approaches as p grows (its next term
+// is 1.5π·(18 + e²)/p²); a spin moves it by 8πa/p^(3/2), less for a prograde orbit, more retrograde.
+void TestOrbitPhysics::shapeAndWeakField()
+{
+    QFETCH(double, p);
+    QFETCH(double, e);
+    QFETCH(bool, weak);
+    const Orbit orbit = schwarzschild(p, e, false);
+    const ReferenceShape reference = shapeFromApoapsis(orbit);
+    const auto turns = turningPoints(orbit);
+    QVERIFY(turns);
+    const Shape shape = shapeOf(*turns);
+    QVERIFY2(relativelyClose(shape.p, double(reference.p), 1e-12), qPrintable(text(shape.p)));
+    QVERIFY2(std::abs(shape.e - double(reference.e)) < 1e-12, qPrintable(text(shape.e)));
+
+    QVERIFY(relativelyClose(weakFieldAdvance(orbit, p), 6 * pi / p, 1e-15));
+    const auto exact = exactAdvance(orbit);
+    QVERIFY(exact);
+    QVERIFY(*exact > weakFieldAdvance(orbit, p));
+    if (weak)
+        QVERIFY(*exact - weakFieldAdvance(orbit, p) < 1.6 * pi * (18 + e * e) / (p * p));
+
+    const double a = 0.5;
+    const Orbit prograde{Model::Kerr, a, orbit.E, orbit.L, orbit.r0};
+    const Orbit retrograde{Model::Kerr, a, orbit.E, -orbit.L, orbit.r0};
+    const double dragging = 8 * pi * a / std::pow(p, 1.5);
+    QVERIFY(relativelyClose(weakFieldAdvance(prograde, p), 6 * pi / p - dragging, 1e-15));
+    QVERIFY(relativelyClose(weakFieldAdvance(retrograde, p), 6 * pi / p + dragging, 1e-15));
+    QCOMPARE(weakFieldAdvance(Orbit{Model::Newton, 0, 0, orbit.L, orbit.r0}, p), 0.0);
 }
 
 void TestOrbitPhysics::weakFieldKerrCircle_data()

@@ -148,7 +148,8 @@ void TestRadialMotion::classes_data()
     addRow("a tenth of the speed, 2e-8 outside it", started(3 + 2e-8, 0.1, 0, rel), OrbitClass::Plunging);
     addRow("1e-9 slower, 1e-3 outside it", started(3.003, 0.999999999, 0, rel), OrbitClass::Plunging);
     addRow("1e-6 slower, 6e-4 outside it", started(3.0006, 0.999999, 0, rel), OrbitClass::Plunging);
-    addRow("the circle 1.7e-6 outside it", started(3.0000016870239756, 1, 0, rel), OrbitClass::UnstableCircular);
+    addRow("the circle 1.7e-6 outside it", started(3.0000016870239756, 1, 0, rel),
+           OrbitClass::UnstableCircular);
 
     addRow("kerr prograde bound", started(12, 0.9, 0.5, rel), OrbitClass::Bound);
     addRow("kerr retrograde bound", started(20, -0.95, 0.9, rel), OrbitClass::Bound);

@@ -441,7 +441,10 @@ void TestTraceTool::summaryKeys()
                         "photon_orbit",
                         "orbit",
                         "turning_points",
+                        "p",
+                        "e",
                         "precession_exact_deg",
+                        "precession_weak_field_deg",
                         "precession_measured_deg",
                         "steps",
                         "tau",
@@ -458,6 +461,9 @@ void TestTraceTool::summaryKeys()
     QCOMPARE(summary["ended"].toString(), ended);
     QCOMPARE(summary["turning_points"].isArray(), bound);
     QCOMPARE(summary["precession_exact_deg"].isDouble(), bound);
+    QCOMPARE(summary["p"].isDouble(), bound);
+    QCOMPARE(summary["e"].isDouble(), bound);
+    QCOMPARE(summary["precession_weak_field_deg"].isDouble(), bound);
 
     const bool newton = model == "newton";
     QCOMPARE(summary["horizon"].isNull(), newton);

@@ -196,6 +196,12 @@ void TestOrbitData::readouts_data()
                                            << "none: not bound";
     QTest::newRow("radial fall no exact advance") << 15.0 << 0.0 << 0.0 << 1 << "advanceExact"
                                                   << "none: not bound";
+    // 6π/p at p = 2·8.5676·15/23.5676 = 10.906 (8.5676 the periapsis of the bound row below),
+    // e = 6.432/23.568: the strong field's 178.0° against the weak field's 99.03°.
+    QTest::newRow("weak field") << 15.0 << 0.9 << 0.0 << 1 << "advanceWeakField"
+                                << "99.02778° per orbit at p = 10.90603, e = 0.2729313";
+    QTest::newRow("radial fall no weak field") << 15.0 << 0.0 << 0.0 << 1 << "advanceWeakField"
+                                               << "none: not bound";
     QTest::newRow("no measured advance at the start") << 15.0 << 0.8 << 0.0 << 1 << "advanceMeasured"
                                                       << "none yet: needs two periapses";
     // Inside the photon orbit no circle exists: nothing derived, and the reason.
