@@ -15,13 +15,13 @@ void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
     dtau = step;
     r[2] = start.r0;
     noteHorizon(start.r0); // a start inside the horizon is there from τ = 0
-    measurable = RadialMotion::classify(start).kind == RadialMotion::OrbitClass::Bound;
+    classify();
 }
 
 void OrbitObserver::nudged(const OrbitPhysics::Orbit& orbit)
 {
     m_orbit = orbit;
-    measurable = RadialMotion::classify(orbit).kind == RadialMotion::OrbitClass::Bound;
+    classify();
     periapsisCount = 0;
     lastPeriapsisPhi = 0;
     advance.reset();
@@ -47,8 +47,21 @@ void OrbitObserver::addPoint(double radius, double azimuth, double change)
     phi[1] = phi[2];
     phi[2] = azimuth;
     // The start is no periapsis of its own: its left neighbour does not exist.
-    if (measurable && count >= 2 && dr[1] < 0 && dr[2] >= 0)
+    const bool periapsis = count >= 2 && dr[1] < 0 && dr[2] >= 0;
+    const bool apoapsis = count >= 2 && dr[1] > 0 && dr[2] <= 0;
+    if (measurable && periapsis)
         notePeriapsis();
+    if (!m_falseTurn && ((noPeriapsis && periapsis) || (noApoapsis && apoapsis)))
+        m_falseTurn = r[1];
+}
+
+void OrbitObserver::classify()
+{
+    using RadialMotion::OrbitClass;
+    const OrbitClass kind = RadialMotion::classify(m_orbit).kind;
+    measurable = kind == OrbitClass::Bound;
+    noPeriapsis = kind == OrbitClass::Plunging;
+    noApoapsis = kind == OrbitClass::Unbound;
 }
 
 void OrbitObserver::noteHorizon(double radius)

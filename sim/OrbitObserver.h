@@ -57,10 +57,15 @@ public:
     std::optional<double> measuredAdvance() const { return advance; }
     // The largest |energy drift| of the stored states; 0 before the first step.
     double largestDrift() const { return m_largestDrift; }
+    // The first radius at which the run turned the way its exact orbit never does: a plunge that
+    // turned outwards, an escape that turned back (a periapsis, an apoapsis of the stored steps,
+    // as the advance finds them). None while the run has not.
+    std::optional<double> falseTurn() const { return m_falseTurn; }
 
 private:
     void noteHorizon(double r);
     void notePeriapsis();
+    void classify();
 
     OrbitPhysics::Orbit m_orbit;
     std::optional<double> horizon;
@@ -78,4 +83,9 @@ private:
     double lastPeriapsisPhi = 0;
     bool measurable = false; // the start is of class Bound
     std::optional<double> advance;
+    // The exact orbit's turns that cannot come: no periapsis for a plunge, no apoapsis for an
+    // unbound orbit.
+    bool noPeriapsis = false;
+    bool noApoapsis = false;
+    std::optional<double> m_falseTurn;
 };

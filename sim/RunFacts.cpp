@@ -30,5 +30,11 @@ RunFacts runFacts(const Math& sim, const OrbitObserver* observer)
         facts.horizonTau = sim.tau + sim.dtau;
     if (fellIn)
         facts.missedTurn = missedTurn(observer->orbit());
+    facts.falseTurn = observer->falseTurn();
+    const RadialMotion::OrbitClass kind = RadialMotion::classify(observer->orbit()).kind;
+    const bool stays =
+        kind == RadialMotion::OrbitClass::Bound || kind == RadialMotion::OrbitClass::StableCircular;
+    if (stays && observer->largestDrift() > RunFacts::maxDrift)
+        facts.excessDrift = observer->largestDrift();
     return facts;
 }

@@ -20,8 +20,17 @@ struct RunFacts {
     // one that ended a Kerr run there or leapt from outside it past the centre. From then on a
     // far observer's t is infinite.
     std::optional<double> horizonTau;
+    // The run turned at this radius where its exact orbit never turns: a plunge that bounced back
+    // out, an escape that came back (OrbitObserver::falseTurn). The step was too coarse.
+    std::optional<double> falseTurn;
+    // The largest energy drift of a run whose exact orbit is bound, where it passed maxDrift: its
+    // steps have taken it onto another orbit.
+    std::optional<double> excessDrift;
+    static constexpr double maxDrift = 0.01;
 
-    bool stepTooCoarse() const { return missedTurn.has_value(); }
+    // The run reached where its exact orbit never goes, or drifted off it: choose a smaller step.
+    // The run may still go on.
+    bool stepTooCoarse() const { return missedTurn || falseTurn || excessDrift; }
     // A spinning centre's prograde start below its inner horizon: there from τ = 0, and its
     // first step ends the run.
     bool startedInsideHorizon() const { return horizonTau == 0.0; }

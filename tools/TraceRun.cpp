@@ -16,7 +16,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -128,11 +130,29 @@ void reportFailedStep(const Math& sim, std::int64_t step, std::ostream& err)
         err << "step " << step << " is not finite: its azimuth increment divided by zero\n";
 }
 
-void reportCoarseStep(const Math& sim, std::int64_t step, double missedTurn, std::ostream& err)
+// "142 %": three digits are what a reader of a drift compares.
+std::string percent(double fraction)
 {
-    err << "quillon-trace: the step is too coarse: the run reached the "
-        << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre") << " at step " << step
-        << ", but the exact orbit turns at r = " << TraceNumber(missedTurn) << "; choose a larger --tdiv\n";
+    std::ostringstream text;
+    text << std::setprecision(3) << 100 * fraction << " %";
+    return text.str();
+}
+
+// Says how the run left its exact orbit: where it turned though that orbit does not, where it
+// fell in though that orbit turns, or how far its energy drifted.
+void reportCoarseStep(const Math& sim, std::int64_t step, const RunFacts& facts, std::ostream& err)
+{
+    err << "quillon-trace: the step is too coarse: ";
+    if (facts.falseTurn)
+        err << "the run turned at r = " << TraceNumber(*facts.falseTurn)
+            << ", where the exact orbit never turns";
+    else if (facts.missedTurn)
+        err << "the run reached the " << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre")
+            << " at step " << step << ", but the exact orbit turns at r = " << TraceNumber(*facts.missedTurn);
+    else
+        err << "the energy drifted by " << percent(*facts.excessDrift) << " of its own, more than "
+            << percent(RunFacts::maxDrift) << ", onto another orbit";
+    err << "; choose a larger --tdiv\n";
 }
 
 // Says which nudges were not made; true if any.
@@ -190,7 +210,7 @@ int runTrace(Math& sim, const TraceOptions& options, std::ostream& out, std::ost
         reportCap(sim, capped, err);
         status = TraceExit::TurnCapped;
     } else if (facts.stepTooCoarse()) {
-        reportCoarseStep(sim, host.stepThatFailed(), *facts.missedTurn, err);
+        reportCoarseStep(sim, host.stepThatFailed(), facts, err);
         status = TraceExit::StepTooCoarse;
     } else if (sim.bad) {
         reportFailedStep(sim, host.stepThatFailed(), err);

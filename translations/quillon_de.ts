@@ -731,6 +731,14 @@
         <translation>beendet: Schritt zu grob (die exakte Bahn kehrt bei r = %1 um)</translation>
     </message>
     <message>
+        <source>step too coarse: the run turned at r = %1, where the exact orbit never turns</source>
+        <translation>Schritt zu grob: der Lauf kehrte bei r = %1 um, wo die exakte Bahn nie umkehrt</translation>
+    </message>
+    <message>
+        <source>step too coarse: the energy drifted by %1 %, onto another orbit</source>
+        <translation>Schritt zu grob: die Energie driftete um %1 %, auf eine andere Bahn</translation>
+    </message>
+    <message>
         <source>not ended</source>
         <translation>nicht beendet</translation>
     </message>

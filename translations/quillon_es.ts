@@ -731,6 +731,14 @@
         <translation>terminada: paso demasiado grande (la órbita exacta retorna en r = %1)</translation>
     </message>
     <message>
+        <source>step too coarse: the run turned at r = %1, where the exact orbit never turns</source>
+        <translation>paso demasiado grande: la órbita dio la vuelta en r = %1, donde la órbita exacta nunca retorna</translation>
+    </message>
+    <message>
+        <source>step too coarse: the energy drifted by %1 %, onto another orbit</source>
+        <translation>paso demasiado grande: la energía derivó un %1 %, hacia otra órbita</translation>
+    </message>
+    <message>
         <source>not ended</source>
         <translation>no terminada</translation>
     </message>

@@ -48,6 +48,12 @@ QString endText(const RunFacts& facts)
     if (facts.missedTurn)
         return tr("ended: step too coarse (the exact orbit turns at r = %1)")
             .arg(QString::number(*facts.missedTurn, 'g', 4));
+    if (facts.falseTurn)
+        return tr("step too coarse: the run turned at r = %1, where the exact orbit never turns")
+            .arg(QString::number(*facts.falseTurn, 'g', 4));
+    if (facts.excessDrift)
+        return tr("step too coarse: the energy drifted by %1 %, onto another orbit")
+            .arg(QString::number(100 * *facts.excessDrift, 'g', 3));
     switch (facts.ended) {
     case OrbitEnd::None: return tr("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return tr("ended: fell to the centre");

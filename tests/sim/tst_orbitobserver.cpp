@@ -81,6 +81,8 @@ private slots:
     void finestStepsMeasureTheAdvance();
     void horizonStopsTheFarClock();
     void largestDriftOfTheRun();
+    void falseTurns_data();
+    void falseTurns();
 };
 
 void TestOrbitObserver::secondOrder_data() { addBoundStartRows(); }
@@ -217,6 +219,38 @@ void TestOrbitObserver::largestDriftOfTheRun()
     const double end = std::abs(
         OrbitPhysics::energyDrift(OrbitPhysics::currentOrbit(run.sim), run.sim.rn, run.sim.dr, run.sim.dtau));
     QVERIFY2(run.observer.largestDrift() > 100 * end, qPrintable(text(end)));
+}
+
+void TestOrbitObserver::falseTurns_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<std::int64_t>("tdiv");
+    QTest::addColumn<bool>("turns");
+    // At a = 0.99 from 15 at half the circular speed the exact orbit plunges: at 100 steps a
+    // period the run turns back out near r = 1.2, at 10 000 it falls straight in.
+    QTest::newRow("a plunge that bounces") << 15.0 << 0.5 << 0.99 << std::int64_t(100) << true;
+    QTest::newRow("the same plunge, finely") << 15.0 << 0.5 << 0.99 << std::int64_t(10'000) << false;
+    // A bound orbit turns at every periapsis and apoapsis: none of them is false.
+    QTest::newRow("a bound orbit") << 15.0 << 0.9 << 0.0 << std::int64_t(100) << false;
+}
+
+// A run turns where its exact orbit cannot only when the step is too coarse for it.
+void TestOrbitObserver::falseTurns()
+{
+    QFETCH(double, r0);
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(std::int64_t, tdiv);
+    QFETCH(bool, turns);
+    Run run(r0, omFrac, a, 1, tdiv);
+    for (std::int64_t i = 0; i < 30 * tdiv && run.step(); ++i) {
+    }
+    QCOMPARE(bool(run.observer.falseTurn()), turns);
+    if (turns)
+        QVERIFY2(*run.observer.falseTurn() > 1 && *run.observer.falseTurn() < 1.5,
+                 qPrintable(QString::number(*run.observer.falseTurn())));
 }
 
 QTEST_APPLESS_MAIN(TestOrbitObserver)

@@ -151,6 +151,19 @@ void TestTraceTool::exitStatus_data()
     // the step's fault, not the orbit's.
     QTest::newRow("step too coarse") << QStringList{"--newton", "--omfrac", "0.05", "--orbits", "3"} << 5
                                      << 18 << "the exact orbit turns at r = 0.01877346683354";
+    // At a = 0.99 from 15 at half the circular speed the exact orbit plunges (at τ = 80.8); at the
+    // window's 100 steps a period the run bounces between r 1.2 and 13 before it falls in. At
+    // 10 000 steps a period it plunges at once, as it should.
+    QTest::newRow("a plunge that bounces")
+        << QStringList{"--r0", "15", "--omfrac", "0.5", "--spin", "0.99", "--steps", "20000"} << 5 << 989
+        << "the run turned at r = 1.2013233008603";
+    QTest::newRow("a plunge at a fine step") << QStringList{"--r0", "15",     "--omfrac", "0.5",     "--spin",
+                                                            "0.99", "--tdiv", "10000",    "--steps", "20000"}
+                                             << 0 << 2423 << "crossed the horizon at step 2423";
+    // The Newtonian ellipse to r_min 2.14, flung out to r 240 by its steps.
+    QTest::newRow("a bound orbit that drifts off")
+        << QStringList{"--r0", "15", "--omfrac", "0.5", "--newton", "--steps", "300"} << 5 << 301
+        << "the energy drifted by 142 % of its own, more than 1 %";
     // A wider ellipse (0.707 by 15) turns with 10000 steps a period: one turn is 0.379 of the
     // circle's period, (7.85/15)^1.5.
     QTest::newRow("coarse for a wider ellipse")
