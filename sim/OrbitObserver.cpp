@@ -3,6 +3,7 @@
 #include "sim/RadialMotion.h"
 #include "sim/SpecialRadii.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -16,12 +17,14 @@ void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
     r[2] = start.r0;
     noteHorizon(start.r0); // a start inside the horizon is there from τ = 0
     classify();
+    m_smallestR = m_largestR = start.r0;
 }
 
 void OrbitObserver::nudged(const OrbitPhysics::Orbit& orbit)
 {
     m_orbit = orbit;
     classify();
+    m_smallestR = m_largestR = r[2];
     periapsisCount = 0;
     lastPeriapsisPhi = 0;
     advance.reset();
@@ -33,6 +36,8 @@ void OrbitObserver::addPoint(double radius, double azimuth, double change)
     if (!m_horizonTau)
         time += dtau * OrbitPhysics::timeDilation(m_orbit, radius - change / 2);
     noteHorizon(radius);
+    m_smallestR = std::min(m_smallestR, radius);
+    m_largestR = std::max(m_largestR, radius);
     const double drift = std::abs(OrbitPhysics::energyDrift(m_orbit, radius, change, dtau));
     if (drift > m_largestDrift && std::isfinite(drift))
         m_largestDrift = drift;

@@ -61,6 +61,9 @@ public:
     // turned outwards, an escape that turned back (a periapsis, an apoapsis of the stored steps,
     // as the advance finds them). None while the run has not.
     std::optional<double> falseTurn() const { return m_falseTurn; }
+    // The smallest and largest radius stored since the start or the latest nudge.
+    double smallestR() const { return m_smallestR; }
+    double largestR() const { return m_largestR; }
 
 private:
     void noteHorizon(double r);
@@ -88,4 +91,6 @@ private:
     bool noPeriapsis = false;
     bool noApoapsis = false;
     std::optional<double> m_falseTurn;
+    double m_smallestR = 0;
+    double m_largestR = 0;
 };

@@ -3,6 +3,8 @@
 #include "sim/OrbitObserver.h"
 #include "sim/RadialMotion.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<double> missedTurn(const OrbitPhysics::Orbit& orbit)
@@ -12,6 +14,22 @@ std::optional<double> missedTurn(const OrbitPhysics::Orbit& orbit)
         return std::nullopt;
     // Newton's unbound orbits turn at their start, the periapsis, and have no band.
     return motion.band ? static_cast<double>(1 / motion.band->ub) : orbit.r0;
+}
+
+// Where a bound run went beyond its exact turning points by more than the limit, if it did. The
+// stepped orbit overshoots them by a little at every coarse step; a few per cent is an orbit of
+// its own.
+std::optional<RunFacts::Stray> strayed(const OrbitObserver& observer)
+{
+    const auto turns = OrbitPhysics::turningPoints(observer.orbit());
+    if (!turns)
+        return std::nullopt;
+    const double below = (turns->periapsis - observer.smallestR()) / turns->periapsis;
+    const double above = (observer.largestR() - turns->apoapsis) / turns->apoapsis;
+    if (std::max(below, above) <= RunFacts::strayLimit)
+        return std::nullopt;
+    const double r = above > below ? observer.largestR() : observer.smallestR();
+    return RunFacts::Stray{r, turns->periapsis, turns->apoapsis};
 }
 
 } // namespace
@@ -31,10 +49,6 @@ RunFacts runFacts(const Math& sim, const OrbitObserver* observer)
     if (fellIn)
         facts.missedTurn = missedTurn(observer->orbit());
     facts.falseTurn = observer->falseTurn();
-    const RadialMotion::OrbitClass kind = RadialMotion::classify(observer->orbit()).kind;
-    const bool stays =
-        kind == RadialMotion::OrbitClass::Bound || kind == RadialMotion::OrbitClass::StableCircular;
-    if (stays && observer->largestDrift() > RunFacts::maxDrift)
-        facts.excessDrift = observer->largestDrift();
+    facts.strayed = strayed(*observer);
     return facts;
 }

@@ -23,14 +23,18 @@ struct RunFacts {
     // The run turned at this radius where its exact orbit never turns: a plunge that bounced back
     // out, an escape that came back (OrbitObserver::falseTurn). The step was too coarse.
     std::optional<double> falseTurn;
-    // The largest energy drift of a run whose exact orbit is bound, where it passed maxDrift: its
-    // steps have taken it onto another orbit.
-    std::optional<double> excessDrift;
-    static constexpr double maxDrift = 0.01;
+    // How far the run of a bound orbit went beyond its exact orbit's turning points, where it
+    // went more than strayLimit of them beyond: its steps have taken it onto another orbit.
+    struct Stray {
+        double r;                   // the stored radius farthest beyond
+        double periapsis, apoapsis; // the exact orbit's turning points
+    };
+    std::optional<Stray> strayed;
+    static constexpr double strayLimit = 0.05;
 
-    // The run reached where its exact orbit never goes, or drifted off it: choose a smaller step.
-    // The run may still go on.
-    bool stepTooCoarse() const { return missedTurn || falseTurn || excessDrift; }
+    // The run reached where its exact orbit never goes, or went beyond its band: choose a smaller
+    // step. The run may still go on.
+    bool stepTooCoarse() const { return missedTurn || falseTurn || strayed; }
     // A spinning centre's prograde start below its inner horizon: there from τ = 0, and its
     // first step ends the run.
     bool startedInsideHorizon() const { return horizonTau == 0.0; }

@@ -281,8 +281,9 @@ std::string traceUsage()
              "--orbits did not complete within 100*tdiv steps (or 100000000 in all), 4 the\n"
              "output or the picture could not be written, 5 the step was too coarse: the run\n"
              "reached the centre or the horizon although the exact orbit turns before it,\n"
-             "turned where that orbit never turns, or drifted by more than 1 % in energy on\n"
-             "a bound orbit, 6 a --nudge was not made: the run ended before its step, or\n"
-             "there is no circular orbit at the particle's radius to measure it against (the\n"
-             "run goes on without it). A --size too small for the plot is bad usage.\n";
+             "turned where that orbit never turns, or went more than 5 % beyond the turning\n"
+             "points of a bound orbit, 6 a --nudge was not made: the run ended before its\n"
+             "step, or there is no circular orbit at the particle's radius to measure it\n"
+             "against (the run goes on without it). A --size too small for the plot is bad\n"
+             "usage.\n";
 }

@@ -130,7 +130,7 @@ void reportFailedStep(const Math& sim, std::int64_t step, std::ostream& err)
         err << "step " << step << " is not finite: its azimuth increment divided by zero\n";
 }
 
-// "142 %": three digits are what a reader of a drift compares.
+// "5 %": three digits are what a reader of a fraction compares.
 std::string percent(double fraction)
 {
     std::ostringstream text;
@@ -150,8 +150,9 @@ void reportCoarseStep(const Math& sim, std::int64_t step, const RunFacts& facts,
         err << "the run reached the " << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre")
             << " at step " << step << ", but the exact orbit turns at r = " << TraceNumber(*facts.missedTurn);
     else
-        err << "the energy drifted by " << percent(*facts.excessDrift) << " of its own, more than "
-            << percent(RunFacts::maxDrift) << ", onto another orbit";
+        err << "the run reached r = " << TraceNumber(facts.strayed->r) << ", more than "
+            << percent(RunFacts::strayLimit) << " beyond the exact orbit's turning points "
+            << TraceNumber(facts.strayed->periapsis) << " and " << TraceNumber(facts.strayed->apoapsis);
     err << "; choose a larger --tdiv\n";
 }
 

@@ -735,8 +735,8 @@
         <translation>Schritt zu grob: der Lauf kehrte bei r = %1 um, wo die exakte Bahn nie umkehrt</translation>
     </message>
     <message>
-        <source>step too coarse: the energy drifted by %1 %, onto another orbit</source>
-        <translation>Schritt zu grob: die Energie driftete um %1 %, auf eine andere Bahn</translation>
+        <source>step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3</source>
+        <translation>Schritt zu grob: der Lauf erreichte r = %1, jenseits von %2 bis %3 der exakten Bahn</translation>
     </message>
     <message>
         <source>not ended</source>

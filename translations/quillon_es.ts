@@ -735,8 +735,8 @@
         <translation>paso demasiado grande: la órbita dio la vuelta en r = %1, donde la órbita exacta nunca retorna</translation>
     </message>
     <message>
-        <source>step too coarse: the energy drifted by %1 %, onto another orbit</source>
-        <translation>paso demasiado grande: la energía derivó un %1 %, hacia otra órbita</translation>
+        <source>step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3</source>
+        <translation>paso demasiado grande: la órbita llegó a r = %1, más allá del %2 al %3 de la órbita exacta</translation>
     </message>
     <message>
         <source>not ended</source>

@@ -51,9 +51,10 @@ QString endText(const RunFacts& facts)
     if (facts.falseTurn)
         return tr("step too coarse: the run turned at r = %1, where the exact orbit never turns")
             .arg(QString::number(*facts.falseTurn, 'g', 4));
-    if (facts.excessDrift)
-        return tr("step too coarse: the energy drifted by %1 %, onto another orbit")
-            .arg(QString::number(100 * *facts.excessDrift, 'g', 3));
+    if (facts.strayed)
+        return tr("step too coarse: the run reached r = %1, beyond the exact orbit's %2 to %3")
+            .arg(QString::number(facts.strayed->r, 'g', 4), QString::number(facts.strayed->periapsis, 'g', 4),
+                 QString::number(facts.strayed->apoapsis, 'g', 4));
     switch (facts.ended) {
     case OrbitEnd::None: return tr("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return tr("ended: fell to the centre");

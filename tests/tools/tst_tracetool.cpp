@@ -163,7 +163,11 @@ void TestTraceTool::exitStatus_data()
     // The Newtonian ellipse to r_min 2.14, flung out to r 240 by its steps.
     QTest::newRow("a bound orbit that drifts off")
         << QStringList{"--r0", "15", "--omfrac", "0.5", "--newton", "--steps", "300"} << 5 << 301
-        << "the energy drifted by 142 % of its own, more than 1 %";
+        << "the run reached r = 240.21446515508808, more than 5 % beyond the exact orbit's turning points "
+           "2.1428571428571432 and 15";
+    // At 0.6 its periapsis overshoots 3.29 by 1.3 %, a coarse step's ordinary error.
+    QTest::newRow("a bound orbit within its band")
+        << QStringList{"--r0", "15", "--omfrac", "0.6", "--newton", "--steps", "300"} << 0 << 301 << "";
     // A wider ellipse (0.707 by 15) turns with 10000 steps a period: one turn is 0.379 of the
     // circle's period, (7.85/15)^1.5.
     QTest::newRow("coarse for a wider ellipse")
