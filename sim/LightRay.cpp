@@ -1,5 +1,7 @@
 #include "sim/LightRay.h"
 
+#include "sim/OrbitPhysics.h"
+
 #include "sim/Model.h"
 #include "sim/Quadrature.h"
 #include "sim/SpecialRadii.h"
@@ -52,12 +54,11 @@ double sweptToTurningPoint(const Radial& ray, double ut)
     if (!(epsilon > 0))
         return std::numeric_limits<double>::infinity(); // on the threshold: it winds for ever
     const double x = ray.x();
-    const double a2 = ray.a * ray.a;
     const auto integrand = [&](double w) {
         const double sinh = std::sinh(w);
         const double u = ut - epsilon * sinh * sinh;
         return std::numbers::sqrt2 * (ray.b - 2 * x * u)
-               / (std::abs(x) * (1 - 2 * u + a2 * u * u) * std::sqrt(u - u3));
+               / (std::abs(x) * OrbitPhysics::horizonFunction(ray.a, u) * std::sqrt(u - u3));
     };
     return tanhSinhIntegral(integrand, std::asinh(std::sqrt(ut / epsilon)));
 }
