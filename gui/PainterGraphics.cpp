@@ -1,8 +1,8 @@
 #include "gui/PainterGraphics.h"
 
+#include "graphics/PixelCoverage.h"
 #include "gui/Fonts.h"
 #include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
 
 #include <QFontMetricsF>
 #include <QPolygon>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graphics/PixelCoverage.h"
 #include "gui/PainterGraphics.h"
-#include "gui/PixelCoverage.h"
 
 #include <QImage>
 #include <QRect>

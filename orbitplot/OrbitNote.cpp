@@ -48,7 +48,7 @@ constexpr Color startNoteBlue{0, 60, 140};
 // The lines of note wrapped to width at the smallest size that fit height, the last ending in an
 // ellipsis: a note too long for its room shows how it begins. Nothing when not even one line fits,
 // or a word is wider than width.
-std::optional<NoteLayout> cutNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
+std::optional<NoteLayout> cutNote(Graphics& g, const QString& note, Integer left, Integer top, Integer width,
                                   Integer height)
 {
     g.TextSize = double(smallestNoteSize);
@@ -70,14 +70,14 @@ std::optional<NoteLayout> cutNote(Graphics& g, const QString& note, QPoint topLe
         widest = std::max(widest, g.StringWidth(line));
     if (widest > double(width))
         return std::nullopt;
-    layout.box = QRect(topLeft, QSize(int(std::ceil(widest)), int(layout.line * Integer(fitting))));
+    layout.box = IRect{left, top, static_cast<Integer>(std::ceil(widest)), layout.line * Integer(fitting)};
     return layout;
 }
 
 // The largest text from noteSize down at which note fits width and height with its top left
-// corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
+// corner at (left, top): on one line while a size no smaller than wholeLineSize allows, else wrapped
 // at its words; cut short when even the smallest text does not fit it whole.
-std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
+std::optional<NoteLayout> layNote(Graphics& g, const QString& note, Integer left, Integer top, Integer width,
                                   Integer height)
 {
     if (note.isEmpty() || width <= 0 || height <= 0)
@@ -96,11 +96,11 @@ std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLe
             const auto boxWidth = static_cast<Integer>(std::ceil(widest));
             const Integer boxHeight = layout.line * Integer(layout.lines.size());
             if (boxWidth <= width && boxHeight <= height) {
-                layout.box = QRect(topLeft, QSize(int(boxWidth), int(boxHeight)));
+                layout.box = IRect{left, top, boxWidth, boxHeight};
                 return layout;
             }
         }
-    return cutNote(g, note, topLeft, width, height);
+    return cutNote(g, note, left, top, width, height);
 }
 
 // On white, so that the note reads over the dots and can be drawn again over itself as the run
@@ -108,19 +108,19 @@ std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLe
 void drawNote(Graphics& g, const NoteLayout& note, Color colour)
 {
     g.ForeColor = Color{255, 255, 255};
-    g.FillRect(note.box.left(), note.box.top(), note.box.width(), note.box.height());
+    g.FillRect(note.box.left, note.box.top, note.box.width, note.box.height);
     g.ForeColor = colour;
     g.TextSize = double(note.textSize);
-    Integer baseline = note.box.top() + note.textSize;
+    Integer baseline = note.box.top + note.textSize;
     for (const QString& line : note.lines) {
-        g.DrawString(line, note.box.left(), baseline);
+        g.DrawString(line, note.box.left, baseline);
         baseline += note.line;
     }
 }
 
 } // namespace
 
-std::optional<QRect> CornerLayout::box() const
+std::optional<IRect> CornerLayout::box() const
 {
     if (failure && start)
         return failure->box.united(start->box);
@@ -141,12 +141,11 @@ CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes)
     graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
     const Integer width = graph.GWidth() - 2 * inset;
     Integer top = graph.GTop() + inset;
-    corner.failure =
-        layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width, graph.GHeight() / 4);
+    corner.failure = layNote(g, notes.failure, graph.GLeft() + inset, top, width, graph.GHeight() / 4);
     if (corner.failure)
         top = corner.failure->box.bottom() + 1 + noteGap;
-    corner.start = layNote(g, notes.start, QPoint(int(graph.GLeft() + inset), int(top)),
-                           std::min(width, startNoteWidth), graph.GHeight() / 5);
+    corner.start = layNote(g, notes.start, graph.GLeft() + inset, top, std::min(width, startNoteWidth),
+                           graph.GHeight() / 5);
     return corner;
 }
 

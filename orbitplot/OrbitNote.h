@@ -1,9 +1,8 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "sim/RunFacts.h"
 
-#include <QRect>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -32,7 +31,7 @@ struct CornerNotes {
 
 // One note as it is set: its box in picture pixels, its text size, line height and lines.
 struct NoteLayout {
-    QRect box;
+    IRect box;
     Integer textSize = 0;
     Integer line = 0;
     std::vector<QString> lines;
@@ -42,7 +41,7 @@ struct CornerLayout {
     std::optional<NoteLayout> failure;
     std::optional<NoteLayout> start;
     // The two boxes together: what whatever else goes in that corner (the legend) keeps below.
-    std::optional<QRect> box() const;
+    std::optional<IRect> box() const;
 };
 
 constexpr Integer startNoteWidth = 300;

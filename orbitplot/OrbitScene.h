@@ -4,7 +4,6 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "sim/Point.h"
 
-#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <deque>
@@ -27,7 +26,7 @@ struct OrbitScene {
     QString note;                          // why the orbit failed (OrbitNote), or empty
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
     // And over them and the arrow, under the notes, given the notes' box to keep clear of.
-    std::function<void(Graph&, const std::optional<QRect>& notes)> overRuns;
+    std::function<void(Graph&, const std::optional<IRect>& notes)> overRuns;
     QString startNote = {};           // the start's own words (a lesson's note), under the failure note
     std::vector<Point> nudgedAt = {}; // where the particle was pushed (OrbitOverlays::drawNudgeMarks)
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "graphics/Types.h"
 #include "gui/Graphics.h"
 #include "gui/Picture.h"
-#include "gui/Types.h"
 #include "plot/GraphHost.h"
 
-#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -217,7 +216,7 @@ private:
 
     // Drawing primitives (GraphPrimitives.cpp).
     enum class ErrorBar { Horizontal, Vertical };
-    void rememberCurvePoint(QPointF exact, Integer px, Integer py);
+    void rememberCurvePoint(PointF exact, Integer px, Integer py);
     void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value, double at,
                       double plus, double minus);
 
@@ -248,5 +247,5 @@ private:
     bool RestoreOK = false;                                            // a zoom can be undone
     double PrevCX = 0, PrevCY = 0; // pixel position of the last curve point
     bool CErr = false;             // the last curve point lay outside an axis range
-    QPointF m_prevCurveExact;      // the last curve point before rounding, for vector files
+    PointF m_prevCurveExact;       // the last curve point before rounding, for vector files
 };

@@ -159,7 +159,7 @@ constexpr double legendShare = 0.4;
 } // namespace
 
 std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const QString& now,
-                                                                 const std::optional<QRect>& clearOf) const
+                                                                 const std::optional<IRect>& clearOf) const
 {
     if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return std::nullopt;
@@ -210,7 +210,7 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, c
     return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
-void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const
 {
     const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf);
     if (!layout)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "io/TrajectoryCsv.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
@@ -74,8 +74,8 @@ public:
     // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
     // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
     std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
-                                             const std::optional<QRect>& clearOf) const;
-    void drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const;
+                                             const std::optional<IRect>& clearOf) const;
+    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const;
 
 private:
     Color freeColour() const;

@@ -156,7 +156,7 @@ OrbitScene MainWndo::scene() const
             centralBody(),
             currentNote(),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph, const std::optional<QRect>& notes) {
+            [this](Graph& graph, const std::optional<IRect>& notes) {
                 m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
             m_startNote,

@@ -1,9 +1,9 @@
 // The pixels each primitive covers on a Picture, against the definitions in gui/Graphics.h.
 #include "PixelArt.h"
 
+#include "graphics/PixelCoverage.h"
 #include "gui/Graphics.h"
 #include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
 
 #include <QPainter>
 #include <QtTest>

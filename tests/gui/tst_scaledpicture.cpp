@@ -3,9 +3,9 @@
 // drawn sharp, and a region copied and put back restores the pixels exactly.
 #include "PixelArt.h"
 
+#include "graphics/PixelCoverage.h"
 #include "gui/Graphics.h"
 #include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
 
 #include <QtTest>
 #include <cmath>

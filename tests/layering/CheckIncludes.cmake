@@ -1,21 +1,23 @@
 # Checks every #include of the libraries under ROOT against the arrows between them:
 #   window -> orbitplot -> plot -> gui, orbitplot -> sim, window -> io -> sim, app above window,
 #   tools -> io -> sim (and orbitplot, plot and gui for its image output), gui -> io for the
-#   picture formats' names; sim and io use no Qt,
+#   picture formats' names; gui, plot and everything above may use graphics, the drawing core;
+#   sim, io and graphics use no Qt,
 #   and nothing in plot sees <QPainter>, not even through a header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers sim io gui plot orbitplot window app tools)
+set(layers sim io graphics gui plot orbitplot window app tools)
 set(allowed_sim sim)
 set(allowed_io io sim)
-set(allowed_gui gui io)
-set(allowed_plot plot gui)
-set(allowed_orbitplot orbitplot plot gui sim)
-set(allowed_window window io orbitplot plot gui sim)
-set(allowed_app app window io orbitplot plot gui sim)
-set(allowed_tools tools io sim orbitplot plot gui)
+set(allowed_graphics graphics)
+set(allowed_gui gui graphics io)
+set(allowed_plot plot gui graphics)
+set(allowed_orbitplot orbitplot plot gui graphics sim)
+set(allowed_window window io orbitplot plot gui graphics sim)
+set(allowed_app app window io orbitplot plot gui graphics sim)
+set(allowed_tools tools io sim orbitplot plot gui graphics)
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".
 function(includes_of file out)
@@ -73,7 +75,7 @@ foreach(layer IN LISTS layers)
          AND NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
         message("wrong-way include: ${file} -> ${inc}")
         math(EXPR wrong "${wrong} + 1")
-      elseif(layer MATCHES "^(sim|io)$" AND inc MATCHES "^<Q")
+      elseif(layer MATCHES "^(sim|io|graphics)$" AND inc MATCHES "^<Q")
         message("Qt in ${layer}: ${file} -> ${inc}>")
         math(EXPR wrong "${wrong} + 1")
       endif()

@@ -5,8 +5,8 @@
 #include "GraphTestHost.h"
 #include "RecordingServices.h"
 
+#include "graphics/PixelCoverage.h"
 #include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
 
 #include <QDir>
 #include <QTest>

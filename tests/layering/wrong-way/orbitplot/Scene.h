@@ -1,3 +1,3 @@
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "sim/Point.h"
 #include "window/KeptOrbits.h"
