@@ -3,6 +3,7 @@
 #include "graphics/PixelCoverage.h"
 #include "gui/Fonts.h"
 #include "gui/Picture.h"
+#include "gui/QtTypes.h"
 
 #include <QFontMetricsF>
 #include <QPolygon>
@@ -159,24 +160,24 @@ const QFont& PainterGraphics::currentFont()
     if (now.font != m_fontState.font || now.size != m_fontState.size || now.bold != m_fontState.bold
         || now.italic != m_fontState.italic || m_font.pixelSize() <= 0) {
         m_fontState = now;
-        m_font = ResolveFont(now.font, now.size, now.bold, now.italic);
+        m_font = ResolveFont(toQt(now.font), now.size, now.bold, now.italic);
     }
     return m_font;
 }
 
-QString PainterGraphics::shownText(const QString& text) const
+QString PainterGraphics::shownText(const std::string& text) const
 {
-    return IsSymbolFont(TextFont) ? SymbolToGreek(text) : text;
+    return IsSymbolFont(toQt(TextFont)) ? SymbolToGreek(toQt(text)) : toQt(text);
 }
 
-void PainterGraphics::DrawString(const QString& text, Integer x, Integer baseline)
+void PainterGraphics::DrawString(const std::string& text, Integer x, Integer baseline)
 {
     m_painter.setFont(currentFont());
     m_painter.setPen(penColor());
     m_painter.drawText(QPoint(device(x), device(baseline)), shownText(text));
 }
 
-double PainterGraphics::StringWidth(const QString& text)
+double PainterGraphics::StringWidth(const std::string& text)
 {
     return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(shownText(text));
 }

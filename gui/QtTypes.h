@@ -6,8 +6,15 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QString>
+#include <string>
 
-// The core's geometry as Qt's, at the edge where it meets QPainter and the widgets.
+// The core's geometry and text as Qt's, at the edge where it meets QPainter and the widgets. The
+// core's text is UTF-8.
+
+inline QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+inline std::string toUtf8(const QString& text) { return text.toStdString(); }
 
 inline QPointF toQt(PointF p) { return {p.x, p.y}; }
 

@@ -1,8 +1,8 @@
 #include "orbitplot/OrbitOverlays.h"
 
+#include "graphics/NumberFormat.h"
 #include "graphics/VectorGraphics.h"
 #include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
 #include "gui/Picture.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/Dots.h"
@@ -13,12 +13,12 @@
 #include "sim/SpecialRadii.h"
 
 #include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -178,13 +178,13 @@ void dashCircle(Graph& graph, double r)
 
 // A special circle's label, placed once all circles are known.
 struct Label {
-    QString text;
+    std::string text;
     Color color;
     OverlayLabels::Wish wish;
 };
 
 // A label beside the circle of radius r at the angle given, in the label's font.
-Label labelFor(Graph& graph, double r, double angle, const QString& text, Color color)
+Label labelFor(Graph& graph, double r, double angle, const std::string& text, Color color)
 {
     Graphics& gt = *graph.GT;
     const Point anchor = onCircle(r, angle);
@@ -209,7 +209,7 @@ struct CircleKind {
     std::optional<double> prograde;
     std::optional<double> retrograde;
     Color color;
-    QString name;
+    std::string name;
     double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
 };
 
@@ -222,14 +222,13 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& la
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
     rings.push_back(ringOf(graph, *kind.prograde));
-    labels.push_back(labelFor(graph, *kind.prograde, kind.labelAngle,
-                              one ? kind.name : kind.name + QStringLiteral(" pro"), kind.color));
+    labels.push_back(
+        labelFor(graph, *kind.prograde, kind.labelAngle, one ? kind.name : kind.name + " pro", kind.color));
     if (one)
         return;
     dashCircle(graph, *kind.retrograde);
     rings.push_back(ringOf(graph, *kind.retrograde));
-    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + QStringLiteral(" retro"),
-                              kind.color));
+    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + " retro", kind.color));
 }
 
 void drawSpecialOrbits(Graph& graph, const CentralBody& body)
@@ -238,22 +237,20 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     constexpr double pi = std::numbers::pi;
     Graphics& gt = *graph.GT;
     const ContextRestorer restorer(gt);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    graph.SetFontInfo("Helvetica", 10, false, false);
     std::vector<Label> labels;
     std::vector<OverlayLabels::Ring> rings;
     if (radii.horizon)
         rings.push_back(ringOf(graph, *radii.horizon));
-    drawCircleKind(
-        graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6},
-        labels, rings);
-    drawCircleKind(graph,
-                   {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
-                    QStringLiteral("photon orbit"), 5 * pi / 6},
+    drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, "ISCO", pi / 6},
                    labels, rings);
     drawCircleKind(
         graph,
-        {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, QStringLiteral("ergosphere"), pi / 2},
+        {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit, "photon orbit", 5 * pi / 6},
         labels, rings);
+    drawCircleKind(graph,
+                   {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2},
+                   labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
     for (const Label& label : labels)

@@ -39,16 +39,16 @@ std::optional<Graph::Selection> Graph::selection() const
     return Selection{MDGX, MDGY, CurrGX, CurrGY};
 }
 
-void Graph::SetFontInfo(const QString& font, Integer size, bool bold, bool italic)
+void Graph::SetFontInfo(const std::string& font, Integer size, bool bold, bool italic)
 {
     SetFontInfo(font, size);
     GT->Bold = bold;
     GT->Italic = italic;
 }
 
-void Graph::SetFontInfo(const QString& font, Integer size)
+void Graph::SetFontInfo(const std::string& font, Integer size)
 {
-    if (!font.isEmpty())
+    if (!font.empty())
         GT->TextFont = font;
     if (size != 0)
         GT->TextSize = static_cast<double>(size);
@@ -77,7 +77,7 @@ void Graph::Event_Open()
     CErr = RErr = UErr = TErr = Printing = RestoreOK = Square = false;
     MULastT = 0;
     PrevCX = PrevCY = LastXCMin = LastXCMax = LastYCMin = LastYCMax = 0;
-    SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    SetFontInfo("Helvetica", 10, false, false);
     SetColor(CBlack);
 
     if (!createAxes() || !createTitle()) {
@@ -97,12 +97,12 @@ bool Graph::createPicture()
     MaxWidth = pictureWidth;
     GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale);
     if (!GPict->isValid()) {
-        services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
+        services().MsgBox("Graph.Open: GPict Initialization Error");
         return false;
     }
     GT = GPict->graphics();
     if (!GT) {
-        services().MsgBox(QStringLiteral("Graph.Open: GT Initialization Error"));
+        services().MsgBox("Graph.Open: GT Initialization Error");
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ bool Graph::createAxes()
     auto makeAxis = [&](Integer type, bool active) {
         std::unique_ptr<Axis> axis = tryCreate<Axis>();
         if (!axis) {
-            services().MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
+            services().MsgBox("Graph.Open: Axis Initialization Error");
             ok = false;
         } else if (!axis->InitOK(type, active, this)) {
             ok = false; // the axis has shown its own message
@@ -135,15 +135,15 @@ bool Graph::createTitle()
 {
     Title = tryCreate<SString>();
     if (!Title) {
-        services().MsgBox(QStringLiteral("Graph.Open: Title Initialization Error"));
+        services().MsgBox("Graph.Open: Title Initialization Error");
         return false;
     }
     if (!Title->InitOK(this)) {
-        services().MsgBox(QStringLiteral("Graph.Open: Title Target Error"));
+        services().MsgBox("Graph.Open: Title Target Error");
         return false;
     }
     Title->SetJust(0, 0);
-    Title->SetFontInfo(QStringLiteral("Helvetica"), 12, true, false);
+    Title->SetFontInfo("Helvetica", 12, true, false);
     Title->SetColor(RGB(0, 0, 0));
     return true;
 }

@@ -5,10 +5,10 @@
 #include "gui/Picture.h"
 #include "plot/GraphHost.h"
 
-#include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 class Axis;
 class SString;
@@ -109,11 +109,11 @@ public:
     virtual void DrawYUBar(double x, double y, double plus, double minus);
     virtual void zDefineGRect();
     // On GT: the font unless empty, the size unless 0, bold and italic always.
-    virtual void SetFontInfo(const QString& font, Integer size, bool bold, bool italic);
+    virtual void SetFontInfo(const std::string& font, Integer size, bool bold, bool italic);
     virtual void SetColor(Color c);
     virtual void ClearFrame();
     // On GT: the font unless empty, the size unless 0.
-    virtual void SetFontInfo(const QString& font, Integer size);
+    virtual void SetFontInfo(const std::string& font, Integer size);
     virtual void DefineGraph();
     virtual void zDrawGRect();
     virtual void ReDrawLabels();
@@ -127,9 +127,9 @@ public:
     static constexpr double keyZoomFactor = 2;
     virtual void GetContent();
     virtual void UpdateScreen();
-    virtual void PrintGraph(const QString& setup);
+    virtual void PrintGraph(const std::string& setup);
     // The same, with a line of text centred under the plot on the page (none when empty).
-    void PrintGraph(const QString& setup, const QString& caption);
+    void PrintGraph(const std::string& setup, const std::string& caption);
     // The whole plot, laid out and drawn as on the screen, into g instead of the picture, in the
     // plot's pixels (FWidth x FHeight from g's origin), with the host's content; the screen's
     // picture stays as it is and no screen update is asked for. Print and the picture files draw
@@ -141,7 +141,7 @@ public:
     virtual void HandleVScroll(Integer value);
     virtual void HandleResize();
     virtual void HandleClick(Integer what, Integer axis);
-    virtual void HandleNudge(const QString& key);
+    virtual void HandleNudge(const std::string& key);
     // Whether an axis title or the title is selected, so that the arrow keys move it.
     bool HasSelectedTitle() const;
 

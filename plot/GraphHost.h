@@ -28,10 +28,10 @@ constexpr Integer YRight = -2;
 
 // The arrow keys as the one-character key texts that Graph::HandleNudge takes.
 namespace ArrowKey {
-constexpr char16_t Left = 28;
-constexpr char16_t Right = 29;
-constexpr char16_t Up = 30;
-constexpr char16_t Down = 31;
+constexpr char Left = 28;
+constexpr char Right = 29;
+constexpr char Up = 30;
+constexpr char Down = 31;
 } // namespace ArrowKey
 
 // What a Graph asks of the window that hosts it. Every event is optional: the defaults do nothing

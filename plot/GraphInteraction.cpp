@@ -164,12 +164,12 @@ bool Graph::HasSelectedTitle() const
            || selected(YR.get());
 }
 
-void Graph::HandleNudge(const QString& key)
+void Graph::HandleNudge(const std::string& key)
 {
     const Integer step = services().AltKey() ? 10 : 1;
     Integer dx = 0;
     Integer dy = 0;
-    switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
+    switch (key.empty() ? 0 : key.front()) {
     case ArrowKey::Left: dx = -step; break;
     case ArrowKey::Right: dx = step; break;
     case ArrowKey::Up: dy = -step; break;

@@ -1,8 +1,8 @@
 // Frame layout, titles, square aspect, resizing and the redraw cycle.
 #include "plot/Graph.h"
 
+#include "graphics/NumberFormat.h"
 #include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
 #include "gui/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
@@ -85,7 +85,7 @@ void Graph::zDefineGRect()
     const Integer plotHeight = FHeight - top - bottom;
     UErr = plotHeight < minFrameSide;
     if (UErr) {
-        services().MsgBox(QStringLiteral("Graph.DefineGRect: Graph is not tall enough."));
+        services().MsgBox("Graph.DefineGRect: Graph is not tall enough.");
         return;
     }
     YL->CLength = plotHeight;
@@ -98,7 +98,7 @@ void Graph::zDefineGRect()
     const bool leftUnusable = unusable(*YL);
     const bool rightUnusable = unusable(*YR);
     if (leftUnusable || rightUnusable) {
-        services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
+        services().MsgBox("Graph.DefineGRect: A vertical axis has an illegal range.");
         return;
     }
     const Integer left = sideMargin(*YL);

@@ -1,5 +1,6 @@
 #include "window/FileCommands.h"
 
+#include "gui/QtTypes.h"
 #include "gui/Services.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
@@ -116,7 +117,7 @@ void FileCommands::exportTrajectory()
 
 void FileCommands::print()
 {
-    m_window.MainGraph()->PrintGraph(QString(), describeRun(m_window.record().runStart(), Math::tau));
+    m_window.MainGraph()->PrintGraph({}, toUtf8(describeRun(m_window.record().runStart(), Math::tau)));
 }
 
 void FileCommands::copyPlot() { PlotFiles::copy(*m_window.MainGraph()); }

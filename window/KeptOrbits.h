@@ -63,7 +63,7 @@ public:
         Integer textSize = 0;
         Integer line = 0; // one text line's height
         // Each entry's text lines, the current run's entry first when there is one.
-        std::vector<std::vector<QString>> entries;
+        std::vector<std::vector<std::string>> entries; // UTF-8
     };
 
     // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the

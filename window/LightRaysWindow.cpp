@@ -1,5 +1,6 @@
 #include "window/LightRaysWindow.h"
 
+#include "gui/QtTypes.h"
 #include "gui/Services.h"
 #include "orbitplot/LightPlot.h"
 #include "plot/Graph.h"
@@ -143,7 +144,7 @@ void LightRaysWindow::saveImage()
 
 void LightRaysWindow::print()
 {
-    m_plot->graph().PrintGraph(QString(), tr("Light rays past a hole of spin a = %1").arg(m_plot->spin()));
+    m_plot->graph().PrintGraph({}, toUtf8(tr("Light rays past a hole of spin a = %1").arg(m_plot->spin())));
 }
 
 void LightRaysWindow::copyImage() { PlotFiles::copy(m_plot->graph()); }

@@ -1,6 +1,7 @@
 #include "window/MainWndo.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "gui/QtTypes.h"
 #include "gui/Services.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
@@ -27,17 +28,17 @@
 namespace {
 
 using ControlScales::tauFormat;
-const QString scientificTau = QStringLiteral("0.000e");
+constexpr const char* scientificTau = "0.000e";
 const QString tauUnit = QStringLiteral(" GM");
 
 // The time in the handler's format where it fits the label; a longer time in the scientific
 // form, with the format's " GM" while that fits too, so no digit is ever cut off.
 QString tauThatFits(const QLabel& label, double tau, const QString& format)
 {
-    const QString scientific = Format(tau, scientificTau);
+    const QString scientific = toQt(Format(tau, scientificTau));
     const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
     const QFontMetrics metrics(label.font());
-    for (const QString& text : {Format(tau, format), scientific + unit}) {
+    for (const QString& text : {toQt(Format(tau, toUtf8(format))), scientific + unit}) {
         if (metrics.horizontalAdvance(text) <= label.contentsRect().width())
             return text;
     }
@@ -154,12 +155,12 @@ OrbitScene MainWndo::scene() const
             m_record.runStarts(),
             m_overlays,
             centralBody(),
-            currentNote(),
+            toUtf8(currentNote()),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
             [this](Graph& graph, const std::optional<IRect>& notes) {
                 m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
-            m_startNote,
+            toUtf8(m_startNote),
             m_record.nudgedAt()};
 }
 
@@ -167,7 +168,7 @@ void MainWndo::MainGraph_DrawContent()
 {
     const OrbitScene drawn = scene();
     OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow, &m_dotMemory);
-    m_drawnNote = drawn.note;
+    m_drawnNote = toQt(drawn.note);
 }
 
 void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }
@@ -203,7 +204,7 @@ QString MainWndo::currentNote() const
 {
     if (Math::bad && Math::ended == Math::OrbitEnd::TrajectoryFull)
         return TrajectoryLimit::note(m_pointLimit);
-    return OrbitNote(runFacts(m_record.hasOrbit() ? &m_record.observer() : nullptr));
+    return toQt(OrbitNote(runFacts(m_record.hasOrbit() ? &m_record.observer() : nullptr)));
 }
 
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
@@ -336,7 +337,7 @@ void MainWndo::clearPlot()
 
 bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
-    const CornerNotes notes{note, m_startNote};
+    const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
     m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
     DrawCornerNotes(*m_MainGraph, notes);
     return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
@@ -411,7 +412,7 @@ void MainWndo::PBReset_Action()
 
 void MainWndo::PMInitR_Change()
 {
-    Math::r0 = Val(m_PMInitR->currentText());
+    Math::r0 = Val(toUtf8(m_PMInitR->currentText()));
     OrbitPlot::setHalfRange(*m_MainGraph, m_PMInitR->currentData().toDouble());
     // A return from an earlier zoom would go back to the old radius's range.
     m_MainGraph->CantReturn();
@@ -421,21 +422,21 @@ void MainWndo::PMInitR_Change()
 void MainWndo::PMTDiv_Change()
 {
     // Row texts are whole numbers well inside the Integer range.
-    Math::tdiv = static_cast<Integer>(Val(m_PMTDiv->currentText()));
+    Math::tdiv = static_cast<Integer>(Val(toUtf8(m_PMTDiv->currentText())));
     restart(tauFormat);
 }
 
 void MainWndo::SLOmVal_ValueChanged()
 {
     Math::OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
-    m_STOmVal->setText(Str(Math::OmFrac));
+    m_STOmVal->setText(toQt(Str(Math::OmFrac)));
     Math::RSFlag = true;
 }
 
 void MainWndo::SLAVal_ValueChanged()
 {
     Math::a = ControlScales::spinAt(m_SLAVal->value());
-    m_STAVal->setText(Str(Math::a));
+    m_STAVal->setText(toQt(Str(Math::a)));
     Math::RSFlag = true;
 }
 
@@ -529,7 +530,7 @@ void MainWndo::TMCont_Action()
 bool MainWndo::Event_KeyDown(const QString& key)
 {
     const bool nudging = isArrow(key) && m_MainGraph->HasSelectedTitle();
-    m_MainGraph->HandleNudge(key);
+    m_MainGraph->HandleNudge(toUtf8(key));
     return nudging;
 }
 

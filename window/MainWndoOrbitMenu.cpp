@@ -4,7 +4,8 @@
 // orbit then restarts once, as after a change of the radius pop-up.
 #include "window/MainWndo.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "gui/QtTypes.h"
 #include "gui/Services.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
@@ -29,12 +30,12 @@ void selectValue(QComboBox& menu, double value, const QString& text, const QVari
 {
     const QSignalBlocker quiet(&menu);
     for (int row = 0; row < menu.count(); ++row)
-        if (menu.itemData(row, addedRowRole).toBool() && Val(menu.itemText(row)) != value)
+        if (menu.itemData(row, addedRowRole).toBool() && Val(toUtf8(menu.itemText(row))) != value)
             menu.removeItem(row--);
     int row = 0;
-    while (row < menu.count() && Val(menu.itemText(row)) < value)
+    while (row < menu.count() && Val(toUtf8(menu.itemText(row))) < value)
         ++row;
-    if (row == menu.count() || Val(menu.itemText(row)) != value) {
+    if (row == menu.count() || Val(toUtf8(menu.itemText(row))) != value) {
         menu.insertItem(row, text, data);
         menu.setItemData(row, true, addedRowRole);
     }
@@ -58,14 +59,16 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 {
     const double spin = start.newton ? 0 : start.spin;
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
-    selectValue(*m_PMInitR, start.r0, Str(start.r0), halfRange);
+    selectValue(*m_PMInitR, start.r0, toQt(Str(start.r0)), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
     setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
-    m_STOmVal->setText(Str(start.omFrac));
+    m_STOmVal->setText(toQt(Str(start.omFrac)));
     setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
     // Newton's spin reads as the relativity box leaves it; no spin as the window opens, also
     // after a Newtonian twin ran first for comparison.
-    m_STAVal->setText(start.newton ? QStringLiteral("0") : spin == 0 ? ControlScales::noSpinText : Str(spin));
+    m_STAVal->setText(start.newton ? QStringLiteral("0")
+                      : spin == 0  ? ControlScales::noSpinText
+                                   : toQt(Str(spin)));
     {
         const QSignalBlocker quiet(m_CBGR);
         m_CBGR->setChecked(!start.newton);
@@ -101,9 +104,9 @@ bool MainWndo::nudge(int direction)
         services().MsgBox(
             outcome.refusal == Nudging::Refusal::NoCircularOrbit
                 ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                      .arg(Str(Math::rn))
+                      .arg(toQt(Str(Math::rn)))
                 : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                      .arg(Str(Math::rn)));
+                      .arg(toQt(Str(Math::rn))));
         return false;
     }
     m_record.nudged(fraction, outcome.orbit);

@@ -47,11 +47,11 @@ void drawSample(Graphics& g)
     g.FillOval(100, 100, 5, 5);
     g.DrawLine(0, 0, 927, 767);
     g.FillPolygon({200, 200, 210, 215, 220, 200});
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 12;
-    g.DrawString(QStringLiteral("Quillon"), 400, 50);
-    g.TextFont = QStringLiteral("Symbol");
-    g.DrawString(QStringLiteral("abw"), 400, 70);
+    g.DrawString("Quillon", 400, 50);
+    g.TextFont = "Symbol";
+    g.DrawString("abw", 400, 70);
 }
 } // namespace
 
@@ -118,7 +118,7 @@ void TestDesktopServices::printerContextWritesAPdf()
         const std::unique_ptr<PrinterGraphics> printer = PrinterGraphics::toPdf(path, 928, 768);
         QVERIFY(printer->isActive());
         drawSample(*printer);
-        QCOMPARE(printer->StringWidth(QStringLiteral("pw")) > 0, true);
+        QCOMPARE(printer->StringWidth("pw") > 0, true);
     } // the page is finished here
     QVERIFY(isPdf(path));
 }

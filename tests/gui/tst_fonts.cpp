@@ -17,9 +17,9 @@ QImage textPicture(const QString& font, const QString& text, double size = 40)
 {
     Picture picture(120, 60);
     Graphics& g = *picture.graphics();
-    g.TextFont = font;
+    g.TextFont = font.toStdString();
     g.TextSize = size;
-    g.DrawString(text, 10, 45);
+    g.DrawString(text.toStdString(), 10, 45);
     return picture.image().copy();
 }
 
@@ -142,10 +142,10 @@ void TestFonts::symbolRunMeasuresAsItsGreekText()
     Picture picture(10, 10);
     Graphics& g = *picture.graphics();
     g.TextSize = 20;
-    g.TextFont = ResolveFont(QStringLiteral("Symbol"), 20, false, false).family();
-    const double greekWidth = g.StringWidth(QStringLiteral("πω"));
-    g.TextFont = QStringLiteral("Symbol");
-    QCOMPARE(g.StringWidth(QStringLiteral("pw")), greekWidth);
+    g.TextFont = ResolveFont("Symbol", 20, false, false).family().toStdString();
+    const double greekWidth = g.StringWidth("πω");
+    g.TextFont = "Symbol";
+    QCOMPARE(g.StringWidth("pw"), greekWidth);
 }
 
 void TestFonts::textSizeCountsPixels()
@@ -154,9 +154,9 @@ void TestFonts::textSizeCountsPixels()
     // 96-dpi screen).
     Picture picture(120, 140);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 100;
-    g.DrawString(QStringLiteral("H"), 10, 120);
+    g.DrawString("H", 10, 120);
     int inkRows = 0;
     for (int y = 0; y < picture.image().height(); ++y) {
         bool ink = false;
@@ -177,9 +177,9 @@ void TestFonts::textIsAntialiasedAndShapesAreNot()
 {
     Picture picture(120, 60);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 30;
-    g.DrawString(QStringLiteral("Os"), 5, 40);
+    g.DrawString("Os", 5, 40);
     QVERIFY(greyPixels(picture.image()) > 0);
 
     Picture shapes(120, 60);
@@ -198,16 +198,16 @@ void TestFonts::savesAPictureOfTheFaces()
     Graphics& g = *picture.graphics();
     int baseline = 24;
     for (const char* family : {"Helvetica", "Times", "System", "Symbol"}) {
-        g.TextFont = QString::fromLatin1(family);
+        g.TextFont = family;
         g.TextSize = 20;
         g.Bold = false;
         g.Italic = false;
-        g.DrawString(QStringLiteral("%1 abc xyz").arg(QString::fromLatin1(family)), 6, baseline);
+        g.DrawString(std::string(family) + " abc xyz", 6, baseline);
         g.Bold = true;
-        g.DrawString(QStringLiteral("Bold"), 250, baseline);
+        g.DrawString("Bold", 250, baseline);
         g.Bold = false;
         g.Italic = true;
-        g.DrawString(QStringLiteral("Italic"), 300, baseline);
+        g.DrawString("Italic", 300, baseline);
         baseline += 34;
     }
     SaveForReview(picture.image(), QStringLiteral("fonts-faces"), 2);

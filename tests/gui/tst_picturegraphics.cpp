@@ -536,7 +536,7 @@ void TestPictureGraphics::farCoordinatesOfEveryCallAreSafe()
             g.DrawPolygon({a, b, b, a, a, a});
             g.FillPolygon({a, b, b, a, b, b});
             g.DrawPicture(source, a, b, 3, 3, 0, 0, b, a);
-            g.DrawString(QStringLiteral("x"), a, b);
+            g.DrawString("x", a, b);
         }
     }
     QVERIFY(picture.isValid());

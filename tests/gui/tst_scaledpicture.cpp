@@ -353,9 +353,9 @@ void TestScaledPicture::textIsDrawnAtTheDeviceResolution()
 {
     Picture sharp(80, 20, 2);
     Graphics& g = *sharp.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 12;
-    g.DrawString(QStringLiteral("r = 6.0"), 2, 15);
+    g.DrawString("r = 6.0", 2, 15);
     const QImage image = sharp.image();
     QVERIFY(inkBox(image).width() > 40);
     int mixedBlocks = 0;
@@ -371,7 +371,7 @@ void TestScaledPicture::textIsDrawnAtTheDeviceResolution()
     Graphics& p = *plain.graphics();
     p.TextFont = g.TextFont;
     p.TextSize = g.TextSize;
-    QCOMPARE(g.StringWidth(QStringLiteral("r = 6.0")), p.StringWidth(QStringLiteral("r = 6.0")));
+    QCOMPARE(g.StringWidth("r = 6.0"), p.StringWidth("r = 6.0"));
 }
 
 void TestScaledPicture::regionPutBackRestoresThePixels_data()
@@ -416,9 +416,9 @@ void TestScaledPicture::copyBetweenPicturesKeepsEveryDevicePixel()
     Graphics& g = *source.graphics();
     g.FillOval(3, 3, 5, 5);
     g.DrawLine(0, 19, 29, 0);
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 10;
-    g.DrawString(QStringLiteral("x"), 12, 12);
+    g.DrawString("x", 12, 12);
     Picture copy(30, 20, 2);
     copy.graphics()->DrawPicture(source, 0, 0, 30, 20, 0, 0, 30, 20);
     QCOMPARE(copy.image(), source.image());

@@ -93,8 +93,8 @@ inline void configureOrbitPlot(Graph& g)
         axis->SetMinTPix(5);
         axis->SetRange(-16, 16);
     }
-    g.XB->SetLabel(QStringLiteral("units of GM"));
-    g.YL->SetLabel(QStringLiteral("units|of|GM)"));
+    g.XB->SetLabel("units of GM");
+    g.YL->SetLabel("units|of|GM)");
     g.SetSquare(true);
 }
 

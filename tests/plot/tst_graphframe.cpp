@@ -126,7 +126,7 @@ void TestGraphFrame::openingWithoutScrollBars()
     QCOMPARE(frameOf(*g), (Frame{0, 0, 0, 0}));
     QCOMPARE(g->CWhite, RGB(255, 255, 255));
     QCOMPARE(g->CBlack, RGB(0, 0, 0));
-    QCOMPARE(g->GT->TextFont, QStringLiteral("Helvetica"));
+    QCOMPARE(QString::fromStdString(g->GT->TextFont), QStringLiteral("Helvetica"));
     QCOMPARE(g->GT->TextSize, 10.0);
     QCOMPARE(g->XC, g->XB.get());
     QCOMPARE(g->YC, g->YL.get());
@@ -256,11 +256,11 @@ void TestGraphFrame::margins()
     host->onOpen = [&](Graph& g) {
         g.GT = gt.get();
         plainRanges(g);
-        g.Title->SetText(title);
+        g.Title->SetText(title.toStdString());
         g.XT->SetActive(topActive);
-        g.XB->SetLabel(bottomLabel);
+        g.XB->SetLabel(bottomLabel.toStdString());
         g.XB->SetNoTix(bottomNoTix);
-        g.YL->SetLabel(leftLabel);
+        g.YL->SetLabel(leftLabel.toStdString());
         g.YL->SetNoTix(leftNoTix);
         g.YR->SetActive(rightActive);
         g.DefineGraph();

@@ -426,7 +426,7 @@ void TestGraphInteraction::nudging()
     const Integer ylLeft = graph->YL->Label->cleft;
 
     (*services)->alt = alt;
-    graph->HandleNudge(key);
+    graph->HandleNudge(key.toStdString());
     QCOMPARE(QPoint(int(graph->XB->Label->ngx), int(graph->XB->Label->ngy)), moved);
     QCOMPARE(QPoint(int(graph->Title->ngx), int(graph->Title->ngy)), moved);
     QCOMPARE(graph->YL->Label->ngx, 0); // not selected
@@ -756,10 +756,10 @@ void TestGraphInteraction::nudgedTitleLeavesNoHoles()
     QVERIFY(graph->XB->Label->Selected);
     (*services)->alt = true;
     for (int up = 0; up < 3; ++up)
-        graph->HandleNudge(QString(QChar(30)));
+        graph->HandleNudge(std::string(1, ArrowKey::Up));
     (*services)->alt = false;
     for (int right = 0; right < 3; ++right)
-        graph->HandleNudge(QString(QChar(29)));
+        graph->HandleNudge(std::string(1, ArrowKey::Right));
 
     // Selected, the title differs by its frame alone.
     const SString& label = *graph->XB->Label;

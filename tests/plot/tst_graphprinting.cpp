@@ -82,7 +82,7 @@ void TestGraphPrinting::printsThePlotToAPdfFile()
     Graphics* screen = graph->GT;
     const QImage before = graph->GPict->image().copy();
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QCOMPARE(host->events, QStringList{"DrawContent(printing)"});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
@@ -106,7 +106,7 @@ void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
     };
     graph->SetColor(RGB(255, 0, 0)); // the screen's colour stays the screen's
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QVERIFY(!printed.empty());
     QCOMPARE(printed.front().op, QStringLiteral("FillRect"));
     QCOMPARE(printed.front().color, graph->CWhite);
@@ -119,7 +119,7 @@ void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
         if (c.op == "FillOval") {
             ++dots;
             QCOMPARE(c.color, graph->CBlack);
-            QCOMPARE(c.textState.font, QStringLiteral("Helvetica"));
+            QCOMPARE(QString::fromStdString(c.textState.font), QStringLiteral("Helvetica"));
         }
     QCOMPARE(dots, 200);
     QCOMPARE(graph->GT->ForeColor, RGB(255, 0, 0));
@@ -143,7 +143,7 @@ void TestGraphPrinting::setupIsHandedToTheDialog()
         askedHeight = height;
         return std::unique_ptr<Graphics>();
     };
-    graph->PrintGraph(setup);
+    graph->PrintGraph(setup.toStdString());
     QCOMPARE(asked, setup);
     QCOMPARE(askedWidth, graph->FWidth);
     QCOMPARE(askedHeight, graph->FHeight);
@@ -156,7 +156,7 @@ void TestGraphPrinting::cancelledDialogChangesNothing()
     const QImage before = graph->GPict->image().copy();
     const Integer left = graph->GLeft();
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
     QCOMPARE(graph->GPict->image(), before);

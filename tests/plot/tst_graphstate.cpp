@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(GraphCall)
 
 namespace {
 // The state GT has before each call: every field differs from what the calls below set.
-const TextState before{QStringLiteral("Times"), 14, true, false};
+const TextState before{"Times", 14, true, false};
 } // namespace
 
 class TestGraphState : public QObject {
@@ -35,10 +35,10 @@ void TestGraphState::setFontInfo_data()
     QTest::addColumn<bool>("italic");
 
     const auto two = [](const char* font, Integer size) {
-        return GraphCall([=](Graph& g) { g.SetFontInfo(QString::fromLatin1(font), size); });
+        return GraphCall([=](Graph& g) { g.SetFontInfo(font, size); });
     };
     const auto four = [](const char* font, Integer size, bool bold, bool italic) {
-        return GraphCall([=](Graph& g) { g.SetFontInfo(QString::fromLatin1(font), size, bold, italic); });
+        return GraphCall([=](Graph& g) { g.SetFontInfo(font, size, bold, italic); });
     };
     QTest::newRow("empty font and size 9 change only the size")
         << two("", 9) << "Times" << 9.0 << true << false;
@@ -67,7 +67,7 @@ void TestGraphState::setFontInfo()
     graph.GT = picture.graphics();
     before.applyTo(*graph.GT);
     call(graph);
-    QCOMPARE(graph.GT->TextFont, font);
+    QCOMPARE(QString::fromStdString(graph.GT->TextFont), font);
     QCOMPARE(graph.GT->TextSize, size);
     QCOMPARE(graph.GT->Bold, bold);
     QCOMPARE(graph.GT->Italic, italic);
@@ -97,8 +97,8 @@ void TestGraphState::settersDrawNothing()
     Graph graph;
     graph.GT = &recording;
     graph.SetColor(RGB(1, 2, 3));
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 12, true, true);
-    graph.SetFontInfo(QStringLiteral("Times"), 9);
+    graph.SetFontInfo("Helvetica", 12, true, true);
+    graph.SetFontInfo("Times", 9);
     QVERIFY2(recording.calls.empty(), qPrintable(recording.log().join(QLatin1Char(' '))));
     QCOMPARE(recording.ForeColor, RGB(1, 2, 3));
 }

@@ -35,14 +35,14 @@ struct Canvas {
         graph.GT = picture.graphics();
         graph.CBlack = RGB(0, 0, 0);
         graph.CWhite = RGB(255, 255, 255);
-        graph.GT->TextFont = QStringLiteral("Helvetica");
+        graph.GT->TextFont = "Helvetica";
         graph.GT->TextSize = 40;
         label.InitOK(&graph);
     }
 
     const QImage& drawn(const QString& text, Integer x, Integer y)
     {
-        label.SetText(text);
+        label.SetText(text.toStdString());
         label.Draw(x, y);
         return picture.image();
     }
@@ -84,8 +84,8 @@ void TestSStringRender::greekRunShowsGreekLetters()
     Canvas greek(120, 80), latin(120, 80), alpha(120, 80);
     greek.drawn(QStringLiteral("$a$"), 20, 60);
     latin.drawn(QStringLiteral("a"), 20, 60);
-    alpha.graph.GT->TextFont = QStringLiteral("Symbol");
-    alpha.graph.GT->DrawString(QStringLiteral("α"), 20, 60);
+    alpha.graph.GT->TextFont = "Symbol";
+    alpha.graph.GT->DrawString("α", 20, 60);
 
     QVERIFY(!inkIn(greek.picture.image(), greek.picture.image().rect()).isEmpty());
     QVERIFY(greek.picture.image() != latin.picture.image());
@@ -108,9 +108,9 @@ void TestSStringRender::superscriptRaisedAndSmaller()
     QVERIFY(superInk.height() < baseInk.height() * 0.8);
 
     Graphics& gt = *reference.graph.GT;
-    gt.DrawString(QStringLiteral("x"), 20, 100);
+    gt.DrawString("x", 20, 100);
     gt.TextSize = 29;
-    gt.DrawString(QStringLiteral("x"), pen, 88);
+    gt.DrawString("x", pen, 88);
     QVERIFY(raisedImage == reference.picture.image());
 }
 
@@ -159,9 +159,9 @@ void TestSStringRender::labelsPicture()
         gt.ForeColor = RGB(0, 0, 0);
         SString label;
         QVERIFY(label.InitOK(&graph));
-        label.SetFontInfo(s.font, s.size, false, false);
+        label.SetFontInfo(s.font.toStdString(), s.size, false, false);
         label.SetColor(s.selected ? RGB(0, 0, 160) : RGB(0, 0, 0));
-        label.SetText(s.text);
+        label.SetText(s.text.toStdString());
         label.SetSelect(s.selected);
         label.Draw(s.x, s.y, s.h, s.v);
         QVERIFY(label.cright > label.cleft);

@@ -3,7 +3,7 @@
 #include "ControlNames.h"
 #include "WindowTest.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 #include "plot/Axis.h"
 #include "plot/SString.h"
 
@@ -111,7 +111,7 @@ void TestControls::stepButtons()
 
     QCOMPARE(w().thePoints.size(), before + steps);
     QVERIFY(std::abs(Math::tau - steps * Math::dtau) <= 1e-12 * steps * Math::dtau);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(Math::tau, "#0.000")));
     QCOMPARE(rec().beeps, 0);
     // On the circle r = 15 every step stays on it.
     QVERIFY(std::abs(std::hypot(w().thePoints.back().x(), w().thePoints.back().y()) - 15) < 1e-6);
@@ -136,7 +136,7 @@ void TestControls::oneOrbitOnACircleTwice()
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 100);
     QVERIFY(std::abs(Math::phi - turn) < 1e-9);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(Math::tau, "#0.000")));
 
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 200);
@@ -151,7 +151,7 @@ void TestControls::oneOrbitFallsToTheCentre()
     QCOMPARE(rec().beeps, 1);
     QVERIFY(Math::bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(19 * Math::dtau, "#0.000")));
 }
 
 void TestControls::steppingAFailedOrbitOnlyBeeps_data()
@@ -390,7 +390,7 @@ void TestControls::stepSize()
     setAngularSpeed(200);
     click(w().PBOrbit());
     QVERIFY(std::abs(Math::phi - windowTwoPi) < 1e-6);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(Math::tau, "#0.000")));
 }
 
 void TestControls::goContinuouslyOnAFailedOrbitOnlyBeeps()
@@ -432,7 +432,7 @@ void TestControls::continuousRunLocksAndFrees()
     for (int tick = 0; tick < 3; ++tick)
         w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), points + 3);
-    QCOMPARE(w().STTVal()->text(), Format(3 * Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(3 * Math::dtau, "#0.000")));
 
     click(w().PBGo());
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
@@ -486,7 +486,7 @@ void TestControls::resetDuringARun()
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Stop"));
     w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), std::size_t(1));
-    QCOMPARE(w().STTVal()->text(), Format(Math::dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(Math::dtau, "#0.000")));
     click(w().PBGo());
     QVERIFY(!w().TMCont()->isActive());
 }
@@ -547,7 +547,7 @@ void TestControls::elapsedTimeShownInFull()
     const QLabel& label = *w().STTVal();
     QCOMPARE(label.text(), shown);
     QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width());
-    QVERIFY(qAbs(Val(label.text()) - tau) <= 5e-4 * tau + 5e-4);
+    QVERIFY(qAbs(Val(label.text().toStdString()) - tau) <= 5e-4 * tau + 5e-4);
     const QRect unit = w().STLabel(12)->geometry();
     QVERIFY(!label.geometry().intersects(unit));
     QVERIFY(w().GBProper()->rect().contains(unit));

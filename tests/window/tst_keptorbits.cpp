@@ -255,7 +255,7 @@ void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
     const auto layout = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()), std::nullopt);
     QVERIFY(layout);
     QCOMPARE(layout->entries.size(), std::size_t(2));
-    QVERIFY(layout->entries.front().front().startsWith("now: Newton, r 15"));
+    QVERIFY(layout->entries.front().front().starts_with("now: Newton, r 15"));
     const int swatchMiddle = 4 + layout->line / 2;
     QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle)), black);
     QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle + layout->line)), rgb(KeptOrbits::Palette[0]));
@@ -291,7 +291,7 @@ void TestKeptOrbits::printedToo()
     rec().printerDialog = [&](const QString&, Integer, Integer) {
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
-    graph().PrintGraph(QString());
+    graph().PrintGraph({});
     int colouredDots = 0;
     int rims = 0;
     bool legend = false;

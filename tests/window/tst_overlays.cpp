@@ -418,7 +418,7 @@ void TestOverlays::printedPageHasOverlays()
     rec().printerDialog = [&page](const QString&, Integer, Integer) {
         return std::make_unique<KeptPage>(page);
     };
-    graph().PrintGraph(QString());
+    graph().PrintGraph({});
     QVERIFY(!page.empty());
     const auto has = [&page](const QString& op, Color c) {
         return std::any_of(page.begin(), page.end(), [&](const RecordingGraphics::Call& call) {

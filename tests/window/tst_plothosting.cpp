@@ -5,7 +5,7 @@
 #include "plot/Axis.h"
 #include "plot/SString.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -98,11 +98,11 @@ private:
 
 void TestPlotHosting::openingConfiguresThePlot()
 {
-    QCOMPARE(graph().Title->text, QString());
+    QVERIFY(graph().Title->text.empty());
     const std::pair<Axis*, QString> axes[] = {{graph().XB.get(), QStringLiteral("units of GM")},
                                               {graph().YL.get(), QStringLiteral("units|of|GM)")}};
     for (const auto& [axis, label] : axes) {
-        QCOMPARE(axis->Label->text, label);
+        QCOMPARE(QString::fromStdString(axis->Label->text), label);
         QVERIFY(axis->ShoGrid);
         QVERIFY(axis->ShoLAZ);
         QCOMPARE(axis->MinTPix, Integer(5));
@@ -235,8 +235,9 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
         w().PMInitR()->setCurrentIndex(radiusRow);
         w().PBOrbit()->click(); // steps until the orbit fails, or only beeps on a failed start
         QVERIFY(Math::bad);
-        const QString expected =
-            note.contains(QLatin1String("%1")) ? note.arg(Format(Math::tau, QStringLiteral("#0.000"))) : note;
+        const QString expected = note.contains(QLatin1String("%1"))
+                                     ? note.arg(QString::fromStdString(Format(Math::tau, "#0.000")))
+                                     : note;
         const QList<RecordingGraphics::Call> drawn = notes(plot);
         QVERIFY(!drawn.isEmpty());
         QCOMPARE(drawn.last().text, expected);

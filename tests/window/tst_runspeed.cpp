@@ -2,7 +2,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -111,7 +111,7 @@ void TestRunSpeed::aTickMakesItsSteps()
     QVERIFY(QTest::qWaitFor([&] { return !w().thePoints.empty(); }, 2000));
     QCOMPARE(w().thePoints.size(), std::size_t(steps));
     QCOMPARE(Math::tau, steps * Math::dtau);
-    QCOMPARE(w().STTVal()->text(), Format(Math::tau, QStringLiteral("#0.000")));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(Math::tau, "#0.000")));
     QCOMPARE(rec().beeps, 0);
 }
 
@@ -140,7 +140,7 @@ void TestRunSpeed::aFailureEndsTheRunOneTickLater()
     QCOMPARE(rec().beeps, 1);
     QVERIFY(Math::bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * Math::dtau, QStringLiteral("#0.000")));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(19 * Math::dtau, "#0.000")));
     QVERIFY(w().TMCont()->isActive());
 
     w().TMCont_Action();
