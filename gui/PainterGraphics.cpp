@@ -1,8 +1,9 @@
 #include "gui/PainterGraphics.h"
 
+#include "graphics/Picture.h"
 #include "graphics/PixelCoverage.h"
 #include "gui/Fonts.h"
-#include "gui/Picture.h"
+#include "gui/PixelPainting.h"
 #include "gui/QtTypes.h"
 
 #include <QFontMetricsF>
@@ -144,13 +145,13 @@ void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy
         const QRectF onDevice(QPointF(edge(target.left()), edge(target.top())),
                               QPointF(edge(target.right() + 1), edge(target.bottom() + 1)));
         const QRectF from(QPointF(edge(source.left()), edge(source.top())), onDevice.size());
-        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), picture.image(),
+        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), ImageOf(picture),
                             from);
         return;
     }
     // Scaled: the painter maps the target to its device, the source is counted in the picture's
     // device pixels.
-    m_painter.drawImage(QRectF(target), picture.image(),
+    m_painter.drawImage(QRectF(target), ImageOf(picture),
                         QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
 }
 

@@ -1,7 +1,7 @@
 #include "orbitplot/LightPlot.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/Graphics.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OverlayStyle.h"

@@ -1,9 +1,9 @@
 #include "orbitplot/OrbitOverlays.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
+#include "graphics/Picture.h"
 #include "graphics/VectorGraphics.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OverlayLabels.h"

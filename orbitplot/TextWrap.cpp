@@ -1,6 +1,6 @@
 #include "orbitplot/TextWrap.h"
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <string_view>
 

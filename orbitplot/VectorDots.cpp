@@ -1,7 +1,7 @@
 #include "orbitplot/VectorDots.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/VectorGraphics.h"
-#include "gui/Graphics.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 

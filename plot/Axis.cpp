@@ -1,7 +1,7 @@
 #include "plot/Axis.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/Graphics.h"
 #include "gui/Services.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"

@@ -1,5 +1,6 @@
 #include "plot/Graph.h"
 
+#include "gui/PixelPainting.h"
 #include "gui/Services.h"
 #include "gui/WidgetPainting.h"
 #include "plot/Axis.h"
@@ -95,7 +96,7 @@ bool Graph::createPicture()
 {
     MaxHeight = pictureHeight;
     MaxWidth = pictureWidth;
-    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale);
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale, PaintPixels);
     if (!GPict->isValid()) {
         services().MsgBox("Graph.Open: GPict Initialization Error");
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "graphics/Types.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
 #include "plot/GraphHost.h"
 
 #include <QWidget>

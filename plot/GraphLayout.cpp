@@ -1,8 +1,9 @@
 // Frame layout, titles, square aspect, resizing and the redraw cycle.
 #include "plot/Graph.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/Graphics.h"
+#include "gui/PixelPainting.h"
 #include "gui/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
@@ -373,7 +374,7 @@ void Graph::fitPictureToFrameArea()
     const double ratio = devicePixelRatioF() * m_plotScale;
     if (wanted == GPict->Width() && wantedHeight == GPict->Height() && ratio == GPict->ratio())
         return;
-    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio);
+    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio, PaintPixels);
     if (!fitted->isValid())
         return; // beyond what can be allocated: keep drawing into the picture there is
     Graphics& g = *fitted->graphics();

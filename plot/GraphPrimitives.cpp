@@ -4,9 +4,9 @@
 // line out to 1e308 is cut at the frame edge, and a point there is not drawn.
 #include "plot/Graph.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/VectorGraphics.h"
-#include "gui/Graphics.h"
 #include "plot/Axis.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "plot/MarkupScan.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/Utf8.h"
-#include "gui/Graphics.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "window/KeptOrbits.h"
 
+#include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/Graphics.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/TextWrap.h"

@@ -1,6 +1,6 @@
 #include "window/PotentialPlot.h"
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"

@@ -1,7 +1,7 @@
 // The real desktop services and the printer context, driven headless: dialogs are answered by a
 // timer that finds the modal dialog the service opened.
+#include "graphics/Graphics.h"
 #include "gui/DesktopServices.h"
-#include "gui/Graphics.h"
 #include "gui/PrinterGraphics.h"
 
 #include <QApplication>

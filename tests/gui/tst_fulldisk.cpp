@@ -4,7 +4,7 @@
 #include "FileSizeLimit.h"
 #include "RecordingServices.h"
 #include "ResultCheck.h"
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
 

@@ -2,7 +2,8 @@
 // on the recording context, and one picture of all four edges to look at.
 
 #include "AxisTestFrame.h"
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
+#include "gui/PixelPainting.h"
 #include "plot/AxisScale.h"
 #include "plot/SString.h"
 
@@ -387,7 +388,7 @@ void TestAxisDraw::closedAxisDrawsWithoutPowerLabel()
 
 void TestAxisDraw::pictureOfTheFourEdges()
 {
-    Picture picture(600, 600);
+    Picture picture(600, 600, 1, PaintPixels);
     QVERIFY(picture.isValid());
     Graphics& gt = *picture.graphics();
     m_frame->graph.GT = &gt;
@@ -408,9 +409,9 @@ void TestAxisDraw::pictureOfTheFourEdges()
         a->Draw();
 
     const QString dir = qEnvironmentVariable("QUILLON_TEST_OUTPUT", QDir::tempPath());
-    QVERIFY(picture.image().save(QDir(dir).filePath(QStringLiteral("axis_edges.png"))));
+    QVERIFY(ImageOf(picture).save(QDir(dir).filePath(QStringLiteral("axis_edges.png"))));
 
-    const QImage& image = picture.image();
+    const QImage& image = ImageOf(picture);
     const auto at = [&](int x, int y) { return image.pixelColor(x, y).rgb() & 0xffffff; };
     QCOMPARE(at(300, 150), 0x000000u); // vertical line at zero of the bottom axis
     QCOMPARE(at(150, 300), 0x000000u); // horizontal line at zero of the left axis

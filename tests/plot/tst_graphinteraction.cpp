@@ -3,8 +3,9 @@
 // zooming and its undo, scrolling.
 #include "GraphTestHost.h"
 #include "RecordingServices.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -599,14 +600,14 @@ void TestGraphInteraction::repeatedZooms()
         const Integer py = graph->YC->Coord(y);
         QVERIFY(!graph->RErr);
         const Ranges before = rangesOf(*graph);
-        const QImage picture = graph->GPict->image().copy();
+        const QImage picture = ImageOf(*graph->GPict).copy();
         const int contentBefore = int(host->eventsNamed("DrawContent").size());
 
         graph->DoZoomToSel(px - 10, py - 10, px + 10, py + 10);
         if (graph->UErr) {
             ++refused; // the plot stays exactly as it was
             QCOMPARE(rangesOf(*graph), before);
-            QCOMPARE(graph->GPict->image(), picture);
+            QCOMPARE(ImageOf(*graph->GPict), picture);
             QCOMPARE(host->eventsNamed("DrawContent").size(), contentBefore);
         } else {
             const Ranges now = rangesOf(*graph);
@@ -714,21 +715,21 @@ void TestGraphInteraction::deselectingLeavesNoFrame()
     host->onDrawContent = drawMarks;
     openShown();
     graph->GetContent();
-    const QImage unselected = graph->GPict->image().copy();
+    const QImage unselected = ImageOf(*graph->GPict).copy();
 
     click(centreOf(*graph->XB->Label));
     (*services)->shift = true;
     click(centreOf(*graph->Title));
     (*services)->shift = false;
     QVERIFY(graph->XB->Label->Selected && graph->Title->Selected);
-    QVERIFY(graph->GPict->image() != unselected);
+    QVERIFY(ImageOf(*graph->GPict) != unselected);
 
     const QPoint at = deselectBy == "plot"        ? centreOf(*graph)
                       : deselectBy == "elsewhere" ? QPoint(3, 3)
                                                   : centreOf(*graph->XB->Label);
     click(at);
     QVERIFY(!graph->XB->Label->Selected && !graph->Title->Selected);
-    QCOMPARE(differences(graph->GPict->image(), unselected), QList<QPoint>{});
+    QCOMPARE(differences(ImageOf(*graph->GPict), unselected), QList<QPoint>{});
 }
 
 // A title nudged over the frame, the ticks, the tick labels and the data leaves all of them whole
@@ -765,12 +766,12 @@ void TestGraphInteraction::nudgedTitleLeavesNoHoles()
     const SString& label = *graph->XB->Label;
     const QRect box(int(label.cleft), int(label.ctop), int(label.cright - label.cleft),
                     int(label.cbot - label.ctop));
-    for (const QPoint& p : differences(graph->GPict->image(), expected->GPict->image()))
+    for (const QPoint& p : differences(ImageOf(*graph->GPict), ImageOf(*expected->GPict)))
         QVERIFY2(box.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
 
     click(centreOf(*graph) + QPoint(0, 40));
     QVERIFY(!label.Selected);
-    QCOMPARE(differences(graph->GPict->image(), expected->GPict->image()), QList<QPoint>{});
+    QCOMPARE(differences(ImageOf(*graph->GPict), ImageOf(*expected->GPict)), QList<QPoint>{});
 }
 
 QTEST_MAIN(TestGraphInteraction)

@@ -3,8 +3,9 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "gui/PrinterGraphics.h"
 
 #include <QDir>
@@ -80,13 +81,13 @@ void TestGraphPrinting::printsThePlotToAPdfFile()
         return std::unique_ptr<Graphics>(PrinterGraphics::toPdf(path, width, height));
     };
     Graphics* screen = graph->GT;
-    const QImage before = graph->GPict->image().copy();
+    const QImage before = ImageOf(*graph->GPict).copy();
 
     graph->PrintGraph({});
     QCOMPARE(host->events, QStringList{"DrawContent(printing)"});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
-    QCOMPARE(graph->GPict->image(), before);
+    QCOMPARE(ImageOf(*graph->GPict), before);
 
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -153,13 +154,13 @@ void TestGraphPrinting::cancelledDialogChangesNothing()
 {
     (*services)->printerDialog = [](const QString&, Integer, Integer) { return std::unique_ptr<Graphics>(); };
     Graphics* screen = graph->GT;
-    const QImage before = graph->GPict->image().copy();
+    const QImage before = ImageOf(*graph->GPict).copy();
     const Integer left = graph->GLeft();
 
     graph->PrintGraph({});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
-    QCOMPARE(graph->GPict->image(), before);
+    QCOMPARE(ImageOf(*graph->GPict), before);
     QCOMPARE(graph->GLeft(), left);
     QVERIFY(host->events.isEmpty());
 }

@@ -1,8 +1,9 @@
 // Graph's SetColor and SetFontInfo: what they change on the drawing context GT, and that they
 // draw nothing themselves.
 #include "RecordingGraphics.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "plot/Graph.h"
 
 #include <QtTest>
@@ -62,7 +63,7 @@ void TestGraphState::setFontInfo()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Picture picture(20, 20);
+    Picture picture(20, 20, 1, PaintPixels);
     Graph graph;
     graph.GT = picture.graphics();
     before.applyTo(*graph.GT);
@@ -75,20 +76,20 @@ void TestGraphState::setFontInfo()
 
 void TestGraphState::setColorColoursWhatIsDrawnAfterwards()
 {
-    Picture picture(20, 20);
+    Picture picture(20, 20, 1, PaintPixels);
     Graph graph;
     graph.GT = picture.graphics();
     graph.SetColor(RGB(200, 30, 10));
     QCOMPARE(graph.GT->ForeColor, RGB(200, 30, 10));
     graph.GT->FillRect(2, 2, 3, 3);
     graph.GT->DrawLine(10, 0, 10, 19);
-    QCOMPARE(picture.image().pixel(3, 3), qRgb(200, 30, 10));
-    QCOMPARE(picture.image().pixel(10, 12), qRgb(200, 30, 10));
+    QCOMPARE(ImageOf(picture).pixel(3, 3), qRgb(200, 30, 10));
+    QCOMPARE(ImageOf(picture).pixel(10, 12), qRgb(200, 30, 10));
 
     graph.SetColor(graph.CBlack);
     graph.GT->FillOval(12, 12, 5, 5);
-    QCOMPARE(picture.image().pixel(14, 14), qRgb(0, 0, 0));
-    QCOMPARE(picture.image().pixel(3, 3), qRgb(200, 30, 10)); // what was drawn stays
+    QCOMPARE(ImageOf(picture).pixel(14, 14), qRgb(0, 0, 0));
+    QCOMPARE(ImageOf(picture).pixel(3, 3), qRgb(200, 30, 10)); // what was drawn stays
 }
 
 void TestGraphState::settersDrawNothing()

@@ -1,10 +1,11 @@
 // SString drawn with the installed fonts into a Picture: Greek runs, superscripts, a font that
 // does not exist, and a picture of a few labels for a reader to look at.
 #include "RecordingServices.h"
+#include "gui/PixelPainting.h"
 
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "gui/Fonts.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
 
@@ -30,7 +31,7 @@ QRect inkIn(const QImage& image, const QRect& area)
 
 // A white picture with a graph drawing into it and one label bound to that graph.
 struct Canvas {
-    Canvas(Integer width, Integer height) : picture(width, height)
+    Canvas(Integer width, Integer height) : picture(width, height, 1, PaintPixels)
     {
         graph.GT = picture.graphics();
         graph.CBlack = RGB(0, 0, 0);
@@ -40,11 +41,11 @@ struct Canvas {
         label.InitOK(&graph);
     }
 
-    const QImage& drawn(const QString& text, Integer x, Integer y)
+    QImage drawn(const QString& text, Integer x, Integer y)
     {
         label.SetText(text.toStdString());
         label.Draw(x, y);
-        return picture.image();
+        return ImageOf(picture);
     }
 
     Picture picture;
@@ -87,9 +88,9 @@ void TestSStringRender::greekRunShowsGreekLetters()
     alpha.graph.GT->TextFont = "Symbol";
     alpha.graph.GT->DrawString("α", 20, 60);
 
-    QVERIFY(!inkIn(greek.picture.image(), greek.picture.image().rect()).isEmpty());
-    QVERIFY(greek.picture.image() != latin.picture.image());
-    QVERIFY(greek.picture.image() == alpha.picture.image());
+    QVERIFY(!inkIn(ImageOf(greek.picture), ImageOf(greek.picture).rect()).isEmpty());
+    QVERIFY(ImageOf(greek.picture) != ImageOf(latin.picture));
+    QVERIFY(ImageOf(greek.picture) == ImageOf(alpha.picture));
 }
 
 // Base size 40: the superscript is an x of Round(0.72 x 40) = 29 px whose baseline lies
@@ -111,7 +112,7 @@ void TestSStringRender::superscriptRaisedAndSmaller()
     gt.DrawString("x", 20, 100);
     gt.TextSize = 29;
     gt.DrawString("x", pen, 88);
-    QVERIFY(raisedImage == reference.picture.image());
+    QVERIFY(raisedImage == ImageOf(reference.picture));
 }
 
 // A font change to a family nobody installed still shows the text, in a face that exists.
@@ -169,7 +170,7 @@ void TestSStringRender::labelsPicture()
 
     const QString path = QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT", QDir::tempPath()))
                              .filePath(QStringLiteral("sstring_labels.png"));
-    QVERIFY(canvas.picture.image().save(path));
+    QVERIFY(ImageOf(canvas.picture).save(path));
     qInfo("labels saved to %s", qPrintable(path));
 }
 

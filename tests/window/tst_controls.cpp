@@ -2,6 +2,7 @@
 // sliders moved and left, the check box toggled, timer ticks delivered, keys pressed.
 #include "ControlNames.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "graphics/NumberFormat.h"
 #include "plot/Axis.h"
@@ -377,7 +378,7 @@ void TestControls::impossibleCircularOrbit()
 
     // The plot was cleared and no dot was drawn where the start point would be (off its
     // centre, which lies on the line at zero).
-    const QImage& picture = w().MainGraph()->GPict->image();
+    const QImage& picture = ImageOf(*w().MainGraph()->GPict);
     const QPoint centre(int(w().MainGraph()->XB->Coord(1.5)), int(w().MainGraph()->YL->Coord(0)));
     QVERIFY(picture.pixelColor(centre + QPoint(1, 1)) != QColor(Qt::black));
     QVERIFY(picture.pixelColor(centre - QPoint(1, 1)) != QColor(Qt::black));

@@ -1,6 +1,7 @@
 // The window as the plot's host: how it configures the plot, redraws the trajectory, and answers
 // clicks, double clicks and drags made with the mouse on the plot.
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "plot/Axis.h"
 #include "plot/SString.h"
@@ -128,7 +129,7 @@ void TestPlotHosting::startPointIsDrawnOnTheDefinedPlot()
     // Had the window started its orbit before the plot was defined, the frame's wiping would
     // have taken the start point with it.
     // Dot pixels off the centre, which lies on the line at zero.
-    const QImage& picture = graph().GPict->image();
+    const QImage& picture = ImageOf(*graph().GPict);
     const QPoint offCentre(1, 1);
     QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(15, 0)) + offCentre), QColor(Qt::black));
     QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(-15, 0)) + offCentre), QColor(Qt::white));
@@ -287,9 +288,9 @@ void TestPlotHosting::changedNoteLeavesNoTrace()
     }
     w().PB1()->click();
     QVERIFY(Math::bad);
-    const QImage stepped = graph().GPict->image().copy();
+    const QImage stepped = ImageOf(*graph().GPict).copy();
     graph().ReDrawAll();
-    QCOMPARE(graph().GPict->image(), stepped);
+    QCOMPARE(ImageOf(*graph().GPict), stepped);
 }
 
 // Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.

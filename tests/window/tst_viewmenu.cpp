@@ -2,6 +2,7 @@
 // runs, and Orbit Data opening beside the window.
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "app/Menu.h"
 #include "plot/Axis.h"
@@ -219,7 +220,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
     const double ratio = plot.GPict->ratio();
     const QPoint centre(int((plot.XC->Coord(latest.x()) + 0.5) * ratio),
                         int((plot.YC->Coord(latest.y()) + 0.5) * ratio));
-    const QImage image = plot.GPict->image();
+    const QImage image = ImageOf(*plot.GPict);
     int across = 0;
     for (int x = centre.x() - 10; x <= centre.x() + 10; ++x)
         across += image.pixel(x, centre.y()) == qRgb(0, 0, 0);
