@@ -1,8 +1,10 @@
 #include "app/App.h"
 
 #include "app/Translations.h"
+#include "graphics/Services.h"
+#include "gui/DesktopServices.h"
 #include "gui/Fonts.h"
-#include "gui/Services.h"
+#include "gui/QtTypes.h"
 
 #include <QLocale>
 #include <exception>
@@ -24,6 +26,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Quillon"));
     setFont(systemFont());
     installTranslations(QLocale());
+    InstallServices(std::make_unique<DesktopServices>());
 }
 
 QFont App::systemFont() { return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false); }
@@ -33,11 +36,11 @@ bool App::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        services().MsgBox(tr("There is not enough memory for this command. Reset, or clear the "
-                             "kept orbits, and try again."));
+        services().MsgBox(toUtf8(tr("There is not enough memory for this command. Reset, or clear the "
+                                    "kept orbits, and try again.")));
     } catch (const std::exception& failure) {
-        services().MsgBox(
-            tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what())));
+        services().MsgBox(toUtf8(
+            tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what()))));
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "gui/GraphWidget.h"
 #include "gui/PixelPainting.h"
 #include "gui/PlotExport.h"
 #include "plot/Axis.h"

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 // The core's geometry and text as Qt's, at the edge where it meets QPainter and the widgets. The
 // core's text is UTF-8.
@@ -15,6 +17,22 @@
 inline QString toQt(const std::string& text) { return QString::fromStdString(text); }
 
 inline std::string toUtf8(const QString& text) { return text.toStdString(); }
+
+inline QStringList toQt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& t : texts)
+        list << toQt(t);
+    return list;
+}
+
+inline std::vector<std::string> toUtf8(const QStringList& texts)
+{
+    std::vector<std::string> list;
+    for (const QString& t : texts)
+        list.push_back(toUtf8(t));
+    return list;
+}
 
 inline QPointF toQt(PointF p) { return {p.x, p.y}; }
 

@@ -12,7 +12,6 @@
 #include "plot/Graph.h"
 #include "sim/SpecialRadii.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,13 +1,12 @@
 #include "plot/Graph.h"
 
-#include "gui/PixelPainting.h"
-#include "gui/Services.h"
-#include "gui/WidgetPainting.h"
+#include "graphics/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
 
-#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -21,7 +20,7 @@ std::unique_ptr<T> tryCreate()
 }
 } // namespace
 
-Graph::Graph(QWidget* parent, GraphHost* host) : QWidget(parent), m_host(host) {}
+Graph::Graph(GraphView* view, GraphHost* host) : m_view(view), m_host(host) {}
 
 Graph::~Graph() = default;
 
@@ -96,7 +95,7 @@ bool Graph::createPicture()
 {
     MaxHeight = pictureHeight;
     MaxWidth = pictureWidth;
-    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale, PaintPixels);
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, pictureRatio(), painter());
     if (!GPict->isValid()) {
         services().MsgBox("Graph.Open: GPict Initialization Error");
         return false;
@@ -181,20 +180,21 @@ void Graph::Event_Paint(Graphics& g)
     }
 }
 
-Color Graph::frameColor() const
+Color Graph::frameColor() const { return m_view ? m_view->FrameColor() : CBlack; }
+
+void Graph::requestPaint()
 {
-    const QColor c = palette().color(QPalette::Dark);
-    return RGB(c.red(), c.green(), c.blue());
+    if (m_view)
+        m_view->RequestPaint();
 }
 
-Integer Graph::areaWidth() const { return static_cast<Integer>(width() / m_plotScale); }
+Integer Graph::areaWidth() const { return static_cast<Integer>(viewWidth() / m_plotScale); }
 
-Integer Graph::areaHeight() const { return static_cast<Integer>(height() / m_plotScale); }
+Integer Graph::areaHeight() const { return static_cast<Integer>(viewHeight() / m_plotScale); }
 
-QPoint Graph::plotPosition(const QMouseEvent& event) const
-{
-    return (event.position() / m_plotScale).toPoint();
-}
+double Graph::pictureRatio() const { return (m_view ? m_view->DeviceRatio() : 1) * m_plotScale; }
+
+PixelPainter Graph::painter() const { return m_view ? m_view->Painter() : PixelPainter(); }
 
 void Graph::setPlotScale(double scale)
 {
@@ -205,47 +205,16 @@ void Graph::setPlotScale(double scale)
     if (!isOpen())
         return;
     HandleResize();
-    update();
+    requestPaint();
 }
 
 bool Graph::frameFitsAtScale(double scale) const
 {
     if (GWidth() <= 0 || GHeight() <= 0)
         return false;
-    const auto plotPixels = [scale](int logical) { return static_cast<Integer>(logical / scale); };
-    return plotPixels(width()) - (FWidth - GWidth()) >= minFrameSide
-           && plotPixels(height()) - (FHeight - GHeight()) >= minFrameSide;
-}
-
-void Graph::paintEvent(QPaintEvent*)
-{
-    // A box opened while painting would run its event loop inside the paint.
-    const MessageHold hold;
-    PaintWidget(*this, m_plotScale, [this](Graphics& g) { Event_Paint(g); });
-}
-
-// Only the left button selects and clicks; the others belong to the desktop (context menus).
-void Graph::mousePressEvent(QMouseEvent* event)
-{
-    if (!isOpen() || event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    const QPoint p = plotPosition(*event);
-    if (Event_MouseDown(p.x(), p.y()))
-        event->accept();
-}
-
-void Graph::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!isOpen() || !MDFlag)
-        return QWidget::mouseMoveEvent(event);
-    const QPoint p = plotPosition(*event);
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void Graph::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!isOpen() || !MDFlag || event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    const QPoint p = plotPosition(*event);
-    Event_MouseUp(p.x(), p.y());
+    const auto plotPixels = [scale](Integer logical) {
+        return static_cast<Integer>(double(logical) / scale);
+    };
+    return plotPixels(viewWidth()) - (FWidth - GWidth()) >= minFrameSide
+           && plotPixels(viewHeight()) - (FHeight - GHeight()) >= minFrameSide;
 }

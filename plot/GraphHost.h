@@ -3,7 +3,7 @@
 #include "graphics/Types.h"
 
 class Graph;
-class QScrollBar;
+class ScrollBar;
 
 // The codes that cross this interface as plain numbers; the numbers themselves are part of it.
 
@@ -52,6 +52,6 @@ public:
     // The frame was laid out again and the picture wiped: draw the data again.
     virtual void DrawContent(Graph&) {}
     // Scroll bars that pan the picture, or none (asked once while opening).
-    virtual QScrollBar* ScBarHQuery(Graph&) { return nullptr; }
-    virtual QScrollBar* ScBarVQuery(Graph&) { return nullptr; }
+    virtual ScrollBar* ScBarHQuery(Graph&) { return nullptr; }
+    virtual ScrollBar* ScBarVQuery(Graph&) { return nullptr; }
 };

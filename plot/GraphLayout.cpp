@@ -3,8 +3,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/PixelPainting.h"
-#include "gui/Services.h"
+#include "graphics/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
@@ -200,7 +199,7 @@ void Graph::GetContent()
 void Graph::UpdateScreen()
 {
     if (!Printing)
-        update();
+        requestPaint();
 }
 
 void Graph::ReDrawLabels()
@@ -371,10 +370,10 @@ void Graph::fitPictureToFrameArea()
     };
     const Integer wanted = std::max(FWidth, smallest(pictureWidth));
     const Integer wantedHeight = std::max(FHeight, smallest(pictureHeight));
-    const double ratio = devicePixelRatioF() * m_plotScale;
+    const double ratio = pictureRatio();
     if (wanted == GPict->Width() && wantedHeight == GPict->Height() && ratio == GPict->ratio())
         return;
-    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio, PaintPixels);
+    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio, painter());
     if (!fitted->isValid())
         return; // beyond what can be allocated: keep drawing into the picture there is
     Graphics& g = *fitted->graphics();

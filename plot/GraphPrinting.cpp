@@ -2,7 +2,7 @@
 // picture's, by the normal redraw cycle.
 #include "plot/Graph.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
 #include <cmath>
 
 namespace {
@@ -30,8 +30,7 @@ void Graph::PrintGraph(const std::string& setup) { PrintGraph(setup, std::string
 void Graph::PrintGraph(const std::string& setup, const std::string& caption)
 {
     const Integer band = caption.empty() ? 0 : captionBand;
-    std::unique_ptr<Graphics> printer =
-        services().ShowPrinterDialog(QString::fromStdString(setup), FWidth, FHeight + band);
+    std::unique_ptr<Graphics> printer = services().ShowPrinterDialog(setup, FWidth, FHeight + band);
     if (!printer)
         return; // cancelled
     DrawWhole(*printer);

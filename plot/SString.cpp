@@ -2,7 +2,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/Services.h"
 #include "plot/Graph.h"
 #include "plot/MarkupScan.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Services.h"
+#include "graphics/HeadlessServices.h"
 #include "io/Result.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
@@ -16,28 +16,6 @@
 class QApplication;
 
 // What the trace tool needs to draw a plot into a file without a window or a display.
-
-// Services for a program without a desktop: messages are kept for stderr instead of shown in a
-// box that nobody could dismiss; nothing beeps, prints, asks for a file or quits.
-class HeadlessServices : public Services {
-public:
-    QStringList messages;
-
-    void Beep() override {}
-    Integer Ticks() override { return 0; }
-    bool ShiftKey() override { return false; }
-    bool AltKey() override { return false; }
-    void Quit() override {}
-    std::unique_ptr<Graphics> ShowPrinterDialog(const QString&, Integer, Integer) override { return nullptr; }
-    std::optional<SaveChoice> AskSaveFile(const QString&, const QString&, const QStringList&,
-                                          const QString&) override
-    {
-        return std::nullopt;
-    }
-
-protected:
-    void ShowMsgBox(const QString& text) override { messages << text; }
-};
 
 // Installs services for as long as it lives, then puts back the ones it replaced.
 class ServicesScope {
@@ -60,9 +38,9 @@ std::unique_ptr<QApplication> applicationWithoutDisplay();
 // beside it under another name, and taken away again.
 Result<void, QString> tryWriting(const std::string& path);
 
-// A plot control that is never shown, at the picture's size, set up as a window sets its plot
-// up, and closed again while its host still lives.
-class PicturePlot : public GraphHost {
+// A plot that is never shown, at the picture's size, set up as a window sets its plot up, and
+// closed again while its host still lives: its own view, at one device pixel a pixel.
+class PicturePlot : public GraphHost, public GraphView {
 public:
     using Draw = std::function<void(Graph&)>;
 
@@ -85,6 +63,15 @@ private:
     void Open(Graph& graph) override;
     void DrawContent(Graph& graph) override;
 
+    Integer ViewWidth() const override { return m_width; }
+    Integer ViewHeight() const override { return m_height; }
+    double DeviceRatio() const override { return 1; }
+    void RequestPaint() override {}
+    Color FrameColor() const override { return {}; }
+    PixelPainter Painter() const override;
+
+    Integer m_width;
+    Integer m_height;
     Draw m_configure;
     Draw m_content;
     Graph m_graph;

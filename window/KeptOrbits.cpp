@@ -2,6 +2,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/TextWrap.h"

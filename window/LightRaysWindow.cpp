@@ -1,7 +1,8 @@
 #include "window/LightRaysWindow.h"
 
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
-#include "gui/Services.h"
 #include "orbitplot/LightPlot.h"
 #include "plot/Graph.h"
 #include "window/LightRaysPlot.h"
@@ -34,7 +35,7 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(makeControls());
     m_plot = std::make_unique<LightRaysPlot>(content, main.currentStart().spin);
-    Graph& graph = m_plot->graph();
+    GraphWidget& graph = m_plot->graph();
     graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
     // Focus in a number field would take Ctrl+C and Ctrl+Z for its text: the window starts with
     // it on the plot, and a click on the plot brings it back there.
@@ -123,7 +124,7 @@ void LightRaysWindow::showBeside()
 {
     if (!m_placed) {
         // The layout sizes the window around the plot's minimum: open it at the plot's full size.
-        Graph& graph = m_plot->graph();
+        GraphWidget& graph = m_plot->graph();
         graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
         graph.setMinimumSize(smallestPlotSide, smallestPlotSide);

@@ -1,8 +1,9 @@
 #include "window/MainWndo.h"
 
 #include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
-#include "gui/Services.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
@@ -141,12 +142,12 @@ void MainWndo::connectEvents()
 
 // --- Plot hosting ------------------------------------------------------------------------------
 
-QScrollBar* MainWndo::MainGraph_ScBarVQuery()
+ScrollBar* MainWndo::MainGraph_ScBarVQuery()
 {
     return nullptr; // no scroll bars: the picture follows the control's size
 }
 
-QScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
+ScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
 
 // Kept orbits lie under the runs, their legend over them.
 OrbitScene MainWndo::scene() const
@@ -238,7 +239,7 @@ void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
 
 void MainWndo::MainGraph_DoublClick(Integer what, Integer axis, Integer, Integer)
 {
-    services().MsgBox(tr("Double Click: %1%2").arg(axisWord(axis), objectWord(what)));
+    services().MsgBox(toUtf8(tr("Double Click: %1%2").arg(axisWord(axis), objectWord(what))));
 }
 
 void MainWndo::MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer y2)
@@ -254,8 +255,8 @@ void MainWndo::MainGraph_Open()
 
 void MainWndo::Open(Graph&) { MainGraph_Open(); }
 void MainWndo::DrawContent(Graph&) { MainGraph_DrawContent(); }
-QScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
-QScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
+ScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
+ScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
 
 void MainWndo::Click(Graph&, Integer what, Integer axis, Integer x, Integer y)
 {
@@ -303,7 +304,7 @@ void MainWndo::DrawPoint(double x, double y)
     m_MainGraph->DrawPoint(x, y);
 }
 void MainWndo::UpdateScreen() { m_MainGraph->UpdateScreen(); }
-void MainWndo::MsgBox(const std::string& text) { services().MsgBox(QString::fromStdString(text)); }
+void MainWndo::MsgBox(const std::string& text) { services().MsgBox(text); }
 void MainWndo::Beep() { services().Beep(); }
 
 // --- Simulation controls -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "window/MainWndo.h"
 
 #include "graphics/NumberFormat.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"

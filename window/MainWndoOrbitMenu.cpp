@@ -5,8 +5,9 @@
 #include "window/MainWndo.h"
 
 #include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
-#include "gui/Services.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
@@ -102,11 +103,11 @@ bool MainWndo::nudge(int direction)
     const Nudging::Outcome outcome = Nudging::push(fraction);
     if (!outcome.ok()) {
         services().MsgBox(
-            outcome.refusal == Nudging::Refusal::NoCircularOrbit
-                ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                      .arg(toQt(Str(Math::rn)))
-                : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                      .arg(toQt(Str(Math::rn))));
+            toUtf8(outcome.refusal == Nudging::Refusal::NoCircularOrbit
+                       ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
+                             .arg(toQt(Str(Math::rn)))
+                       : tr("No nudge at r = %1: the energy after it would not be a finite number.")
+                             .arg(toQt(Str(Math::rn)))));
         return false;
     }
     m_record.nudged(fraction, outcome.orbit);

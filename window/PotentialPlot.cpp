@@ -1,6 +1,7 @@
 #include "window/PotentialPlot.h"
 
 #include "graphics/Graphics.h"
+#include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
@@ -132,7 +133,7 @@ private:
 
 } // namespace
 
-PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new Graph(parent, this))
+PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new GraphWidget(parent, this))
 {
     m_graph->setObjectName(QStringLiteral("PotentialGraph"));
     m_graph->setFixedSize(width, height);

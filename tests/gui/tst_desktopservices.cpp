@@ -106,7 +106,7 @@ void TestDesktopServices::msgBoxShowsTheTextModally()
             shown = box->text();
         dialog->close();
     });
-    services.MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
+    services.MsgBox("Graph.Open: Axis Initialization Error");
     QCOMPARE(shown, QStringLiteral("Graph.Open: Axis Initialization Error"));
 }
 
@@ -152,7 +152,7 @@ void TestDesktopServices::cancelledPrintDialogGivesNoContext()
         sawPrintDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
         dialog->close();
     });
-    QVERIFY(!services.ShowPrinterDialog(QString(), 928, 768));
+    QVERIFY(!services.ShowPrinterDialog({}, 928, 768));
     QVERIFY(sawPrintDialog);
 }
 
@@ -163,7 +163,7 @@ void TestDesktopServices::acceptedPrintDialogGivesAPrintingContext()
     DesktopServices services;
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     {
-        std::unique_ptr<Graphics> printer = services.ShowPrinterDialog(path, 928, 768);
+        std::unique_ptr<Graphics> printer = services.ShowPrinterDialog(path.toStdString(), 928, 768);
         QVERIFY(printer);
         drawSample(*printer);
     }

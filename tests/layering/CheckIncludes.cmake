@@ -1,23 +1,25 @@
-# Checks every #include of the libraries under ROOT against the arrows between them:
-#   window -> orbitplot -> plot -> gui, orbitplot -> sim, window -> io -> sim, app above window,
-#   tools -> io -> sim (and orbitplot, plot and gui for its image output), gui -> io for the
-#   picture formats' names; gui, plot and everything above may use graphics, the drawing core;
-#   sim, io and graphics use no Qt,
-#   and nothing in plot sees <QPainter>, not even through a header it includes.
+# Checks every #include of the libraries under ROOT against the arrows between them. The core,
+# which builds without Qt, is sim, io, graphics (the drawing core), plot and orbitplot:
+#   orbitplot -> plot -> graphics, orbitplot -> sim, io -> sim;
+# the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
+#   window -> gui and the whole core, app above window, tools -> gui and the core for its pictures.
+# No core library includes a Qt header, and nothing in plot sees <QPainter>, not even through a
+# header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers sim io graphics gui plot orbitplot window app tools)
+set(layers sim io graphics plot orbitplot gui window app tools)
+set(core sim io graphics plot orbitplot)
 set(allowed_sim sim)
 set(allowed_io io sim)
 set(allowed_graphics graphics)
-set(allowed_gui gui graphics io)
-set(allowed_plot plot gui graphics)
-set(allowed_orbitplot orbitplot plot gui graphics sim)
-set(allowed_window window io orbitplot plot gui graphics sim)
-set(allowed_app app window io orbitplot plot gui graphics sim)
-set(allowed_tools tools io sim orbitplot plot gui graphics)
+set(allowed_plot plot graphics)
+set(allowed_orbitplot orbitplot plot graphics sim)
+set(allowed_gui gui plot graphics io)
+set(allowed_window window gui io orbitplot plot graphics sim)
+set(allowed_app app window gui io orbitplot plot graphics sim)
+set(allowed_tools tools gui io sim orbitplot plot graphics)
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".
 function(includes_of file out)
@@ -75,7 +77,7 @@ foreach(layer IN LISTS layers)
          AND NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
         message("wrong-way include: ${file} -> ${inc}")
         math(EXPR wrong "${wrong} + 1")
-      elseif(layer MATCHES "^(sim|io|graphics)$" AND inc MATCHES "^<Q")
+      elseif(layer IN_LIST core AND inc MATCHES "^<Q")
         message("Qt in ${layer}: ${file} -> ${inc}>")
         math(EXPR wrong "${wrong} + 1")
       endif()

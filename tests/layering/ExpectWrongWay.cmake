@@ -9,12 +9,17 @@ set(expected
   "wrong-way include: sim/Point.h -> io/Lesson.h"
   "wrong-way include: io/Lesson.h -> gui/Canvas.h"
   "Qt in io: io/Lesson.h -> <QJsonDocument>"
-  "wrong-way include: gui/Canvas.h -> plot/Axis.h"
+  "Qt in graphics: graphics/Raster.h -> <QImage>"
+  "wrong-way include: graphics/Raster.h -> plot/Axis.h"
   "plot sees QPainter: plot/Axis.cpp -> plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
   "wrong-way include: plot/Axis.h -> window/MainWndo.h"
+  "wrong-way include: plot/Axis.h -> gui/Canvas.h"
   "plot sees QPainter: plot/Axis.h -> window/MainWndo.h -> gui/Painting.h -> <QPainter>"
   "wrong-way include: plot/Legend.h -> orbitplot/Scene.h"
+  "Qt in plot: plot/Legend.h -> <QWidget>"
   "wrong-way include: orbitplot/Scene.h -> window/KeptOrbits.h"
+  "Qt in orbitplot: orbitplot/Scene.h -> <QRect>"
+  "wrong-way include: gui/Canvas.h -> window/MainWndo.h"
 )
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -P "${CHECK}"

@@ -5,6 +5,7 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 #include "gui/PixelPainting.h"
 
 #include "graphics/Picture.h"
@@ -83,7 +84,7 @@ private:
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<RecordingGraphics> gt; // for layout tests, which point GT at it
     std::unique_ptr<HostWithScrollBars> host;
-    std::unique_ptr<Graph> g;
+    std::unique_ptr<GraphWidget> g;
 };
 
 void TestGraphFrame::init()

@@ -3,6 +3,7 @@
 // zooming and its undo, scrolling.
 #include "GraphTestHost.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 #include "gui/PixelPainting.h"
 
 #include "graphics/Picture.h"
@@ -124,7 +125,7 @@ private:
 
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<GraphTestHost> host;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
 };
 
 void TestGraphInteraction::init()

@@ -3,6 +3,7 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 #include "gui/PixelPainting.h"
 
 #include "graphics/Picture.h"
@@ -42,7 +43,7 @@ private slots:
 private:
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<GraphTestHost> host;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
 };
 
 void TestGraphPrinting::init()

@@ -51,7 +51,7 @@ public:
     {
         services->saveDialog = [path, filter](const QString&, const QString&, const QStringList&,
                                               const QString&) {
-            return std::optional<SaveChoice>(SaveChoice{path, filter});
+            return std::optional<SaveChoice>(SaveChoice{path.toStdString(), filter.toStdString()});
         };
     }
     // Starts a run from a clean trajectory, as Reset leaves it.
@@ -571,7 +571,8 @@ void TestFileExport::csvHoldsEachRunInTurn()
                                                const QString& filter) {
             offered = filters;
             selected = filter;
-            return std::optional<SaveChoice>(SaveChoice{file, everyRun ? filters.back() : filter});
+            return std::optional<SaveChoice>(
+                SaveChoice{file.toStdString(), (everyRun ? filters.back() : filter).toStdString()});
         };
     };
     answerWith(path("latest"), false);
@@ -680,7 +681,7 @@ void TestFileExport::runTickingWhileTheDialogIsOpen()
     rec().saveDialogOpenMs = 400;
     const QString target = path(name);
     rec().saveDialog = [&](const QString&, const QString&, const QStringList&, const QString&) {
-        return std::optional<SaveChoice>(SaveChoice{target, {}});
+        return std::optional<SaveChoice>(SaveChoice{target.toStdString(), {}});
     };
     pointsWhenOpened = w().thePoints.size();
     fixture().trigger(command);

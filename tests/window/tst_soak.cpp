@@ -206,7 +206,7 @@ void TestSoak::dragOverPlot()
 // A click inside the frame returns from a zoom; one elsewhere clears the selection.
 void TestSoak::clickInPlot()
 {
-    const Graph& g = graph();
+    const GraphWidget& g = graph();
     const QPoint inside(int(g.GLeft() + 1 + below(int(g.GWidth() - 1))),
                         int(g.GTop() + 1 + below(int(g.GHeight() - 1))));
     const QPoint anywhere(below(g.width()), below(g.height()));

@@ -195,7 +195,7 @@ void TestViewMenu::plotTextSteps()
 // size and place.
 void TestViewMenu::plotTextScalesThePlotOnly()
 {
-    Graph& plot = *w().MainGraph();
+    GraphWidget& plot = *w().MainGraph();
     const QRect plotPlace = plot.geometry();
     const Integer frameWidth = plot.GWidth();
     const QList<QWidget*> controls = w().centralWidget()->findChildren<QWidget*>();
@@ -240,7 +240,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
 // step is refused with one message, and the plot stays laid out at 2x instead of failing its layout.
 void TestViewMenu::plotTextStopsWhereTheFrameWouldNotFit()
 {
-    Graph& plot = *w().MainGraph();
+    GraphWidget& plot = *w().MainGraph();
     w().resize(w().width(), w().height() - (plot.height() - 400));
     QCoreApplication::processEvents();
     QCOMPARE(plot.height(), 400);
