@@ -5,16 +5,16 @@
 #include "gui/WholeFile.h"
 #include "tools/TraceRun.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <ostream>
 
-std::unique_ptr<QApplication> applicationWithoutDisplay()
+std::unique_ptr<QGuiApplication> applicationWithoutDisplay()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quillon-trace";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 Result<void, QString> tryWriting(const std::string& path)
@@ -71,7 +71,7 @@ void PicturePlot::DrawContent(Graph& graph)
 int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
                    std::ostream& err)
 {
-    const std::unique_ptr<QApplication> application = qApp ? nullptr : applicationWithoutDisplay();
+    const std::unique_ptr<QGuiApplication> application = qApp ? nullptr : applicationWithoutDisplay();
     auto headless = std::make_unique<HeadlessServices>();
     const std::vector<std::string>& messages = headless->messages;
     const ServicesScope installed(std::move(headless));

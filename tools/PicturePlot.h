@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class QApplication;
+class QGuiApplication;
 
 // What the trace tool needs to draw a plot into a file without a window or a display.
 
@@ -29,10 +29,10 @@ private:
     std::unique_ptr<Services> m_previous;
 };
 
-// The application that Qt's widgets need. A picture needs no display, so the platform is always
-// the offscreen one: a platform the environment names may need a display that is not there
-// (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
-std::unique_ptr<QApplication> applicationWithoutDisplay();
+// The application that Qt's fonts and painter need: no widget is made. A picture needs no display,
+// so the platform is always the offscreen one: a platform the environment names may need a
+// display that is not there (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
+std::unique_ptr<QGuiApplication> applicationWithoutDisplay();
 
 // Whether a file can be written at path, or why not: tried the way the picture will be written,
 // beside it under another name, and taken away again.
