@@ -1,8 +1,10 @@
 #include "app/App.h"
 
 #include "app/Translations.h"
+#include "graphics/Services.h"
+#include "gui/DesktopServices.h"
 #include "gui/Fonts.h"
-#include "gui/Services.h"
+#include "gui/QtTypes.h"
 
 #include <QLocale>
 #include <exception>
@@ -26,9 +28,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Quillon"));
     setFont(systemFont());
     installTranslations(QLocale());
-    m_outOfMemory =
-        tr("There is not enough memory for this command. Reset, or clear the kept orbits, and try "
-           "again.");
+    InstallServices(std::make_unique<DesktopServices>());
+    m_outOfMemory = toUtf8(tr("There is not enough memory for this command. Reset, or clear the kept orbits, "
+                              "and try again."));
     m_reserve.reset(new (std::nothrow) char[reserveBytes]);
 }
 
@@ -42,8 +44,8 @@ bool App::notify(QObject* receiver, QEvent* event)
         tellOutOfMemory();
     } catch (const std::exception& failure) {
         try {
-            services().MsgBox(
-                tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what())));
+            services().MsgBox(toUtf8(
+                tr("This command could not be completed: %1.").arg(QString::fromLocal8Bit(failure.what()))));
         } catch (const std::bad_alloc&) {
             tellOutOfMemory();
         }

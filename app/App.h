@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 #include <memory>
+#include <string>
 
 // The application object. It adds to the framework's its names and version, and a last boundary
 // for failures: an exception that a command lets escape (memory running out for a huge picture)
@@ -25,5 +25,5 @@ private:
 
     // Memory held back for that box, which a command that ran out of memory has none left for.
     std::unique_ptr<char[]> m_reserve;
-    QString m_outOfMemory; // the box's text, made while there was memory
+    std::string m_outOfMemory; // the box's text, made while there was memory
 };

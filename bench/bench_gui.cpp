@@ -1,5 +1,6 @@
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
+#include "gui/PixelPainting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,12 +39,12 @@ std::array<std::array<Integer, 2>, 4096> dotCentres()
 template <typename Draw>
 void drawIntoPlotPicture(benchmark::State& state, Draw draw)
 {
-    Picture picture(928, 768);
+    Picture picture(928, 768, 1, PaintPixels);
     Graphics& g = *picture.graphics();
     std::size_t n = 0;
     for (auto _ : state)
         draw(g, n++);
-    benchmark::DoNotOptimize(picture.image().constBits());
+    benchmark::DoNotOptimize(ImageOf(picture).constBits());
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "gui/GraphWidget.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 
@@ -10,10 +11,10 @@
 namespace {
 
 // The main window's plot: -16 .. 16 on both axes, equal scales, laid out on a 928 x 768 control.
-std::unique_ptr<Graph> orbitPlot()
+std::unique_ptr<GraphWidget> orbitPlot()
 {
     benchApplication();
-    auto g = std::make_unique<Graph>();
+    auto g = std::make_unique<GraphWidget>();
     g->resize(928, 768);
     g->Event_Open();
     for (Axis* axis : {g->XB.get(), g->YL.get()}) {

@@ -1,4 +1,6 @@
 #include "BenchApplication.h"
+#include "gui/GraphWidget.h"
+#include "gui/PixelPainting.h"
 #include "gui/PlotExport.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
@@ -175,7 +177,7 @@ void stampFloor(benchmark::State& state, std::size_t points)
     const double xShift = static_cast<double>(xAxis.CofMin) - xAxis.VMin * xAxis.VToPix;
     const double yScale = -yAxis.VToPix;
     const double yShift = static_cast<double>(yAxis.CofMin) + yAxis.VMin * yAxis.VToPix;
-    QImage image(g.GPict->image().size(), QImage::Format_RGB32);
+    QImage image(ImageOf(*g.GPict).size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     const long width = image.width();
     const long height = image.height();

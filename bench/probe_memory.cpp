@@ -3,6 +3,7 @@
 // redrawn once after a resize; prints both and the difference per point.
 #include "app/App.h"
 #include "app/Menu.h"
+#include "gui/GraphWidget.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"

@@ -5,6 +5,7 @@
 // scripts/startup-time.sh runs it several times and reports the median.
 #include "app/App.h"
 #include "app/Menu.h"
+#include "gui/GraphWidget.h"
 #include "plot/Graph.h"
 #include "window/MainWndo.h"
 

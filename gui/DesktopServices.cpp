@@ -1,6 +1,7 @@
 #include "gui/DesktopServices.h"
 
 #include "gui/PrinterGraphics.h"
+#include "gui/QtTypes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,9 +15,9 @@
 #include <QTimer>
 #include <algorithm>
 
-void DesktopServices::ShowMsgBox(const QString& text)
+void DesktopServices::ShowMsgBox(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillon"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillon"), toQt(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -44,29 +45,30 @@ void DesktopServices::Quit()
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
 }
 
-std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString& setup, Integer width,
+std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const std::string& setup, Integer width,
                                                              Integer height)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrinterGraphics::applySetup(*printer, setup);
+    PrinterGraphics::applySetup(*printer, toQt(setup));
     QPrintDialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrinterGraphics>(std::move(printer), width, height);
 }
 
-std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title, const QString& suggested,
-                                                       const QStringList& filters, const QString& filter)
+std::optional<SaveChoice> DesktopServices::AskSaveFile(const std::string& title, const std::string& suggested,
+                                                       const std::vector<std::string>& filters,
+                                                       const std::string& filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, suggested);
+    QFileDialog dialog(QApplication::activeWindow(), toQt(title), toQt(suggested));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    if (!filter.isEmpty())
-        dialog.selectNameFilter(filter);
+    dialog.setNameFilters(toQt(filters));
+    if (!filter.empty())
+        dialog.selectNameFilter(toQt(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+    return SaveChoice{toUtf8(dialog.selectedFiles().constFirst()), toUtf8(dialog.selectedNameFilter())};
 }
 
 namespace {
@@ -104,29 +106,40 @@ private:
 
 } // namespace
 
-std::unique_ptr<Progress> DesktopServices::ShowProgress(const QString& label, std::int64_t total)
+std::unique_ptr<Progress> DesktopServices::ShowProgress(const std::string& label, std::int64_t total)
 {
-    return std::make_unique<DialogProgress>(label, total);
+    return std::make_unique<DialogProgress>(toQt(label), total);
 }
 
-std::optional<QString> DesktopServices::AskOpenFile(const QString& title, const QStringList& filters)
+std::optional<std::string> DesktopServices::AskOpenFile(const std::string& title,
+                                                        const std::vector<std::string>& filters)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    QFileDialog dialog(QApplication::activeWindow(), toQt(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(toQt(filters));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return toUtf8(dialog.selectedFiles().constFirst());
 }
 
-std::optional<QString> DesktopServices::AskText(const QString& title, const QString& label,
-                                                const QString& suggested)
+std::optional<std::string> DesktopServices::AskText(const std::string& title, const std::string& label,
+                                                    const std::string& suggested)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, label, QLineEdit::Normal, suggested, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), toQt(title), toQt(label),
+                                               QLineEdit::Normal, toQt(suggested), &ok);
     if (!ok)
         return std::nullopt;
-    return text;
+    return toUtf8(text);
+}
+
+bool DesktopServices::Post(std::function<void()> call) { return PostToEventLoop(std::move(call)); }
+
+bool PostToEventLoop(std::function<void()> call)
+{
+    if (!QCoreApplication::instance())
+        return false;
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
+    return true;
 }

@@ -1,22 +1,33 @@
 #pragma once
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 // The real services: Qt's message box, beep, monotonic clock, keyboard state, print and save
 // dialogs and event loop.
 class DesktopServices : public Services {
 public:
-    void ShowMsgBox(const QString& text) override;
+    void ShowMsgBox(const std::string& text) override;
     void Beep() override;
     Integer Ticks() override;
     bool ShiftKey() override;
     bool AltKey() override;
     void Quit() override;
-    std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width, Integer height) override;
-    std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                          const QStringList& filters, const QString& filter) override;
-    std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
-    std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
-    std::optional<QString> AskText(const QString& title, const QString& label,
-                                   const QString& suggested) override;
+    std::unique_ptr<Graphics> ShowPrinterDialog(const std::string& setup, Integer width,
+                                                Integer height) override;
+    std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
+                                          const std::vector<std::string>& filters,
+                                          const std::string& filter) override;
+    std::unique_ptr<Progress> ShowProgress(const std::string& label, std::int64_t total) override;
+    std::optional<std::string> AskOpenFile(const std::string& title,
+                                           const std::vector<std::string>& filters) override;
+    std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                       const std::string& suggested) override;
+    bool Post(std::function<void()> call) override;
 };
+
+// Runs call from Qt's event loop once control returns to it; false without an application.
+bool PostToEventLoop(std::function<void()> call);

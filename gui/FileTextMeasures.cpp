@@ -37,11 +37,12 @@ bool drawsFileFace(const TextState& state, const QFont& drawn, const std::string
     const std::optional<double> width =
         fileMetrics().StringWidth(family, size, state.bold, state.italic, sample.toStdString());
     const std::optional<double> height = fileMetrics().TextHeight(family, size, state.bold, state.italic);
-    const bool same = width == qt.horizontalAdvance(IsSymbolFont(state.font) ? SymbolToGreek(sample) : sample)
-                      && height == qt.height();
+    const bool symbol = IsSymbolFont(QString::fromStdString(state.font));
+    const bool same =
+        width == qt.horizontalAdvance(symbol ? SymbolToGreek(sample) : sample) && height == qt.height();
     if (!same)
         qWarning("Qt draws %s in another face than the font file's. Qt measures its text instead.",
-                 qPrintable(state.font));
+                 state.font.c_str());
     known.emplace(key, same);
     return same;
 }
@@ -53,18 +54,16 @@ bool servedByFiles(const TextState& state, const QFont& drawn, const std::string
 }
 } // namespace
 
-std::optional<double> FileStringWidth(const TextState& state, const QFont& drawn, const QString& text)
+std::optional<double> FileStringWidth(const TextState& state, const QFont& drawn, const std::string& text)
 {
-    const std::string family = state.font.toStdString();
-    if (!servedByFiles(state, drawn, family))
+    if (!servedByFiles(state, drawn, state.font))
         return std::nullopt;
-    return fileMetrics().StringWidth(family, state.size, state.bold, state.italic, text.toStdString());
+    return fileMetrics().StringWidth(state.font, state.size, state.bold, state.italic, text);
 }
 
 std::optional<double> FileTextHeight(const TextState& state, const QFont& drawn)
 {
-    const std::string family = state.font.toStdString();
-    if (!servedByFiles(state, drawn, family))
+    if (!servedByFiles(state, drawn, state.font))
         return std::nullopt;
-    return fileMetrics().TextHeight(family, state.size, state.bold, state.italic);
+    return fileMetrics().TextHeight(state.font, state.size, state.bold, state.italic);
 }

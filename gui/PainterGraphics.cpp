@@ -1,9 +1,11 @@
 #include "gui/PainterGraphics.h"
 
+#include "graphics/Picture.h"
+#include "graphics/PixelCoverage.h"
 #include "gui/FileTextMeasures.h"
 #include "gui/Fonts.h"
-#include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
+#include "gui/PixelPainting.h"
+#include "gui/QtTypes.h"
 
 #include <QFontMetricsF>
 #include <QPolygon>
@@ -144,13 +146,13 @@ void PainterGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy
         const QRectF onDevice(QPointF(edge(target.left()), edge(target.top())),
                               QPointF(edge(target.right() + 1), edge(target.bottom() + 1)));
         const QRectF from(QPointF(edge(source.left()), edge(source.top())), onDevice.size());
-        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), picture.image(),
+        m_painter.drawImage(QRectF(onDevice.topLeft() / ratio, onDevice.size() / ratio), ImageOf(picture),
                             from);
         return;
     }
     // Scaled: the painter maps the target to its device, the source is counted in the picture's
     // device pixels.
-    m_painter.drawImage(QRectF(target), picture.image(),
+    m_painter.drawImage(QRectF(target), ImageOf(picture),
                         QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
 }
 
@@ -160,17 +162,17 @@ const QFont& PainterGraphics::currentFont()
     if (now.font != m_fontState.font || now.size != m_fontState.size || now.bold != m_fontState.bold
         || now.italic != m_fontState.italic || m_font.pixelSize() <= 0) {
         m_fontState = now;
-        m_font = ResolveFont(now.font, now.size, now.bold, now.italic);
+        m_font = ResolveFont(toQt(now.font), now.size, now.bold, now.italic);
     }
     return m_font;
 }
 
-QString PainterGraphics::shownText(const QString& text) const
+QString PainterGraphics::shownText(const std::string& text) const
 {
-    return IsSymbolFont(TextFont) ? SymbolToGreek(text) : text;
+    return IsSymbolFont(toQt(TextFont)) ? SymbolToGreek(toQt(text)) : toQt(text);
 }
 
-void PainterGraphics::DrawString(const QString& text, Integer x, Integer baseline)
+void PainterGraphics::DrawString(const std::string& text, Integer x, Integer baseline)
 {
     m_painter.setFont(currentFont());
     m_painter.setPen(penColor());
@@ -178,7 +180,7 @@ void PainterGraphics::DrawString(const QString& text, Integer x, Integer baselin
 }
 
 // The font files measure, as on every platform; Qt only where they cannot.
-double PainterGraphics::StringWidth(const QString& text)
+double PainterGraphics::StringWidth(const std::string& text)
 {
     if (const std::optional<double> width = FileStringWidth(TextState::of(*this), currentFont(), text))
         return *width;

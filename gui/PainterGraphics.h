@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <QFont>
 #include <QPainter>
@@ -31,8 +31,8 @@ public:
     void FillPolygon(const std::vector<Integer>& xy) override;
     void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh, Integer sx,
                      Integer sy, Integer sw, Integer sh) override;
-    void DrawString(const QString& text, Integer x, Integer baseline) override;
-    double StringWidth(const QString& text) override;
+    void DrawString(const std::string& text, Integer x, Integer baseline) override;
+    double StringWidth(const std::string& text) override;
     double TextHeight() override;
 
 protected:
@@ -53,7 +53,7 @@ private:
     // The QFont for the current text state, rebuilt only when that state changed.
     const QFont& currentFont();
     // The text as the current font shows it (Greek letters for a "Symbol" run).
-    QString shownText(const QString& text) const;
+    QString shownText(const std::string& text) const;
 
     QPainter m_painter;
     double m_lineWidth = 0;

@@ -1,7 +1,8 @@
 #include "gui/PlotExport.h"
 
+#include "graphics/Picture.h"
 #include "gui/PainterGraphics.h"
-#include "gui/Picture.h"
+#include "gui/PixelPainting.h"
 #include "gui/VectorFileGraphics.h"
 #include "gui/WholeFile.h"
 
@@ -122,10 +123,10 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw)
 {
     // The screen's own kind of picture where it can be had: the same pixel coverage, round dots
     // and lines a plot pixel thick at any scale.
-    Picture picture(width, height, scale);
+    Picture picture(width, height, scale, PaintPixels);
     if (picture.isValid()) {
         draw(*picture.graphics());
-        QImage image = picture.image().copy();
+        QImage image = ImageOf(picture).copy();
         image.setDevicePixelRatio(1);
         return image;
     }

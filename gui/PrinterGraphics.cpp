@@ -1,6 +1,8 @@
 #include "gui/PrinterGraphics.h"
 
-#include "gui/Services.h"
+#include "gui/QtTypes.h"
+
+#include "graphics/Services.h"
 #include "gui/WholeFile.h"
 
 #include <QDir>
@@ -40,8 +42,8 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer widt
 PrinterGraphics::~PrinterGraphics()
 {
     if (const Result<void, QString> finished = finish(); !finished.ok())
-        services().MsgBox(QStringLiteral("The plot could not be printed to %1: %2.")
-                              .arg(QDir::toNativeSeparators(m_file->fileName()), finished.message()));
+        services().MsgBox(toUtf8(QStringLiteral("The plot could not be printed to %1: %2.")
+                                     .arg(QDir::toNativeSeparators(m_file->fileName()), finished.message())));
 }
 
 Result<void, QString> PrinterGraphics::finish()

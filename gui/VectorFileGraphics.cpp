@@ -1,5 +1,7 @@
 #include "gui/VectorFileGraphics.h"
 
+#include "gui/QtTypes.h"
+
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
@@ -13,34 +15,34 @@ QPen VectorFileGraphics::exactPen() const
     return QPen(penColor(), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void VectorFileGraphics::DrawLineAt(QPointF from, QPointF to)
+void VectorFileGraphics::DrawLineAt(PointF from, PointF to)
 {
     painter().setPen(exactPen());
-    painter().drawLine(from, to);
+    painter().drawLine(toQt(from), toQt(to));
 }
 
-void VectorFileGraphics::DrawPolylineAt(const QPolygonF& points)
+void VectorFileGraphics::DrawPolylineAt(const PolygonF& points)
 {
     painter().setPen(exactPen());
     painter().setBrush(Qt::NoBrush);
-    painter().drawPolyline(points);
+    painter().drawPolyline(toQt(points));
 }
 
-void VectorFileGraphics::FillPolygonAt(const QPolygonF& points)
+void VectorFileGraphics::FillPolygonAt(const PolygonF& points)
 {
     painter().setPen(Qt::NoPen);
     painter().setBrush(penColor());
-    painter().drawPolygon(points);
+    painter().drawPolygon(toQt(points));
 }
 
-void VectorFileGraphics::FillEllipseAt(QPointF centre, double rx, double ry)
+void VectorFileGraphics::FillEllipseAt(PointF centre, double rx, double ry)
 {
     painter().setPen(Qt::NoPen);
     painter().setBrush(penColor());
-    painter().drawEllipse(centre, rx, ry);
+    painter().drawEllipse(toQt(centre), rx, ry);
 }
 
-void VectorFileGraphics::DrawEllipseAt(QPointF centre, double rx, double ry, double dash)
+void VectorFileGraphics::DrawEllipseAt(PointF centre, double rx, double ry, double dash)
 {
     QPen pen(penColor(), 1, Qt::SolidLine, Qt::FlatCap);
     // A pen's dashes are counted in line widths; the line is one unit wide.
@@ -48,7 +50,7 @@ void VectorFileGraphics::DrawEllipseAt(QPointF centre, double rx, double ry, dou
         pen.setDashPattern({dash, dash});
     painter().setPen(pen);
     painter().setBrush(Qt::NoBrush);
-    painter().drawEllipse(centre, rx, ry);
+    painter().drawEllipse(toQt(centre), rx, ry);
 }
 
 QImage VectorFileGraphics::colouredMask(const QImage& mask) const
@@ -58,8 +60,12 @@ QImage VectorFileGraphics::colouredMask(const QImage& mask) const
     return coloured;
 }
 
-void VectorFileGraphics::FillMaskAt(const QImage& mask, const QRectF& target)
+void VectorFileGraphics::FillMaskAt(const Mask& bits, const RectF& area)
 {
+    // The same bits, seen through an image without copying them.
+    const QImage mask(bits.row(0), bits.width(), bits.height(), qsizetype(bits.bytesPerLine()),
+                      QImage::Format_MonoLSB);
+    const QRectF target = toQt(area);
     // A PDF would otherwise be free to store images as lossy JPEGs, blurring the mask's edges.
     painter().setRenderHint(QPainter::LosslessImageRendering, true);
     painter().setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -138,6 +144,6 @@ void VectorFileGraphics::fillMaskInTiles(const QImage& mask, const QRectF& targe
     painter().drawPath(full);
 }
 
-void VectorFileGraphics::ClipTo(const QRectF& area) { painter().setClipRect(area); }
+void VectorFileGraphics::ClipTo(const RectF& area) { painter().setClipRect(toQt(area)); }
 
 void VectorFileGraphics::ClearClip() { painter().setClipping(false); }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graphics/VectorGraphics.h"
 #include "gui/PainterGraphics.h"
-#include "gui/VectorGraphics.h"
 
 // The context of an SVG or PDF file: the plot's whole-pixel drawing through QPainter, scaled to
 // the file's units, and the exact drawing that a file can keep besides.
@@ -12,13 +12,13 @@ public:
 
     VectorGraphics* vector() override { return this; }
 
-    void DrawLineAt(QPointF from, QPointF to) override;
-    void DrawPolylineAt(const QPolygonF& points) override;
-    void FillPolygonAt(const QPolygonF& points) override;
-    void FillEllipseAt(QPointF centre, double rx, double ry) override;
-    void DrawEllipseAt(QPointF centre, double rx, double ry, double dash) override;
-    void FillMaskAt(const QImage& mask, const QRectF& target) override;
-    void ClipTo(const QRectF& area) override;
+    void DrawLineAt(PointF from, PointF to) override;
+    void DrawPolylineAt(const PolygonF& points) override;
+    void FillPolygonAt(const PolygonF& points) override;
+    void FillEllipseAt(PointF centre, double rx, double ry) override;
+    void DrawEllipseAt(PointF centre, double rx, double ry, double dash) override;
+    void FillMaskAt(const Mask& mask, const RectF& target) override;
+    void ClipTo(const RectF& area) override;
     void ClearClip() override;
 
 private:

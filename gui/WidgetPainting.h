@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "orbitplot/DotCover.h"
 
-#include "gui/PixelCoverage.h"
+#include "graphics/PixelCoverage.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 

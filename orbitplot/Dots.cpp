@@ -1,7 +1,7 @@
 #include "orbitplot/Dots.h"
 
-#include "gui/Graphics.h"
-#include "gui/VectorGraphics.h"
+#include "graphics/Graphics.h"
+#include "graphics/VectorGraphics.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/VectorDots.h"
 #include "plot/Axis.h"

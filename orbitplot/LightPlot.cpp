@@ -1,7 +1,7 @@
 #include "orbitplot/LightPlot.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OverlayStyle.h"
@@ -10,8 +10,8 @@
 #include "sim/LightRay.h"
 #include "sim/SpecialRadii.h"
 
-#include <QString>
 #include <algorithm>
+#include <string>
 
 namespace LightPlot {
 
@@ -77,8 +77,8 @@ void markThreshold(Graph& graph, double b, bool labelAbove)
     graph.SetColor(thresholdColor);
     gt.DrawLine(graph.GLeft(), y.px, graph.GLeft() + markLength, y.px);
     gt.DrawLine(graph.GRight() - markLength, y.px, graph.GRight(), y.px);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
-    const QString text = QStringLiteral("b = ") + Format(b, QStringLiteral("-#0.000"));
+    graph.SetFontInfo("Helvetica", 10, false, false);
+    const std::string text = "b = " + Format(b, "-#0.000");
     const double height = gt.TextHeight();
     const Integer baseline = labelAbove ? y.px - 3 : y.px + 3 + Round(height);
     if (baseline - height > graph.GTop() && baseline < graph.GBot())

@@ -1,6 +1,6 @@
 #include "orbitplot/MovingArrow.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "plot/Graph.h"
 
@@ -9,11 +9,11 @@
 
 void MovingArrow::forget()
 {
-    m_under = QImage();
-    m_over = QImage();
+    m_under = PixelBuffer();
+    m_over = PixelBuffer();
 }
 
-QImage MovingArrow::keptSquare(const Graph& graph) const
+PixelBuffer MovingArrow::keptSquare(const Graph& graph) const
 {
     constexpr Integer size = 2 * OrbitOverlays::arrowBox + 1;
     return graph.GPict->region(m_left, m_top, size, size);
@@ -23,7 +23,7 @@ void MovingArrow::erase(Graph& graph)
 {
     if (!onPicture(graph))
         return; // a printer's page: the picture's arrow stays as it was kept
-    if (!m_under.isNull() && keptSquare(graph) == m_over)
+    if (!m_under.isEmpty() && keptSquare(graph) == m_over)
         graph.GPict->putRegion(m_under, m_left, m_top);
     forget();
 }
@@ -49,12 +49,12 @@ void MovingArrow::draw(Graph& graph, Point from, Point at)
 
 void MovingArrow::keepDrawnOver(const Graph& graph)
 {
-    if (m_under.isNull() || !onPicture(graph))
+    if (m_under.isEmpty() || !onPicture(graph))
         return;
-    const QImage now = keptSquare(graph);
+    const PixelBuffer now = keptSquare(graph);
     for (int y = 0; y < now.height(); ++y)
         for (int x = 0; x < now.width(); ++x)
-            if (now.pixel(x, y) != m_over.pixel(x, y))
-                m_under.setPixel(x, y, now.pixel(x, y));
+            if (now.row(y)[x] != m_over.row(y)[x])
+                m_under.row(y)[x] = now.row(y)[x];
     m_over = now;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/PixelBuffer.h"
+#include "graphics/Types.h"
 #include "sim/Point.h"
-
-#include <QImage>
 
 class Graph;
 
@@ -24,11 +23,11 @@ public:
 
 private:
     static bool onPicture(const Graph& graph);
-    QImage keptSquare(const Graph& graph) const;
+    PixelBuffer keptSquare(const Graph& graph) const;
 
-    QImage m_under; // the pixels before the arrow was drawn
-    QImage m_over;  // the same square with the arrow: if it changed, the picture was redrawn
-                    // and nothing is to be put back
+    PixelBuffer m_under; // the pixels before the arrow was drawn
+    PixelBuffer m_over;  // the same square with the arrow: if it changed, the picture was redrawn
+                         // and nothing is to be put back
     Integer m_left = 0;
     Integer m_top = 0;
 };

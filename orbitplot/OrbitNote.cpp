@@ -1,6 +1,7 @@
 #include "orbitplot/OrbitNote.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Utf8.h"
 #include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
 
@@ -13,26 +14,22 @@ constexpr Integer noteSize = 12;
 constexpr Integer inset = 6; // from the frame line, so the note never touches it
 } // namespace
 
-QString OrbitNote(const RunFacts& facts)
+std::string OrbitNote(const RunFacts& facts)
 {
-    const auto atTau = [](double tau) {
-        return QStringLiteral(" τ = ") + Format(tau, QStringLiteral("#0.000"));
-    };
-    const QString at = QStringLiteral(" at") + atTau(facts.tau);
+    const auto atTau = [](double tau) { return " τ = " + Format(tau, "#0.000"); };
+    const std::string at = " at" + atTau(facts.tau);
     if (facts.missedTurn)
-        return QStringLiteral("Step too coarse: the exact orbit turns at r = ")
-               + QString::number(*facts.missedTurn, 'g', 3) + QStringLiteral(". Choose a smaller step.");
+        return "Step too coarse: the exact orbit turns at r = " + Significant(*facts.missedTurn, 3)
+               + ". Choose a smaller step.";
     switch (facts.ended) {
     case Math::OrbitEnd::None:
-        return facts.horizonTau ? QStringLiteral("Inside the horizon since") + atTau(*facts.horizonTau)
-                                : QString();
-    case Math::OrbitEnd::FellToCentre: return QStringLiteral("Fell to the centre") + at;
+        return facts.horizonTau ? "Inside the horizon since" + atTau(*facts.horizonTau) : std::string();
+    case Math::OrbitEnd::FellToCentre: return "Fell to the centre" + at;
     case Math::OrbitEnd::CrossedHorizon:
-        return facts.startedInsideHorizon() ? QStringLiteral("Started inside the horizon")
-                                            : QStringLiteral("Crossed the horizon") + at;
-    case Math::OrbitEnd::NoCircularOrbit: return QStringLiteral("No circular orbit at this radius");
-    case Math::OrbitEnd::NoRealEnergy: return QStringLiteral("No real energy for this start");
-    case Math::OrbitEnd::NotFinite: return QStringLiteral("Orbit no longer computable") + at;
+        return facts.startedInsideHorizon() ? "Started inside the horizon" : "Crossed the horizon" + at;
+    case Math::OrbitEnd::NoCircularOrbit: return "No circular orbit at this radius";
+    case Math::OrbitEnd::NoRealEnergy: return "No real energy for this start";
+    case Math::OrbitEnd::NotFinite: return "Orbit no longer computable" + at;
     case Math::OrbitEnd::TrajectoryFull: return {}; // the host that set the limit words it
     }
     return {};
@@ -48,39 +45,39 @@ constexpr Color startNoteBlue{0, 60, 140};
 // The lines of note wrapped to width at the smallest size that fit height, the last ending in an
 // ellipsis: a note too long for its room shows how it begins. Nothing when not even one line fits,
 // or a word is wider than width.
-std::optional<NoteLayout> cutNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
-                                  Integer height)
+std::optional<NoteLayout> cutNote(Graphics& g, const std::string& note, Integer left, Integer top,
+                                  Integer width, Integer height)
 {
     g.TextSize = double(smallestNoteSize);
     NoteLayout layout{{}, smallestNoteSize, static_cast<Integer>(std::ceil(g.TextHeight())), {}};
     const auto fitting = static_cast<std::size_t>(height / layout.line);
-    layout.lines = wrapText(g, note, double(width), QStringLiteral(" "));
+    layout.lines = wrapText(g, note, double(width), " ");
     if (fitting == 0 || layout.lines.size() <= fitting)
         return std::nullopt;
     layout.lines.resize(fitting);
-    const QString ellipsis(QChar(0x2026));
-    QString& last = layout.lines.back();
-    while (!last.isEmpty() && g.StringWidth(last + ellipsis) > double(width)) {
-        const qsizetype space = last.lastIndexOf(QLatin1Char(' '));
-        last.truncate(space > 0 ? space : last.size() - 1);
+    const std::string ellipsis = "\u2026";
+    std::string& last = layout.lines.back();
+    while (!last.empty() && g.StringWidth(last + ellipsis) > double(width)) {
+        const std::size_t space = last.rfind(' ');
+        last.resize(space > 0 && space != std::string::npos ? space : Utf8CharacterBefore(last, last.size()));
     }
     last += ellipsis;
     double widest = 0;
-    for (const QString& line : layout.lines)
+    for (const std::string& line : layout.lines)
         widest = std::max(widest, g.StringWidth(line));
     if (widest > double(width))
         return std::nullopt;
-    layout.box = QRect(topLeft, QSize(int(std::ceil(widest)), int(layout.line * Integer(fitting))));
+    layout.box = IRect{left, top, static_cast<Integer>(std::ceil(widest)), layout.line * Integer(fitting)};
     return layout;
 }
 
 // The largest text from noteSize down at which note fits width and height with its top left
-// corner at topLeft: on one line while a size no smaller than wholeLineSize allows, else wrapped
+// corner at (left, top): on one line while a size no smaller than wholeLineSize allows, else wrapped
 // at its words; cut short when even the smallest text does not fit it whole.
-std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLeft, Integer width,
-                                  Integer height)
+std::optional<NoteLayout> layNote(Graphics& g, const std::string& note, Integer left, Integer top,
+                                  Integer width, Integer height)
 {
-    if (note.isEmpty() || width <= 0 || height <= 0)
+    if (note.empty() || width <= 0 || height <= 0)
         return std::nullopt;
     for (const bool wrap : {false, true})
         for (Integer size = noteSize; size >= (wrap ? smallestNoteSize : wholeLineSize); --size) {
@@ -88,19 +85,18 @@ std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLe
             NoteLayout layout{{},
                               size,
                               static_cast<Integer>(std::ceil(g.TextHeight())),
-                              wrap ? wrapText(g, note, double(width), QStringLiteral(" "))
-                                   : std::vector<QString>{note}};
+                              wrap ? wrapText(g, note, double(width), " ") : std::vector<std::string>{note}};
             double widest = 0;
-            for (const QString& line : layout.lines)
+            for (const std::string& line : layout.lines)
                 widest = std::max(widest, g.StringWidth(line));
             const auto boxWidth = static_cast<Integer>(std::ceil(widest));
             const Integer boxHeight = layout.line * Integer(layout.lines.size());
             if (boxWidth <= width && boxHeight <= height) {
-                layout.box = QRect(topLeft, QSize(int(boxWidth), int(boxHeight)));
+                layout.box = IRect{left, top, boxWidth, boxHeight};
                 return layout;
             }
         }
-    return cutNote(g, note, topLeft, width, height);
+    return cutNote(g, note, left, top, width, height);
 }
 
 // On white, so that the note reads over the dots and can be drawn again over itself as the run
@@ -108,19 +104,19 @@ std::optional<NoteLayout> layNote(Graphics& g, const QString& note, QPoint topLe
 void drawNote(Graphics& g, const NoteLayout& note, Color colour)
 {
     g.ForeColor = Color{255, 255, 255};
-    g.FillRect(note.box.left(), note.box.top(), note.box.width(), note.box.height());
+    g.FillRect(note.box.left, note.box.top, note.box.width, note.box.height);
     g.ForeColor = colour;
     g.TextSize = double(note.textSize);
-    Integer baseline = note.box.top() + note.textSize;
-    for (const QString& line : note.lines) {
-        g.DrawString(line, note.box.left(), baseline);
+    Integer baseline = note.box.top + note.textSize;
+    for (const std::string& line : note.lines) {
+        g.DrawString(line, note.box.left, baseline);
         baseline += note.line;
     }
 }
 
 } // namespace
 
-std::optional<QRect> CornerLayout::box() const
+std::optional<IRect> CornerLayout::box() const
 {
     if (failure && start)
         return failure->box.united(start->box);
@@ -138,15 +134,14 @@ CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes)
         return corner;
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    graph.SetFontInfo("Helvetica", noteSize, false, false);
     const Integer width = graph.GWidth() - 2 * inset;
     Integer top = graph.GTop() + inset;
-    corner.failure =
-        layNote(g, notes.failure, QPoint(int(graph.GLeft() + inset), int(top)), width, graph.GHeight() / 4);
+    corner.failure = layNote(g, notes.failure, graph.GLeft() + inset, top, width, graph.GHeight() / 4);
     if (corner.failure)
         top = corner.failure->box.bottom() + 1 + noteGap;
-    corner.start = layNote(g, notes.start, QPoint(int(graph.GLeft() + inset), int(top)),
-                           std::min(width, startNoteWidth), graph.GHeight() / 5);
+    corner.start = layNote(g, notes.start, graph.GLeft() + inset, top, std::min(width, startNoteWidth),
+                           graph.GHeight() / 5);
     return corner;
 }
 
@@ -155,7 +150,7 @@ void DrawCornerNotes(Graph& graph, const CornerNotes& notes)
     const CornerLayout corner = LayCornerNotes(graph, notes);
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), noteSize, false, false);
+    graph.SetFontInfo("Helvetica", noteSize, false, false);
     if (corner.failure)
         drawNote(g, *corner.failure, noteRed);
     if (corner.start)

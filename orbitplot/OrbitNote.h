@@ -1,11 +1,10 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "sim/RunFacts.h"
 
-#include <QRect>
-#include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Graph;
@@ -14,7 +13,7 @@ class Graph;
 // still sees why nothing moves; a run ended by too coarse a step says so and where the exact
 // orbit turns. While the orbit runs the note is empty, unless a Schwarzschild run goes on
 // inside the horizon, which the picture alone does not tell.
-QString OrbitNote(const RunFacts& facts);
+std::string OrbitNote(const RunFacts& facts);
 
 // The notes in the top-left corner of a frame, one under the other, each on white: why the orbit
 // failed (red, OrbitNote) and the start's own words (a lesson's note for it, dark blue). Each is
@@ -26,23 +25,23 @@ QString OrbitNote(const RunFacts& facts);
 // startNoteWidth wide and a fifth of the frame high; its words are in the start's tool tip too),
 // so that the orbit and the legend below keep their room.
 struct CornerNotes {
-    QString failure;
-    QString start;
+    std::string failure;
+    std::string start;
 };
 
 // One note as it is set: its box in picture pixels, its text size, line height and lines.
 struct NoteLayout {
-    QRect box;
+    IRect box;
     Integer textSize = 0;
     Integer line = 0;
-    std::vector<QString> lines;
+    std::vector<std::string> lines;
 };
 
 struct CornerLayout {
     std::optional<NoteLayout> failure;
     std::optional<NoteLayout> start;
     // The two boxes together: what whatever else goes in that corner (the legend) keeps below.
-    std::optional<QRect> box() const;
+    std::optional<IRect> box() const;
 };
 
 constexpr Integer startNoteWidth = 300;
@@ -51,4 +50,4 @@ CornerLayout LayCornerNotes(Graph& graph, const CornerNotes& notes);
 void DrawCornerNotes(Graph& graph, const CornerNotes& notes);
 
 // Only the failure note.
-inline void DrawOrbitNote(Graph& graph, const QString& note) { DrawCornerNotes(graph, {note, {}}); }
+inline void DrawOrbitNote(Graph& graph, const std::string& note) { DrawCornerNotes(graph, {note, {}}); }

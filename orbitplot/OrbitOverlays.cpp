@@ -1,9 +1,9 @@
 #include "orbitplot/OrbitOverlays.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
-#include "gui/Picture.h"
-#include "gui/VectorGraphics.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Picture.h"
+#include "graphics/VectorGraphics.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OverlayLabels.h"
@@ -12,13 +12,12 @@
 #include "plot/Graph.h"
 #include "sim/SpecialRadii.h"
 
-#include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,18 +97,18 @@ std::vector<PixelPoint> cutToFrame(const Graph& graph, std::vector<PixelPoint> p
 
 // The inside of the frame that cutToFrame keeps, as a vector file cuts to it: up to the outer
 // edges of the pixels next to the frame's line.
-QRectF frameInside(const Graph& graph)
+RectF frameInside(const Graph& graph)
 {
-    return QRectF(QPointF(double(graph.GLeft()) + 0.5, double(graph.GTop()) + 0.5),
-                  QPointF(double(graph.GRight()) - 0.5, double(graph.GBot()) - 0.5));
+    return RectF::between({double(graph.GLeft()) + 0.5, double(graph.GTop()) + 0.5},
+                          {double(graph.GRight()) - 0.5, double(graph.GBot()) - 0.5});
 }
 
-QPointF exactOf(const PixelPoint& p) { return {p.x, p.y}; }
+PointF exactOf(const PixelPoint& p) { return {p.x, p.y}; }
 
 // A circle of radius r about the centre in a vector file: its centre and its radii along the
 // axes, whose scales may differ.
 struct ExactCircle {
-    QPointF centre;
+    PointF centre;
     double rx;
     double ry;
 };
@@ -124,9 +123,9 @@ void fillPolygon(Graph& graph, const std::vector<PixelPoint>& polygon)
     if (polygon.size() < 3)
         return;
     if (VectorGraphics* v = graph.GT->vector()) {
-        QPolygonF exact;
+        PolygonF exact;
         for (const PixelPoint& p : polygon)
-            exact << exactOf(p);
+            exact.push_back(exactOf(p));
         v->FillPolygonAt(exact);
         return;
     }
@@ -178,13 +177,13 @@ void dashCircle(Graph& graph, double r)
 
 // A special circle's label, placed once all circles are known.
 struct Label {
-    QString text;
+    std::string text;
     Color color;
     OverlayLabels::Wish wish;
 };
 
 // A label beside the circle of radius r at the angle given, in the label's font.
-Label labelFor(Graph& graph, double r, double angle, const QString& text, Color color)
+Label labelFor(Graph& graph, double r, double angle, const std::string& text, Color color)
 {
     Graphics& gt = *graph.GT;
     const Point anchor = onCircle(r, angle);
@@ -195,7 +194,7 @@ Label labelFor(Graph& graph, double r, double angle, const QString& text, Color 
     const bool above = std::sin(angle) >= 0;
     const double left = rightSide ? p.x + 3 : p.x - 3 - width;
     const double baseline = above ? p.y - 3 : p.y + 3 + height;
-    return {text, color, {QRectF(left, baseline - height, width, height), above}};
+    return {text, color, {RectF{left, baseline - height, width, height}, above}};
 }
 
 OverlayLabels::Ring ringOf(const Graph& graph, double r)
@@ -209,7 +208,7 @@ struct CircleKind {
     std::optional<double> prograde;
     std::optional<double> retrograde;
     Color color;
-    QString name;
+    std::string name;
     double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
 };
 
@@ -222,14 +221,13 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& la
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
     rings.push_back(ringOf(graph, *kind.prograde));
-    labels.push_back(labelFor(graph, *kind.prograde, kind.labelAngle,
-                              one ? kind.name : kind.name + QStringLiteral(" pro"), kind.color));
+    labels.push_back(
+        labelFor(graph, *kind.prograde, kind.labelAngle, one ? kind.name : kind.name + " pro", kind.color));
     if (one)
         return;
     dashCircle(graph, *kind.retrograde);
     rings.push_back(ringOf(graph, *kind.retrograde));
-    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + QStringLiteral(" retro"),
-                              kind.color));
+    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + " retro", kind.color));
 }
 
 void drawSpecialOrbits(Graph& graph, const CentralBody& body)
@@ -238,34 +236,32 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
     constexpr double pi = std::numbers::pi;
     Graphics& gt = *graph.GT;
     const ContextRestorer restorer(gt);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    graph.SetFontInfo("Helvetica", 10, false, false);
     std::vector<Label> labels;
     std::vector<OverlayLabels::Ring> rings;
     if (radii.horizon)
         rings.push_back(ringOf(graph, *radii.horizon));
-    drawCircleKind(
-        graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, QStringLiteral("ISCO"), pi / 6},
-        labels, rings);
-    drawCircleKind(graph,
-                   {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
-                    QStringLiteral("photon orbit"), 5 * pi / 6},
+    drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, "ISCO", pi / 6},
                    labels, rings);
     drawCircleKind(
         graph,
-        {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, QStringLiteral("ergosphere"), pi / 2},
+        {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit, "photon orbit", 5 * pi / 6},
         labels, rings);
+    drawCircleKind(graph,
+                   {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2},
+                   labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
     for (const Label& label : labels)
         wishes.push_back(label.wish);
-    const QRectF frame(graph.GLeft(), graph.GTop(), graph.GRight() - graph.GLeft(),
-                       graph.GBot() - graph.GTop());
-    const std::vector<std::optional<QRectF>> boxes = OverlayLabels::place(wishes, rings, frame);
+    const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),
+                      double(graph.GBot() - graph.GTop())};
+    const std::vector<std::optional<RectF>> boxes = OverlayLabels::place(wishes, rings, frame);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!boxes[i])
             continue; // no clear place: better missing than over another label
         const ContextRestorer color(*graph.GT, labels[i].color);
-        gt.DrawString(labels[i].text, Round(boxes[i]->left()), Round(boxes[i]->bottom()));
+        gt.DrawString(labels[i].text, Round(boxes[i]->left), Round(boxes[i]->bottom()));
     }
 }
 
@@ -454,7 +450,7 @@ public:
     void add(const Point& p, const Point* before)
     {
         const PathPixel pixel = pathPixel(*m_graph.XC, *m_graph.YC, p);
-        const QPointF at(m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y()));
+        const PointF at{m_graph.XC->positionOf(p.x()), m_graph.YC->positionOf(p.y())};
         if (before && pixel.inside && m_last.inside) {
             join(at, pixel);
         } else {
@@ -471,19 +467,19 @@ private:
     // 3 x 3 pixels: a line counts as hidden when the cover reaches two pixels farther.
     static constexpr Integer fileMargin = 2;
 
-    void join(QPointF at, const PathPixel& pixel)
+    void join(PointF at, const PathPixel& pixel)
     {
-        const QPointF d = at - m_lastAt;
+        const PointF d = at - m_lastAt;
         // A line no longer than 4 pixels between the exact ends lies within the two end dots.
-        const bool withinEndDots = d.x() * d.x() + d.y() * d.y() <= 4 * 4;
+        const bool withinEndDots = d.x * d.x + d.y * d.y <= 4 * 4;
         if (withinEndDots || hiddenByDots(m_cover, m_last, pixel, fileMargin)
             || m_cover.hidesLine(m_last.x, m_last.y, pixel.x, pixel.y, fileMargin)) {
             flush();
             return;
         }
-        if (m_line.isEmpty())
-            m_line << m_lastAt;
-        m_line << at;
+        if (m_line.empty())
+            m_line.push_back(m_lastAt);
+        m_line.push_back(at);
     }
     void flush()
     {
@@ -495,9 +491,9 @@ private:
     Graph& m_graph;
     VectorGraphics& m_file;
     const OrbitPlot::DotCover m_cover;
-    QPolygonF m_line;
+    PolygonF m_line;
     PathPixel m_last;
-    QPointF m_lastAt;
+    PointF m_lastAt;
 };
 
 void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& points,

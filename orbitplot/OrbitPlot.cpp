@@ -4,12 +4,12 @@
 #include "plot/Graph.h"
 #include "plot/SString.h"
 
-#include <QString>
 #include <cmath>
+#include <string>
 
 namespace {
 
-void configureAxis(Axis& axis, const QString& label)
+void configureAxis(Axis& axis, const std::string& label)
 {
     axis.SetLabel(label);
     axis.SetShoGrid(true);
@@ -36,9 +36,9 @@ double halfRangeFor(double r0)
 
 void configure(Graph& graph, double halfRange)
 {
-    graph.Title->SetText(QString());
-    configureAxis(*graph.XB, QStringLiteral("units of GM"));
-    configureAxis(*graph.YL, QStringLiteral("units|of|GM)"));
+    graph.Title->SetText(std::string());
+    configureAxis(*graph.XB, "units of GM");
+    configureAxis(*graph.YL, "units|of|GM)");
     setHalfRange(graph, halfRange);
     graph.SetSquare(true);
 }

@@ -1,6 +1,6 @@
 #include "orbitplot/OrbitScene.h"
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitNote.h"
 #include "plot/Graph.h"

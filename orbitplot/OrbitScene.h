@@ -4,12 +4,11 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "sim/Point.h"
 
-#include <QRect>
-#include <QString>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Graph;
@@ -24,11 +23,11 @@ struct OrbitScene {
     const std::vector<std::size_t>& runStarts; // index of each run's first point, increasing
     OverlayChoice overlays;
     CentralBody body;
-    QString note;                          // why the orbit failed (OrbitNote), or empty
+    std::string note;                      // why the orbit failed (OrbitNote), or empty
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
     // And over them and the arrow, under the notes, given the notes' box to keep clear of.
-    std::function<void(Graph&, const std::optional<QRect>& notes)> overRuns;
-    QString startNote = {};           // the start's own words (a lesson's note), under the failure note
+    std::function<void(Graph&, const std::optional<IRect>& notes)> overRuns;
+    std::string startNote = {};       // the start's own words (a lesson's note), under the failure note
     std::vector<Point> nudgedAt = {}; // where the particle was pushed (OrbitOverlays::drawNudgeMarks)
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRectF>
+#include "graphics/Types.h"
+
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace OverlayLabels {
 // A label as its circle would place it: its box in picture pixels, and which way it may move
 // (up, above the x axis; down, below it).
 struct Wish {
-    QRectF box;
+    RectF box;
     bool upward;
 };
 
@@ -25,11 +26,11 @@ struct Ring {
 };
 
 // Whether ring's line passes through box (a box lying wholly inside or outside it does not).
-bool crosses(const Ring& ring, const QRectF& box);
+bool crosses(const Ring& ring, const RectF& box);
 
 // Each wish's box in order, the first position, moving by whole label heights, that lies in frame
 // and touches neither an earlier label nor any ring; nothing for a label with no such place.
-std::vector<std::optional<QRectF>> place(const std::vector<Wish>& wishes, const std::vector<Ring>& rings,
-                                         const QRectF& frame);
+std::vector<std::optional<RectF>> place(const std::vector<Wish>& wishes, const std::vector<Ring>& rings,
+                                        const RectF& frame);
 
 } // namespace OverlayLabels

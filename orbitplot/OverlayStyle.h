@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
 // The colours that mark the special radii, shared by the orbit plot's circles and the potential
 // plot's marks so that the two read alike, and those of the line through the points, the arrow

@@ -1,17 +1,36 @@
 #include "orbitplot/TextWrap.h"
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 
-#include <QStringList>
+#include <string_view>
 
-std::vector<QString> wrapText(Graphics& g, const QString& text, double width, const QString& separator)
+namespace {
+
+// text between the separators, in order; as many pieces as separators plus one.
+std::vector<std::string> piecesOf(std::string_view text, std::string_view separator)
 {
-    const QString mark = QString(separator).remove(QLatin1Char(' '));
-    std::vector<QString> lines;
-    QString line;
-    for (const QString& piece : text.split(separator)) {
-        const QString candidate = line.isEmpty() ? piece : line + separator + piece;
-        if (!line.isEmpty() && g.StringWidth(candidate + mark) > width) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        pieces.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return pieces;
+        start = end + separator.size();
+    }
+}
+
+} // namespace
+
+std::vector<std::string> wrapText(Graphics& g, const std::string& text, double width,
+                                  const std::string& separator)
+{
+    std::string mark = separator;
+    std::erase(mark, ' ');
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& piece : piecesOf(text, separator)) {
+        const std::string candidate = line.empty() ? piece : line + separator + piece;
+        if (!line.empty() && g.StringWidth(candidate + mark) > width) {
             lines.push_back(line + mark);
             line = piece;
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <vector>
 
 class Graphics;
@@ -10,4 +10,5 @@ class Graphics;
 // on ends in the separator's mark (its text without the trailing spaces, "," of ", ") and is
 // measured with it. A piece wider than width has a line of its own, wider than width: the caller
 // that needs it narrower chooses a smaller text.
-std::vector<QString> wrapText(Graphics& g, const QString& text, double width, const QString& separator);
+std::vector<std::string> wrapText(Graphics& g, const std::string& text, double width,
+                                  const std::string& separator);

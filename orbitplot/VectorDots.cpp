@@ -1,13 +1,10 @@
 #include "orbitplot/VectorDots.h"
 
-#include "gui/Graphics.h"
-#include "gui/VectorGraphics.h"
+#include "graphics/Graphics.h"
+#include "graphics/VectorGraphics.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 
-#include <QImage>
-#include <QPointF>
-#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,7 +43,7 @@ public:
     int columnOf(double x) const { return int((x - m_left) * dotLayerScale); }
     int rowOf(double y) const { return int((y - m_top) * dotLayerScale); }
     // Where the layer lies in the plot's pixels.
-    QRectF area() const
+    RectF area() const
     {
         return {m_left, m_top, double(m_columns) / dotLayerScale, double(m_rows) / dotLayerScale};
     }
@@ -91,7 +88,7 @@ private:
 struct DistinctDots {
     CellBits centres;
     std::size_t count = 0;
-    std::vector<QPointF> positions; // up to dotLayerThreshold + 1 of them
+    std::vector<PointF> positions; // up to dotLayerThreshold + 1 of them
 };
 
 DistinctDots distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Point>& points)
@@ -102,7 +99,7 @@ DistinctDots distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Po
     // Consecutive points lie cells apart, each on a word of its own in a grid larger than the
     // nearest cache: the points go in blocks, each block's words asked for before any is read.
     constexpr std::size_t block = 64;
-    std::array<QPointF, block> at;
+    std::array<PointF, block> at;
     std::array<std::uint64_t*, block> word;
     std::array<std::uint64_t, block> bit;
     bool lastInside = false;
@@ -114,9 +111,9 @@ DistinctDots distinctDots(Graph& graph, const DotGrid& grid, const std::deque<Po
                 graph.DrawPoint(p->x(), p->y());
                 continue;
             }
-            at[n] = QPointF(xAxis.positionOf(p->x()), yAxis.positionOf(p->y()));
-            const int column = grid.columnOf(at[n].x());
-            word[n] = dots.centres.row(grid.rowOf(at[n].y())) + column / 64;
+            at[n] = PointF{xAxis.positionOf(p->x()), yAxis.positionOf(p->y())};
+            const int column = grid.columnOf(at[n].x);
+            word[n] = dots.centres.row(grid.rowOf(at[n].y)) + column / 64;
             bit[n] = std::uint64_t(1) << (column % 64);
             __builtin_prefetch(word[n], 1);
             ++n;
@@ -157,11 +154,9 @@ void widen(const std::uint64_t* from, std::uint64_t* to, std::size_t words, int 
 // The dots as a mask of the grid: each a disk of dotCells about the cell it falls on. A disk is
 // the union of its rows, each a centre row widened by the row's half width, so the whole layer
 // takes a few word operations a cell however many dots there are.
-QImage dotLayer(const DotGrid& grid, const CellBits& centres)
+Mask dotLayer(const DotGrid& grid, const CellBits& centres)
 {
-    QImage layer(grid.columns(), grid.rows(), QImage::Format_MonoLSB);
-    if (layer.isNull())
-        return layer;
+    Mask layer(grid.columns(), grid.rows());
     const std::size_t words = centres.wordsPerRow();
     CellBits cells(grid.columns(), grid.rows());
     std::array<int, 2 * dotCells + 1> halfWidth{};
@@ -190,10 +185,10 @@ QImage dotLayer(const DotGrid& grid, const CellBits& centres)
                 out[w] |= row[w];
         }
     }
-    // Bits from the least significant up are the cells from the left, as in Format_MonoLSB.
+    // Bits from the least significant up are the cells from the left, in the cells and the mask.
     const std::size_t bytes = std::size_t(grid.columns() + 7) / 8;
     for (int y = 0; y < grid.rows(); ++y)
-        std::memcpy(layer.scanLine(y), cells.row(y), bytes);
+        std::memcpy(layer.row(y), cells.row(y), bytes);
     return layer;
 }
 
@@ -209,13 +204,11 @@ void drawVectorDots(Graph& graph, VectorGraphics& file, const std::deque<Point>&
     }
     const DistinctDots dots = distinctDots(graph, grid, points);
     if (dots.count <= dotLayerThreshold) {
-        for (const QPointF& dot : dots.positions)
+        for (const PointF& dot : dots.positions)
             file.FillEllipseAt(dot, dotRadius, dotRadius);
         return;
     }
-    const QImage layer = dotLayer(grid, dots.centres);
-    if (!layer.isNull())
-        file.FillMaskAt(layer, grid.area());
+    file.FillMaskAt(dotLayer(grid, dots.centres), grid.area());
 }
 
 } // namespace OrbitPlot

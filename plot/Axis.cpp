@@ -1,8 +1,8 @@
 #include "plot/Axis.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
@@ -31,35 +31,35 @@ bool Axis::InitOK(Integer type, bool active, Graph* graph)
     // Created without throwing so that a failed allocation is reported like a failed binding.
     Label.reset(new (std::nothrow) SString);
     if (!Label) {
-        services().MsgBox(QStringLiteral("Axis.InitOK: Label Initialization Error"));
+        services().MsgBox("Axis.InitOK: Label Initialization Error");
         ok = false;
     } else if (!Label->InitOK(graph)) {
-        services().MsgBox(QStringLiteral("Axis.InitOK: Label Target Error"));
+        services().MsgBox("Axis.InitOK: Label Target Error");
         ok = false;
     } else {
         Label->SetJust(0, 0);
-        Label->SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+        Label->SetFontInfo("Helvetica", 10, false, false);
         Label->SetColor(Black);
     }
 
     PLabel.reset(new (std::nothrow) SString);
     if (!PLabel) {
-        services().MsgBox(QStringLiteral("Axis.InitOK: PLabel Initialization Error"));
+        services().MsgBox("Axis.InitOK: PLabel Initialization Error");
         return false;
     }
     if (!PLabel->InitOK(graph)) {
-        services().MsgBox(QStringLiteral("Axis.InitOK: PLabel Target Error"));
+        services().MsgBox("Axis.InitOK: PLabel Target Error");
         return false;
     }
     // The power label stands on the side of the tick labels: right of a right axis, else left
     // of its anchor. Judged by the clamped type, so that any type below -2 is a right axis too.
     PLabel->SetJust(XYType == -2 ? 1 : -1, 1);
-    PLabel->SetFontInfo(QStringLiteral("Helvetica"), 10, true, false);
+    PLabel->SetFontInfo("Helvetica", 10, true, false);
     PLabel->SetColor(Black);
     return ok;
 }
 
-void Axis::SetLabel(const QString& text)
+void Axis::SetLabel(const std::string& text)
 {
     if (Label)
         Label->SetText(text);
@@ -83,7 +83,7 @@ Axis::Enabling Axis::Enable()
 {
     if (Master) {
         if (!Master->Enabled) {
-            services().MsgBox(QStringLiteral("Axis.Enable: Can't link to Master"));
+            services().MsgBox("Axis.Enable: Can't link to Master");
             Enabled = false;
             return Enabling::MasterDisabled;
         }
@@ -153,7 +153,7 @@ bool Axis::Contains(double value) const { return Enabled && Active && VMinF <= v
 
 double Axis::zTickSize(Integer n) const { return tickStep(n); }
 
-QString Axis::zTickFormat(double step) const
+std::string Axis::zTickFormat(double step) const
 {
     struct Pattern {
         double smallestStep;
@@ -164,7 +164,7 @@ QString Axis::zTickFormat(double step) const
     // The last pattern takes every smaller step, and a NaN step too.
     const auto fits = [step](const Pattern& p) { return step >= p.smallestStep; };
     const Pattern* found = std::find_if(std::begin(patterns), std::end(patterns) - 1, fits);
-    return QString::fromLatin1(found->pattern);
+    return found->pattern;
 }
 
 void Axis::SetCoords()
@@ -181,7 +181,7 @@ void Axis::SetCoords()
     case AxisType::XTop: place(g.GLeft(), g.GTop(), g.GBot(), g.GWidth()); break;
     case AxisType::YLeft: place(g.GBot(), g.GLeft(), g.GRight(), g.GHeight()); break;
     case AxisType::YRight: place(g.GBot(), g.GRight(), g.GLeft(), g.GHeight()); break;
-    default: services().MsgBox(QStringLiteral("SetCoords: Undefined Axis Type")); break;
+    default: services().MsgBox("SetCoords: Undefined Axis Type"); break;
     }
     Enabled = false;
 }
@@ -196,10 +196,10 @@ Integer Axis::TickWidth()
 {
     Graphics& gt = *Gph->GT;
     const ContextRestorer restorer(gt);
-    Gph->SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
+    Gph->SetFontInfo("Helvetica", 9, false, false);
 
     const double major = zTickSize(TickN + 2);
-    const QString pattern = zTickFormat(major);
+    const std::string pattern = zTickFormat(major);
     const double firstLabel = major * std::ceil(VMin / (major * TFactor) - 0.05);
     const double lastLabel = major * std::floor(VMax / (major * TFactor) + 0.05);
     const auto widthOf = [&](double label) {

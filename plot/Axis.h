@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "plot/AxisScale.h"
 #include "plot/GraphHost.h"
 
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 class Graph;
 class SString;
@@ -66,7 +66,7 @@ public:
 
     // Operations, in slot order.
     virtual bool InitOK(Integer type, bool active, Graph* graph);
-    virtual void SetLabel(const QString& text);
+    virtual void SetLabel(const std::string& text);
     virtual void SetNoAdj(bool on);
     virtual void SetMinTPix(Integer pixels);
     virtual void SetNoTix(bool on);
@@ -81,7 +81,7 @@ public:
     virtual void SetActive(bool on);
     virtual bool Contains(double value) const;
     virtual double zTickSize(Integer n) const;
-    virtual QString zTickFormat(double step) const;
+    virtual std::string zTickFormat(double step) const;
     virtual void Draw();
     virtual void SetCoords();
     virtual void zDrawNY();

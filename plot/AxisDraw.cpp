@@ -1,7 +1,7 @@
 #include "plot/Axis.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
 #include "plot/AxisScale.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
@@ -74,15 +74,15 @@ private:
     void ticksAndLabels(const TickIndices& ticks, double minor, double major)
     {
         const ContextRestorer restorer(m_gt);
-        m_graph.SetFontInfo(QString(), TickLabelSize);
-        const QString pattern = m_axis.zTickFormat(major);
+        m_graph.SetFontInfo(std::string(), TickLabelSize);
+        const std::string pattern = m_axis.zTickFormat(major);
         Integer nextMajor = ticks.firstMajor;
         for (Integer i = ticks.first; i <= ticks.last; ++i) {
             const double steps = static_cast<double>(i) * minor; // the value in units of TFactor
             const Integer p = m_axis.Coord(steps * m_axis.TFactor);
             if (i == nextMajor) {
                 tick(p, MajorTickLength);
-                const QString text = Format(steps, pattern);
+                const std::string text = Format(steps, pattern);
                 const double w = m_gt.StringWidth(text);
                 const auto [x, y] = place(m_edge.label, p, w);
                 m_gt.DrawString(text, x, y);
@@ -100,8 +100,7 @@ private:
     {
         if (!m_axis.PLabel) // released by Close
             return;
-        m_axis.PLabel->SetText(QStringLiteral("x10^") + Str(static_cast<double>(m_axis.TPower))
-                               + QLatin1Char('^'));
+        m_axis.PLabel->SetText("x10^" + Str(static_cast<double>(m_axis.TPower)) + '^');
         const auto [x, y] = place(m_edge.power, p, w);
         m_axis.PLabel->Draw(x, y);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
 #include <cmath>
 #include <functional>

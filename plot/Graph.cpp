@@ -1,12 +1,12 @@
 #include "plot/Graph.h"
 
-#include "gui/Services.h"
-#include "gui/WidgetPainting.h"
+#include "graphics/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
 
-#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -20,7 +20,7 @@ std::unique_ptr<T> tryCreate()
 }
 } // namespace
 
-Graph::Graph(QWidget* parent, GraphHost* host) : QWidget(parent), m_host(host) {}
+Graph::Graph(GraphView* view, GraphHost* host) : m_view(view), m_host(host) {}
 
 Graph::~Graph() = default;
 
@@ -39,16 +39,16 @@ std::optional<Graph::Selection> Graph::selection() const
     return Selection{MDGX, MDGY, CurrGX, CurrGY};
 }
 
-void Graph::SetFontInfo(const QString& font, Integer size, bool bold, bool italic)
+void Graph::SetFontInfo(const std::string& font, Integer size, bool bold, bool italic)
 {
     SetFontInfo(font, size);
     GT->Bold = bold;
     GT->Italic = italic;
 }
 
-void Graph::SetFontInfo(const QString& font, Integer size)
+void Graph::SetFontInfo(const std::string& font, Integer size)
 {
-    if (!font.isEmpty())
+    if (!font.empty())
         GT->TextFont = font;
     if (size != 0)
         GT->TextSize = static_cast<double>(size);
@@ -77,7 +77,7 @@ void Graph::Event_Open()
     CErr = RErr = UErr = TErr = Printing = RestoreOK = Square = false;
     MULastT = 0;
     PrevCX = PrevCY = LastXCMin = LastXCMax = LastYCMin = LastYCMax = 0;
-    SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    SetFontInfo("Helvetica", 10, false, false);
     SetColor(CBlack);
 
     if (!createAxes() || !createTitle()) {
@@ -95,14 +95,14 @@ bool Graph::createPicture()
 {
     MaxHeight = pictureHeight;
     MaxWidth = pictureWidth;
-    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, devicePixelRatioF() * m_plotScale);
+    GPict = std::make_unique<Picture>(MaxWidth, MaxHeight, pictureRatio(), painter());
     if (!GPict->isValid()) {
-        services().MsgBox(QStringLiteral("Graph.Open: GPict Initialization Error"));
+        services().MsgBox("Graph.Open: GPict Initialization Error");
         return false;
     }
     GT = GPict->graphics();
     if (!GT) {
-        services().MsgBox(QStringLiteral("Graph.Open: GT Initialization Error"));
+        services().MsgBox("Graph.Open: GT Initialization Error");
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ bool Graph::createAxes()
     auto makeAxis = [&](Integer type, bool active) {
         std::unique_ptr<Axis> axis = tryCreate<Axis>();
         if (!axis) {
-            services().MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
+            services().MsgBox("Graph.Open: Axis Initialization Error");
             ok = false;
         } else if (!axis->InitOK(type, active, this)) {
             ok = false; // the axis has shown its own message
@@ -135,15 +135,15 @@ bool Graph::createTitle()
 {
     Title = tryCreate<SString>();
     if (!Title) {
-        services().MsgBox(QStringLiteral("Graph.Open: Title Initialization Error"));
+        services().MsgBox("Graph.Open: Title Initialization Error");
         return false;
     }
     if (!Title->InitOK(this)) {
-        services().MsgBox(QStringLiteral("Graph.Open: Title Target Error"));
+        services().MsgBox("Graph.Open: Title Target Error");
         return false;
     }
     Title->SetJust(0, 0);
-    Title->SetFontInfo(QStringLiteral("Helvetica"), 12, true, false);
+    Title->SetFontInfo("Helvetica", 12, true, false);
     Title->SetColor(RGB(0, 0, 0));
     return true;
 }
@@ -180,20 +180,21 @@ void Graph::Event_Paint(Graphics& g)
     }
 }
 
-Color Graph::frameColor() const
+Color Graph::frameColor() const { return m_view ? m_view->FrameColor() : CBlack; }
+
+void Graph::requestPaint()
 {
-    const QColor c = palette().color(QPalette::Dark);
-    return RGB(c.red(), c.green(), c.blue());
+    if (m_view)
+        m_view->RequestPaint();
 }
 
-Integer Graph::areaWidth() const { return static_cast<Integer>(width() / m_plotScale); }
+Integer Graph::areaWidth() const { return static_cast<Integer>(viewWidth() / m_plotScale); }
 
-Integer Graph::areaHeight() const { return static_cast<Integer>(height() / m_plotScale); }
+Integer Graph::areaHeight() const { return static_cast<Integer>(viewHeight() / m_plotScale); }
 
-QPoint Graph::plotPosition(const QMouseEvent& event) const
-{
-    return (event.position() / m_plotScale).toPoint();
-}
+double Graph::pictureRatio() const { return (m_view ? m_view->DeviceRatio() : 1) * m_plotScale; }
+
+PixelPainter Graph::painter() const { return m_view ? m_view->Painter() : PixelPainter(); }
 
 void Graph::setPlotScale(double scale)
 {
@@ -204,47 +205,16 @@ void Graph::setPlotScale(double scale)
     if (!isOpen())
         return;
     HandleResize();
-    update();
+    requestPaint();
 }
 
 bool Graph::frameFitsAtScale(double scale) const
 {
     if (GWidth() <= 0 || GHeight() <= 0)
         return false;
-    const auto plotPixels = [scale](int logical) { return static_cast<Integer>(logical / scale); };
-    return plotPixels(width()) - (FWidth - GWidth()) >= minFrameSide
-           && plotPixels(height()) - (FHeight - GHeight()) >= minFrameSide;
-}
-
-void Graph::paintEvent(QPaintEvent*)
-{
-    // A box opened while painting would run its event loop inside the paint.
-    const MessageHold hold;
-    PaintWidget(*this, m_plotScale, [this](Graphics& g) { Event_Paint(g); });
-}
-
-// Only the left button selects and clicks; the others belong to the desktop (context menus).
-void Graph::mousePressEvent(QMouseEvent* event)
-{
-    if (!isOpen() || event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    const QPoint p = plotPosition(*event);
-    if (Event_MouseDown(p.x(), p.y()))
-        event->accept();
-}
-
-void Graph::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!isOpen() || !MDFlag)
-        return QWidget::mouseMoveEvent(event);
-    const QPoint p = plotPosition(*event);
-    Event_MouseDrag(p.x(), p.y());
-}
-
-void Graph::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!isOpen() || !MDFlag || event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    const QPoint p = plotPosition(*event);
-    Event_MouseUp(p.x(), p.y());
+    const auto plotPixels = [scale](Integer logical) {
+        return static_cast<Integer>(double(logical) / scale);
+    };
+    return plotPixels(viewWidth()) - (FWidth - GWidth()) >= minFrameSide
+           && plotPixels(viewHeight()) - (FHeight - GHeight()) >= minFrameSide;
 }

@@ -1,31 +1,29 @@
 #pragma once
 
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
-#include "gui/Types.h"
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
+#include "graphics/Types.h"
 #include "plot/GraphHost.h"
+#include "plot/GraphView.h"
+#include "plot/ScrollBar.h"
 
-#include <QPointF>
-#include <QString>
-#include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 class Axis;
 class SString;
-class QKeyEvent;
-class QMouseEvent;
-class QScrollBar;
 
 // The plotting control: a framed plot with a title, up to four axes with ticks and titles, and
 // whatever data its host draws into it through the primitives below. Everything is drawn into the
-// off-screen picture GPict through GT; painting the widget only copies that picture to the screen.
+// off-screen picture GPict through GT; painting the view only copies that picture to the screen.
 //
 // Picture coordinates: whole pixels of GPict, origin top left, y downwards. The frame rectangle
 // GLeft..GRight x GTop..GBot is where the data go; its edges carry the axes.
 //
-// Qt has no open or close notification for a widget, so the owner calls Event_Open once the
-// widget has its size, and Event_Close while the host still exists. The destructor releases what
+// The graph is a model, shown by a GraphView that gives it its size and forwards paint, mouse and
+// key events to the Event_ operations. A view has no open or close notification, so the owner
+// calls Event_Open once the view has its size, and Event_Close while the host still exists. The destructor releases what
 // the graph owns without raising Close, because by then the host may already be destroyed. The
 // axes exist only between the two, and so do the drawing primitives' meaning: they map through
 // XC and YC and must not be called on a graph that is not open.
@@ -34,12 +32,13 @@ class QScrollBar;
 // without scroll bars that grows beyond it, and shrinks again), so a large window shows the whole
 // plot and a window that has been large keeps no memory for it; with both scroll bars the
 // laid-out area is the picture itself and nothing changes size.
-class Graph : public QWidget {
-    Q_OBJECT
-
+class Graph {
 public:
-    explicit Graph(QWidget* parent = nullptr, GraphHost* host = nullptr);
-    ~Graph() override;
+    // Without a view the graph has no size, and its pictures draw no text.
+    explicit Graph(GraphView* view = nullptr, GraphHost* host = nullptr);
+    virtual ~Graph();
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
 
     void setHost(GraphHost* host) { m_host = host; }
     GraphHost* host() const { return m_host; }
@@ -58,12 +57,12 @@ public:
     Color CWhite{0, 0, 0};
     Axis* XC = nullptr; // the axes through which plot coordinates are mapped
     Axis* YC = nullptr;
-    bool UErr = false;         // the last layout failed or an axis cannot map
-    bool TErr = false;         // the last line or error bar was shortened to the ranges
-    Graphics* GT = nullptr;    // the drawing context everything draws through
-    bool Printing = false;     // redrawing for the printer; no screen refresh
-    QScrollBar* SBH = nullptr; // the host's scroll bars, or none; not owned
-    QScrollBar* SBV = nullptr;
+    bool UErr = false;        // the last layout failed or an axis cannot map
+    bool TErr = false;        // the last line or error bar was shortened to the ranges
+    Graphics* GT = nullptr;   // the drawing context everything draws through
+    bool Printing = false;    // redrawing for the printer; no screen refresh
+    ScrollBar* SBH = nullptr; // the host's scroll bars, or none; not owned
+    ScrollBar* SBV = nullptr;
     Integer ScPixH = 0, ScPixV = 0;      // scroll offset: picture pixel at the inner top-left corner
     Integer MaxHeight = 0, MaxWidth = 0; // size of the backing picture
     bool Square = false;                 // keep one unit of X and of Y the same number of pixels
@@ -97,7 +96,12 @@ public:
     virtual void Event_Close();
     virtual void Event_Paint(Graphics& g);
     virtual void Event_Open();
-
+    // A key pressed while the plot has the keyboard focus: '+' (or '=', the same key without
+    // Shift) zooms in about the centre, '-' out, '0' returns from the zoom. False, and nothing
+    // done, for any other key.
+    bool Event_KeyDown(char key);
+    // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
+    bool isOpen() const { return GPict != nullptr; }
     // --- Operations, in slot order ---------------------------------------------------------------
     virtual void zSetGRect(Integer left, Integer top, Integer width, Integer height);
     virtual void DrawPoint(double x, double y);
@@ -110,11 +114,11 @@ public:
     virtual void DrawYUBar(double x, double y, double plus, double minus);
     virtual void zDefineGRect();
     // On GT: the font unless empty, the size unless 0, bold and italic always.
-    virtual void SetFontInfo(const QString& font, Integer size, bool bold, bool italic);
+    virtual void SetFontInfo(const std::string& font, Integer size, bool bold, bool italic);
     virtual void SetColor(Color c);
     virtual void ClearFrame();
     // On GT: the font unless empty, the size unless 0.
-    virtual void SetFontInfo(const QString& font, Integer size);
+    virtual void SetFontInfo(const std::string& font, Integer size);
     virtual void DefineGraph();
     virtual void zDrawGRect();
     virtual void ReDrawLabels();
@@ -128,9 +132,9 @@ public:
     static constexpr double keyZoomFactor = 2;
     virtual void GetContent();
     virtual void UpdateScreen();
-    virtual void PrintGraph(const QString& setup);
+    virtual void PrintGraph(const std::string& setup);
     // The same, with a line of text centred under the plot on the page (none when empty).
-    void PrintGraph(const QString& setup, const QString& caption);
+    void PrintGraph(const std::string& setup, const std::string& caption);
     // The whole plot, laid out and drawn as on the screen, into g instead of the picture, in the
     // plot's pixels (FWidth x FHeight from g's origin), with the host's content; the screen's
     // picture stays as it is and no screen update is asked for. Print and the picture files draw
@@ -142,7 +146,7 @@ public:
     virtual void HandleVScroll(Integer value);
     virtual void HandleResize();
     virtual void HandleClick(Integer what, Integer axis);
-    virtual void HandleNudge(const QString& key);
+    virtual void HandleNudge(const std::string& key);
     // Whether an axis title or the title is selected, so that the arrow keys move it.
     bool HasSelectedTitle() const;
 
@@ -167,14 +171,6 @@ public:
     virtual void DrawBar(double x, double y, double w);
     virtual void ClearGraph();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // With the keyboard focus: + zooms in about the centre, - out, 0 returns from the zoom.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     // What a click hit: a HitKind, and the AxisType of the axis concerned.
     struct Hit {
@@ -182,20 +178,20 @@ private:
         Integer axis = AxisType::None;
     };
 
-    // The control's size in the plot's pixels.
+    // The view's size in its logical pixels, and in the plot's.
+    Integer viewWidth() const { return m_view ? m_view->ViewWidth() : 0; }
+    Integer viewHeight() const { return m_view ? m_view->ViewHeight() : 0; }
     Integer areaWidth() const;
     Integer areaHeight() const;
-    // A mouse position in the plot's pixels.
-    QPoint plotPosition(const QMouseEvent& event) const;
+    // The view's device pixels per plot pixel, and the way its pictures draw text.
+    double pictureRatio() const;
+    PixelPainter painter() const;
 
     // The picture is shown inside the control's one-pixel border.
     static constexpr Integer pictureInset = 1;
     // The backing picture's first size, and the smallest it shrinks back to.
     static constexpr Integer pictureWidth = 928;
     static constexpr Integer pictureHeight = 768;
-
-    // Between Event_Open and Event_Close; outside it there is nothing to paint or click on.
-    bool isOpen() const { return GPict != nullptr; }
 
     // Opening (Graph.cpp): each shows its message and answers false when it failed.
     bool createPicture();
@@ -217,7 +213,7 @@ private:
 
     // Drawing primitives (GraphPrimitives.cpp).
     enum class ErrorBar { Horizontal, Vertical };
-    void rememberCurvePoint(QPointF exact, Integer px, Integer py);
+    void rememberCurvePoint(PointF exact, Integer px, Integer py);
     void drawErrorBar(const Axis& along, const Axis& across, ErrorBar orientation, double value, double at,
                       double plus, double minus);
 
@@ -228,10 +224,13 @@ private:
     Integer clampY(Integer y) const;
     Hit hitTest(Integer px, Integer py) const;
     Axis* axisOfCode(Integer code) const;
-    void adjustScrollBar(QScrollBar* bar, Integer extent, Integer visible, Integer& offset);
+    void adjustScrollBar(ScrollBar* bar, Integer extent, Integer visible, Integer& offset);
 
     Color frameColor() const;
+    // Asks the view to paint again.
+    void requestPaint();
 
+    GraphView* m_view = nullptr;
     GraphHost* m_host = nullptr;
     double m_plotScale = 1;
 
@@ -248,5 +247,5 @@ private:
     bool RestoreOK = false;                                            // a zoom can be undone
     double PrevCX = 0, PrevCY = 0; // pixel position of the last curve point
     bool CErr = false;             // the last curve point lay outside an axis range
-    QPointF m_prevCurveExact;      // the last curve point before rounding, for vector files
+    PointF m_prevCurveExact;       // the last curve point before rounding, for vector files
 };

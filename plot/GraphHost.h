@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
 class Graph;
-class QScrollBar;
+class ScrollBar;
 
 // The codes that cross this interface as plain numbers; the numbers themselves are part of it.
 
@@ -28,10 +28,10 @@ constexpr Integer YRight = -2;
 
 // The arrow keys as the one-character key texts that Graph::HandleNudge takes.
 namespace ArrowKey {
-constexpr char16_t Left = 28;
-constexpr char16_t Right = 29;
-constexpr char16_t Up = 30;
-constexpr char16_t Down = 31;
+constexpr char Left = 28;
+constexpr char Right = 29;
+constexpr char Up = 30;
+constexpr char Down = 31;
 } // namespace ArrowKey
 
 // What a Graph asks of the window that hosts it. Every event is optional: the defaults do nothing
@@ -52,6 +52,6 @@ public:
     // The frame was laid out again and the picture wiped: draw the data again.
     virtual void DrawContent(Graph&) {}
     // Scroll bars that pan the picture, or none (asked once while opening).
-    virtual QScrollBar* ScBarHQuery(Graph&) { return nullptr; }
-    virtual QScrollBar* ScBarVQuery(Graph&) { return nullptr; }
+    virtual ScrollBar* ScBarHQuery(Graph&) { return nullptr; }
+    virtual ScrollBar* ScBarVQuery(Graph&) { return nullptr; }
 };

@@ -2,15 +2,12 @@
 // and nudging, zooming and its undo, scrolling.
 #include "plot/Graph.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
 
-#include <QKeyEvent>
-#include <QScrollBar>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -34,8 +31,6 @@ bool rangeResolves(double lo, double hi, Integer pixels)
     return std::isfinite(static_cast<double>(pixels) / span)
            && perPixel >= resolvableUlpsPerPixel * std::numeric_limits<double>::epsilon() * magnitude;
 }
-
-int toInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
 } // namespace
 
 // The picture is shown one pixel in from the control's border (Event_Paint), scrolled by ScPix.
@@ -71,7 +66,7 @@ void Graph::Event_MouseDrag(Integer x, Integer y)
     CurrGX = clampX(x);
     CurrGY = clampY(y);
     if (CurrGX != MDGX && CurrGY != MDGY)
-        update();
+        requestPaint();
 }
 
 void Graph::Event_MouseUp(Integer x, Integer y)
@@ -85,7 +80,7 @@ void Graph::Event_MouseUp(Integer x, Integer y)
         if (m_host)
             m_host->DragSelect(*this, pictureX(std::min(MDGX, xr)), pictureY(std::min(MDGY, yr)),
                                pictureX(std::max(MDGX, xr)), pictureY(std::max(MDGY, yr)));
-        update(); // removes the selection rectangle
+        requestPaint(); // removes the selection rectangle
         return;
     }
     const Hit hit = hitTest(px, py);
@@ -164,12 +159,12 @@ bool Graph::HasSelectedTitle() const
            || selected(YR.get());
 }
 
-void Graph::HandleNudge(const QString& key)
+void Graph::HandleNudge(const std::string& key)
 {
     const Integer step = services().AltKey() ? 10 : 1;
     Integer dx = 0;
     Integer dy = 0;
-    switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
+    switch (key.empty() ? 0 : key.front()) {
     case ArrowKey::Left: dx = -step; break;
     case ArrowKey::Right: dx = step; break;
     case ArrowKey::Up: dy = -step; break;
@@ -245,20 +240,16 @@ void Graph::zoomTo(const std::optional<ValueRange>& x, const std::optional<Value
     ReDrawAll();
 }
 
-void Graph::keyPressEvent(QKeyEvent* event)
+bool Graph::Event_KeyDown(char key)
 {
-    if (!isOpen() || event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: // the "+" key without Shift
-        ZoomAboutCentre(keyZoomFactor);
-        break;
-    case Qt::Key_Minus: ZoomAboutCentre(1 / keyZoomFactor); break;
-    case Qt::Key_0: RetFromZoom(); break;
-    default: QWidget::keyPressEvent(event);
+    if (!isOpen())
+        return false;
+    switch (key) {
+    case '+':
+    case '=': ZoomAboutCentre(keyZoomFactor); return true;
+    case '-': ZoomAboutCentre(1 / keyZoomFactor); return true;
+    case '0': RetFromZoom(); return true;
+    default: return false;
     }
 }
 
@@ -278,19 +269,17 @@ void Graph::zSBHAdjust() { adjustScrollBar(SBH, FWidth, areaWidth(), ScPixH); }
 
 void Graph::zSBVAdjust() { adjustScrollBar(SBV, FHeight, areaHeight(), ScPixV); }
 
-void Graph::adjustScrollBar(QScrollBar* bar, Integer extent, Integer visible, Integer& offset)
+void Graph::adjustScrollBar(ScrollBar* bar, Integer extent, Integer visible, Integer& offset)
 {
     if (!bar)
         return;
-    bar->setMinimum(0);
-    bar->setSingleStep(10);
-    bar->setPageStep(50);
+    bar->SetSteps(10, 50);
     if (extent - visible < 1) {
-        bar->setEnabled(false);
+        bar->SetEnabled(false);
         offset = 0;
     } else {
-        bar->setEnabled(true);
-        bar->setMaximum(toInt(extent - visible));
+        bar->SetEnabled(true);
+        bar->SetMaximum(extent - visible);
     }
 }
 

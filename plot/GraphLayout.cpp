@@ -1,9 +1,9 @@
 // Frame layout, titles, square aspect, resizing and the redraw cycle.
 #include "plot/Graph.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
 #include "plot/Axis.h"
 #include "plot/GraphHost.h"
 #include "plot/SString.h"
@@ -85,7 +85,7 @@ void Graph::zDefineGRect()
     const Integer plotHeight = FHeight - top - bottom;
     UErr = plotHeight < minFrameSide;
     if (UErr) {
-        services().MsgBox(QStringLiteral("Graph.DefineGRect: Graph is not tall enough."));
+        services().MsgBox("Graph.DefineGRect: Graph is not tall enough.");
         return;
     }
     YL->CLength = plotHeight;
@@ -98,7 +98,7 @@ void Graph::zDefineGRect()
     const bool leftUnusable = unusable(*YL);
     const bool rightUnusable = unusable(*YR);
     if (leftUnusable || rightUnusable) {
-        services().MsgBox(QStringLiteral("Graph.DefineGRect: A vertical axis has an illegal range."));
+        services().MsgBox("Graph.DefineGRect: A vertical axis has an illegal range.");
         return;
     }
     const Integer left = sideMargin(*YL);
@@ -199,7 +199,7 @@ void Graph::GetContent()
 void Graph::UpdateScreen()
 {
     if (!Printing)
-        update();
+        requestPaint();
 }
 
 void Graph::ReDrawLabels()
@@ -370,10 +370,10 @@ void Graph::fitPictureToFrameArea()
     };
     const Integer wanted = std::max(FWidth, smallest(pictureWidth));
     const Integer wantedHeight = std::max(FHeight, smallest(pictureHeight));
-    const double ratio = devicePixelRatioF() * m_plotScale;
+    const double ratio = pictureRatio();
     if (wanted == GPict->Width() && wantedHeight == GPict->Height() && ratio == GPict->ratio())
         return;
-    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio);
+    auto fitted = std::make_unique<Picture>(wanted, wantedHeight, ratio, painter());
     if (!fitted->isValid())
         return; // beyond what can be allocated: keep drawing into the picture there is
     Graphics& g = *fitted->graphics();

@@ -4,9 +4,9 @@
 // line out to 1e308 is cut at the frame edge, and a point there is not drawn.
 #include "plot/Graph.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
-#include "gui/VectorGraphics.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/VectorGraphics.h"
 #include "plot/Axis.h"
 
 #include <cmath>
@@ -91,7 +91,7 @@ bool insideRange(const Axis& axis, double value)
 struct PointMapping {
     Integer px = 0;
     Integer py = 0;
-    QPointF exact; // before rounding, for a vector file
+    PointF exact; // before rounding, for a vector file
     bool clamped = false;
     bool unusable = false;
     bool finite = true;
@@ -117,7 +117,7 @@ PointMapping mapPoint(const Axis& xAxis, const Axis& yAxis, double x, double y)
 // position in a vector file.
 constexpr double dotRadius = 2.5;
 
-void drawDot(Graphics& g, Integer px, Integer py, QPointF exact)
+void drawDot(Graphics& g, Integer px, Integer py, PointF exact)
 {
     if (VectorGraphics* v = g.vector())
         v->FillEllipseAt(exact, dotRadius, dotRadius);
@@ -125,7 +125,7 @@ void drawDot(Graphics& g, Integer px, Integer py, QPointF exact)
         g.FillOval(px - 2, py - 2, 5, 5);
 }
 
-void drawLine(Graphics& g, Integer x1, Integer y1, Integer x2, Integer y2, QPointF from, QPointF to)
+void drawLine(Graphics& g, Integer x1, Integer y1, Integer x2, Integer y2, PointF from, PointF to)
 {
     if (VectorGraphics* v = g.vector())
         v->DrawLineAt(from, to);
@@ -353,7 +353,7 @@ void Graph::CurveTo(double x, double y)
     rememberCurvePoint(p.exact, p.px, p.py);
 }
 
-void Graph::rememberCurvePoint(QPointF exact, Integer px, Integer py)
+void Graph::rememberCurvePoint(PointF exact, Integer px, Integer py)
 {
     PrevCX = static_cast<double>(px);
     PrevCY = static_cast<double>(py);

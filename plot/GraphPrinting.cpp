@@ -2,7 +2,7 @@
 // picture's, by the normal redraw cycle.
 #include "plot/Graph.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
 #include <cmath>
 
 namespace {
@@ -17,7 +17,7 @@ void Graph::DrawWhole(Graphics& g)
     const MessageHold hold;
     Graphics* screen = GT;
     GT = &g;
-    SetFontInfo(QStringLiteral("Helvetica"), 10, false, false);
+    SetFontInfo("Helvetica", 10, false, false);
     SetColor(CBlack);
     Printing = true;
     ReDrawAll();
@@ -25,18 +25,18 @@ void Graph::DrawWhole(Graphics& g)
     GT = screen;
 }
 
-void Graph::PrintGraph(const QString& setup) { PrintGraph(setup, QString()); }
+void Graph::PrintGraph(const std::string& setup) { PrintGraph(setup, std::string()); }
 
-void Graph::PrintGraph(const QString& setup, const QString& caption)
+void Graph::PrintGraph(const std::string& setup, const std::string& caption)
 {
-    const Integer band = caption.isEmpty() ? 0 : captionBand;
+    const Integer band = caption.empty() ? 0 : captionBand;
     std::unique_ptr<Graphics> printer = services().ShowPrinterDialog(setup, FWidth, FHeight + band);
     if (!printer)
         return; // cancelled
     DrawWhole(*printer);
     if (band > 0) {
         Graphics& g = *printer;
-        g.TextFont = QStringLiteral("Helvetica");
+        g.TextFont = "Helvetica";
         g.TextSize = captionSize;
         g.Bold = g.Italic = false;
         g.ForeColor = CBlack;

@@ -1,12 +1,13 @@
 #include "plot/MarkupScan.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Utf8.h"
 
 #include <algorithm>
 
 namespace {
-const QString greekFont = QStringLiteral("Symbol");
+const std::string greekFont = "Symbol";
 
 // Shifted text is smaller and moved by a fixed part of the base size, whatever size is current.
 constexpr double shiftedSizeRatio = 0.72;
@@ -14,7 +15,7 @@ constexpr double shiftOffsetRatio = 0.3;
 
 class Scanner {
 public:
-    Scanner(const QString& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink)
+    Scanner(const std::string& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink)
         : m_text(text),
           m_base(base),
           m_gt(gt),
@@ -30,9 +31,9 @@ public:
     {
         TextState{m_font, static_cast<double>(m_size), m_bold, m_italic}.applyTo(m_gt);
         m_sink.faceSet();
-        qsizetype i = 0;
+        std::size_t i = 0;
         while (i < m_text.size()) {
-            const QChar c = m_text[i];
+            const char c = m_text[i];
             if (!isMarkup(c)) {
                 ++i;
                 continue;
@@ -45,58 +46,59 @@ public:
 
 private:
     // A space is markup only while it has a shift or a Greek run to end.
-    bool isMarkup(QChar c) const
+    bool isMarkup(char c) const
     {
-        switch (c.unicode()) {
-        case u'^':
-        case u'_':
-        case u'$':
-        case u'!':
-        case u'\\':
-        case u'|':
-        case u'@':
-        case u'#':
-        case u'&': return true;
-        case u' ': return m_shift != 0 || m_greek;
+        switch (c) {
+        case '^':
+        case '_':
+        case '$':
+        case '!':
+        case '\\':
+        case '|':
+        case '@':
+        case '#':
+        case '&': return true;
+        case ' ': return m_shift != 0 || m_greek;
         default: return false;
         }
     }
 
     // Reports the run that ends before position end, if it has any characters.
-    void flush(qsizetype end)
+    void flush(std::size_t end)
     {
         if (end > m_runStart)
-            m_sink.run(m_text.mid(m_runStart, end - m_runStart));
+            m_sink.run(m_text.substr(m_runStart, end - m_runStart));
     }
 
     // Lets the markup character c at position i act; returns where the scan goes on.
-    qsizetype act(QChar c, qsizetype i)
+    std::size_t act(char c, std::size_t i)
     {
         m_runStart = i + 1;
-        switch (c.unicode()) {
-        case u'^': toggleShift(false); break;
-        case u'_': toggleShift(true); break;
-        case u' ':
+        switch (c) {
+        case '^': toggleShift(false); break;
+        case '_': toggleShift(true); break;
+        case ' ':
             endShift();
             endGreek();
             m_runStart = i; // the space itself opens the next run, in the restored face
             break;
-        case u'$':
+        case '$':
             if (m_greek)
                 endGreek();
             else
                 beginGreek();
             break;
-        case u'!': m_gt.Bold = m_bold = !m_bold; break;
-        case u'\\': m_gt.Italic = m_italic = !m_italic; break;
-        case u'|': m_sink.lineBreak(); break;
-        case u'@': return readSetting(i, [this](const QString& name) { m_gt.TextFont = m_font = name; });
-        case u'#':
-            return readSetting(i, [this](const QString& n) {
+        case '!': m_gt.Bold = m_bold = !m_bold; break;
+        case '\\': m_gt.Italic = m_italic = !m_italic; break;
+        case '|': m_sink.lineBreak(); break;
+        case '@': return readSetting(i, [this](const std::string& name) { m_gt.TextFont = m_font = name; });
+        case '#':
+            return readSetting(i, [this](const std::string& n) {
                 m_size = std::clamp(Round(Val(n)), MinMarkupSize, MaxMarkupSize);
                 m_gt.TextSize = static_cast<double>(m_size);
             });
-        case u'&': return i + 2; // the escaped character opens the next run and is never read as markup
+        case '&': // the escaped character opens the next run and is never read as markup
+            return i + 1 < m_text.size() ? i + 1 + Utf8Length(m_text[i + 1]) : i + 1;
         }
         return i + 1;
     }
@@ -144,34 +146,34 @@ private:
     // @name@ and #n#: the characters up to the closing mark are the setting. Without a closing
     // mark the rest of the text is dropped, so a half-typed setting changes nothing.
     template <typename Apply>
-    qsizetype readSetting(qsizetype open, Apply apply)
+    std::size_t readSetting(std::size_t open, Apply apply)
     {
-        const qsizetype close = m_text.indexOf(m_text[open], open + 1);
-        if (close < 0) {
+        const std::size_t close = m_text.find(m_text[open], open + 1);
+        if (close == std::string::npos) {
             m_runStart = m_text.size();
             return m_text.size();
         }
-        apply(m_text.mid(open + 1, close - open - 1));
+        apply(m_text.substr(open + 1, close - open - 1));
         m_sink.faceSet();
         m_runStart = close + 1;
         return close + 1;
     }
 
-    const QString& m_text;
+    const std::string& m_text;
     const MarkupBase& m_base;
     Graphics& m_gt;
     MarkupSink& m_sink;
-    QString m_font;
+    std::string m_font;
     Integer m_size;
     bool m_bold;
     bool m_italic;
     bool m_greek = false;
     Integer m_shift = 0; // baseline offset: positive superscript, negative subscript
-    qsizetype m_runStart = 0;
+    std::size_t m_runStart = 0;
 };
 } // namespace
 
-void ScanMarkup(const QString& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink)
+void ScanMarkup(const std::string& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink)
 {
     Scanner(text, base, gt, sink).scan();
 }

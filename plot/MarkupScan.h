@@ -1,14 +1,14 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
-#include <QString>
+#include <string>
 
 class Graphics;
 
 // The text state a label's markup starts from.
 struct MarkupBase {
-    QString font;
+    std::string font;
     Integer size = 0;
     bool bold = false;
     bool italic = false;
@@ -26,7 +26,7 @@ public:
     virtual ~MarkupSink() = default;
 
     // A run of plain text, to be shown in the context's current state.
-    virtual void run(const QString& text) = 0;
+    virtual void run(const std::string& text) = 0;
     // The context now shows a face that may make lines taller: the base face at the start, the
     // start of a Greek run, a font change or a size change.
     virtual void faceSet() {}
@@ -42,4 +42,4 @@ public:
 //   $ Greek run (also ended by a space)   ^ superscript   _ subscript (each ends any shift)
 //   ! bold   \ italic   @name@ font   #n# size   | new line   & next character literal
 // An unclosed @ or # drops the rest of the text.
-void ScanMarkup(const QString& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink);
+void ScanMarkup(const std::string& text, const MarkupBase& base, Graphics& gt, MarkupSink& sink);

@@ -1,8 +1,8 @@
 #include "plot/SString.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
 #include "plot/Graph.h"
 #include "plot/MarkupScan.h"
 
@@ -29,7 +29,7 @@ Integer truncated(double v)
 Integer sign(Integer v) { return (v > 0) - (v < 0); }
 
 // The context of a bound label's graph, or null after showing the message for what is missing.
-Graphics* contextOf(Graph* g, const QString& noGraph, const QString& noContext)
+Graphics* contextOf(Graph* g, const char* noGraph, const char* noContext)
 {
     if (!g) {
         services().MsgBox(noGraph);
@@ -104,7 +104,7 @@ public:
         m_label.maxHeight = 0;
     }
 
-    void run(const QString& text) override
+    void run(const std::string& text) override
     {
         m_width = truncated(static_cast<double>(m_width) + m_gt.StringWidth(text));
     }
@@ -145,7 +145,7 @@ public:
     {
     }
 
-    void run(const QString& text) override
+    void run(const std::string& text) override
     {
         // A text stored without being measured may have more lines than a label can place.
         if (m_line >= maxLines)
@@ -177,10 +177,10 @@ SString::SString() = default;
 
 void SString::Draw(Integer x, Integer y)
 {
-    if (text.isEmpty())
+    if (text.empty())
         return;
-    Graphics* gt = contextOf(Gph, QStringLiteral("SSTring.Draw: Graph reference is nil"),
-                             QStringLiteral("SSTring.Draw: Graphics Target reference is nil"));
+    Graphics* gt = contextOf(Gph, "SSTring.Draw: Graph reference is nil",
+                             "SSTring.Draw: Graphics Target reference is nil");
     if (!gt)
         return;
     const ContextRestorer restorer(*gt);
@@ -199,18 +199,18 @@ void SString::Draw(Integer x, Integer y)
     }
 }
 
-void SString::SetText(const QString& s)
+void SString::SetText(const std::string& s)
 {
     text = s;
     Selected = false;
-    if (text.isEmpty()) {
+    if (text.empty()) {
         linew[0] = 0;
         nLines = 1;
         maxHeight = 0;
         return;
     }
-    Graphics* gt = contextOf(Gph, QStringLiteral("SString.SetText: Reference to graph is nil"),
-                             QStringLiteral("SString.SetText: Reference to graphics target is nil"));
+    Graphics* gt = contextOf(Gph, "SString.SetText: Reference to graph is nil",
+                             "SString.SetText: Reference to graphics target is nil");
     if (!gt)
         return;
     const ContextRestorer restorer(*gt);
@@ -223,7 +223,7 @@ void SString::SetText(const QString& s)
         text.clear();
         linew[0] = 0;
         nLines = 1;
-        services().MsgBox(QStringLiteral("SString.SetText: Number of lines > 8"));
+        services().MsgBox("SString.SetText: Number of lines > 8");
     } else {
         measurer.endLine();
     }
@@ -235,14 +235,14 @@ void SString::SetJust(Integer h, Integer v)
     justv = sign(v);
 }
 
-void SString::SetFontInfo(const QString& font, Integer size, bool bold, bool italic)
+void SString::SetFontInfo(const std::string& font, Integer size, bool bold, bool italic)
 {
     bFont = font;
     bSize = size;
     bBold = bold;
     bItal = italic;
-    if (!text.isEmpty())
-        SetText(QString(text)); // a copy: SetText assigns to text
+    if (!text.empty())
+        SetText(std::string(text)); // a copy: SetText assigns to text
 }
 
 void SString::Draw(Integer x, Integer y, Integer h, Integer v)
@@ -305,8 +305,8 @@ bool SString::InitOK(Graph* g)
 
 void SString::ReDraw()
 {
-    Graphics* gt = contextOf(Gph, QStringLiteral("SString.Redraw: Graph reference is nil"),
-                             QStringLiteral("SString.Redraw: Target Graphics object is nil"));
+    Graphics* gt = contextOf(Gph, "SString.Redraw: Graph reference is nil",
+                             "SString.Redraw: Target Graphics object is nil");
     if (!gt || cright - cleft < 1)
         return;
     eraseBox(*this, *gt);

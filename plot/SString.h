@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
-#include <QString>
 #include <array>
+#include <string>
 
 class Graph;
 
@@ -18,13 +18,13 @@ public:
     SString();
     virtual ~SString() = default;
 
-    QString text;                   // the marked-up text last given to SetText
+    std::string text;               // the marked-up text last given to SetText
     Integer nLines = 0;             // 1 to 8 once a text has been measured
     Integer maxHeight = 0;          // height of one line in pixels
     Integer justh = 1;              // +1 left edge, 0 centre, -1 right edge at the anchor
     Integer justv = 1;              // +1 last baseline, 0 centre, -1 top of the block at the anchor
     std::array<Integer, 8> linew{}; // measured width of each line
-    QString bFont;                  // base font, size, bold, italic and colour
+    std::string bFont;              // base font, size, bold, italic and colour
     Integer bSize = 0;
     bool bBold = false;
     bool bItal = false;
@@ -37,9 +37,9 @@ public:
 
     // Operations, in slot order.
     virtual void Draw(Integer x, Integer y);
-    virtual void SetText(const QString& s);
+    virtual void SetText(const std::string& s);
     virtual void SetJust(Integer h, Integer v);
-    virtual void SetFontInfo(const QString& font, Integer size, bool bold, bool italic);
+    virtual void SetFontInfo(const std::string& font, Integer size, bool bold, bool italic);
     virtual void Draw(Integer x, Integer y, Integer h, Integer v);
     virtual Integer SSHeight() const;
     virtual Integer SSWidth() const;

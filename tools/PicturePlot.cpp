@@ -1,19 +1,20 @@
 #include "tools/PicturePlot.h"
 
+#include "gui/PixelPainting.h"
 #include "gui/PlotExport.h"
 #include "gui/WholeFile.h"
 #include "tools/TraceRun.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <ostream>
 
-std::unique_ptr<QApplication> applicationWithoutDisplay()
+std::unique_ptr<QGuiApplication> applicationWithoutDisplay()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quillon-trace";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 Result<void, QString> tryWriting(const std::string& path)
@@ -26,11 +27,14 @@ Result<void, QString> tryWriting(const std::string& path)
 }
 
 PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
-    : m_configure(std::move(configure)),
-      m_graph(nullptr, this)
+    : m_width(image.width),
+      m_height(image.height),
+      m_configure(std::move(configure)),
+      m_graph(this, this)
 {
-    m_graph.resize(image.width, image.height);
 }
+
+PixelPainter PicturePlot::Painter() const { return PaintPixels; }
 
 PicturePlot::~PicturePlot()
 {
@@ -67,17 +71,17 @@ void PicturePlot::DrawContent(Graph& graph)
 int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
                    std::ostream& err)
 {
-    const std::unique_ptr<QApplication> application = qApp ? nullptr : applicationWithoutDisplay();
+    const std::unique_ptr<QGuiApplication> application = qApp ? nullptr : applicationWithoutDisplay();
     auto headless = std::make_unique<HeadlessServices>();
-    const QStringList& messages = headless->messages;
+    const std::vector<std::string>& messages = headless->messages;
     const ServicesScope installed(std::move(headless));
 
     PicturePlot plot(image, configure);
     if (!plot.open()) {
         err << "quillon-trace: --size " << image.width << 'x' << image.height
             << " leaves no room for the plot's frame and axes";
-        if (!messages.isEmpty())
-            err << " (" << messages.join(QStringLiteral("; ")).toStdString() << ')';
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            err << (i == 0 ? " (" : "; ") << messages[i] << (i + 1 == messages.size() ? ")" : "");
         err << '\n';
         return TraceExit::BadUsage;
     }

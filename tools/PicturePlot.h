@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Services.h"
+#include "graphics/HeadlessServices.h"
 #include "io/Result.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
@@ -13,31 +13,9 @@
 #include <memory>
 #include <string>
 
-class QApplication;
+class QGuiApplication;
 
 // What the trace tool needs to draw a plot into a file without a window or a display.
-
-// Services for a program without a desktop: messages are kept for stderr instead of shown in a
-// box that nobody could dismiss; nothing beeps, prints, asks for a file or quits.
-class HeadlessServices : public Services {
-public:
-    QStringList messages;
-
-    void Beep() override {}
-    Integer Ticks() override { return 0; }
-    bool ShiftKey() override { return false; }
-    bool AltKey() override { return false; }
-    void Quit() override {}
-    std::unique_ptr<Graphics> ShowPrinterDialog(const QString&, Integer, Integer) override { return nullptr; }
-    std::optional<SaveChoice> AskSaveFile(const QString&, const QString&, const QStringList&,
-                                          const QString&) override
-    {
-        return std::nullopt;
-    }
-
-protected:
-    void ShowMsgBox(const QString& text) override { messages << text; }
-};
 
 // Installs services for as long as it lives, then puts back the ones it replaced.
 class ServicesScope {
@@ -51,18 +29,18 @@ private:
     std::unique_ptr<Services> m_previous;
 };
 
-// The application that Qt's widgets need. A picture needs no display, so the platform is always
-// the offscreen one: a platform the environment names may need a display that is not there
-// (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
-std::unique_ptr<QApplication> applicationWithoutDisplay();
+// The application that Qt's fonts and painter need: no widget is made. A picture needs no display,
+// so the platform is always the offscreen one: a platform the environment names may need a
+// display that is not there (xcb without DISPLAY), and Qt aborts when it cannot open its platform.
+std::unique_ptr<QGuiApplication> applicationWithoutDisplay();
 
 // Whether a file can be written at path, or why not: tried the way the picture will be written,
 // beside it under another name, and taken away again.
 Result<void, QString> tryWriting(const std::string& path);
 
-// A plot control that is never shown, at the picture's size, set up as a window sets its plot
-// up, and closed again while its host still lives.
-class PicturePlot : public GraphHost {
+// A plot that is never shown, at the picture's size, set up as a window sets its plot up, and
+// closed again while its host still lives: its own view, at one device pixel a pixel.
+class PicturePlot : public GraphHost, public GraphView {
 public:
     using Draw = std::function<void(Graph&)>;
 
@@ -85,6 +63,15 @@ private:
     void Open(Graph& graph) override;
     void DrawContent(Graph& graph) override;
 
+    Integer ViewWidth() const override { return m_width; }
+    Integer ViewHeight() const override { return m_height; }
+    double DeviceRatio() const override { return 1; }
+    void RequestPaint() override {}
+    Color FrameColor() const override { return {}; }
+    PixelPainter Painter() const override;
+
+    Integer m_width;
+    Integer m_height;
     Draw m_configure;
     Draw m_content;
     Graph m_graph;

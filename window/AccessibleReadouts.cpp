@@ -1,5 +1,6 @@
 #include "window/AccessibleReadouts.h"
 
+#include "gui/GraphWidget.h"
 #include "plot/Graph.h"
 #include "window/MainWndo.h"
 
@@ -8,10 +9,10 @@
 namespace {
 
 // The orbit plot's description is made when a screen reader asks, not on every step. Any other
-// Graph keeps the description its owner set.
+// plot keeps the description its owner set.
 class PlotView : public QAccessibleWidget {
 public:
-    explicit PlotView(Graph* plot) : QAccessibleWidget(plot, QAccessible::Graphic) {}
+    explicit PlotView(GraphWidget* plot) : QAccessibleWidget(plot, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -28,8 +29,8 @@ public:
 
 QAccessibleInterface* plotFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("Graph"))
-        return new PlotView(static_cast<Graph*>(object));
+    if (className == QLatin1String("GraphWidget"))
+        return new PlotView(static_cast<GraphWidget*>(object));
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "window/FileCommands.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/KeptOrbits.h"
@@ -94,30 +96,32 @@ void FileCommands::exportTrajectory()
     for (const CsvChoice& offered : csvChoices(m_window.record().spans()))
         filters << offered.filter;
     const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")), filters, filters.front());
+        toUtf8(tr("Export Trajectory")), toUtf8(PlotFiles::proposed(QStringLiteral("orbit.csv"))),
+        toUtf8(filters), toUtf8(filters.front()));
     if (!choice)
         return;
     const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
-    const bool everyRun = filters.size() > 1 && choice->filter == filters.back();
+    const bool everyRun = filters.size() > 1 && toQt(choice->filter) == filters.back();
     const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
-    const std::vector<TrajectoryFile> files = trajectoryFiles(choice->path, spans, m_window.keptOrbits());
+    const std::vector<TrajectoryFile> files =
+        trajectoryFiles(toQt(choice->path), spans, m_window.keptOrbits());
     // The progress ends with the write: left alive, its dialog would show itself over the message.
     const Result<ExportEnd, QString> written = [&files] {
         const std::unique_ptr<Progress> progress =
-            services().ShowProgress(tr("Exporting the trajectory..."), rowsOf(files));
+            services().ShowProgress(toUtf8(tr("Exporting the trajectory...")), rowsOf(files));
         return writeTrajectoryFiles(files,
                                     [&progress](std::int64_t rows) { return progress->Advance(rows); });
     }();
     if (!written.ok())
-        services().MsgBox(written.message());
+        services().MsgBox(toUtf8(written.message()));
     else if (written.value() == ExportEnd::Complete)
-        PlotFiles::remember(choice->path);
+        PlotFiles::remember(toQt(choice->path));
 }
 
 void FileCommands::print()
 {
-    m_window.MainGraph()->PrintGraph(QString(),
-                                     describeRun(m_window.record().runStart(), m_window.sim().tau));
+    m_window.MainGraph()->PrintGraph({},
+                                     toUtf8(describeRun(m_window.record().runStart(), m_window.sim().tau)));
 }
 
 void FileCommands::copyPlot() { PlotFiles::copy(*m_window.MainGraph()); }

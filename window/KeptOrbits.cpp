@@ -1,7 +1,9 @@
 #include "window/KeptOrbits.h"
 
-#include "gui/Graphics.h"
-#include "gui/NumberFormat.h"
+#include "graphics/Graphics.h"
+#include "graphics/NumberFormat.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
@@ -18,7 +20,7 @@ QString fraction(double value)
 {
     const double hundredths = value * 100;
     const bool twoDecimals = std::abs(hundredths - std::round(hundredths)) < 1e-6;
-    return Format(value, twoDecimals ? QStringLiteral("-#0.00") : QStringLiteral("-#0.000"));
+    return toQt(Format(value, twoDecimals ? "-#0.00" : "-#0.000"));
 }
 
 // The legend's layout, in picture pixels.
@@ -35,7 +37,7 @@ constexpr Integer haloSize = 9;
 QString parameters(const OrbitStart& start)
 {
     return QStringLiteral("r %1, ω %2, a %3, %4 steps/period")
-        .arg(Str(start.r0), fraction(start.omFrac), fraction(start.spin))
+        .arg(toQt(Str(start.r0)), fraction(start.omFrac), fraction(start.spin))
         .arg(start.tdiv);
 }
 
@@ -111,7 +113,7 @@ QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
 QString describeRun(const OrbitStart& start, double tau)
 {
     return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ")
-           + Format(tau, QStringLiteral("#0.000"));
+           + toQt(Format(tau, "#0.000"));
 }
 
 void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
@@ -167,19 +169,19 @@ constexpr double legendShare = 0.4;
 } // namespace
 
 std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const QString& now,
-                                                                 const std::optional<QRect>& clearOf) const
+                                                                 const std::optional<IRect>& clearOf) const
 {
     if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return std::nullopt;
-    std::vector<QString> texts;
+    std::vector<std::string> texts;
     if (!now.isEmpty())
-        texts.push_back(now);
+        texts.push_back(toUtf8(now));
     for (const Orbit& orbit : m_orbits)
-        texts.push_back(orbit.legend);
+        texts.push_back(toUtf8(orbit.legend));
 
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.Bold = g.Italic = false;
     const Integer left = graph.GLeft() + legendInset;
     const Integer top = clearOf ? clearOf->bottom() + 1 + noteGap : graph.GTop() + legendInset;
@@ -193,10 +195,10 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, c
         LegendLayout layout{{}, size, line, {}};
         double widest = 0;
         std::size_t lines = 0;
-        for (const QString& text : texts) {
-            layout.entries.push_back(wrap ? wrapText(g, text, double(textRoom), QStringLiteral(", "))
-                                          : std::vector<QString>{text});
-            for (const QString& l : layout.entries.back())
+        for (const std::string& text : texts) {
+            layout.entries.push_back(wrap ? wrapText(g, text, double(textRoom), ", ")
+                                          : std::vector<std::string>{text});
+            for (const std::string& l : layout.entries.back())
                 widest = std::max(widest, g.StringWidth(l));
             lines += layout.entries.back().size();
         }
@@ -218,14 +220,14 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, c
     return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
-void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const
+void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const
 {
     const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf);
     if (!layout)
         return;
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = layout->textSize;
     g.Bold = g.Italic = false;
     const QRect& box = layout->box;
@@ -240,7 +242,7 @@ void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optiona
         g.ForeColor = i < firstKept ? RGB(0, 0, 0) : m_orbits[i - firstKept].colour;
         g.FillRect(box.x() + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
         g.ForeColor = RGB(0, 0, 0);
-        for (const QString& text : layout->entries[i]) {
+        for (const std::string& text : layout->entries[i]) {
             const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
             g.DrawString(text, box.x() + legendPadding + swatchSize + swatchGap, baseline);
             rowTop += line;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "io/TrajectoryCsv.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
@@ -65,7 +65,7 @@ public:
         Integer textSize = 0;
         Integer line = 0; // one text line's height
         // Each entry's text lines, the current run's entry first when there is one.
-        std::vector<std::vector<QString>> entries;
+        std::vector<std::vector<std::string>> entries; // UTF-8
     };
 
     // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the
@@ -76,8 +76,8 @@ public:
     // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
     // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
     std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
-                                             const std::optional<QRect>& clearOf) const;
-    void drawLegend(Graph& graph, const QString& now, const std::optional<QRect>& clearOf) const;
+                                             const std::optional<IRect>& clearOf) const;
+    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const;
 
 private:
     Color freeColour() const;

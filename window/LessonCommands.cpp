@@ -1,6 +1,7 @@
 #include "window/LessonCommands.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
+#include "gui/QtTypes.h"
 #include "gui/WholeFile.h"
 #include "window/Examples.h"
 #include "window/KeptOrbits.h"
@@ -123,7 +124,8 @@ bool LessonCommands::openLessonFile(const QString& path)
 {
     Result<Lesson> read = readLessonFile(systemPath(path));
     if (!read.ok()) {
-        services().MsgBox(tr("The lesson was not opened.\n%1").arg(QString::fromStdString(read.message())));
+        services().MsgBox(
+            toUtf8(tr("The lesson was not opened.\n%1").arg(QString::fromStdString(read.message()))));
         return false;
     }
     setLesson(std::move(read).value());
@@ -133,22 +135,24 @@ bool LessonCommands::openLessonFile(const QString& path)
 
 void LessonCommands::openLesson()
 {
-    if (const std::optional<QString> path = services().AskOpenFile(tr("Open Lesson"), {lessonFilter()}))
-        openLessonFile(*path);
+    if (const std::optional<std::string> path =
+            services().AskOpenFile(toUtf8(tr("Open Lesson")), {toUtf8(lessonFilter())}))
+        openLessonFile(toQt(*path));
 }
 
 void LessonCommands::saveLesson()
 {
     if (m_lesson.starts.empty()) {
-        services().MsgBox(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson."));
+        services().MsgBox(
+            toUtf8(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson.")));
         return;
     }
-    const std::optional<SaveChoice> choice =
-        services().AskSaveFile(tr("Save Lesson"), PlotFiles::proposed(QStringLiteral("lesson.quillon")),
-                               {lessonFilter()}, lessonFilter());
+    const std::optional<SaveChoice> choice = services().AskSaveFile(
+        toUtf8(tr("Save Lesson")), toUtf8(PlotFiles::proposed(QStringLiteral("lesson.quillon"))),
+        {toUtf8(lessonFilter())}, toUtf8(lessonFilter()));
     if (!choice)
         return;
-    QString path = choice->path;
+    QString path = toQt(choice->path);
     if (!path.endsWith(QStringLiteral(".quillon")))
         path += QStringLiteral(".quillon");
     WholeFile file(path);
@@ -159,7 +163,7 @@ void LessonCommands::saveLesson()
         saved = file.commitWhole();
     }
     if (!saved.ok()) {
-        services().MsgBox(tr("The lesson was not saved: %1").arg(saved.message()));
+        services().MsgBox(toUtf8(tr("The lesson was not saved: %1").arg(saved.message())));
         return;
     }
     PlotFiles::remember(path);
@@ -167,8 +171,10 @@ void LessonCommands::saveLesson()
 
 void LessonCommands::addStartToLesson()
 {
-    const std::optional<QString> name = services().AskText(
-        tr("Add Start to Lesson"), tr("Name of the start in the lesson:"), describe(m_window.currentStart()));
+    const std::optional<std::string> answer =
+        services().AskText(toUtf8(tr("Add Start to Lesson")), toUtf8(tr("Name of the start in the lesson:")),
+                           toUtf8(describe(m_window.currentStart())));
+    const std::optional<QString> name = answer ? std::optional(toQt(*answer)) : std::nullopt;
     if (!name || name->trimmed().isEmpty())
         return;
     // Read once the question is answered: a continuous run goes on while it is open.

@@ -1,12 +1,13 @@
 #include "window/LightRaysPlot.h"
 
+#include "gui/GraphWidget.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 
 #include <algorithm>
 
 LightRaysPlot::LightRaysPlot(QWidget* parent, double a)
-    : m_graph(new Graph(parent, this)),
+    : m_graph(new GraphWidget(parent, this)),
       m_a(std::clamp(a, 0.0, 1.0)),
       m_fan(LightPlot::traceFan(m_a, m_count))
 {

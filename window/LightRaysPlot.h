@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/GraphWidget.h"
 #include "orbitplot/LightPlot.h"
 #include "plot/GraphHost.h"
 #include "sim/RayTrace.h"
@@ -8,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class Graph;
 class QWidget;
 
 // The Light Rays window's plot: a Graph that this object hosts, showing a fan of rays past a
@@ -28,7 +28,7 @@ public:
     LightRaysPlot(const LightRaysPlot&) = delete;
     LightRaysPlot& operator=(const LightRaysPlot&) = delete;
 
-    Graph& graph() const { return *m_graph; }
+    GraphWidget& graph() const { return *m_graph; }
     void open();
 
     double spin() const { return m_a; }
@@ -55,7 +55,7 @@ private:
 
     void redraw();
 
-    Graph* m_graph = nullptr; // a child of the window
+    GraphWidget* m_graph = nullptr; // a child of the window
     double m_a = 0;
     int m_count = LightPlot::defaultRayCount;
     std::vector<LightRay::TracedRay> m_fan;

@@ -1,6 +1,8 @@
 #include "window/LightRaysWindow.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "orbitplot/LightPlot.h"
 #include "plot/Graph.h"
 #include "window/LightRaysPlot.h"
@@ -33,7 +35,7 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(makeControls());
     m_plot = std::make_unique<LightRaysPlot>(content, main.currentStart().spin);
-    Graph& graph = m_plot->graph();
+    GraphWidget& graph = m_plot->graph();
     graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
     // Focus in a number field would take Ctrl+C and Ctrl+Z for its text: the window starts with
     // it on the plot, and a click on the plot brings it back there.
@@ -122,7 +124,7 @@ void LightRaysWindow::showBeside()
 {
     if (!m_placed) {
         // The layout sizes the window around the plot's minimum: open it at the plot's full size.
-        Graph& graph = m_plot->graph();
+        GraphWidget& graph = m_plot->graph();
         graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
         graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
@@ -143,7 +145,7 @@ void LightRaysWindow::saveImage()
 
 void LightRaysWindow::print()
 {
-    m_plot->graph().PrintGraph(QString(), tr("Light rays past a hole of spin a = %1").arg(m_plot->spin()));
+    m_plot->graph().PrintGraph({}, toUtf8(tr("Light rays past a hole of spin a = %1").arg(m_plot->spin())));
 }
 
 void LightRaysWindow::copyImage() { PlotFiles::copy(m_plot->graph()); }

@@ -1,6 +1,7 @@
 #include "window/LightReadout.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "gui/QtTypes.h"
 #include "sim/LightRay.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,11 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("LightReadout", text); }
 
-QString number(double value) { return Format(value, QStringLiteral("-#0.000")); }
+QString number(double value) { return toQt(Format(value, "-#0.000")); }
 
 QString degrees(double radians)
 {
-    return Format(radians * 180 / std::numbers::pi, QStringLiteral("-#0.00")) + QChar(0x00B0);
+    return toQt(Format(radians * 180 / std::numbers::pi, "-#0.00")) + QChar(0x00B0);
 }
 
 // Where the ray passes and, round a spinning hole, whether it moves with the spin.

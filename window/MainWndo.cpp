@@ -1,7 +1,9 @@
 #include "window/MainWndo.h"
 
-#include "gui/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
@@ -27,17 +29,17 @@
 namespace {
 
 using ControlScales::tauFormat;
-const QString scientificTau = QStringLiteral("0.000e");
+constexpr const char* scientificTau = "0.000e";
 const QString tauUnit = QStringLiteral(" GM");
 
 // The time in the handler's format where it fits the label; a longer time in the scientific
 // form, with the format's " GM" while that fits too, so no digit is ever cut off.
 QString tauThatFits(const QLabel& label, double tau, const QString& format)
 {
-    const QString scientific = Format(tau, scientificTau);
+    const QString scientific = toQt(Format(tau, scientificTau));
     const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
     const QFontMetrics metrics(label.font());
-    for (const QString& text : {Format(tau, format), scientific + unit}) {
+    for (const QString& text : {toQt(Format(tau, toUtf8(format))), scientific + unit}) {
         if (metrics.horizontalAdvance(text) <= label.contentsRect().width())
             return text;
     }
@@ -139,12 +141,12 @@ void MainWndo::connectEvents()
 
 // --- Plot hosting ------------------------------------------------------------------------------
 
-QScrollBar* MainWndo::MainGraph_ScBarVQuery()
+ScrollBar* MainWndo::MainGraph_ScBarVQuery()
 {
     return nullptr; // no scroll bars: the picture follows the control's size
 }
 
-QScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
+ScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
 
 // Kept orbits lie under the runs, their legend over them.
 OrbitScene MainWndo::scene() const
@@ -153,12 +155,12 @@ OrbitScene MainWndo::scene() const
             m_record.runStarts(),
             m_overlays,
             centralBody(),
-            currentNote(),
+            toUtf8(currentNote()),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph, const std::optional<QRect>& notes) {
+            [this](Graph& graph, const std::optional<IRect>& notes) {
                 m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
-            m_startNote,
+            toUtf8(m_startNote),
             m_record.nudgedAt()};
 }
 
@@ -166,7 +168,7 @@ void MainWndo::MainGraph_DrawContent()
 {
     const OrbitScene drawn = scene();
     OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow, &m_dotMemory);
-    m_drawnNote = drawn.note;
+    m_drawnNote = toQt(drawn.note);
 }
 
 void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }
@@ -202,7 +204,7 @@ QString MainWndo::currentNote() const
 {
     if (m_sim.bad && m_sim.ended == Math::OrbitEnd::TrajectoryFull)
         return TrajectoryLimit::note(m_session.pointLimit(), m_session.pointsHeldBeside());
-    return OrbitNote(runFacts(m_sim, m_record.hasOrbit() ? &m_record.observer() : nullptr));
+    return toQt(OrbitNote(runFacts(m_sim, m_record.hasOrbit() ? &m_record.observer() : nullptr)));
 }
 
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
@@ -236,7 +238,7 @@ void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
 
 void MainWndo::MainGraph_DoublClick(Integer what, Integer axis, Integer, Integer)
 {
-    services().MsgBox(tr("Double Click: %1%2").arg(axisWord(axis), objectWord(what)));
+    services().MsgBox(toUtf8(tr("Double Click: %1%2").arg(axisWord(axis), objectWord(what))));
 }
 
 void MainWndo::MainGraph_DragSelect(Integer x1, Integer y1, Integer x2, Integer y2)
@@ -252,8 +254,8 @@ void MainWndo::MainGraph_Open()
 
 void MainWndo::Open(Graph&) { MainGraph_Open(); }
 void MainWndo::DrawContent(Graph&) { MainGraph_DrawContent(); }
-QScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
-QScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
+ScrollBar* MainWndo::ScBarHQuery(Graph&) { return MainGraph_ScBarHQuery(); }
+ScrollBar* MainWndo::ScBarVQuery(Graph&) { return MainGraph_ScBarVQuery(); }
 
 void MainWndo::Click(Graph&, Integer what, Integer axis, Integer x, Integer y)
 {
@@ -288,7 +290,7 @@ void MainWndo::DrawPoint(double x, double y)
     m_MainGraph->DrawPoint(x, y);
 }
 void MainWndo::UpdateScreen() { m_MainGraph->UpdateScreen(); }
-void MainWndo::MsgBox(const std::string& text) { services().MsgBox(QString::fromStdString(text)); }
+void MainWndo::MsgBox(const std::string& text) { services().MsgBox(text); }
 void MainWndo::Beep() { services().Beep(); }
 
 // --- Simulation controls -------------------------------------------------------------------------
@@ -315,7 +317,7 @@ void MainWndo::clearPlot()
 
 bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
-    const CornerNotes notes{note, m_startNote};
+    const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
     m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
     DrawCornerNotes(*m_MainGraph, notes);
     return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
@@ -401,14 +403,14 @@ void MainWndo::PMTDiv_Change()
 void MainWndo::SLOmVal_ValueChanged()
 {
     m_sim.OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
-    m_STOmVal->setText(Str(m_sim.OmFrac));
+    m_STOmVal->setText(toQt(Str(m_sim.OmFrac)));
     m_sim.RSFlag = true;
 }
 
 void MainWndo::SLAVal_ValueChanged()
 {
     m_sim.a = ControlScales::spinAt(m_SLAVal->value());
-    m_STAVal->setText(Str(m_sim.a));
+    m_STAVal->setText(toQt(Str(m_sim.a)));
     m_sim.RSFlag = true;
 }
 
@@ -498,7 +500,7 @@ void MainWndo::TMCont_Action()
 bool MainWndo::Event_KeyDown(const QString& key)
 {
     const bool nudging = isArrow(key) && m_MainGraph->HasSelectedTitle();
-    m_MainGraph->HandleNudge(key);
+    m_MainGraph->HandleNudge(toUtf8(key));
     return nudging;
 }
 

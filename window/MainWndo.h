@@ -21,6 +21,8 @@
 #include <memory>
 
 class Graph;
+class GraphWidget;
+class ScrollBar;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -58,7 +60,7 @@ public:
     virtual void _CreateControls0();
     virtual void _CreateControls1();
 
-    Graph* MainGraph() const { return m_MainGraph; }
+    GraphWidget* MainGraph() const { return m_MainGraph; }
     QLabel* STOmVal() const { return m_STOmVal; }
     QCheckBox* CBGR() const { return m_CBGR; }
     QPushButton* PB1() const { return m_PB1; }
@@ -91,8 +93,8 @@ public:
     static QString stopCaption();
 
     // --- Handlers ------------------------------------------------------------------------------
-    virtual QScrollBar* MainGraph_ScBarVQuery();
-    virtual QScrollBar* MainGraph_ScBarHQuery();
+    virtual ScrollBar* MainGraph_ScBarVQuery();
+    virtual ScrollBar* MainGraph_ScBarHQuery();
     virtual void MainGraph_DrawContent();
     virtual void MainGraph_Click(Integer what, Integer axis, Integer x, Integer y);
     virtual void MainGraph_DoublClick(Integer what, Integer axis, Integer x, Integer y);
@@ -198,8 +200,8 @@ private:
     void Click(Graph&, Integer what, Integer axis, Integer x, Integer y) override;
     void DoublClick(Graph&, Integer what, Integer axis, Integer x, Integer y) override;
     void DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2) override;
-    QScrollBar* ScBarHQuery(Graph&) override;
-    QScrollBar* ScBarVQuery(Graph&) override;
+    ScrollBar* ScBarHQuery(Graph&) override;
+    ScrollBar* ScBarVQuery(Graph&) override;
 
     // The session's view: the integrator's outside operations but keeping the point.
     void DrawPoint(double x, double y) override;
@@ -238,7 +240,7 @@ private:
     void announceTau(const QString& shown);
 
     // The controls belong to the content area (or their group box), the timer to the window.
-    Graph* m_MainGraph = nullptr;
+    GraphWidget* m_MainGraph = nullptr;
     QLabel* m_STOmVal = nullptr;
     QCheckBox* m_CBGR = nullptr;
     QPushButton* m_PB1 = nullptr;

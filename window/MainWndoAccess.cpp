@@ -2,7 +2,9 @@
 // tip on each, and the names and descriptions that a screen reader reads.
 #include "window/MainWndo.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
@@ -116,7 +118,8 @@ QString MainWndo::plotDescription() const
     if (!x || !y)
         return run + QStringLiteral("; ") + points;
     const QString view =
-        tr("x from %1 to %2, y from %3 to %4 GM").arg(Str(x->VMin), Str(x->VMax), Str(y->VMin), Str(y->VMax));
+        tr("x from %1 to %2, y from %3 to %4 GM")
+            .arg(toQt(Str(x->VMin)), toQt(Str(x->VMax)), toQt(Str(y->VMin)), toQt(Str(y->VMax)));
     const QString zoom = m_MainGraph->canReturn() ? tr("zoomed in") : tr("not zoomed");
     return run + QStringLiteral("; ") + points + QStringLiteral("; ") + view + QStringLiteral(", ") + zoom;
 }

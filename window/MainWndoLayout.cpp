@@ -4,6 +4,7 @@
 #include "window/MainWndo.h"
 
 #include "gui/Fonts.h"
+#include "gui/GraphWidget.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
 #include "window/ControlScales.h"
@@ -179,7 +180,7 @@ void MainWndo::_CreateControls0()
 {
     QWidget* window = centralWidget();
 
-    m_MainGraph = place(new Graph(window, this), {189, 4, 670, 670}, allSides);
+    m_MainGraph = place(new GraphWidget(window, this), {189, 4, 670, 670}, allSides);
     m_STOmVal =
         place(label(window, QStringLiteral("0"), systemFont, Qt::AlignHCenter), {59, 129, 58, 16}, unlocked);
     m_CBGR = place(checkBox(window, tr("GR Is On"), true), {48, 13, 80, 20}, topLeft);

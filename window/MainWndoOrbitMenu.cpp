@@ -4,8 +4,10 @@
 // orbit then restarts once, as after a change of the radius pop-up.
 #include "window/MainWndo.h"
 
-#include "gui/NumberFormat.h"
-#include "gui/Services.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
@@ -64,14 +66,16 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 {
     const double spin = start.newton ? 0 : start.spin;
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
-    selectValue(*m_PMInitR, start.r0, Str(start.r0), halfRange);
+    selectValue(*m_PMInitR, start.r0, toQt(Str(start.r0)), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
     setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
-    m_STOmVal->setText(Str(start.omFrac));
+    m_STOmVal->setText(toQt(Str(start.omFrac)));
     setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
     // Newton's spin reads as the relativity box leaves it; no spin as the window opens, also
     // after a Newtonian twin ran first for comparison.
-    m_STAVal->setText(start.newton ? QStringLiteral("0") : spin == 0 ? ControlScales::noSpinText : Str(spin));
+    m_STAVal->setText(start.newton ? QStringLiteral("0")
+                      : spin == 0  ? ControlScales::noSpinText
+                                   : toQt(Str(spin)));
     {
         const QSignalBlocker quiet(m_CBGR);
         m_CBGR->setChecked(!start.newton);
@@ -105,11 +109,11 @@ bool MainWndo::nudge(int direction)
     const Nudging::Outcome outcome = m_session.nudge(fraction);
     if (!outcome.ok()) {
         services().MsgBox(
-            outcome.refusal == Nudging::Refusal::NoCircularOrbit
-                ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                      .arg(Str(m_sim.rn))
-                : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                      .arg(Str(m_sim.rn)));
+            toUtf8(outcome.refusal == Nudging::Refusal::NoCircularOrbit
+                       ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
+                             .arg(toQt(Str(m_sim.rn)))
+                       : tr("No nudge at r = %1: the energy after it would not be a finite number.")
+                             .arg(toQt(Str(m_sim.rn)))));
         return false;
     }
     drawOrbitNote(); // the legend's "now" line names the nudge

@@ -1,5 +1,6 @@
 #include "window/OrbitDataWindow.h"
 
+#include "gui/GraphWidget.h"
 #include "plot/Graph.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"

@@ -1,7 +1,9 @@
 #include "window/PlotFiles.h"
 
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
 #include "gui/PlotExport.h"
-#include "gui/Services.h"
+#include "gui/QtTypes.h"
 #include "plot/Graph.h"
 
 #include <QCoreApplication>
@@ -33,26 +35,27 @@ QString proposed(const QString& name)
 
 void remember(const QString& path) { QSettings().setValue(folderKey, QFileInfo(path).absolutePath()); }
 
-void saveImage(Graph& graph, const QString& title, const QString& name)
+void saveImage(GraphWidget& graph, const QString& title, const QString& name)
 {
     QSettings settings;
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
-        title, proposed(name), PlotExport::filters(), settings.value(imageFilterKey).toString());
+    const std::optional<SaveChoice> choice =
+        services().AskSaveFile(toUtf8(title), toUtf8(proposed(name)), toUtf8(PlotExport::filters()),
+                               toUtf8(settings.value(imageFilterKey).toString()));
     if (!choice)
         return;
-    const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);
+    const PlotExport::Target target = PlotExport::targetFor(toQt(choice->path), toQt(choice->filter));
     const Result<void, QString> written =
         PlotExport::write(target, graph.FWidth, graph.FHeight, graph.plotScale(), wholePlot(graph));
     if (!written.ok()) {
-        services().MsgBox(tr("The plot could not be saved as %1: %2.")
-                              .arg(QDir::toNativeSeparators(target.path), written.message()));
+        services().MsgBox(toUtf8(tr("The plot could not be saved as %1: %2.")
+                                     .arg(QDir::toNativeSeparators(target.path), written.message())));
         return;
     }
     remember(target.path);
-    settings.setValue(imageFilterKey, choice->filter);
+    settings.setValue(imageFilterKey, toQt(choice->filter));
 }
 
-void copy(Graph& graph)
+void copy(GraphWidget& graph)
 {
     PlotExport::copyToClipboard(PlotExport::render(
         graph.FWidth, graph.FHeight, graph.devicePixelRatioF() * graph.plotScale(), wholePlot(graph)));

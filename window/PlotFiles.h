@@ -3,6 +3,7 @@
 #include <QString>
 
 class Graph;
+class GraphWidget;
 
 // Getting a plot out of a window as the File and Edit menus do it, for every window with a plot:
 // the save dialog, the picture file (PlotExport) and the clipboard. The folder and the picture
@@ -18,10 +19,10 @@ void remember(const QString& path);
 // PNG, SVG or PDF by the choice; a failure is told in a message box. The dialog comes first and
 // the plot is drawn only after it has closed: whatever runs on while it is open shows in the
 // picture as it stands when the user chooses.
-void saveImage(Graph& graph, const QString& title, const QString& name);
+void saveImage(GraphWidget& graph, const QString& title, const QString& name);
 
 // Puts the whole plot on the clipboard at the screen's device pixel ratio and the plot's scale,
 // so that it pastes as large and as sharp as the window shows it.
-void copy(Graph& graph);
+void copy(GraphWidget& graph);
 
 } // namespace PlotFiles

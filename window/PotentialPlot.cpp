@@ -1,6 +1,8 @@
 #include "window/PotentialPlot.h"
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
+#include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
@@ -131,7 +133,7 @@ private:
 
 } // namespace
 
-PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new Graph(parent, this))
+PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new GraphWidget(parent, this))
 {
     m_graph->setObjectName(QStringLiteral("PotentialGraph"));
     m_graph->setFixedSize(width, height);
@@ -149,9 +151,9 @@ void PotentialPlot::open() { m_graph->Event_Open(); }
 
 void PotentialPlot::Open(Graph& graph)
 {
-    graph.Title->SetText(QString());
-    graph.XB->SetLabel(tr("r (units of GM)"));
-    graph.YL->SetLabel(QStringLiteral("V_eff_(r)"));
+    graph.Title->SetText({});
+    graph.XB->SetLabel(toUtf8(tr("r (units of GM)")));
+    graph.YL->SetLabel("V_eff_(r)");
     graph.XB->SetMinTPix(5);
     graph.YL->SetMinTPix(5);
     graph.DefineGraph();
@@ -195,7 +197,8 @@ void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
     m_vHigh = energies.high + 0.15 * span;
     m_graph->XB->SetRange(0, m_rMax);
     m_graph->YL->SetRange(m_vLow, m_vHigh);
-    m_graph->Title->SetText(tr("Effective potential for L = %1").arg(QString::number(orbit.L, 'g', 5)));
+    m_graph->Title->SetText(
+        toUtf8(tr("Effective potential for L = %1").arg(QString::number(orbit.L, 'g', 5))));
 }
 
 void PotentialPlot::DrawContent(Graph& graph)
@@ -249,7 +252,7 @@ void PotentialPlot::drawRadii(Graph& graph) const
     const double height = 0.08 * (m_vHigh - m_vLow);
     Graphics& g = *graph.GT;
     const TextState text = TextState::of(g);
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 9, false, false);
+    graph.SetFontInfo("Helvetica", 9, false, false);
     const Integer markTop = graph.YL->map(m_vLow + height).px;
     LabelRows rows(markTop - 2);
     for (const RadiusMark& mark : radiusMarks(o)) {
@@ -258,10 +261,10 @@ void PotentialPlot::drawRadii(Graph& graph) const
         const ContextRestorer color(*graph.GT, mark.color);
         graph.DrawALine(*mark.r, m_vLow, *mark.r, m_vLow + height);
         const Integer x = graph.XB->map(*mark.r).px;
-        const auto width = static_cast<Integer>(std::ceil(g.StringWidth(mark.label)));
+        const auto width = static_cast<Integer>(std::ceil(g.StringWidth(toUtf8(mark.label))));
         const Integer left = std::max(graph.GLeft() + 2, std::min(x - width / 2, graph.GRight() - 2 - width));
         if (const auto baseline = rows.place(left, left + width, static_cast<Integer>(g.TextHeight())))
-            g.DrawString(mark.label, left, *baseline);
+            g.DrawString(toUtf8(mark.label), left, *baseline);
     }
     text.applyTo(g);
     if (!m_turns)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/GraphWidget.h"
 #include "plot/GraphHost.h"
 #include "sim/Model.h"
 #include "sim/OrbitPhysics.h"
@@ -8,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class Graph;
 class QWidget;
 
 // What the effective-potential plot shows: the curve for the start's L, the particle's energy as
@@ -37,7 +37,7 @@ public:
     PotentialPlot(const PotentialPlot&) = delete;
     PotentialPlot& operator=(const PotentialPlot&) = delete;
 
-    Graph& graph() const { return *m_graph; }
+    GraphWidget& graph() const { return *m_graph; }
     void open();
 
     // Draws the scene; nothing (an empty frame) when there is none.
@@ -61,7 +61,7 @@ private:
     void drawEnergyLine(Graph& graph, double energy) const;
     void drawRadii(Graph& graph) const;
 
-    Graph* m_graph = nullptr; // a child of the window
+    GraphWidget* m_graph = nullptr; // a child of the window
     std::optional<PotentialScene> m_scene;
     std::optional<OrbitPhysics::Orbit> m_followed; // the start the curve and ranges belong to
     std::optional<OrbitPhysics::TurningPoints> m_turns;

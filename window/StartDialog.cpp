@@ -1,6 +1,7 @@
 #include "window/StartDialog.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
+#include "gui/QtTypes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -56,10 +57,10 @@ StartDialog::StartDialog(const OrbitStart& initial, QWidget* parent, double nudg
 {
     setWindowTitle(tr("Set Start"));
     m_radius = field(QString::number(initial.r0, 'g', 17), QStringLiteral("radius"));
-    m_fraction = field(Str(initial.omFrac), QStringLiteral("fraction"));
-    m_spin = field(Str(initial.spin), QStringLiteral("spin"));
+    m_fraction = field(toQt(Str(initial.omFrac)), QStringLiteral("fraction"));
+    m_spin = field(toQt(Str(initial.spin)), QStringLiteral("spin"));
     m_steps = field(QString::number(initial.tdiv), QStringLiteral("steps"));
-    m_nudge = field(Str(nudgeSize), QStringLiteral("nudge"));
+    m_nudge = field(toQt(Str(nudgeSize)), QStringLiteral("nudge"));
     m_relativity = new QCheckBox(tr("General relativity (off: Newtonian gravity)"));
     m_relativity->setChecked(!initial.newton);
     m_range = new QLabel;

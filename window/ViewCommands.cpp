@@ -1,11 +1,13 @@
 #include "window/ViewCommands.h"
 
+#include "gui/QtTypes.h"
 #include "window/LightRaysWindow.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/OrbitDataWindow.h"
 
-#include "gui/Services.h"
+#include "graphics/Services.h"
+#include "gui/GraphWidget.h"
 #include "plot/Graph.h"
 
 #include <QAction>
@@ -73,8 +75,9 @@ void ViewCommands::addPlotTextCommands(QMenu& menu)
         const double next = nextPlotTextScale(plot.plotScale(), +1);
         // Larger text in too small a plot would leave no frame to draw in.
         if (next != plot.plotScale() && !plot.frameFitsAtScale(next)) {
-            services().MsgBox(tr("The plot text is as large as the plot's size allows. Make the window "
-                                 "larger for larger text."));
+            services().MsgBox(
+                toUtf8(tr("The plot text is as large as the plot's size allows. Make the window "
+                          "larger for larger text.")));
             return;
         }
         setPlotTextScale(next);

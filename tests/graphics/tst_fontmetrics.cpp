@@ -3,9 +3,10 @@
 // pixels; which faces the family names stand for; what happens without the files; and that the
 // desktop's pictures take their measures from the files.
 #include "graphics/FontMetrics.h"
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "gui/Fonts.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
+#include "gui/PixelPainting.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -265,18 +266,17 @@ void TestFontMetrics::picturesMeasureFromTheFiles_data()
 void TestFontMetrics::picturesMeasureFromTheFiles()
 {
     QFETCH(double, ratio);
-    Picture picture(100, 50, ratio);
+    Picture picture(100, 50, ratio, PaintPixels);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("Symbol");
+    g.TextFont = "Symbol";
     g.TextSize = 10;
     g.Italic = true;
-    QCOMPARE(std::optional(g.StringWidth(QStringLiteral("Dt"))),
-             shippedFiles().StringWidth("Symbol", 10, false, true, "Dt"));
+    QCOMPARE(std::optional(g.StringWidth("Dt")), shippedFiles().StringWidth("Symbol", 10, false, true, "Dt"));
     QCOMPARE(std::optional(g.TextHeight()), shippedFiles().TextHeight("Symbol", 10, false, true));
     // Where the files do not serve, Qt's own measure holds.
-    g.TextFont = QStringLiteral("Courier");
-    QCOMPARE(g.StringWidth(QStringLiteral("-16")),
-             qtMetrics(g.TextFont, 10, false, true).horizontalAdvance("-16"));
+    g.TextFont = "Courier";
+    QCOMPARE(g.StringWidth("-16"),
+             qtMetrics(QStringLiteral("Courier"), 10, false, true).horizontalAdvance("-16"));
 }
 
 void TestFontMetrics::aFaceQtDrawsOtherwiseIsMeasuredByQt()
@@ -285,16 +285,16 @@ void TestFontMetrics::aFaceQtDrawsOtherwiseIsMeasuredByQt()
     // hold, and kerns it: its own measure holds, and it says so once.
     const QFont before = QGuiApplication::font();
     QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    Picture picture(100, 50);
+    Picture picture(100, 50, 1, PaintPixels);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("System");
+    g.TextFont = "System";
     g.TextSize = 20;
     const QString text = QStringLiteral("AV To");
     QTest::ignoreMessage(QtWarningMsg,
                          "Qt draws System in another face than the font file's. Qt measures its text "
                          "instead.");
-    const double width = g.StringWidth(text);
-    QCOMPARE(g.StringWidth(text), width);
+    const double width = g.StringWidth(text.toStdString());
+    QCOMPARE(g.StringWidth(text.toStdString()), width);
     QGuiApplication::setFont(before);
     QCOMPARE(width, qtMetrics(QStringLiteral("DejaVu Sans"), 20, false, false).horizontalAdvance(text));
     QVERIFY(std::optional(width)

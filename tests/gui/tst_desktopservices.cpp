@@ -1,7 +1,7 @@
 // The real desktop services and the printer context, driven headless: dialogs are answered by a
 // timer that finds the modal dialog the service opened.
+#include "graphics/Graphics.h"
 #include "gui/DesktopServices.h"
-#include "gui/Graphics.h"
 #include "gui/PrinterGraphics.h"
 
 #include <QApplication>
@@ -47,11 +47,11 @@ void drawSample(Graphics& g)
     g.FillOval(100, 100, 5, 5);
     g.DrawLine(0, 0, 927, 767);
     g.FillPolygon({200, 200, 210, 215, 220, 200});
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 12;
-    g.DrawString(QStringLiteral("Quillon"), 400, 50);
-    g.TextFont = QStringLiteral("Symbol");
-    g.DrawString(QStringLiteral("abw"), 400, 70);
+    g.DrawString("Quillon", 400, 50);
+    g.TextFont = "Symbol";
+    g.DrawString("abw", 400, 70);
 }
 } // namespace
 
@@ -106,7 +106,7 @@ void TestDesktopServices::msgBoxShowsTheTextModally()
             shown = box->text();
         dialog->close();
     });
-    services.MsgBox(QStringLiteral("Graph.Open: Axis Initialization Error"));
+    services.MsgBox("Graph.Open: Axis Initialization Error");
     QCOMPARE(shown, QStringLiteral("Graph.Open: Axis Initialization Error"));
 }
 
@@ -118,7 +118,7 @@ void TestDesktopServices::printerContextWritesAPdf()
         const std::unique_ptr<PrinterGraphics> printer = PrinterGraphics::toPdf(path, 928, 768);
         QVERIFY(printer->isActive());
         drawSample(*printer);
-        QCOMPARE(printer->StringWidth(QStringLiteral("pw")) > 0, true);
+        QCOMPARE(printer->StringWidth("pw") > 0, true);
     } // the page is finished here
     QVERIFY(isPdf(path));
 }
@@ -152,7 +152,7 @@ void TestDesktopServices::cancelledPrintDialogGivesNoContext()
         sawPrintDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
         dialog->close();
     });
-    QVERIFY(!services.ShowPrinterDialog(QString(), 928, 768));
+    QVERIFY(!services.ShowPrinterDialog({}, 928, 768));
     QVERIFY(sawPrintDialog);
 }
 
@@ -163,7 +163,7 @@ void TestDesktopServices::acceptedPrintDialogGivesAPrintingContext()
     DesktopServices services;
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     {
-        std::unique_ptr<Graphics> printer = services.ShowPrinterDialog(path, 928, 768);
+        std::unique_ptr<Graphics> printer = services.ShowPrinterDialog(path.toStdString(), 928, 768);
         QVERIFY(printer);
         drawSample(*printer);
     }

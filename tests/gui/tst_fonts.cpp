@@ -1,10 +1,11 @@
 // Text on a Picture: font families through fontconfig, pixel sizes, Greek for "Symbol" runs,
 // antialiased text beside aliased shapes.
 #include "PixelArt.h"
+#include "gui/PixelPainting.h"
 
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "gui/Fonts.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -15,12 +16,12 @@
 namespace {
 QImage textPicture(const QString& font, const QString& text, double size = 40)
 {
-    Picture picture(120, 60);
+    Picture picture(120, 60, 1, PaintPixels);
     Graphics& g = *picture.graphics();
-    g.TextFont = font;
+    g.TextFont = font.toStdString();
     g.TextSize = size;
-    g.DrawString(text, 10, 45);
-    return picture.image().copy();
+    g.DrawString(text.toStdString(), 10, 45);
+    return ImageOf(picture).copy();
 }
 
 int greyPixels(const QImage& image)
@@ -139,29 +140,29 @@ void TestFonts::symbolRunDrawsTheGreekLetter()
 
 void TestFonts::symbolRunMeasuresAsItsGreekText()
 {
-    Picture picture(10, 10);
+    Picture picture(10, 10, 1, PaintPixels);
     Graphics& g = *picture.graphics();
     g.TextSize = 20;
-    g.TextFont = ResolveFont(QStringLiteral("Symbol"), 20, false, false).family();
-    const double greekWidth = g.StringWidth(QStringLiteral("πω"));
-    g.TextFont = QStringLiteral("Symbol");
-    QCOMPARE(g.StringWidth(QStringLiteral("pw")), greekWidth);
+    g.TextFont = ResolveFont("Symbol", 20, false, false).family().toStdString();
+    const double greekWidth = g.StringWidth("πω");
+    g.TextFont = "Symbol";
+    QCOMPARE(g.StringWidth("pw"), greekWidth);
 }
 
 void TestFonts::textSizeCountsPixels()
 {
     // Helvetica's capitals are 0.72 of the size high: 72 pixels at size 100 (96 at 100 points on a
     // 96-dpi screen).
-    Picture picture(120, 140);
+    Picture picture(120, 140, 1, PaintPixels);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 100;
-    g.DrawString(QStringLiteral("H"), 10, 120);
+    g.DrawString("H", 10, 120);
     int inkRows = 0;
-    for (int y = 0; y < picture.image().height(); ++y) {
+    for (int y = 0; y < ImageOf(picture).height(); ++y) {
         bool ink = false;
-        for (int x = 0; x < picture.image().width(); ++x)
-            ink = ink || qGray(picture.image().pixel(x, y)) < 128;
+        for (int x = 0; x < ImageOf(picture).width(); ++x)
+            ink = ink || qGray(ImageOf(picture).pixel(x, y)) < 128;
         inkRows += ink;
     }
     QVERIFY2(inkRows >= 70 && inkRows <= 74, qPrintable(QString::number(inkRows)));
@@ -175,42 +176,42 @@ void TestFonts::textSizeCountsPixels()
 
 void TestFonts::textIsAntialiasedAndShapesAreNot()
 {
-    Picture picture(120, 60);
+    Picture picture(120, 60, 1, PaintPixels);
     Graphics& g = *picture.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 30;
-    g.DrawString(QStringLiteral("Os"), 5, 40);
-    QVERIFY(greyPixels(picture.image()) > 0);
+    g.DrawString("Os", 5, 40);
+    QVERIFY(greyPixels(ImageOf(picture)) > 0);
 
-    Picture shapes(120, 60);
+    Picture shapes(120, 60, 1, PaintPixels);
     Graphics& s = *shapes.graphics();
     s.FillOval(3, 3, 50, 40);
     s.DrawOval(60, 3, 50, 50);
     s.DrawLine(0, 59, 119, 0);
     s.FillPolygon({10, 50, 100, 20, 60, 58});
-    QCOMPARE(greyPixels(shapes.image()), 0);
+    QCOMPARE(greyPixels(ImageOf(shapes)), 0);
 }
 
 void TestFonts::savesAPictureOfTheFaces()
 {
     // For a reader: each family, bold and italic, and a Greek run.
-    Picture picture(360, 150);
+    Picture picture(360, 150, 1, PaintPixels);
     Graphics& g = *picture.graphics();
     int baseline = 24;
     for (const char* family : {"Helvetica", "Times", "System", "Symbol"}) {
-        g.TextFont = QString::fromLatin1(family);
+        g.TextFont = family;
         g.TextSize = 20;
         g.Bold = false;
         g.Italic = false;
-        g.DrawString(QStringLiteral("%1 abc xyz").arg(QString::fromLatin1(family)), 6, baseline);
+        g.DrawString(std::string(family) + " abc xyz", 6, baseline);
         g.Bold = true;
-        g.DrawString(QStringLiteral("Bold"), 250, baseline);
+        g.DrawString("Bold", 250, baseline);
         g.Bold = false;
         g.Italic = true;
-        g.DrawString(QStringLiteral("Italic"), 300, baseline);
+        g.DrawString("Italic", 300, baseline);
         baseline += 34;
     }
-    SaveForReview(picture.image(), QStringLiteral("fonts-faces"), 2);
+    SaveForReview(ImageOf(picture), QStringLiteral("fonts-faces"), 2);
     QVERIFY(picture.isValid());
 }
 

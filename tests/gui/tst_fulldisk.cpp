@@ -4,7 +4,7 @@
 #include "FileSizeLimit.h"
 #include "RecordingServices.h"
 #include "ResultCheck.h"
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
 
@@ -30,10 +30,10 @@ void drawBusyPlot(Graphics& g)
         g.FillOval(Integer(200 + radius * std::cos(angle)) - 2, Integer(200 + radius * std::sin(angle)) - 2,
                    5, 5);
     }
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 12;
     for (int row = 0; row < 20; ++row)
-        g.DrawString(QStringLiteral("Row %1 of the plot's text").arg(row), 20, 30 + row * 15);
+        g.DrawString("Row " + std::to_string(row) + " of the plot's text", 20, 30 + row * 15);
 }
 
 QByteArray contents(const QString& path)

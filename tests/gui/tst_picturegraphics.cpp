@@ -1,9 +1,10 @@
 // The pixels each primitive covers on a Picture, against the definitions in gui/Graphics.h.
 #include "PixelArt.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
+#include "graphics/PixelCoverage.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -20,9 +21,9 @@ constexpr Integer intMin = std::numeric_limits<Integer>::min();
 
 QImage drawn(int width, int height, const Draw& draw)
 {
-    Picture picture(width, height);
+    Picture picture(width, height, 1, PaintPixels);
     draw(*picture.graphics());
-    return picture.image().copy();
+    return ImageOf(picture).copy();
 }
 
 QString rows(std::initializer_list<const char*> lines)
@@ -430,7 +431,7 @@ void TestPictureGraphics::markerTrianglesAreSymmetric()
 
 void TestPictureGraphics::drawPictureCopiesAndScales()
 {
-    Picture source(6, 4);
+    Picture source(6, 4, 1, PaintPixels);
     source.graphics()->FillRect(1, 1, 2, 1); // two pixels at (1,1) and (2,1)
     source.graphics()->FillRect(3, 2, 1, 1);
 
@@ -522,9 +523,9 @@ void TestPictureGraphics::farCoordinates()
 void TestPictureGraphics::farCoordinatesOfEveryCallAreSafe()
 {
     // Under the sanitizers a write outside the picture or an overflow fails the test.
-    Picture source(4, 4);
+    Picture source(4, 4, 1, PaintPixels);
     const Integer values[] = {intMin, -far, -1, 0, 3, far, intMax};
-    Picture picture(8, 6);
+    Picture picture(8, 6, 1, PaintPixels);
     Graphics& g = *picture.graphics();
     for (const Integer a : values) {
         for (const Integer b : values) {
@@ -536,7 +537,7 @@ void TestPictureGraphics::farCoordinatesOfEveryCallAreSafe()
             g.DrawPolygon({a, b, b, a, a, a});
             g.FillPolygon({a, b, b, a, b, b});
             g.DrawPicture(source, a, b, 3, 3, 0, 0, b, a);
-            g.DrawString(QStringLiteral("x"), a, b);
+            g.DrawString("x", a, b);
         }
     }
     QVERIFY(picture.isValid());
@@ -609,7 +610,7 @@ void TestPictureGraphics::savesAPictureOfTheMarkers()
 {
     // For a reader to look at: the dot, the circles, the crosses and the triangles of the plot's
     // markers, as the plot draws them around (px, py).
-    Picture picture(60, 16);
+    Picture picture(60, 16, 1, PaintPixels);
     Graphics& g = *picture.graphics();
     const int py = 7;
     g.FillOval(5 - 2, py - 2, 5, 5);
@@ -620,9 +621,9 @@ void TestPictureGraphics::savesAPictureOfTheMarkers()
     g.FillPolygon({36 - 4, py - 3, 36, py + 4, 36 + 4, py - 3});
     g.DrawPolygon({48 - 3, py - 2, 48, py + 3, 48 + 3, py - 2});
     g.FillRect(54, py - 2, 4, 4);
-    SaveForReview(picture.image(), QStringLiteral("picturegraphics-markers"), 10);
-    QCOMPARE(PixelArt(mirrored(picture.image().copy(0, 0, 11, 16))),
-             PixelArt(picture.image().copy(0, 0, 11, 16)));
+    SaveForReview(ImageOf(picture), QStringLiteral("picturegraphics-markers"), 10);
+    QCOMPARE(PixelArt(mirrored(ImageOf(picture).copy(0, 0, 11, 16))),
+             PixelArt(ImageOf(picture).copy(0, 0, 11, 16)));
 }
 
 QTEST_MAIN(TestPictureGraphics)

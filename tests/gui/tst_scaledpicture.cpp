@@ -2,10 +2,11 @@
 // still tile, dots are round at the device's resolution, lines as thick as a logical pixel, text
 // drawn sharp, and a region copied and put back restores the pixels exactly.
 #include "PixelArt.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
+#include "graphics/PixelCoverage.h"
 
 #include <QtTest>
 #include <cmath>
@@ -27,9 +28,9 @@ bool isSet(const QImage& image, int x, int y)
 // The device pixels a filled oval of this device box covers, by its definition.
 QImage ovalOfSide(int side)
 {
-    Picture reference(side, side);
+    Picture reference(side, side, 1, PaintPixels);
     reference.graphics()->FillOval(0, 0, side, side);
-    return reference.image().copy();
+    return ImageOf(reference).copy();
 }
 
 QImage setPixelsOf(const QImage& image, const QRect& box) { return image.copy(box); }
@@ -87,14 +88,14 @@ void TestScaledPicture::sizesStayLogical_data()
 void TestScaledPicture::sizesStayLogical()
 {
     QFETCH(double, ratio);
-    const Picture picture(101, 75, ratio);
+    const Picture picture(101, 75, ratio, PaintPixels);
     QVERIFY(picture.isValid());
     QCOMPARE(picture.Width(), 101);
     QCOMPARE(picture.Height(), 75);
     QCOMPARE(picture.ratio(), ratio);
-    QCOMPARE(picture.image().width(), int(std::ceil(101 * ratio)));
-    QCOMPARE(picture.image().height(), int(std::ceil(75 * ratio)));
-    QCOMPARE(picture.image().pixel(picture.image().width() - 1, 0), white);
+    QCOMPARE(ImageOf(picture).width(), int(std::ceil(101 * ratio)));
+    QCOMPARE(ImageOf(picture).height(), int(std::ceil(75 * ratio)));
+    QCOMPARE(ImageOf(picture).pixel(ImageOf(picture).width() - 1, 0), white);
 }
 
 void TestScaledPicture::unusableRatiosGiveAnInvalidPicture_data()
@@ -111,7 +112,7 @@ void TestScaledPicture::unusableRatiosGiveAnInvalidPicture_data()
 void TestScaledPicture::unusableRatiosGiveAnInvalidPicture()
 {
     QFETCH(double, ratio);
-    Picture picture(100, 100, ratio);
+    Picture picture(100, 100, ratio, PaintPixels);
     QVERIFY(!picture.isValid());
     QCOMPARE(picture.graphics(), nullptr);
     QCOMPARE(picture.Width(), 0);
@@ -124,16 +125,16 @@ void TestScaledPicture::neighbouringRectanglesTile_data() { addRatios(); }
 void TestScaledPicture::neighbouringRectanglesTile()
 {
     QFETCH(double, ratio);
-    Picture columns(24, 3, ratio);
+    Picture columns(24, 3, ratio, PaintPixels);
     Graphics& g = *columns.graphics();
     for (Integer x = 0; x < 20; ++x) {
         g.ForeColor = x % 2 ? Color{255, 0, 0} : Color{0, 0, 255};
         g.FillRect(x, 1, 1, 1);
     }
-    Picture wide(24, 3, ratio);
+    Picture wide(24, 3, ratio, PaintPixels);
     wide.graphics()->FillRect(0, 1, 20, 1);
 
-    const QImage a = columns.image(), b = wide.image();
+    const QImage a = ImageOf(columns), b = ImageOf(wide);
     int changes = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -169,9 +170,9 @@ void TestScaledPicture::dotsAreRoundAtTheDeviceResolution()
     QFETCH(int, px);
     QFETCH(int, py);
     QFETCH(int, side);
-    Picture picture(30, 30, ratio);
+    Picture picture(30, 30, ratio, PaintPixels);
     picture.graphics()->FillOval(px - 2, py - 2, 5, 5);
-    const QImage image = picture.image();
+    const QImage image = ImageOf(picture);
     const QRect box = inkBox(image);
     QCOMPARE(box.size(), QSize(side, side));
     QCOMPARE(PixelArt(setPixelsOf(image, box)), PixelArt(ovalOfSide(side)));
@@ -192,12 +193,12 @@ void TestScaledPicture::dotsAreRoundAtTheDeviceResolution()
 // logical pixels are: an axis at ratio 2 is two device pixels wide, not smeared over three.
 void TestScaledPicture::linesAreALogicalPixelThick()
 {
-    Picture picture(20, 20, 2);
+    Picture picture(20, 20, 2, PaintPixels);
     Graphics& g = *picture.graphics();
     g.DrawLine(2, 3, 12, 3);
     g.DrawLine(15, 5, 15, 9);
     g.DrawRect(2, 12, 4, 3);
-    const QImage image = picture.image();
+    const QImage image = ImageOf(picture);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const int lx = x / 2, ly = y / 2;
@@ -278,8 +279,8 @@ void TestScaledPicture::linesPaintTheRowsOfTheirDefinition()
 {
     QFETCH(double, ratio);
     QFETCH(std::vector<LineEnds>, lines);
-    Picture drawnPicture(25, 17, ratio);
-    Picture reference(25, 17, ratio);
+    Picture drawnPicture(25, 17, ratio, PaintPixels);
+    Picture reference(25, 17, ratio, PaintPixels);
     Graphics& drawn = *drawnPicture.graphics();
     Graphics& rows = *reference.graphics();
     for (const LineEnds& line : lines) {
@@ -294,14 +295,14 @@ void TestScaledPicture::linesPaintTheRowsOfTheirDefinition()
             const Span span = coverage.row(y);
             rows.FillRect(span.left, y, span.right - span.left + 1, 1);
         }
-        QVERIFY2(drawnPicture.image() == reference.image(),
+        QVERIFY2(ImageOf(drawnPicture) == ImageOf(reference),
                  qPrintable(QStringLiteral("DrawLine(%1, %2, %3, %4)\n")
                                 .arg(line.x1)
                                 .arg(line.y1)
                                 .arg(line.x2)
                                 .arg(line.y2)
-                            + PixelArt(drawnPicture.image()) + QStringLiteral("\nexpected\n")
-                            + PixelArt(reference.image())));
+                            + PixelArt(ImageOf(drawnPicture)) + QStringLiteral("\nexpected\n")
+                            + PixelArt(ImageOf(reference))));
     }
 }
 
@@ -312,9 +313,9 @@ void TestScaledPicture::ovalOutlineIsClosedAndALogicalPixelThick_data() { addRat
 void TestScaledPicture::ovalOutlineIsClosedAndALogicalPixelThick()
 {
     QFETCH(double, ratio);
-    Picture picture(60, 60, ratio);
+    Picture picture(60, 60, ratio, PaintPixels);
     picture.graphics()->DrawOval(10, 10, 41, 41);
-    const QImage image = picture.image();
+    const QImage image = ImageOf(picture);
     const QRect box = inkBox(image);
     const int thickness = int(std::lround(ratio));
     const int middle = box.center().y();
@@ -351,12 +352,12 @@ void TestScaledPicture::ovalOutlineIsClosedAndALogicalPixelThick()
 // ratio 1 picture enlarged, whose every 2 x 2 block would be one colour.
 void TestScaledPicture::textIsDrawnAtTheDeviceResolution()
 {
-    Picture sharp(80, 20, 2);
+    Picture sharp(80, 20, 2, PaintPixels);
     Graphics& g = *sharp.graphics();
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 12;
-    g.DrawString(QStringLiteral("r = 6.0"), 2, 15);
-    const QImage image = sharp.image();
+    g.DrawString("r = 6.0", 2, 15);
+    const QImage image = ImageOf(sharp);
     QVERIFY(inkBox(image).width() > 40);
     int mixedBlocks = 0;
     for (int y = 0; y + 1 < image.height(); y += 2)
@@ -367,11 +368,11 @@ void TestScaledPicture::textIsDrawnAtTheDeviceResolution()
         }
     QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));
     // Measured in logical pixels, as at ratio 1.
-    Picture plain(80, 20);
+    Picture plain(80, 20, 1, PaintPixels);
     Graphics& p = *plain.graphics();
     p.TextFont = g.TextFont;
     p.TextSize = g.TextSize;
-    QCOMPARE(g.StringWidth(QStringLiteral("r = 6.0")), p.StringWidth(QStringLiteral("r = 6.0")));
+    QCOMPARE(g.StringWidth("r = 6.0"), p.StringWidth("r = 6.0"));
 }
 
 void TestScaledPicture::regionPutBackRestoresThePixels_data()
@@ -393,35 +394,35 @@ void TestScaledPicture::regionPutBackRestoresThePixels()
     QFETCH(double, ratio);
     QFETCH(int, x);
     QFETCH(int, y);
-    Picture picture(40, 40, ratio);
+    Picture picture(40, 40, ratio, PaintPixels);
     Graphics& g = *picture.graphics();
     g.ForeColor = {0, 120, 0};
     for (Integer i = 0; i < 40; i += 3)
         g.DrawLine(0, i, 39, 39 - i);
     g.FillOval(12, 12, 9, 7);
-    const QImage before = picture.image().copy();
+    const QImage before = ImageOf(picture).copy();
 
-    const QImage under = picture.region(x, y, 11, 11);
+    const PixelBuffer under = picture.region(x, y, 11, 11);
     g.ForeColor = {200, 30, 30};
     g.FillRect(x, y, 11, 11);
-    QVERIFY(picture.image() != before);
+    QVERIFY(ImageOf(picture) != before);
     picture.putRegion(under, x, y);
-    QCOMPARE(picture.image(), before);
+    QCOMPARE(ImageOf(picture), before);
 }
 
 // Copying a picture into another of the same ratio keeps every device pixel: no resampling.
 void TestScaledPicture::copyBetweenPicturesKeepsEveryDevicePixel()
 {
-    Picture source(30, 20, 2);
+    Picture source(30, 20, 2, PaintPixels);
     Graphics& g = *source.graphics();
     g.FillOval(3, 3, 5, 5);
     g.DrawLine(0, 19, 29, 0);
-    g.TextFont = QStringLiteral("Helvetica");
+    g.TextFont = "Helvetica";
     g.TextSize = 10;
-    g.DrawString(QStringLiteral("x"), 12, 12);
-    Picture copy(30, 20, 2);
+    g.DrawString("x", 12, 12);
+    Picture copy(30, 20, 2, PaintPixels);
     copy.graphics()->DrawPicture(source, 0, 0, 30, 20, 0, 0, 30, 20);
-    QCOMPARE(copy.image(), source.image());
+    QCOMPARE(ImageOf(copy), ImageOf(source));
 }
 
 // Far coordinates are cut before they are scaled; nothing beyond the picture is drawn, and what
@@ -430,7 +431,7 @@ void TestScaledPicture::farCoordinatesAreSafe()
 {
     constexpr Integer far = Integer(1) << 62;
     constexpr Integer extreme = std::numeric_limits<Integer>::max();
-    Picture picture(20, 20, 1.5);
+    Picture picture(20, 20, 1.5, PaintPixels);
     Graphics& g = *picture.graphics();
     g.DrawLine(-far, 5, far, 5);
     g.FillRect(-far, -far, extreme, extreme);
@@ -439,7 +440,7 @@ void TestScaledPicture::farCoordinatesAreSafe()
     g.DrawRect(-far, -far, extreme, extreme);
     g.FillPolygon({-far, -far, far, 0, 0, far});
     g.DrawLine(extreme, extreme, -extreme, -extreme);
-    QVERIFY(isSet(picture.image(), 10, 10));
+    QVERIFY(isSet(ImageOf(picture), 10, 10));
 }
 
 QTEST_MAIN(TestScaledPicture)

@@ -1,24 +1,29 @@
-# Checks every #include of the libraries under ROOT against the arrows between them:
-#   window -> orbitplot -> plot -> gui, orbitplot -> sim, window -> io -> sim, app above window,
-#   tools -> io -> sim (and orbitplot, plot and gui for its image output), gui -> io for the
-#   picture formats' names, window -> session -> io -> sim; sim and io may use compat, the
-#   portability layer; compat, sim, io and session use no Qt,
-#   and nothing in plot sees <QPainter>, not even through a header it includes.
+# Checks every #include of the libraries under ROOT against the arrows between them. The core,
+# which builds without Qt, is compat (the portability layer), sim, io, graphics (the drawing
+# core), plot, orbitplot and session:
+#   session -> io -> sim -> compat, orbitplot -> plot -> graphics, orbitplot -> sim,
+#   graphics -> io for its one result form;
+# the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
+#   window -> gui and the whole core, app above window, tools -> gui and the core for its pictures.
+# No core library includes a Qt header, and nothing in plot sees <QPainter>, not even through a
+# header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers compat sim io gui plot orbitplot session window app tools)
+set(layers compat sim io graphics plot orbitplot session gui window app tools)
+set(core compat sim io graphics plot orbitplot session)
 set(allowed_compat compat)
 set(allowed_sim sim compat)
 set(allowed_io io sim compat)
-set(allowed_gui gui io)
-set(allowed_plot plot gui)
-set(allowed_orbitplot orbitplot plot gui sim)
+set(allowed_graphics graphics io compat)
+set(allowed_plot plot graphics)
+set(allowed_orbitplot orbitplot plot graphics sim)
 set(allowed_session session io sim)
-set(allowed_window window session io orbitplot plot gui sim)
-set(allowed_app app window session io orbitplot plot gui sim)
-set(allowed_tools tools io sim orbitplot plot gui)
+set(allowed_gui gui plot graphics io)
+set(allowed_window window session gui io orbitplot plot graphics sim)
+set(allowed_app app window session gui io orbitplot plot graphics sim)
+set(allowed_tools tools gui io sim compat orbitplot plot graphics)
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".
 function(includes_of file out)
@@ -76,7 +81,7 @@ foreach(layer IN LISTS layers)
          AND NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
         message("wrong-way include: ${file} -> ${inc}")
         math(EXPR wrong "${wrong} + 1")
-      elseif(layer MATCHES "^(compat|sim|io|session)$" AND inc MATCHES "^<Q")
+      elseif(layer IN_LIST core AND inc MATCHES "^<Q")
         message("Qt in ${layer}: ${file} -> ${inc}>")
         math(EXPR wrong "${wrong} + 1")
       endif()

@@ -40,6 +40,11 @@ void TestCornerNotes::startNote_data()
     QTest::newRow("one sentence") << QStringLiteral("One nudge sends it in or out.") << true;
     QTest::newRow("a paragraph") << QStringLiteral("A note a teacher wrote. ").repeated(4).trimmed() << true;
     QTest::newRow("three hundred words") << QStringLiteral("word ").repeated(300).trimmed() << false;
+    // At the smallest text each word nearly fills the 300-pixel room, so the last line that fits
+    // loses a letter to its ellipsis, and the text shown is still whole letters.
+    const QString greekWord(85, QChar(0x03C9));
+    QTest::newRow("long words of Greek letters")
+        << (greekWord + QLatin1Char(' ')).repeated(20).trimmed() << false;
 }
 
 void TestCornerNotes::startNote()
@@ -52,7 +57,7 @@ void TestCornerNotes::startNote()
         g.DefineGraph();
     };
     const std::unique_ptr<Graph> graph = openGraph(host, 600, 600);
-    const std::vector<RecordingGraphics::Call> lines = drawnLines(*graph, {{}, note});
+    const std::vector<RecordingGraphics::Call> lines = drawnLines(*graph, {{}, note.toStdString()});
     QVERIFY(!lines.empty());
     QString shown;
     for (const RecordingGraphics::Call& line : lines)

@@ -1,6 +1,7 @@
 // A run's dots stamped once a pixel: the same picture as a dot drawn for every point, and one
 // stamp for each pixel inside the range however often the run comes back to it.
 #include "RecordingGraphics.h"
+#include "gui/PixelPainting.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "tests/plot/GraphTestHost.h"
@@ -37,7 +38,7 @@ QImage drawn(GraphTestHost& host, Graph& graph, const std::function<void(Graph&)
 {
     host.onDrawContent = dots;
     graph.ReDrawAll();
-    return graph.GPict->image().copy();
+    return ImageOf(*graph.GPict).copy();
 }
 
 } // namespace
@@ -229,7 +230,7 @@ void TestDots::rememberedAsDrawnAfresh()
                            graph->GTop() + 260);
     else
         graph->ReDrawAll();
-    const QImage again = graph->GPict->image().copy();
+    const QImage again = ImageOf(*graph->GPict).copy();
     const bool clampedAgain = graph->RErr;
     host.onDrawContent = [&](Graph& g) {
         for (std::size_t i = 1; i < points.size(); ++i)
@@ -239,7 +240,7 @@ void TestDots::rememberedAsDrawnAfresh()
             g.DrawPoint(p.x(), p.y());
     };
     graph->ReDrawAll();
-    QCOMPARE(again, graph->GPict->image());
+    QCOMPARE(again, ImageOf(*graph->GPict));
     QCOMPARE(clampedAgain, graph->RErr);
 }
 

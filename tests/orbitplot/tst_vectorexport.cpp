@@ -1,6 +1,7 @@
 // The plot in SVG and PDF files: shapes at their exact positions and true to size, dense dots
 // kept small, and every file opened by the renderers a reader uses.
 #include "ResultCheck.h"
+#include "gui/GraphWidget.h"
 #include "gui/PlotExport.h"
 #include "orbitplot/OrbitScene.h"
 #include "orbitplot/OverlayStyle.h"
@@ -40,7 +41,7 @@ std::deque<Point> orbit(int n, double turns)
 // An orbit plot of -halfRange .. halfRange on both axes showing a scene of points.
 struct ScenePlot {
     GraphTestHost host;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
     std::deque<Point> points;
     std::vector<std::size_t> runStarts{0};
     OverlayChoice overlays;

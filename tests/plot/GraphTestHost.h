@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/GraphWidget.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
@@ -52,15 +53,15 @@ public:
         if (onDrawContent)
             onDrawContent(g);
     }
-    QScrollBar* ScBarHQuery(Graph&) override
+    ScrollBar* ScBarHQuery(Graph&) override
     {
         events << QStringLiteral("ScBarHQuery");
-        return hBar;
+        return adapted(hBar, m_h);
     }
-    QScrollBar* ScBarVQuery(Graph&) override
+    ScrollBar* ScBarVQuery(Graph&) override
     {
         events << QStringLiteral("ScBarVQuery");
-        return vBar;
+        return adapted(vBar, m_v);
     }
 
     // The events of one kind, by their name before the parenthesis.
@@ -72,12 +73,24 @@ public:
                 found << e;
         return found;
     }
+
+private:
+    // The test's QScrollBar as the graph sees it, or none.
+    static ScrollBar* adapted(QScrollBar* bar, std::unique_ptr<GraphScrollBar>& adapter)
+    {
+        if (!bar)
+            return nullptr;
+        adapter = std::make_unique<GraphScrollBar>(*bar);
+        return adapter.get();
+    }
+    std::unique_ptr<GraphScrollBar> m_h;
+    std::unique_ptr<GraphScrollBar> m_v;
 };
 
 // A graph of the given size, opened on host.
-inline std::unique_ptr<Graph> openGraph(GraphTestHost& host, int width, int height)
+inline std::unique_ptr<GraphWidget> openGraph(GraphTestHost& host, int width, int height)
 {
-    auto graph = std::make_unique<Graph>(nullptr, &host);
+    auto graph = std::make_unique<GraphWidget>(nullptr, &host);
     graph->resize(width, height);
     graph->Event_Open();
     return graph;
@@ -93,8 +106,8 @@ inline void configureOrbitPlot(Graph& g)
         axis->SetMinTPix(5);
         axis->SetRange(-16, 16);
     }
-    g.XB->SetLabel(QStringLiteral("units of GM"));
-    g.YL->SetLabel(QStringLiteral("units|of|GM)"));
+    g.XB->SetLabel("units of GM");
+    g.YL->SetLabel("units|of|GM)");
     g.SetSquare(true);
 }
 

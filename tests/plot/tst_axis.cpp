@@ -110,7 +110,7 @@ void TestAxis::initOKClampsTypeAndSetsLabels()
     QVERIFY(axis.Label);
     QCOMPARE(axis.Label->justh, 0);
     QCOMPARE(axis.Label->justv, 0);
-    QCOMPARE(axis.Label->bFont, QStringLiteral("Helvetica"));
+    QCOMPARE(QString::fromStdString(axis.Label->bFont), QStringLiteral("Helvetica"));
     QCOMPARE(axis.Label->bSize, 10);
     QCOMPARE(axis.Label->bBold, false);
 
@@ -249,7 +249,7 @@ void TestAxis::zTickFormatByStep_data()
 void TestAxis::zTickFormatByStep()
 {
     QFETCH(double, step);
-    QTEST(Axis().zTickFormat(step), "pattern");
+    QTEST(QString::fromStdString(Axis().zTickFormat(step)), "pattern");
 }
 
 void TestAxis::enableWithoutFrameSetsUErr()
@@ -598,13 +598,13 @@ void TestAxis::tickWidthMeasuresTheEndLabels()
     QFETCH(double, max);
     auto axis = m_frame->axis(2, min, max, 5);
     RecordingGraphics& gt = m_frame->gt;
-    gt.TextFont = QStringLiteral("Times");
+    gt.TextFont = "Times";
     gt.TextSize = 13;
     gt.Bold = true;
     gt.Italic = true;
 
     QTEST(axis->TickWidth(), "width");
-    QCOMPARE(gt.TextFont, QStringLiteral("Times"));
+    QCOMPARE(QString::fromStdString(gt.TextFont), QStringLiteral("Times"));
     QCOMPARE(gt.TextSize, 13.0);
     QCOMPARE(gt.Bold, true);
     QCOMPARE(gt.Italic, true);
@@ -647,7 +647,7 @@ void TestAxis::closeReleasesTheLabels()
     QCOMPARE(axis->Label.get(), nullptr);
     QCOMPARE(axis->PLabel.get(), nullptr);
     // Nothing below may touch a released label.
-    axis->SetLabel(QStringLiteral("x"));
+    axis->SetLabel("x");
     axis->SetColor(RGB(1, 2, 3));
     axis->SetActive(false);
     axis->Disable();

@@ -2,7 +2,8 @@
 // on the recording context, and one picture of all four edges to look at.
 
 #include "AxisTestFrame.h"
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
+#include "gui/PixelPainting.h"
 #include "plot/AxisScale.h"
 #include "plot/SString.h"
 
@@ -22,7 +23,7 @@ const Color Grey = RGB(180, 180, 180);
 class RecordingLabel : public SString {
 public:
     struct Drawing {
-        QString text;
+        std::string text;
         Integer x;
         Integer y;
         std::size_t callsBefore;
@@ -33,7 +34,7 @@ public:
     std::vector<Drawing> drawings;
 
     using SString::Draw;
-    void SetText(const QString& s) override { text = s; }
+    void SetText(const std::string& s) override { text = s; }
     void Draw(Integer x, Integer y) override { drawings.push_back({text, x, y, m_gt.calls.size()}); }
 
 private:
@@ -128,7 +129,7 @@ void TestAxisDraw::bottomAxisOfTheWorkedExample()
     axis->SetColor(Blue);
     axis->SetShoGrid(true);
     gt.ForeColor = Red;
-    gt.TextFont = QStringLiteral("Times");
+    gt.TextFont = "Times";
     gt.TextSize = 12;
 
     axis->Draw();
@@ -142,7 +143,7 @@ void TestAxisDraw::bottomAxisOfTheWorkedExample()
     for (const auto& s : strings) {
         QCOMPARE(s.color, Blue);
         QCOMPARE(s.textState.size, 9.0);
-        QCOMPARE(s.textState.font, QStringLiteral("Times"));
+        QCOMPARE(QString::fromStdString(s.textState.font), QStringLiteral("Times"));
         QCOMPARE(s.args[1], 465); // 15 below the frame's bottom edge
     }
     // Centred on their ticks: "0" (4.5 wide) at 250 - 2, "-16" (13.5) at 50 - 6, "16" at 450 - 4.
@@ -179,7 +180,7 @@ void TestAxisDraw::bottomAxisOfTheWorkedExample()
     QVERIFY(power.drawings.empty()); // TPower 0
     QCOMPARE(gt.ForeColor, Red);
     QCOMPARE(gt.TextSize, 12.0);
-    QCOMPARE(gt.TextFont, QStringLiteral("Times"));
+    QCOMPARE(QString::fromStdString(gt.TextFont), QStringLiteral("Times"));
     QCOMPARE(m_frame->graph.UErr, false);
     QCOMPARE(m_frame->graph.RErr, false);
 }
@@ -200,7 +201,7 @@ void TestAxisDraw::thousandsGetThePowerLabelBesideTheLastLabel()
 
     // Right-aligned under "50": its tick at 550, half its width (9) is 4; 25 below the edge.
     QCOMPARE(power.drawings.size(), std::size_t(1));
-    QCOMPARE(power.drawings[0].text, QStringLiteral("x10^3^"));
+    QCOMPARE(QString::fromStdString(power.drawings[0].text), QStringLiteral("x10^3^"));
     QCOMPARE(power.drawings[0].x, 554);
     QCOMPARE(power.drawings[0].y, 575);
     // Right after the last label, before the grid.
@@ -220,7 +221,7 @@ void TestAxisDraw::thousandthsGetANegativeExponent()
     QCOMPARE(textsOf(gt.callsOf(QStringLiteral("DrawString"))),
              (QStringList{"-3", "-2", "-1", "0", "1", "2", "3"}));
     QCOMPARE(power.drawings.size(), std::size_t(1));
-    QCOMPARE(power.drawings[0].text, QStringLiteral("x10^-3^"));
+    QCOMPARE(QString::fromStdString(power.drawings[0].text), QStringLiteral("x10^-3^"));
     // Minor step 0.2 thousandths: 30 steps over 200 pixels, 7 of them majors.
     const auto lines = gt.callsOf(QStringLiteral("DrawLine"));
     QCOMPARE(lines.size(), std::size_t(31));
@@ -387,12 +388,12 @@ void TestAxisDraw::closedAxisDrawsWithoutPowerLabel()
 
 void TestAxisDraw::pictureOfTheFourEdges()
 {
-    Picture picture(600, 600);
+    Picture picture(600, 600, 1, PaintPixels);
     QVERIFY(picture.isValid());
     Graphics& gt = *picture.graphics();
     m_frame->graph.GT = &gt;
     m_frame->setFrame(100, 100, 400, 400);
-    gt.TextFont = QStringLiteral("Helvetica");
+    gt.TextFont = "Helvetica";
     gt.TextSize = 12;
     gt.DrawRect(100, 100, 400, 400);
 
@@ -408,9 +409,9 @@ void TestAxisDraw::pictureOfTheFourEdges()
         a->Draw();
 
     const QString dir = qEnvironmentVariable("QUILLON_TEST_OUTPUT", QDir::tempPath());
-    QVERIFY(picture.image().save(QDir(dir).filePath(QStringLiteral("axis_edges.png"))));
+    QVERIFY(ImageOf(picture).save(QDir(dir).filePath(QStringLiteral("axis_edges.png"))));
 
-    const QImage& image = picture.image();
+    const QImage& image = ImageOf(picture);
     const auto at = [&](int x, int y) { return image.pixelColor(x, y).rgb() & 0xffffff; };
     QCOMPARE(at(300, 150), 0x000000u); // vertical line at zero of the bottom axis
     QCOMPARE(at(150, 300), 0x000000u); // horizontal line at zero of the left axis

@@ -4,6 +4,7 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 
 #include <QTest>
 
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<ScopedRecordingServices> m_services;
     GraphTestHost m_host;
     RecordingGraphics m_gt;
-    std::unique_ptr<Graph> m_graph;
+    std::unique_ptr<GraphWidget> m_graph;
 };
 
 void TestDeepZoom::init()

@@ -5,8 +5,10 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -82,7 +84,7 @@ private:
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<RecordingGraphics> gt; // for layout tests, which point GT at it
     std::unique_ptr<HostWithScrollBars> host;
-    std::unique_ptr<Graph> g;
+    std::unique_ptr<GraphWidget> g;
 };
 
 void TestGraphFrame::init()
@@ -126,7 +128,7 @@ void TestGraphFrame::openingWithoutScrollBars()
     QCOMPARE(frameOf(*g), (Frame{0, 0, 0, 0}));
     QCOMPARE(g->CWhite, RGB(255, 255, 255));
     QCOMPARE(g->CBlack, RGB(0, 0, 0));
-    QCOMPARE(g->GT->TextFont, QStringLiteral("Helvetica"));
+    QCOMPARE(QString::fromStdString(g->GT->TextFont), QStringLiteral("Helvetica"));
     QCOMPARE(g->GT->TextSize, 10.0);
     QCOMPARE(g->XC, g->XB.get());
     QCOMPARE(g->YC, g->YL.get());
@@ -139,7 +141,7 @@ void TestGraphFrame::openingWithoutScrollBars()
     QCOMPARE(g->Title->justh, 0);
     QCOMPARE(g->Title->justv, 0);
     // White, with a black border around the control's area.
-    const QImage& image = g->GPict->image();
+    const QImage& image = ImageOf(*g->GPict);
     QCOMPARE(image.pixel(0, 0), black);
     QCOMPARE(image.pixel(499, 399), black);
     QCOMPARE(image.pixel(250, 0), black);
@@ -256,11 +258,11 @@ void TestGraphFrame::margins()
     host->onOpen = [&](Graph& g) {
         g.GT = gt.get();
         plainRanges(g);
-        g.Title->SetText(title);
+        g.Title->SetText(title.toStdString());
         g.XT->SetActive(topActive);
-        g.XB->SetLabel(bottomLabel);
+        g.XB->SetLabel(bottomLabel.toStdString());
         g.XB->SetNoTix(bottomNoTix);
-        g.YL->SetLabel(leftLabel);
+        g.YL->SetLabel(leftLabel.toStdString());
         g.YL->SetNoTix(leftNoTix);
         g.YR->SetActive(rightActive);
         g.DefineGraph();
@@ -650,7 +652,7 @@ void TestGraphFrame::pictureFollowsTheControl()
     QCOMPARE(g->GT, g->GPict->graphics());
     QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0)); // the drawing state moved with it
     QVERIFY(g->GRight() > 928 && g->GBot() > 768);
-    const QImage& image = g->GPict->image();
+    const QImage& image = ImageOf(*g->GPict);
     QCOMPARE(image.pixel(int(g->GRight()), int(g->GBot())), qRgb(255, 0, 0));
 
     // It shrinks back with the control, but never below its first size, and what is drawn
@@ -665,14 +667,14 @@ void TestGraphFrame::pictureFollowsTheControl()
     QCOMPARE(g->FWidth, 500);
     QCOMPARE(g->GT, g->GPict->graphics());
     QCOMPARE(g->GT->ForeColor, RGB(255, 0, 0));
-    QCOMPARE(g->GPict->image().pixel(int(g->GRight()), int(g->GBot())), qRgb(255, 0, 0));
+    QCOMPARE(ImageOf(*g->GPict).pixel(int(g->GRight()), int(g->GBot())), qRgb(255, 0, 0));
 
     // Opened large, it starts large.
     GraphTestHost other;
     auto big = openGraph(other, 1100, 900);
     QCOMPARE(big->GPict->Width(), 1100);
     QCOMPARE(big->GPict->Height(), 900);
-    QCOMPARE(big->GPict->image().pixel(1099, 899), black);
+    QCOMPARE(ImageOf(*big->GPict).pixel(1099, 899), black);
 }
 
 void TestGraphFrame::pictureKeepsItsSizeWithScrollBars()
@@ -712,7 +714,7 @@ void TestGraphFrame::paintShowsSelectionOnScreenOnly()
         g.DefineGraph();
     };
     open(500, 400);
-    const QImage before = g->GPict->image().copy();
+    const QImage before = ImageOf(*g->GPict).copy();
     g->Event_MouseDown(150, 120);
     g->Event_MouseDrag(250, 220);
 
@@ -723,7 +725,7 @@ void TestGraphFrame::paintShowsSelectionOnScreenOnly()
 
     const QImage shown = g->grab().toImage();
     QCOMPARE(shown.pixel(200, 120), qRgb(128, 128, 128));
-    QCOMPARE(g->GPict->image(), before);
+    QCOMPARE(ImageOf(*g->GPict), before);
 }
 
 QTEST_MAIN(TestGraphFrame)

@@ -3,8 +3,10 @@
 // zooming and its undo, scrolling.
 #include "GraphTestHost.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -123,7 +125,7 @@ private:
 
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<GraphTestHost> host;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
 };
 
 void TestGraphInteraction::init()
@@ -426,7 +428,7 @@ void TestGraphInteraction::nudging()
     const Integer ylLeft = graph->YL->Label->cleft;
 
     (*services)->alt = alt;
-    graph->HandleNudge(key);
+    graph->HandleNudge(key.toStdString());
     QCOMPARE(QPoint(int(graph->XB->Label->ngx), int(graph->XB->Label->ngy)), moved);
     QCOMPARE(QPoint(int(graph->Title->ngx), int(graph->Title->ngy)), moved);
     QCOMPARE(graph->YL->Label->ngx, 0); // not selected
@@ -599,14 +601,14 @@ void TestGraphInteraction::repeatedZooms()
         const Integer py = graph->YC->Coord(y);
         QVERIFY(!graph->RErr);
         const Ranges before = rangesOf(*graph);
-        const QImage picture = graph->GPict->image().copy();
+        const QImage picture = ImageOf(*graph->GPict).copy();
         const int contentBefore = int(host->eventsNamed("DrawContent").size());
 
         graph->DoZoomToSel(px - 10, py - 10, px + 10, py + 10);
         if (graph->UErr) {
             ++refused; // the plot stays exactly as it was
             QCOMPARE(rangesOf(*graph), before);
-            QCOMPARE(graph->GPict->image(), picture);
+            QCOMPARE(ImageOf(*graph->GPict), picture);
             QCOMPARE(host->eventsNamed("DrawContent").size(), contentBefore);
         } else {
             const Ranges now = rangesOf(*graph);
@@ -714,21 +716,21 @@ void TestGraphInteraction::deselectingLeavesNoFrame()
     host->onDrawContent = drawMarks;
     openShown();
     graph->GetContent();
-    const QImage unselected = graph->GPict->image().copy();
+    const QImage unselected = ImageOf(*graph->GPict).copy();
 
     click(centreOf(*graph->XB->Label));
     (*services)->shift = true;
     click(centreOf(*graph->Title));
     (*services)->shift = false;
     QVERIFY(graph->XB->Label->Selected && graph->Title->Selected);
-    QVERIFY(graph->GPict->image() != unselected);
+    QVERIFY(ImageOf(*graph->GPict) != unselected);
 
     const QPoint at = deselectBy == "plot"        ? centreOf(*graph)
                       : deselectBy == "elsewhere" ? QPoint(3, 3)
                                                   : centreOf(*graph->XB->Label);
     click(at);
     QVERIFY(!graph->XB->Label->Selected && !graph->Title->Selected);
-    QCOMPARE(differences(graph->GPict->image(), unselected), QList<QPoint>{});
+    QCOMPARE(differences(ImageOf(*graph->GPict), unselected), QList<QPoint>{});
 }
 
 // A title nudged over the frame, the ticks, the tick labels and the data leaves all of them whole
@@ -756,21 +758,21 @@ void TestGraphInteraction::nudgedTitleLeavesNoHoles()
     QVERIFY(graph->XB->Label->Selected);
     (*services)->alt = true;
     for (int up = 0; up < 3; ++up)
-        graph->HandleNudge(QString(QChar(30)));
+        graph->HandleNudge(std::string(1, ArrowKey::Up));
     (*services)->alt = false;
     for (int right = 0; right < 3; ++right)
-        graph->HandleNudge(QString(QChar(29)));
+        graph->HandleNudge(std::string(1, ArrowKey::Right));
 
     // Selected, the title differs by its frame alone.
     const SString& label = *graph->XB->Label;
     const QRect box(int(label.cleft), int(label.ctop), int(label.cright - label.cleft),
                     int(label.cbot - label.ctop));
-    for (const QPoint& p : differences(graph->GPict->image(), expected->GPict->image()))
+    for (const QPoint& p : differences(ImageOf(*graph->GPict), ImageOf(*expected->GPict)))
         QVERIFY2(box.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
 
     click(centreOf(*graph) + QPoint(0, 40));
     QVERIFY(!label.Selected);
-    QCOMPARE(differences(graph->GPict->image(), expected->GPict->image()), QList<QPoint>{});
+    QCOMPARE(differences(ImageOf(*graph->GPict), ImageOf(*expected->GPict)), QList<QPoint>{});
 }
 
 QTEST_MAIN(TestGraphInteraction)

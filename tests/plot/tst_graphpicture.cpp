@@ -4,9 +4,10 @@
 // part landed where the mapping puts it.
 #include "GraphTestHost.h"
 #include "RecordingServices.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
-#include "gui/PixelCoverage.h"
+#include "graphics/Picture.h"
+#include "graphics/PixelCoverage.h"
 
 #include <QDir>
 #include <QTest>
@@ -95,7 +96,7 @@ void TestGraphPicture::gallery()
     QVERIFY(!g->UErr);
     QVERIFY(services->messages.isEmpty());
 
-    const QImage& image = g->GPict->image();
+    const QImage& image = ImageOf(*g->GPict);
     const QDir out(qEnvironmentVariable("QUILLON_TEST_OUTPUT", QDir::tempPath()));
     QVERIFY(image.copy(0, 0, 760, 640).save(out.filePath("graph_gallery.png")));
 
@@ -146,7 +147,7 @@ void TestGraphPicture::dotsMatchTheGeneralPath()
             points.emplace_back(xs[i], ys[j]);
     QVERIFY(points.size() > 2000);
 
-    QImage expected = g->GPict->image().copy();
+    QImage expected = ImageOf(*g->GPict).copy();
     const auto place = [](const Axis& a, double v) {
         const double offset = std::round((v - a.VMin) * a.VToPix);
         const Integer steps = Integer(std::clamp(offset, 0.0, double(a.CLength)));
@@ -164,7 +165,7 @@ void TestGraphPicture::dotsMatchTheGeneralPath()
                 expected.setPixel(int(column), int(row), qRgb(0, 0, 0));
         }
     }
-    QCOMPARE(g->GPict->image(), expected);
+    QCOMPARE(ImageOf(*g->GPict), expected);
 }
 
 QTEST_MAIN(TestGraphPicture)

@@ -3,6 +3,7 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 
 #include <QTest>
 
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<ScopedRecordingServices> services;
     GraphTestHost host;
     RecordingGraphics gt;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
 };
 
 void TestGraphPrimitives::init()

@@ -3,8 +3,10 @@
 #include "GraphTestHost.h"
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "gui/PrinterGraphics.h"
 
 #include <QDir>
@@ -41,7 +43,7 @@ private slots:
 private:
     std::unique_ptr<ScopedRecordingServices> services;
     std::unique_ptr<GraphTestHost> host;
-    std::unique_ptr<Graph> graph;
+    std::unique_ptr<GraphWidget> graph;
 };
 
 void TestGraphPrinting::init()
@@ -80,13 +82,13 @@ void TestGraphPrinting::printsThePlotToAPdfFile()
         return std::unique_ptr<Graphics>(PrinterGraphics::toPdf(path, width, height));
     };
     Graphics* screen = graph->GT;
-    const QImage before = graph->GPict->image().copy();
+    const QImage before = ImageOf(*graph->GPict).copy();
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QCOMPARE(host->events, QStringList{"DrawContent(printing)"});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
-    QCOMPARE(graph->GPict->image(), before);
+    QCOMPARE(ImageOf(*graph->GPict), before);
 
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -106,7 +108,7 @@ void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
     };
     graph->SetColor(RGB(255, 0, 0)); // the screen's colour stays the screen's
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QVERIFY(!printed.empty());
     QCOMPARE(printed.front().op, QStringLiteral("FillRect"));
     QCOMPARE(printed.front().color, graph->CWhite);
@@ -119,7 +121,7 @@ void TestGraphPrinting::printsThroughThePrinterContextInBlackHelvetica()
         if (c.op == "FillOval") {
             ++dots;
             QCOMPARE(c.color, graph->CBlack);
-            QCOMPARE(c.textState.font, QStringLiteral("Helvetica"));
+            QCOMPARE(QString::fromStdString(c.textState.font), QStringLiteral("Helvetica"));
         }
     QCOMPARE(dots, 200);
     QCOMPARE(graph->GT->ForeColor, RGB(255, 0, 0));
@@ -143,7 +145,7 @@ void TestGraphPrinting::setupIsHandedToTheDialog()
         askedHeight = height;
         return std::unique_ptr<Graphics>();
     };
-    graph->PrintGraph(setup);
+    graph->PrintGraph(setup.toStdString());
     QCOMPARE(asked, setup);
     QCOMPARE(askedWidth, graph->FWidth);
     QCOMPARE(askedHeight, graph->FHeight);
@@ -153,13 +155,13 @@ void TestGraphPrinting::cancelledDialogChangesNothing()
 {
     (*services)->printerDialog = [](const QString&, Integer, Integer) { return std::unique_ptr<Graphics>(); };
     Graphics* screen = graph->GT;
-    const QImage before = graph->GPict->image().copy();
+    const QImage before = ImageOf(*graph->GPict).copy();
     const Integer left = graph->GLeft();
 
-    graph->PrintGraph(QString());
+    graph->PrintGraph({});
     QCOMPARE(graph->GT, screen);
     QVERIFY(!graph->Printing);
-    QCOMPARE(graph->GPict->image(), before);
+    QCOMPARE(ImageOf(*graph->GPict), before);
     QCOMPARE(graph->GLeft(), left);
     QVERIFY(host->events.isEmpty());
 }

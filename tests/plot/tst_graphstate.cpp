@@ -1,8 +1,9 @@
 // Graph's SetColor and SetFontInfo: what they change on the drawing context GT, and that they
 // draw nothing themselves.
 #include "RecordingGraphics.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "plot/Graph.h"
 
 #include <QtTest>
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(GraphCall)
 
 namespace {
 // The state GT has before each call: every field differs from what the calls below set.
-const TextState before{QStringLiteral("Times"), 14, true, false};
+const TextState before{"Times", 14, true, false};
 } // namespace
 
 class TestGraphState : public QObject {
@@ -35,10 +36,10 @@ void TestGraphState::setFontInfo_data()
     QTest::addColumn<bool>("italic");
 
     const auto two = [](const char* font, Integer size) {
-        return GraphCall([=](Graph& g) { g.SetFontInfo(QString::fromLatin1(font), size); });
+        return GraphCall([=](Graph& g) { g.SetFontInfo(font, size); });
     };
     const auto four = [](const char* font, Integer size, bool bold, bool italic) {
-        return GraphCall([=](Graph& g) { g.SetFontInfo(QString::fromLatin1(font), size, bold, italic); });
+        return GraphCall([=](Graph& g) { g.SetFontInfo(font, size, bold, italic); });
     };
     QTest::newRow("empty font and size 9 change only the size")
         << two("", 9) << "Times" << 9.0 << true << false;
@@ -62,12 +63,12 @@ void TestGraphState::setFontInfo()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Picture picture(20, 20);
+    Picture picture(20, 20, 1, PaintPixels);
     Graph graph;
     graph.GT = picture.graphics();
     before.applyTo(*graph.GT);
     call(graph);
-    QCOMPARE(graph.GT->TextFont, font);
+    QCOMPARE(QString::fromStdString(graph.GT->TextFont), font);
     QCOMPARE(graph.GT->TextSize, size);
     QCOMPARE(graph.GT->Bold, bold);
     QCOMPARE(graph.GT->Italic, italic);
@@ -75,20 +76,20 @@ void TestGraphState::setFontInfo()
 
 void TestGraphState::setColorColoursWhatIsDrawnAfterwards()
 {
-    Picture picture(20, 20);
+    Picture picture(20, 20, 1, PaintPixels);
     Graph graph;
     graph.GT = picture.graphics();
     graph.SetColor(RGB(200, 30, 10));
     QCOMPARE(graph.GT->ForeColor, RGB(200, 30, 10));
     graph.GT->FillRect(2, 2, 3, 3);
     graph.GT->DrawLine(10, 0, 10, 19);
-    QCOMPARE(picture.image().pixel(3, 3), qRgb(200, 30, 10));
-    QCOMPARE(picture.image().pixel(10, 12), qRgb(200, 30, 10));
+    QCOMPARE(ImageOf(picture).pixel(3, 3), qRgb(200, 30, 10));
+    QCOMPARE(ImageOf(picture).pixel(10, 12), qRgb(200, 30, 10));
 
     graph.SetColor(graph.CBlack);
     graph.GT->FillOval(12, 12, 5, 5);
-    QCOMPARE(picture.image().pixel(14, 14), qRgb(0, 0, 0));
-    QCOMPARE(picture.image().pixel(3, 3), qRgb(200, 30, 10)); // what was drawn stays
+    QCOMPARE(ImageOf(picture).pixel(14, 14), qRgb(0, 0, 0));
+    QCOMPARE(ImageOf(picture).pixel(3, 3), qRgb(200, 30, 10)); // what was drawn stays
 }
 
 void TestGraphState::settersDrawNothing()
@@ -97,8 +98,8 @@ void TestGraphState::settersDrawNothing()
     Graph graph;
     graph.GT = &recording;
     graph.SetColor(RGB(1, 2, 3));
-    graph.SetFontInfo(QStringLiteral("Helvetica"), 12, true, true);
-    graph.SetFontInfo(QStringLiteral("Times"), 9);
+    graph.SetFontInfo("Helvetica", 12, true, true);
+    graph.SetFontInfo("Times", 9);
     QVERIFY2(recording.calls.empty(), qPrintable(recording.log().join(QLatin1Char(' '))));
     QCOMPARE(recording.ForeColor, RGB(1, 2, 3));
 }

@@ -30,7 +30,7 @@ QStringList runsOf(const RecordingGraphics& gt)
                           .arg(c.text)
                           .arg(c.args[0])
                           .arg(c.args[1])
-                          .arg(c.textState.font)
+                          .arg(QString::fromStdString(c.textState.font))
                           .arg(c.textState.size);
         if (c.textState.bold)
             run += QStringLiteral(" bold");
@@ -67,7 +67,8 @@ class TallGreekGraphics : public RecordingGraphics {
 public:
     double TextHeight() override
     {
-        return IsSymbolFont(TextFont) ? 2 * TextSize : RecordingGraphics::TextHeight();
+        return IsSymbolFont(QString::fromStdString(TextFont)) ? 2 * TextSize
+                                                              : RecordingGraphics::TextHeight();
     }
 };
 } // namespace
@@ -160,7 +161,7 @@ void TestSString::drawAtReference()
 
 void TestSString::initTakesBaseFromContext()
 {
-    m_gt->TextFont = QStringLiteral("Times");
+    m_gt->TextFont = "Times";
     m_gt->TextSize = 14.7;
     m_gt->Bold = true;
     m_gt->Italic = true;
@@ -168,7 +169,7 @@ void TestSString::initTakesBaseFromContext()
     SString label;
     QVERIFY(label.InitOK(m_graph.get()));
     QCOMPARE(label.Gph, m_graph.get());
-    QCOMPARE(label.bFont, QStringLiteral("Times"));
+    QCOMPARE(QString::fromStdString(label.bFont), QStringLiteral("Times"));
     QCOMPARE(label.bSize, Integer(14)); // truncated
     QVERIFY(label.bBold);
     QVERIFY(label.bItal);
@@ -189,7 +190,7 @@ void TestSString::initWithoutTargetFails_data()
 void TestSString::initWithoutTargetFails()
 {
     QFETCH(bool, withGraph);
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->Draw(10, 50);
     m_label->SetSelect(true);
     m_label->Nudge(4, 4, false);
@@ -198,13 +199,13 @@ void TestSString::initWithoutTargetFails()
 
     QVERIFY(!m_label->InitOK(withGraph ? m_graph.get() : nullptr));
     QCOMPARE(m_label->Gph, nullptr);
-    QVERIFY(m_label->text.isEmpty());
+    QVERIFY(m_label->text.empty());
     QCOMPARE(m_label->nLines, Integer(0));
     QCOMPARE(m_label->linew[0], Integer(0));
     QCOMPARE(boxOf(*m_label), (Box{0, 0, 0, 0}));
     QCOMPARE(m_label->ngx, Integer(0));
     QVERIFY(!m_label->Selected);
-    QCOMPARE(m_label->bFont, QStringLiteral("Helvetica"));
+    QCOMPARE(QString::fromStdString(m_label->bFont), QStringLiteral("Helvetica"));
     QCOMPARE(m_label->bSize, Integer(10));
 }
 
@@ -248,6 +249,7 @@ void TestSString::measure_data()
     QTest::newRow("smaller size keeps line height") << "a#6#b" << Widths{8} << Integer(12);
     QTest::newRow("escapes are literal") << "a&|b&&" << Widths{20} << Integer(12);
     QTest::newRow("ampersand at the end") << "ab&" << Widths{10} << Integer(12);
+    QTest::newRow("a letter beyond ASCII is one character") << "τ&ω…" << Widths{15} << Integer(12);
     QTest::newRow("unclosed font drops the rest") << "ab@Times" << Widths{10} << Integer(12);
     QTest::newRow("unclosed size drops the rest") << "ab#20 cd" << Widths{10} << Integer(12);
     QTest::newRow("lone caret") << "^" << Widths{0} << Integer(12);
@@ -257,17 +259,17 @@ void TestSString::measure_data()
 void TestSString::measure()
 {
     QFETCH(QString, text);
-    m_label->SetText(text);
+    m_label->SetText(text.toStdString());
     QTEST(measuredWidths(*m_label), "widths");
     QTEST(m_label->maxHeight, "maxHeight");
-    QCOMPARE(m_label->text, text);
+    QCOMPARE(QString::fromStdString(m_label->text), text);
     QVERIFY(recorder().messages.isEmpty());
     QVERIFY2(m_gt->calls.empty(), "measuring draws nothing");
 }
 
 void TestSString::widthIsWidestLineAndHeightCountsLines()
 {
-    m_label->SetText(QStringLiteral("abc|abcdefg|ab"));
+    m_label->SetText("abc|abcdefg|ab");
     QCOMPARE(m_label->SSWidth(), Integer(35));
     QCOMPARE(m_label->SSHeight(), Integer(36));
     m_label->maxHeight = 0;
@@ -277,7 +279,7 @@ void TestSString::widthIsWidestLineAndHeightCountsLines()
 void TestSString::emptyTextNeedsNoGraph()
 {
     SString unbound;
-    unbound.SetText(QString());
+    unbound.SetText({});
     QCOMPARE(unbound.nLines, Integer(1));
     QCOMPARE(unbound.SSWidth(), Integer(0));
     QCOMPARE(unbound.SSHeight(), Integer(0));
@@ -288,9 +290,9 @@ void TestSString::emptyTextNeedsNoGraph()
 // The ninth line empties the text; the line height measured on the way stays.
 void TestSString::ninthLineRejectsText()
 {
-    m_label->SetText(QStringLiteral("#20#a|b|c|d|e|f|g|h|i"));
+    m_label->SetText("#20#a|b|c|d|e|f|g|h|i");
     QCOMPARE(recorder().messages, QStringList{QStringLiteral("SString.SetText: Number of lines > 8")});
-    QVERIFY(m_label->text.isEmpty());
+    QVERIFY(m_label->text.empty());
     QCOMPARE(m_label->nLines, Integer(1));
     QCOMPARE(m_label->linew[0], Integer(0));
     QCOMPARE(m_label->maxHeight, Integer(24));
@@ -313,7 +315,7 @@ void TestSString::lineHeightFollowsTallerFaces()
     QFETCH(QString, text);
     TallGreekGraphics gt;
     m_graph->GT = &gt;
-    m_label->SetText(text);
+    m_label->SetText(text.toStdString());
     QTEST(m_label->maxHeight, "maxHeight");
 }
 
@@ -370,7 +372,7 @@ void TestSString::drawRuns_data()
 void TestSString::drawRuns()
 {
     QFETCH(QString, text);
-    m_label->SetText(text);
+    m_label->SetText(text.toStdString());
     drawAtReference();
     QTEST(runsOf(*m_gt), "runs");
 }
@@ -378,7 +380,7 @@ void TestSString::drawRuns()
 // One line of width 50, centred both ways at (100, 100) with lines 16 px high.
 void TestSString::workedCentredBox()
 {
-    m_label->SetText(QStringLiteral("abcdefghij"));
+    m_label->SetText("abcdefghij");
     m_label->maxHeight = 16;
     m_label->Draw(100, 100, 0, 0);
     QCOMPARE(runsOf(*m_gt), QStringList{"abcdefghij@75,106 Helvetica 10"});
@@ -390,7 +392,7 @@ void TestSString::workedCentredBox()
 // Lines of widths 30 and 44 (the second ends in a 14 px superscript), left and bottom at (10, 50).
 void TestSString::workedTwoLineBox()
 {
-    m_label->SetText(QStringLiteral("abcdef|ghijkl^mnop^"));
+    m_label->SetText("abcdef|ghijkl^mnop^");
     QCOMPARE(measuredWidths(*m_label), (Widths{30, 44}));
     m_label->Draw(10, 50, 1, 1);
     const QStringList runs = runsOf(*m_gt);
@@ -429,7 +431,7 @@ void TestSString::justification()
 {
     QFETCH(Integer, h);
     QFETCH(Integer, v);
-    m_label->SetText(QStringLiteral("ab|abcd"));
+    m_label->SetText("ab|abcd");
     m_label->Draw(100, 100, h, v);
     QTEST(runsOf(*m_gt), "runs");
     QTEST(boxOf(*m_label), "box");
@@ -440,7 +442,7 @@ void TestSString::selectedFrameInGraphBlack()
 {
     m_gt->ForeColor = green;
     m_label->SetColor(red);
-    m_label->SetText(QStringLiteral("abcdef|ghijkl^mnop^"));
+    m_label->SetText("abcdef|ghijkl^mnop^");
     m_label->SetSelect(true);
     m_label->Draw(10, 50, 1, 1);
 
@@ -460,7 +462,7 @@ void TestSString::selectedFrameInGraphBlack()
 
 void TestSString::nudge()
 {
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->Nudge(3, -2, false);
     drawAtReference();
     QCOMPARE(runsOf(*m_gt), QStringList{"ab@100,100 Helvetica 10"});
@@ -481,17 +483,17 @@ void TestSString::nudge()
 
 void TestSString::newTextAndNewFontLoseNudgeAndSelection()
 {
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->SetSelect(true);
     m_label->Nudge(5, 5, false);
-    m_label->SetText(QStringLiteral("abc"));
+    m_label->SetText("abc");
     QVERIFY(!m_label->Selected);
     QCOMPARE(m_label->ngx, Integer(0));
     QCOMPARE(m_label->ngy, Integer(0));
 
     m_label->SetSelect(true);
     m_label->Nudge(5, 5, false);
-    m_label->SetFontInfo(QStringLiteral("Times"), 20, true, false);
+    m_label->SetFontInfo("Times", 20, true, false);
     QVERIFY(!m_label->Selected);
     QCOMPARE(m_label->ngx, Integer(0));
     QCOMPARE(m_label->linew[0], Integer(30));
@@ -502,10 +504,10 @@ void TestSString::newTextAndNewFontLoseNudgeAndSelection()
 
 void TestSString::emptyTextKeepsLastBox()
 {
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     drawAtReference();
     const Box box = boxOf(*m_label);
-    m_label->SetText(QString());
+    m_label->SetText({});
     m_gt->clear();
     m_label->Draw(300, 300);
     QVERIFY(m_gt->calls.empty());
@@ -532,7 +534,7 @@ void TestSString::containsIncludesEdges()
 {
     QFETCH(Integer, x);
     QFETCH(Integer, y);
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     drawAtReference();
     QCOMPARE(boxOf(*m_label), (Box{98, 88, 113, 103}));
     QTEST(m_label->Contains(x, y), "inside");
@@ -540,7 +542,7 @@ void TestSString::containsIncludesEdges()
 
 void TestSString::clearedStopsReDraw()
 {
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->SetSelect(true);
     m_label->Nudge(2, 2, false);
     drawAtReference();
@@ -560,7 +562,7 @@ void TestSString::clearedStopsReDraw()
 void TestSString::reDrawErasesOldBox()
 {
     m_gt->ForeColor = green;
-    m_label->SetText(QStringLiteral("abcdef|ghijkl^mnop^"));
+    m_label->SetText("abcdef|ghijkl^mnop^");
     m_label->Draw(10, 50, 1, 1);
     m_label->SetSelect(true);
     m_label->Nudge(5, 0, false);
@@ -580,7 +582,7 @@ void TestSString::reDrawErasesOldBox()
 void TestSString::reDrawBeforeAnyDrawingDoesNothing()
 {
     m_label->ReDraw();
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->ReDraw();
     QVERIFY(m_gt->calls.empty());
     QVERIFY(recorder().messages.isEmpty());
@@ -606,7 +608,7 @@ void TestSString::missingTargetMessages()
 {
     QFETCH(QString, operation);
     QFETCH(bool, withGraph);
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_label->Draw(10, 50);
     m_label->SetSelect(true);
     m_gt->clear();
@@ -617,7 +619,7 @@ void TestSString::missingTargetMessages()
         m_label->Gph = nullptr;
 
     if (operation == QLatin1String("SetText"))
-        m_label->SetText(QStringLiteral("abc"));
+        m_label->SetText("abc");
     else if (operation == QLatin1String("Draw"))
         m_label->Draw(200, 200);
     else
@@ -630,7 +632,7 @@ void TestSString::missingTargetMessages()
     QCOMPARE(m_label->lastx, Integer(10));
     QCOMPARE(m_label->linew[0], Integer(10));
     if (operation == QLatin1String("SetText")) {
-        QCOMPARE(m_label->text, QStringLiteral("abc"));
+        QCOMPARE(QString::fromStdString(m_label->text), QStringLiteral("abc"));
         QVERIFY(!m_label->Selected);
     }
 }
@@ -657,7 +659,7 @@ void TestSString::contextRestored()
     QFETCH(QString, text);
     QFETCH(bool, selected);
     m_label->SetColor(red);
-    m_gt->TextFont = QStringLiteral("Courier");
+    m_gt->TextFont = "Courier";
     m_gt->TextSize = 13.5;
     m_gt->ForeColor = green;
     const TextState before = TextState::of(*m_gt);
@@ -670,7 +672,7 @@ void TestSString::contextRestored()
         QCOMPARE(m_gt->ForeColor, green);
     };
 
-    m_label->SetText(text);
+    m_label->SetText(text.toStdString());
     checkRestored();
     m_label->SetSelect(selected);
     m_label->Draw(50, 50);
@@ -703,7 +705,7 @@ void TestSString::sizeMarkupClamped()
     QFETCH(double, shown);
     QCOMPARE(MinMarkupSize, Integer(1));
     QCOMPARE(MaxMarkupSize, Integer(1000));
-    m_label->SetText(QLatin1Char('#') + size + QStringLiteral("#a^b^"));
+    m_label->SetText(('#' + size + "#a^b^").toStdString());
     QCOMPARE(m_label->maxHeight, std::max(Integer(12), static_cast<Integer>(1.2 * shown)));
     drawAtReference();
     const auto strings = m_gt->callsOf(QStringLiteral("DrawString"));
@@ -714,12 +716,12 @@ void TestSString::sizeMarkupClamped()
 
 void TestSString::tenThousandBars()
 {
-    m_label->SetText(QString(10000, QLatin1Char('|')));
+    m_label->SetText(std::string(10000, '|'));
     QCOMPARE(recorder().messages, QStringList{QStringLiteral("SString.SetText: Number of lines > 8")});
     QCOMPARE(m_label->nLines, Integer(1));
 
     recorder().messages.clear();
-    m_label->SetText(QStringLiteral("&|").repeated(10000));
+    m_label->SetText(QStringLiteral("&|").repeated(10000).toStdString());
     QVERIFY(recorder().messages.isEmpty());
     QCOMPARE(m_label->nLines, Integer(1));
     QCOMPARE(m_label->linew[0], Integer(50000));
@@ -729,9 +731,9 @@ void TestSString::tenThousandBars()
 // drawing it must stay within the eight measured lines.
 void TestSString::unmeasuredLinesPastEighthNotDrawn()
 {
-    m_label->SetText(QStringLiteral("ab"));
+    m_label->SetText("ab");
     m_graph->GT = nullptr;
-    m_label->SetText(QStringLiteral("a|b|c|d|e|f|g|h|i|j") + QString(1000, QLatin1Char('|')) + "k");
+    m_label->SetText("a|b|c|d|e|f|g|h|i|j" + std::string(1000, '|') + "k");
     m_graph->GT = m_gt.get();
     m_label->Draw(100, 100);
     const QStringList runs = runsOf(*m_gt);
@@ -748,7 +750,7 @@ void TestSString::randomMarkupIsSafe()
     std::uniform_int_distribution<int> pick(0, static_cast<int>(alphabet.size()) - 1);
     std::uniform_int_distribution<int> length(0, 40);
     std::uniform_int_distribution<int> just(-1, 1);
-    m_gt->TextFont = QStringLiteral("Courier");
+    m_gt->TextFont = "Courier";
     m_gt->ForeColor = green;
     const TextState before = TextState::of(*m_gt);
 
@@ -756,7 +758,7 @@ void TestSString::randomMarkupIsSafe()
         QString text;
         for (int n = length(random); n > 0; --n)
             text += alphabet[pick(random)];
-        m_label->SetText(text);
+        m_label->SetText(text.toStdString());
         m_label->SetSelect(round % 2 == 0);
         m_label->Draw(200, 200, just(random), just(random));
 

@@ -1,10 +1,11 @@
 // SString drawn with the installed fonts into a Picture: Greek runs, superscripts, a font that
 // does not exist, and a picture of a few labels for a reader to look at.
 #include "RecordingServices.h"
+#include "gui/PixelPainting.h"
 
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "gui/Fonts.h"
-#include "gui/Graphics.h"
-#include "gui/Picture.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
 
@@ -30,21 +31,21 @@ QRect inkIn(const QImage& image, const QRect& area)
 
 // A white picture with a graph drawing into it and one label bound to that graph.
 struct Canvas {
-    Canvas(Integer width, Integer height) : picture(width, height)
+    Canvas(Integer width, Integer height) : picture(width, height, 1, PaintPixels)
     {
         graph.GT = picture.graphics();
         graph.CBlack = RGB(0, 0, 0);
         graph.CWhite = RGB(255, 255, 255);
-        graph.GT->TextFont = QStringLiteral("Helvetica");
+        graph.GT->TextFont = "Helvetica";
         graph.GT->TextSize = 40;
         label.InitOK(&graph);
     }
 
-    const QImage& drawn(const QString& text, Integer x, Integer y)
+    QImage drawn(const QString& text, Integer x, Integer y)
     {
-        label.SetText(text);
+        label.SetText(text.toStdString());
         label.Draw(x, y);
-        return picture.image();
+        return ImageOf(picture);
     }
 
     Picture picture;
@@ -84,12 +85,12 @@ void TestSStringRender::greekRunShowsGreekLetters()
     Canvas greek(120, 80), latin(120, 80), alpha(120, 80);
     greek.drawn(QStringLiteral("$a$"), 20, 60);
     latin.drawn(QStringLiteral("a"), 20, 60);
-    alpha.graph.GT->TextFont = QStringLiteral("Symbol");
-    alpha.graph.GT->DrawString(QStringLiteral("α"), 20, 60);
+    alpha.graph.GT->TextFont = "Symbol";
+    alpha.graph.GT->DrawString("α", 20, 60);
 
-    QVERIFY(!inkIn(greek.picture.image(), greek.picture.image().rect()).isEmpty());
-    QVERIFY(greek.picture.image() != latin.picture.image());
-    QVERIFY(greek.picture.image() == alpha.picture.image());
+    QVERIFY(!inkIn(ImageOf(greek.picture), ImageOf(greek.picture).rect()).isEmpty());
+    QVERIFY(ImageOf(greek.picture) != ImageOf(latin.picture));
+    QVERIFY(ImageOf(greek.picture) == ImageOf(alpha.picture));
 }
 
 // Base size 40: the superscript is an x of Round(0.72 x 40) = 29 px whose baseline lies
@@ -108,10 +109,10 @@ void TestSStringRender::superscriptRaisedAndSmaller()
     QVERIFY(superInk.height() < baseInk.height() * 0.8);
 
     Graphics& gt = *reference.graph.GT;
-    gt.DrawString(QStringLiteral("x"), 20, 100);
+    gt.DrawString("x", 20, 100);
     gt.TextSize = 29;
-    gt.DrawString(QStringLiteral("x"), pen, 88);
-    QVERIFY(raisedImage == reference.picture.image());
+    gt.DrawString("x", pen, 88);
+    QVERIFY(raisedImage == ImageOf(reference.picture));
 }
 
 // A font change to a family nobody installed still shows the text, in a face that exists.
@@ -159,9 +160,9 @@ void TestSStringRender::labelsPicture()
         gt.ForeColor = RGB(0, 0, 0);
         SString label;
         QVERIFY(label.InitOK(&graph));
-        label.SetFontInfo(s.font, s.size, false, false);
+        label.SetFontInfo(s.font.toStdString(), s.size, false, false);
         label.SetColor(s.selected ? RGB(0, 0, 160) : RGB(0, 0, 0));
-        label.SetText(s.text);
+        label.SetText(s.text.toStdString());
         label.SetSelect(s.selected);
         label.Draw(s.x, s.y, s.h, s.v);
         QVERIFY(label.cright > label.cleft);
@@ -169,7 +170,7 @@ void TestSStringRender::labelsPicture()
 
     const QString path = QDir(qEnvironmentVariable("QUILLON_TEST_OUTPUT", QDir::tempPath()))
                              .filePath(QStringLiteral("sstring_labels.png"));
-    QVERIFY(canvas.picture.image().save(path));
+    QVERIFY(ImageOf(canvas.picture).save(path));
     qInfo("labels saved to %s", qPrintable(path));
 }
 

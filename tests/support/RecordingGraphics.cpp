@@ -1,8 +1,10 @@
 #include "RecordingGraphics.h"
 
+#include "graphics/Utf8.h"
+
 RecordingGraphics::RecordingGraphics()
 {
-    TextFont = QStringLiteral("Helvetica");
+    TextFont = "Helvetica";
     TextSize = 10;
 }
 
@@ -79,11 +81,14 @@ void RecordingGraphics::DrawPicture(const Picture&, Integer dx, Integer dy, Inte
     record(QStringLiteral("DrawPicture"), {dx, dy, dw, dh, sx, sy, sw, sh});
 }
 
-void RecordingGraphics::DrawString(const QString& text, Integer x, Integer baseline)
+void RecordingGraphics::DrawString(const std::string& text, Integer x, Integer baseline)
 {
-    record(QStringLiteral("DrawString"), {x, baseline}, text);
+    record(QStringLiteral("DrawString"), {x, baseline}, QString::fromStdString(text));
 }
 
-double RecordingGraphics::StringWidth(const QString& text) { return text.size() * TextSize / 2; }
+double RecordingGraphics::StringWidth(const std::string& text)
+{
+    return double(Utf8Count(text)) * TextSize / 2;
+}
 
 double RecordingGraphics::TextHeight() { return 1.2 * TextSize; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Graphics.h"
+#include "graphics/Graphics.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ public:
     struct Call {
         QString op;                // "DrawLine", "DrawString", ...
         std::vector<Integer> args; // the integer arguments in order (polygon: its points)
-        QString text;              // DrawString's text
+        QString text;              // DrawString's text, from its UTF-8
         Color color;
         TextState textState;
 
@@ -42,8 +42,8 @@ public:
     void FillPolygon(const std::vector<Integer>& xy) override;
     void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh, Integer sx,
                      Integer sy, Integer sw, Integer sh) override;
-    void DrawString(const QString& text, Integer x, Integer baseline) override;
-    double StringWidth(const QString& text) override;
+    void DrawString(const std::string& text, Integer x, Integer baseline) override;
+    double StringWidth(const std::string& text) override;
     double TextHeight() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "RecordingServices.h"
 
+#include "gui/QtTypes.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -8,8 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 
-void RecordingServices::ShowMsgBox(const QString& text)
+void RecordingServices::ShowMsgBox(const std::string& utf8)
 {
+    const QString text = toQt(utf8);
     messages << text;
     if (openProgress > 0)
         messagesOverProgress << text;
@@ -22,14 +25,16 @@ void RecordingServices::ShowMsgBox(const QString& text)
     --m_openBoxes;
 }
 
-std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title, const QString& suggested,
-                                                         const QStringList& filters, const QString& filter)
+std::optional<SaveChoice> RecordingServices::AskSaveFile(const std::string& title,
+                                                         const std::string& suggested,
+                                                         const std::vector<std::string>& filters,
+                                                         const std::string& filter)
 {
     ++saveDialogs;
     runDialogLoop();
     if (!saveDialog)
         return std::nullopt;
-    return saveDialog(title, suggested, filters, filter);
+    return saveDialog(toQt(title), toQt(suggested), toQt(filters), toQt(filter));
 }
 
 void RecordingServices::runDialogLoop() const
@@ -68,24 +73,27 @@ private:
 
 } // namespace
 
-std::unique_ptr<Progress> RecordingServices::ShowProgress(const QString&, std::int64_t total)
+std::unique_ptr<Progress> RecordingServices::ShowProgress(const std::string&, std::int64_t total)
 {
     progressTotals.push_back(total);
     progressAdvances.clear();
     return std::make_unique<RecordedProgress>(*this);
 }
 
-std::optional<QString> RecordingServices::AskOpenFile(const QString& title, const QStringList& filters)
+std::optional<std::string> RecordingServices::AskOpenFile(const std::string& title,
+                                                          const std::vector<std::string>& filters)
 {
     runDialogLoop();
-    return openDialog ? openDialog(title, filters) : std::nullopt;
+    const std::optional<QString> path = openDialog ? openDialog(toQt(title), toQt(filters)) : std::nullopt;
+    return path ? std::optional(toUtf8(*path)) : std::nullopt;
 }
 
-std::optional<QString> RecordingServices::AskText(const QString&, const QString& label,
-                                                  const QString& suggested)
+std::optional<std::string> RecordingServices::AskText(const std::string&, const std::string& label,
+                                                      const std::string& suggested)
 {
     runDialogLoop();
-    return textDialog ? textDialog(label, suggested) : std::nullopt;
+    const std::optional<QString> text = textDialog ? textDialog(toQt(label), toQt(suggested)) : std::nullopt;
+    return text ? std::optional(toUtf8(*text)) : std::nullopt;
 }
 
 void RecordingServices::runModal()

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "gui/Graphics.h"
-#include "gui/Services.h"
+#include "graphics/Graphics.h"
+#include "graphics/Services.h"
+#include "gui/DesktopServices.h"
 
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 // Services for tests: message boxes are recorded instead of shown, the clock and the Shift and Alt
-// keys are whatever the test sets, and the print dialog answers with what the test supplies.
+// keys are whatever the test sets, and the print dialog answers with what the test supplies. The
+// test's stand-ins see the texts as Qt's; posted calls run from Qt's event loop.
 class RecordingServices : public Services {
 public:
     // How a recorded box behaves. Recorded returns at once. Modal behaves like the desktop's box
@@ -70,20 +72,24 @@ public:
     bool ShiftKey() override { return shift; }
     bool AltKey() override { return alt; }
     void Quit() override { ++quits; }
-    std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width, Integer height) override
+    std::unique_ptr<Graphics> ShowPrinterDialog(const std::string& setup, Integer width,
+                                                Integer height) override
     {
-        return printerDialog ? printerDialog(setup, width, height) : nullptr;
+        return printerDialog ? printerDialog(QString::fromStdString(setup), width, height) : nullptr;
     }
 
-    std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                          const QStringList& filters, const QString& filter) override;
-    std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
-    std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
-    std::optional<QString> AskText(const QString& title, const QString& label,
-                                   const QString& suggested) override;
+    std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
+                                          const std::vector<std::string>& filters,
+                                          const std::string& filter) override;
+    std::unique_ptr<Progress> ShowProgress(const std::string& label, std::int64_t total) override;
+    std::optional<std::string> AskOpenFile(const std::string& title,
+                                           const std::vector<std::string>& filters) override;
+    std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                       const std::string& suggested) override;
+    bool Post(std::function<void()> call) override { return PostToEventLoop(std::move(call)); }
 
 protected:
-    void ShowMsgBox(const QString& text) override;
+    void ShowMsgBox(const std::string& text) override;
 
 private:
     void runModal();

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "TraceProcess.h"
+#include "gui/PixelPainting.h"
 #include "tests/window/WindowFixture.h"
 
 #include "sim/Nudge.h"
@@ -304,7 +305,7 @@ void TestTraceImage::sameAsTheWindow()
     Graph& graph = window.graph();
     QCOMPARE(QSize(int(graph.FWidth), int(graph.FHeight)), tool.size());
     const auto differingFromTool = [&] {
-        const QImage shown = graph.GPict->image().copy(0, 0, tool.width(), tool.height());
+        const QImage shown = ImageOf(*graph.GPict).copy(0, 0, tool.width(), tool.height());
         return differences(shown.convertToFormat(tool.format()), tool);
     };
     const auto described = [](const QList<QPoint>& differing) {

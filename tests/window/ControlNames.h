@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/GraphWidget.h"
 #include "window/MainWndo.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "RecordingGraphics.h"
 #include "RecordingServices.h"
+#include "gui/GraphWidget.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
@@ -27,7 +28,7 @@ public:
     WindowFixture() : WindowFixture([](MainWndo& opened) { opened.open(); }) {}
 
     MainWndo& w() const { return *window; }
-    Graph& graph() const { return *window->MainGraph(); }
+    GraphWidget& graph() const { return *window->MainGraph(); }
 
     // Resizes the window so that its content area gets this size, and waits until it has.
     bool resizeContent(const QSize& content) const

@@ -40,7 +40,7 @@ class WindowTest : public WindowTestBase {
 protected:
     Fixture& fixture() const { return *m_fixture; }
     MainWndo& w() const { return m_fixture->w(); }
-    Graph& graph() const { return m_fixture->graph(); }
+    GraphWidget& graph() const { return m_fixture->graph(); }
     RecordingServices& rec() const { return *m_fixture->services; }
 
     bool openFixture() override

@@ -2,8 +2,9 @@
 // sliders moved and left, the check box toggled, timer ticks delivered, keys pressed.
 #include "ControlNames.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 #include "plot/Axis.h"
 #include "plot/SString.h"
 
@@ -112,7 +113,7 @@ void TestControls::stepButtons()
 
     QCOMPARE(w().thePoints.size(), before + steps);
     QVERIFY(std::abs(w().sim().tau - steps * w().sim().dtau) <= 1e-12 * steps * w().sim().dtau);
-    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(w().sim().tau, "#0.000")));
     QCOMPARE(rec().beeps, 0);
     // On the circle r = 15 every step stays on it.
     QVERIFY(std::abs(std::hypot(w().thePoints.back().x(), w().thePoints.back().y()) - 15) < 1e-6);
@@ -137,7 +138,7 @@ void TestControls::oneOrbitOnACircleTwice()
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 100);
     QVERIFY(std::abs(w().sim().phi - turn) < 1e-9);
-    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(w().sim().tau, "#0.000")));
 
     click(w().PBOrbit());
     QCOMPARE(w().thePoints.size(), before + 200);
@@ -152,7 +153,7 @@ void TestControls::oneOrbitFallsToTheCentre()
     QCOMPARE(rec().beeps, 1);
     QVERIFY(w().sim().bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * w().sim().dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(19 * w().sim().dtau, "#0.000")));
 }
 
 void TestControls::steppingAFailedOrbitOnlyBeeps_data()
@@ -378,7 +379,7 @@ void TestControls::impossibleCircularOrbit()
 
     // The plot was cleared and no dot was drawn where the start point would be (off its
     // centre, which lies on the line at zero).
-    const QImage& picture = w().MainGraph()->GPict->image();
+    const QImage& picture = ImageOf(*w().MainGraph()->GPict);
     const QPoint centre(int(w().MainGraph()->XB->Coord(1.5)), int(w().MainGraph()->YL->Coord(0)));
     QVERIFY(picture.pixelColor(centre + QPoint(1, 1)) != QColor(Qt::black));
     QVERIFY(picture.pixelColor(centre - QPoint(1, 1)) != QColor(Qt::black));
@@ -391,7 +392,7 @@ void TestControls::stepSize()
     setAngularSpeed(200);
     click(w().PBOrbit());
     QVERIFY(std::abs(w().sim().phi - windowTwoPi) < 1e-6);
-    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(w().sim().tau, "#0.000")));
 }
 
 void TestControls::goContinuouslyOnAFailedOrbitOnlyBeeps()
@@ -433,7 +434,7 @@ void TestControls::continuousRunLocksAndFrees()
     for (int tick = 0; tick < 3; ++tick)
         w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), points + 3);
-    QCOMPARE(w().STTVal()->text(), Format(3 * w().sim().dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(3 * w().sim().dtau, "#0.000")));
 
     click(w().PBGo());
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Go Continuously"));
@@ -487,7 +488,7 @@ void TestControls::resetDuringARun()
     QCOMPARE(w().PBGo()->text(), QStringLiteral("Stop"));
     w().TMCont_Action();
     QCOMPARE(w().thePoints.size(), std::size_t(1));
-    QCOMPARE(w().STTVal()->text(), Format(w().sim().dtau, "#0.000"));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(w().sim().dtau, "#0.000")));
     click(w().PBGo());
     QVERIFY(!w().TMCont()->isActive());
 }
@@ -548,7 +549,7 @@ void TestControls::elapsedTimeShownInFull()
     const QLabel& label = *w().STTVal();
     QCOMPARE(label.text(), shown);
     QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) <= label.contentsRect().width());
-    QVERIFY(qAbs(Val(label.text()) - tau) <= 5e-4 * tau + 5e-4);
+    QVERIFY(qAbs(Val(label.text().toStdString()) - tau) <= 5e-4 * tau + 5e-4);
     const QRect unit = w().STLabel(12)->geometry();
     QVERIFY(!label.geometry().intersects(unit));
     QVERIFY(w().GBProper()->rect().contains(unit));

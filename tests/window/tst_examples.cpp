@@ -3,7 +3,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 #include "window/Examples.h"
 
 #include <QCheckBox>
@@ -74,10 +74,10 @@ void TestExamples::restartsIntoItsStart()
     QCOMPARE(w().record().spans().size(), std::size_t(1));
     QCOMPARE(w().record().spans().front().count, 1);
     // The controls say the same.
-    QCOMPARE(w().PMInitR()->currentText(), Str(r0));
+    QCOMPARE(w().PMInitR()->currentText(), QString::fromStdString(Str(r0)));
     QCOMPARE(w().PMTDiv()->currentText(), QString::number(tdiv));
-    QCOMPARE(w().STOmVal()->text(), Str(omFrac));
-    QCOMPARE(w().STAVal()->text(), a == 0 ? QStringLiteral("0.00") : Str(a)); // as the window opens
+    QCOMPARE(w().STOmVal()->text(), QString::fromStdString(Str(omFrac)));
+    QCOMPARE(w().STAVal()->text(), QString::fromStdString(a == 0 ? "0.00" : Str(a))); // as the window opens
     QCOMPARE(w().CBGR()->isChecked(), gr == 1);
     QVERIFY(rec().messages.isEmpty());
 }

@@ -3,6 +3,7 @@
 // or box is open neither corrupts the files nor crashes.
 #include "FileSizeLimit.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
@@ -51,7 +52,7 @@ public:
     {
         services->saveDialog = [path, filter](const QString&, const QString&, const QStringList&,
                                               const QString&) {
-            return std::optional<SaveChoice>(SaveChoice{path, filter});
+            return std::optional<SaveChoice>(SaveChoice{path.toStdString(), filter.toStdString()});
         };
     }
     // Starts a run from a clean trajectory, as Reset leaves it.
@@ -210,7 +211,7 @@ void TestFileExport::pngAtEachScale()
     QCOMPARE(image.size(), QSize(int(graph().FWidth) * scale, int(graph().FHeight) * scale));
     // Drawn at that resolution: the frame's edge is scale pixels wide, as on the screen it is
     // one. A row where the screen shows the bare edge (no tick, no grid line beside it):
-    const QImage screen = graph().GPict->image();
+    const QImage screen = ImageOf(*graph().GPict);
     const int left = int(graph().GLeft());
     int row = int(graph().GTop()) + 1;
     auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; };
@@ -325,12 +326,12 @@ void TestFileExport::screenStaysAsItWas()
         return m;
     };
     const QList<double> before = mapping();
-    const QImage screen = graph().GPict->image().copy();
+    const QImage screen = ImageOf(*graph().GPict).copy();
     fixture().answer(path(name), PlotExport::filters()[filter]);
     fixture().trigger("SavePlotImage");
     QVERIFY(QFile::exists(path(name)));
     QCOMPARE(mapping(), before);
-    QCOMPARE(graph().GPict->image(), screen);
+    QCOMPARE(ImageOf(*graph().GPict), screen);
     QVERIFY(graph().GT == graph().GPict->graphics());
 }
 
@@ -571,7 +572,8 @@ void TestFileExport::csvHoldsEachRunInTurn()
                                                const QString& filter) {
             offered = filters;
             selected = filter;
-            return std::optional<SaveChoice>(SaveChoice{file, everyRun ? filters.back() : filter});
+            return std::optional<SaveChoice>(
+                SaveChoice{file.toStdString(), (everyRun ? filters.back() : filter).toStdString()});
         };
     };
     answerWith(path("latest"), false);
@@ -680,7 +682,7 @@ void TestFileExport::runTickingWhileTheDialogIsOpen()
     rec().saveDialogOpenMs = 400;
     const QString target = path(name);
     rec().saveDialog = [&](const QString&, const QString&, const QStringList&, const QString&) {
-        return std::optional<SaveChoice>(SaveChoice{target, {}});
+        return std::optional<SaveChoice>(SaveChoice{target.toStdString(), {}});
     };
     pointsWhenOpened = w().thePoints.size();
     fixture().trigger(command);

@@ -3,8 +3,9 @@
 // that resolution, the screen shows the picture device pixel for device pixel, and the moving
 // arrow of the connecting lines leaves nothing behind when it moves on.
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "plot/Axis.h"
 
 #include <QImage>
@@ -43,8 +44,8 @@ void TestHiDpi::pictureHasTheScreensPixels()
     QCOMPARE(graph().devicePixelRatioF(), ratio);
     QCOMPARE(picture().ratio(), ratio);
     QCOMPARE(picture().Width(), graph().MaxWidth);
-    QCOMPARE(picture().image().width(), int(std::ceil(graph().MaxWidth * ratio)));
-    QCOMPARE(picture().image().height(), int(std::ceil(graph().MaxHeight * ratio)));
+    QCOMPARE(ImageOf(picture()).width(), int(std::ceil(graph().MaxWidth * ratio)));
+    QCOMPARE(ImageOf(picture()).height(), int(std::ceil(graph().MaxHeight * ratio)));
 }
 
 // The start's dots lie well apart at 100 steps a period: each one is a disk of round(5 * ratio)
@@ -55,7 +56,7 @@ void TestHiDpi::dotsAreDrawnAtTheScreensResolution()
     const Point latest = fixture().stepClearOfTheAxes();
     const Integer px = graph().XC->Coord(latest.x());
     const Integer py = graph().YC->Coord(latest.y());
-    const QImage image = picture().image();
+    const QImage image = ImageOf(picture());
     const double ratio = picture().ratio();
     const int side = int(std::lround(5 * ratio));
     const QPoint centre(int((px + 0.5) * ratio), int((py + 0.5) * ratio));
@@ -81,7 +82,7 @@ void TestHiDpi::screenShowsThePictureDevicePixelForDevicePixel()
     w().PB100()->click();
     const QImage shown = graph().grab().toImage();
     QCOMPARE(shown.devicePixelRatio(), picture().ratio());
-    const QImage image = picture().image();
+    const QImage image = ImageOf(picture());
     const int inset = device(1);
     const int last = device(graph().width() - 1) - 1;
     int compared = 0;
@@ -98,7 +99,7 @@ void TestHiDpi::resizeKeepsTheRatio()
 {
     QVERIFY(fixture().resizeContent(w().centralWidget()->size() + QSize(400, 300)));
     QCOMPARE(picture().ratio(), expectedRatio());
-    QCOMPARE(picture().image().width(), int(std::ceil(graph().MaxWidth * expectedRatio())));
+    QCOMPARE(ImageOf(picture()).width(), int(std::ceil(graph().MaxWidth * expectedRatio())));
     QVERIFY(graph().MaxWidth >= graph().width());
 }
 
@@ -117,7 +118,7 @@ void TestHiDpi::movingArrowLeavesNothingBehind()
         const Point latest = w().thePoints.back();
         const double lx = (graph().XC->Coord(latest.x()) + 0.5) * picture().ratio();
         const double ly = (graph().YC->Coord(latest.y()) + 0.5) * picture().ratio();
-        const QImage image = picture().image();
+        const QImage image = ImageOf(picture());
         int arrow = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -2,9 +2,10 @@
 // current orbit in every full redraw, listed in a legend, and at most six of them.
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "RecordingGraphics.h"
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 #include "plot/Axis.h"
 #include "sim/Math.h"
 
@@ -53,11 +54,11 @@ private:
     QRgb pixelAt(const Point& p) const
     {
         const QPoint at(int(graph().XB->Coord(p.x())), int(graph().YL->Coord(p.y())));
-        return graph().GPict->image().pixel(at);
+        return ImageOf(*graph().GPict).pixel(at);
     }
     int pixelsOf(QRgb colour) const
     {
-        const QImage& image = graph().GPict->image();
+        const QImage& image = ImageOf(*graph().GPict);
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -248,14 +249,14 @@ void TestKeptOrbits::keptOrbitIsColouredCurrentStaysBlack()
 
     // The legend: a framed white box in the frame's top-left corner, the current run's black
     // swatch first and the kept orbit's below it.
-    const QImage& image = graph().GPict->image();
+    const QImage& image = ImageOf(*graph().GPict);
     const QPoint corner(int(graph().GLeft() + 6), int(graph().GTop() + 6));
     QCOMPARE(image.pixel(corner), black);
     QCOMPARE(image.pixel(corner + QPoint(2, 2)), white);
     const auto layout = w().keptOrbits().legendLayout(graph(), describeNow(w().currentStart()), std::nullopt);
     QVERIFY(layout);
     QCOMPARE(layout->entries.size(), std::size_t(2));
-    QVERIFY(layout->entries.front().front().startsWith("now: Newton, r 15"));
+    QVERIFY(layout->entries.front().front().starts_with("now: Newton, r 15"));
     const int swatchMiddle = 4 + layout->line / 2;
     QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle)), black);
     QCOMPARE(image.pixel(corner + QPoint(4 + 3, swatchMiddle + layout->line)), rgb(KeptOrbits::Palette[0]));
@@ -291,7 +292,7 @@ void TestKeptOrbits::printedToo()
     rec().printerDialog = [&](const QString&, Integer, Integer) {
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
-    graph().PrintGraph(QString());
+    graph().PrintGraph({});
     int colouredDots = 0;
     int rims = 0;
     bool legend = false;
@@ -314,7 +315,7 @@ void TestKeptOrbits::keptShowsRoundTheCurrentRun()
     for (int i = 0; i < 2; ++i)
         w().PBOrbit()->click();
     const QColor kept = QColor(rgb(KeptOrbits::Palette[0]));
-    const QImage& image = graph().GPict->image();
+    const QImage& image = ImageOf(*graph().GPict);
     const int px = int(graph().XB->Coord(15));
     const int py = int(graph().YL->Coord(0));
     QCOMPARE(image.pixel(px, py), black);

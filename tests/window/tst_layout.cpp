@@ -163,7 +163,7 @@ void TestLayout::controls_data()
                             << QString::fromLatin1(parent) << text << QString::fromLatin1(face) << size
                             << italic;
     };
-    row("MainGraph", "Graph", "window", {});
+    row("MainGraph", "GraphWidget", "window", {});
     row("STOmVal", "QLabel", "window", "0");
     row("CBGR", "QCheckBox", "window", "GR Is On");
     row("PB1", "QPushButton", "window", "One Step", "", 12);

@@ -276,7 +276,7 @@ void TestLessons::addedStartSavesAndReadsBack()
 
     const QString path = m_dir->filePath(QStringLiteral("saved"));
     rec().saveDialog = [path](const QString&, const QString&, const QStringList&, const QString& filter) {
-        return std::optional<SaveChoice>(SaveChoice{path, filter});
+        return std::optional<SaveChoice>(SaveChoice{path.toStdString(), filter.toStdString()});
     };
     command(QStringLiteral("SaveLesson"))->trigger();
     QVERIFY(rec().messages.isEmpty());
@@ -290,7 +290,7 @@ void TestLessons::saveFailureSaysWhy()
     open(writeFile(QStringLiteral("good.quillon"), twoStarts));
     const QString path = m_dir->filePath(QStringLiteral("no/such/folder/lesson.quillon"));
     rec().saveDialog = [path](const QString&, const QString&, const QStringList&, const QString& filter) {
-        return std::optional<SaveChoice>(SaveChoice{path, filter});
+        return std::optional<SaveChoice>(SaveChoice{path.toStdString(), filter.toStdString()});
     };
     command(QStringLiteral("SaveLesson"))->trigger();
     QCOMPARE(rec().messages.size(), 1);

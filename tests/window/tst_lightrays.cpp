@@ -120,7 +120,7 @@ void TestLightRays::opensBesideWithTheFan()
     QVERIFY(available.contains(light->frameGeometry()));
     QVERIFY(light->x()
             > std::min(w().frameGeometry().right(), available.right() - light->frameGeometry().width()));
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     QVERIFY(graph.width() >= 600);
     // 41 rays at spin 0: the 21 from b = -5 to 5 fall in, the 20 outside bend away.
     QCOMPARE(int(light->plot().fan().size()), LightPlot::defaultRayCount);
@@ -223,7 +223,7 @@ void TestLightRays::clickLaunchesARay()
     QFETCH(QString, says);
     LightRaysWindow* light = openLightRays();
     QVERIFY(light);
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     QTest::mouseClick(&graph, Qt::LeftButton, {}, whereRayEnters(graph, b));
     const auto& launched = light->plot().launched();
     QVERIFY(launched);
@@ -290,7 +290,7 @@ void TestLightRays::thresholdsMarkedAtBothEdges()
     LightRaysWindow* light = openLightRays();
     QVERIFY(light);
     light->spinBox()->setValue(0.9);
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     const auto marks = linesIn(drawn(graph), black);
     const LightRay::CriticalImpact critical = LightRay::criticalImpact(0.9);
     for (const double bc : {critical.prograde, critical.retrograde}) {
@@ -309,7 +309,7 @@ void TestLightRays::zoomAndUndo()
 {
     LightRaysWindow* light = openLightRays();
     QVERIFY(light);
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     const double left = graph.XB->VMin;
     const QPoint from = whereRayEnters(graph, 4);
     const QPoint to(int(graph.GLeft() + 2 * graph.GWidth() / 3) + 1, int(graph.YC->map(-1).px) + 1);
@@ -341,14 +341,14 @@ void TestLightRays::saveImageDrawsThePlotAsItStandsAfterTheDialog()
                            const QString&) {
         const bool asked =
             title.contains(QStringLiteral("Light Rays")) && suggested.endsWith(QStringLiteral(".png"));
-        return asked ? std::optional<SaveChoice>(SaveChoice{path, {}}) : std::nullopt;
+        return asked ? std::optional<SaveChoice>(SaveChoice{path.toStdString(), {}}) : std::nullopt;
     };
     QTimer::singleShot(20, light, [light] { light->spinBox()->setValue(0.9); });
     command(*light, QStringLiteral("LightSaveImage"))->trigger();
     QCOMPARE(rec().saveDialogs, 1);
     QVERIFY(rec().messages.isEmpty());
     QCOMPARE(light->plot().spin(), 0.9);
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     const QImage saved(path);
     const QImage expected =
         PlotExport::render(graph.FWidth, graph.FHeight, 1, [&graph](Graphics& g) { graph.DrawWhole(g); });
@@ -370,14 +370,14 @@ void TestLightRays::failedSaveToldOnceWhileTheWindowIsResized()
         light->resize(light->width() + 100, light->height() + 100);
     };
     rec().saveDialog = [](const QString&, const QString&, const QStringList&, const QString&) {
-        return std::optional<SaveChoice>(SaveChoice{QStringLiteral("/nonexistent-folder/rays.png"), {}});
+        return std::optional<SaveChoice>(SaveChoice{"/nonexistent-folder/rays.png", {}});
     };
     command(*light, QStringLiteral("LightSaveImage"))->trigger();
     QTest::qWait(150);
     QCOMPARE(rec().messages.size(), 1);
     QVERIFY(rec().messages.first().contains(QStringLiteral("could not be saved")));
     QCOMPARE(rec().deepestBoxes, 1);
-    Graph& graph = light->plot().graph();
+    GraphWidget& graph = light->plot().graph();
     QVERIFY(QTest::qWaitFor([&] { return graph.FWidth == graph.width(); }, 2000));
     QVERIFY(light->plot().launched());
     QVERIFY(!linesIn(drawn(graph), highlighted).empty());
@@ -389,7 +389,7 @@ void TestLightRays::copyPutsThePlotOnTheClipboard()
     QVERIFY(light);
     QGuiApplication::clipboard()->clear();
     command(*light, QStringLiteral("LightCopy"))->trigger();
-    const Graph& graph = light->plot().graph();
+    const GraphWidget& graph = light->plot().graph();
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(int(graph.FWidth), int(graph.FHeight)) * graph.devicePixelRatioF());
 }

@@ -326,7 +326,7 @@ void TestOrbitData::potentialPlotContent()
     QFETCH(bool, bound);
     startOrbit(w(), 15, omFrac, 0, gr, 100);
     w().PB20()->click();
-    Graph& graph = m_data->potential().graph();
+    GraphWidget& graph = m_data->potential().graph();
     PlotRecorder recorder(graph);
     m_data->refresh();
     const RecordingGraphics& rec = recorder.recorder;
@@ -374,7 +374,7 @@ void TestOrbitData::potentialPlotContent()
 void TestOrbitData::potentialRangeFollowsStart()
 {
     startOrbit(w(), 15, 0.8, 0, 1, 100);
-    const Graph& graph = m_data->potential().graph();
+    const GraphWidget& graph = m_data->potential().graph();
     QVERIFY(refreshed());
     const double near = graph.XB->VMax;
     QVERIFY(near >= 15);
@@ -427,7 +427,7 @@ void TestOrbitData::followsANudge()
 void TestOrbitData::potentialRangeShowsTheFeature()
 {
     const auto potential = [](double L2, double r) { return std::sqrt((1 - 2 / r) * (1 + L2 / (r * r))); };
-    const Graph& graph = m_data->potential().graph();
+    const GraphWidget& graph = m_data->potential().graph();
 
     startOrbit(w(), 5.9, 1, 0, 1, 100);
     QVERIFY(refreshed());

@@ -2,6 +2,7 @@
 // circles with their labels and the connecting lines with one arrow when on, all inside the frame
 // and all part of the full redraw (zoom, printing).
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OverlayStyle.h"
@@ -70,14 +71,14 @@ private slots:
     void printedPageHasOverlays();
 
 private:
-    QImage picture() const { return graph().GPict->image().copy(); }
+    QImage picture() const { return ImageOf(*graph().GPict).copy(); }
     QPointF centrePixel() const
     {
         return {static_cast<double>(graph().XC->Coord(0)), static_cast<double>(graph().YC->Coord(0))};
     }
     QColor at(double x, double y) const
     {
-        return graph().GPict->image().pixelColor(int(graph().XC->Coord(x)), int(graph().YC->Coord(y)));
+        return ImageOf(*graph().GPict).pixelColor(int(graph().XC->Coord(x)), int(graph().YC->Coord(y)));
     }
     // Pixels of colour c whose distance from the centre is within 1.5 pixels of r plot units.
     int onCircle(const QColor& c, double r) const
@@ -418,7 +419,7 @@ void TestOverlays::printedPageHasOverlays()
     rec().printerDialog = [&page](const QString&, Integer, Integer) {
         return std::make_unique<KeptPage>(page);
     };
-    graph().PrintGraph(QString());
+    graph().PrintGraph({});
     QVERIFY(!page.empty());
     const auto has = [&page](const QString& op, Color c) {
         return std::any_of(page.begin(), page.end(), [&](const RecordingGraphics::Call& call) {

@@ -1,11 +1,12 @@
 // The window as the plot's host: how it configures the plot, redraws the trajectory, and answers
 // clicks, double clicks and drags made with the mouse on the plot.
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "plot/Axis.h"
 #include "plot/SString.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -98,11 +99,11 @@ private:
 
 void TestPlotHosting::openingConfiguresThePlot()
 {
-    QCOMPARE(graph().Title->text, QString());
+    QVERIFY(graph().Title->text.empty());
     const std::pair<Axis*, QString> axes[] = {{graph().XB.get(), QStringLiteral("units of GM")},
                                               {graph().YL.get(), QStringLiteral("units|of|GM)")}};
     for (const auto& [axis, label] : axes) {
-        QCOMPARE(axis->Label->text, label);
+        QCOMPARE(QString::fromStdString(axis->Label->text), label);
         QVERIFY(axis->ShoGrid);
         QVERIFY(axis->ShoLAZ);
         QCOMPARE(axis->MinTPix, Integer(5));
@@ -128,7 +129,7 @@ void TestPlotHosting::startPointIsDrawnOnTheDefinedPlot()
     // Had the window started its orbit before the plot was defined, the frame's wiping would
     // have taken the start point with it.
     // Dot pixels off the centre, which lies on the line at zero.
-    const QImage& picture = graph().GPict->image();
+    const QImage& picture = ImageOf(*graph().GPict);
     const QPoint offCentre(1, 1);
     QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(15, 0)) + offCentre), QColor(Qt::black));
     QCOMPARE(picture.pixelColor(pixelOf(graph(), Point(-15, 0)) + offCentre), QColor(Qt::white));
@@ -236,7 +237,7 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot()
         w().PBOrbit()->click(); // steps until the orbit fails, or only beeps on a failed start
         QVERIFY(w().sim().bad);
         const QString expected = note.contains(QLatin1String("%1"))
-                                     ? note.arg(Format(w().sim().tau, QStringLiteral("#0.000")))
+                                     ? note.arg(QString::fromStdString(Format(w().sim().tau, "#0.000")))
                                      : note;
         const QList<RecordingGraphics::Call> drawn = notes(plot);
         QVERIFY(!drawn.isEmpty());
@@ -287,9 +288,9 @@ void TestPlotHosting::changedNoteLeavesNoTrace()
     }
     w().PB1()->click();
     QVERIFY(w().sim().bad);
-    const QImage stepped = graph().GPict->image().copy();
+    const QImage stepped = ImageOf(*graph().GPict).copy();
     graph().ReDrawAll();
-    QCOMPARE(graph().GPict->image(), stepped);
+    QCOMPARE(ImageOf(*graph().GPict), stepped);
 }
 
 // Zoomed at r = 15, then 150 chosen: a click in the plot keeps the new radius's range.

@@ -2,7 +2,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -111,7 +111,7 @@ void TestRunSpeed::aTickMakesItsSteps()
     QVERIFY(QTest::qWaitFor([&] { return !w().thePoints.empty(); }, 2000));
     QCOMPARE(w().thePoints.size(), std::size_t(steps));
     QCOMPARE(w().sim().tau, steps * w().sim().dtau);
-    QCOMPARE(w().STTVal()->text(), Format(w().sim().tau, QStringLiteral("#0.000")));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(w().sim().tau, "#0.000")));
     QCOMPARE(rec().beeps, 0);
 }
 
@@ -140,7 +140,7 @@ void TestRunSpeed::aFailureEndsTheRunOneTickLater()
     QCOMPARE(rec().beeps, 1);
     QVERIFY(w().sim().bad);
     QCOMPARE(w().thePoints.size(), std::size_t(1 + 19));
-    QCOMPARE(w().STTVal()->text(), Format(19 * w().sim().dtau, QStringLiteral("#0.000")));
+    QCOMPARE(w().STTVal()->text(), QString::fromStdString(Format(19 * w().sim().dtau, "#0.000")));
     QVERIFY(w().TMCont()->isActive());
 
     w().TMCont_Action();

@@ -206,7 +206,7 @@ void TestSoak::dragOverPlot()
 // A click inside the frame returns from a zoom; one elsewhere clears the selection.
 void TestSoak::clickInPlot()
 {
-    const Graph& g = graph();
+    const GraphWidget& g = graph();
     const QPoint inside(int(g.GLeft() + 1 + below(int(g.GWidth() - 1))),
                         int(g.GTop() + 1 + below(int(g.GHeight() - 1))));
     const QPoint anywhere(below(g.width()), below(g.height()));
@@ -306,7 +306,7 @@ void TestSoak::randomUseKeepsTheWindowSound()
     w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     // What it was: the plot's opening sets black, Helvetica 10, neither bold nor italic.
-    m_drawingState = {graph().CBlack, {QStringLiteral("Helvetica"), 10, false, false}};
+    m_drawingState = {graph().CBlack, {"Helvetica", 10, false, false}};
     QVERIFY2(DrawingState::of(*graph().GT) == m_drawingState, "the opening left another drawing state");
     const QList<Action> all = actions();
     const Action& reset = *std::find_if(all.begin(), all.end(),

@@ -3,7 +3,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 #include "plot/Axis.h"
 #include "window/StartDialog.h"
 

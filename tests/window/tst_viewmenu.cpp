@@ -2,6 +2,7 @@
 // runs, and Orbit Data opening beside the window.
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
+#include "gui/PixelPainting.h"
 
 #include "app/Menu.h"
 #include "plot/Axis.h"
@@ -194,7 +195,7 @@ void TestViewMenu::plotTextSteps()
 // size and place.
 void TestViewMenu::plotTextScalesThePlotOnly()
 {
-    Graph& plot = *w().MainGraph();
+    GraphWidget& plot = *w().MainGraph();
     const QRect plotPlace = plot.geometry();
     const Integer frameWidth = plot.GWidth();
     const QList<QWidget*> controls = w().centralWidget()->findChildren<QWidget*>();
@@ -219,7 +220,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
     const double ratio = plot.GPict->ratio();
     const QPoint centre(int((plot.XC->Coord(latest.x()) + 0.5) * ratio),
                         int((plot.YC->Coord(latest.y()) + 0.5) * ratio));
-    const QImage image = plot.GPict->image();
+    const QImage image = ImageOf(*plot.GPict);
     int across = 0;
     for (int x = centre.x() - 10; x <= centre.x() + 10; ++x)
         across += image.pixel(x, centre.y()) == qRgb(0, 0, 0);
@@ -239,7 +240,7 @@ void TestViewMenu::plotTextScalesThePlotOnly()
 // step is refused with one message, and the plot stays laid out at 2x instead of failing its layout.
 void TestViewMenu::plotTextStopsWhereTheFrameWouldNotFit()
 {
-    Graph& plot = *w().MainGraph();
+    GraphWidget& plot = *w().MainGraph();
     w().resize(w().width(), w().height() - (plot.height() - 400));
     QCoreApplication::processEvents();
     QCOMPARE(plot.height(), 400);

@@ -1,1 +1,2 @@
 #include "plot/Axis.h"
+#include "window/MainWndo.h"

@@ -1,3 +1,4 @@
-#include "gui/Types.h"
+#include "graphics/Types.h"
 #include "sim/Point.h"
 #include "window/KeptOrbits.h"
+#include <QRect>

@@ -1,1 +1,2 @@
 #include "orbitplot/Scene.h"
+#include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
-#include <QString>
+#include <string>
 #include <vector>
 
 class Picture;
@@ -32,8 +32,8 @@ class VectorGraphics;
 //   back to the first.
 // - DrawPicture(p, dx, dy, dw, dh, sx, sy, sw, sh): the source rectangle of p scaled onto the
 //   destination rectangle (nearest pixel); both are w x h pixels like FillRect.
-// - DrawString(text, x, baseline): the text's left end at x, its baseline on row baseline; text
-//   is antialiased, for readability.
+// - DrawString(text, x, baseline): the text (UTF-8) with its left end at x, its baseline on row
+//   baseline; text is antialiased, for readability.
 // Far coordinates stay safe: lines and polygons reaching beyond +-2^22 are first cut to that
 // square, and ovals with sides beyond 2^15 are computed in floating point; each may then differ by
 // a pixel (PixelCoverage.h). Widgets and printers paint the same shapes with QPainter, whose
@@ -43,7 +43,7 @@ public:
     virtual ~Graphics() = default;
 
     Color ForeColor{0, 0, 0};
-    QString TextFont = QStringLiteral("System");
+    std::string TextFont = "System";
     double TextSize = 12; // pixels: a 10-point text is 10 pixels high
     bool Bold = false;
     bool Italic = false;
@@ -58,8 +58,8 @@ public:
     virtual void FillPolygon(const std::vector<Integer>& xy) = 0;
     virtual void DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
                              Integer sx, Integer sy, Integer sw, Integer sh) = 0;
-    virtual void DrawString(const QString& text, Integer x, Integer baseline) = 0;
-    virtual double StringWidth(const QString& text) = 0;
+    virtual void DrawString(const std::string& text, Integer x, Integer baseline) = 0;
+    virtual double StringWidth(const std::string& text) = 0;
     virtual double TextHeight() = 0;
 
     // The same context's drawing at exact positions, when it writes a vector file; none when
@@ -69,7 +69,7 @@ public:
 
 // The five text-state fields of a context, saved and put back as one value.
 struct TextState {
-    QString font;
+    std::string font;
     double size = 0;
     bool bold = false;
     bool italic = false;

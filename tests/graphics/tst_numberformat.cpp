@@ -1,9 +1,10 @@
 // Format, Str, Val and Round: every pattern the system uses, at signs, zero and rounding edges.
-#include "gui/NumberFormat.h"
+#include "graphics/NumberFormat.h"
 
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -35,6 +36,9 @@ private slots:
     void format();
     void str_data();
     void str();
+    void significant_data();
+    void significant();
+    void formatAgreesWithTheFrameworkEverywhere();
     void strOfSliderValuesHasAtMostTwoDecimals();
     void val_data();
     void val();
@@ -98,7 +102,7 @@ void TestNumberFormat::format()
     QFETCH(QString, pattern);
     QFETCH(double, number);
     QFETCH(QString, expected);
-    QCOMPARE(Format(number, pattern), expected);
+    QCOMPARE(QString::fromStdString(Format(number, pattern.toStdString())), expected);
 }
 
 void TestNumberFormat::str_data()
@@ -120,15 +124,80 @@ void TestNumberFormat::str()
 {
     QFETCH(double, number);
     QFETCH(QString, expected);
-    QCOMPARE(Str(number), expected);
+    QCOMPARE(QString::fromStdString(Str(number)), expected);
+}
+
+void TestNumberFormat::significant_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("small, plain") << 0.0123456 << 3 << "0.0123";
+    QTest::newRow("fewer digits than asked") << 4.5 << 3 << "4.5";
+    QTest::newRow("10^-4 still plain") << 0.00012345 << 3 << "0.000123";
+    QTest::newRow("below 10^-4 with an exponent") << 0.000012345 << 3 << "1.23e-05";
+    QTest::newRow("too large for the digits") << 1234.5 << 3 << "1.23e+03";
+    // Halves exact in binary round away from zero; 2.675 lies below its half in binary.
+    QTest::newRow("half rounds up") << 0.125 << 2 << "0.13";
+    QTest::newRow("negative half rounds down") << -0.125 << 2 << "-0.13";
+    QTest::newRow("below a half in binary") << 2.675 << 3 << "2.67";
+    QTest::newRow("carry into a new digit") << 99.95 << 3 << "100";
+    QTest::newRow("carry into the exponent form") << 999.5 << 3 << "1e+03";
+    QTest::newRow("zero") << 0.0 << 3 << "0";
+}
+
+void TestNumberFormat::significant()
+{
+    QFETCH(double, number);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(Significant(number, digits)), expected);
+    // The framework's own rule for the same digits, which the plot's texts followed before.
+    QCOMPARE(QString::number(number, 'g', digits), expected);
+}
+
+// The texts as the framework wrote them before the core formatted its own numbers: rounded to the
+// decimals first, then written out, halves of the written value away from zero.
+QString frameworkFormat(double number, int decimals, bool scientific)
+{
+    if (scientific)
+        return QString::number(number == 0 ? 0.0 : number, 'e', decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = number * scale;
+    const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : number;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+}
+
+void TestNumberFormat::formatAgreesWithTheFrameworkEverywhere()
+{
+    // Mantissas at random over magnitudes from 10^-12 to 10^18, both signs, and the decimal
+    // halves that a step of a tick or of tau lands on.
+    std::mt19937_64 random(20260104);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> power(-12, 18);
+    struct PatternCase {
+        const char* pattern;
+        int decimals;
+        bool scientific;
+    };
+    const PatternCase patterns[] = {{"-#0", 0, false},    {"-#0.0", 1, false},    {"-#0.00", 2, false},
+                                    {"#0.000", 3, false}, {"-#0.0000", 4, false}, {"0.000e", 3, true}};
+    for (int i = 0; i < 20000; ++i) {
+        const double number =
+            i % 4 == 0 ? (i / 4 - 2500) * 0.0005 : mantissa(random) * std::pow(10.0, power(random));
+        for (const PatternCase& c : patterns)
+            QCOMPARE(QString::fromStdString(Format(number, c.pattern)),
+                     frameworkFormat(number, c.decimals, c.scientific));
+        QCOMPARE(QString::fromStdString(Str(number)), QString::number(number, 'g', 15));
+    }
 }
 
 void TestNumberFormat::strOfSliderValuesHasAtMostTwoDecimals()
 {
     // The angular-speed slider shows (value - 100) / 100 and the spin slider value / 100.
     for (int value = 0; value <= 200; ++value) {
-        QCOMPARE(Str((value - 100) / 100.0), decimalOfHundredths(value - 100));
-        QCOMPARE(Str(value / 100.0), decimalOfHundredths(value));
+        QCOMPARE(QString::fromStdString(Str((value - 100) / 100.0)), decimalOfHundredths(value - 100));
+        QCOMPARE(QString::fromStdString(Str(value / 100.0)), decimalOfHundredths(value));
     }
 }
 
@@ -160,7 +229,7 @@ void TestNumberFormat::val()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(Val(text), expected);
+    QCOMPARE(Val(text.toStdString()), expected);
 }
 
 void TestNumberFormat::round_data()

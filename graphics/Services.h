@@ -1,19 +1,20 @@
 #pragma once
 
-#include "gui/Types.h"
+#include "graphics/Types.h"
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class Graphics;
 
 // What the user chose in a save dialog: the file's path and the filter that was selected.
 struct SaveChoice {
-    QString path;
-    QString filter;
+    std::string path;
+    std::string filter;
 };
 
 // How far a long operation has come, as the user is shown it.
@@ -27,7 +28,7 @@ public:
 
 // What the system takes from the desktop around it besides drawing. The application installs the
 // real ones; a test installs recorders, so nothing blocks on a dialog and time and keys are the
-// test's to set.
+// test's to set. Texts are UTF-8.
 class Services {
 public:
     virtual ~Services() = default;
@@ -37,7 +38,7 @@ public:
     // waits and a queued call shows it once the event has returned or the open box is dismissed.
     // A text that is open or waiting already is not repeated, so an event that the box's own
     // event loop delivers again cannot start a storm of boxes.
-    void MsgBox(const QString& text);
+    void MsgBox(const std::string& text);
     virtual void Beep() = 0;
     // A counter that advances 60 times per second.
     virtual Integer Ticks() = 0;
@@ -51,17 +52,19 @@ public:
     // the printer's drawing context, or null when the user cancelled. Its units are chosen so that
     // an area of width x height units fits the printable page with its aspect ratio kept; the page
     // is printed when the context is destroyed.
-    virtual std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
+    virtual std::unique_ptr<Graphics> ShowPrinterDialog(const std::string& setup, Integer width,
                                                         Integer height) = 0;
     // Shows a modal save dialog titled title, offering filters (the first selected unless
     // filter names another) and proposing the name suggested. Returns the choice, or nothing when
     // the user cancelled. The dialog's event loop goes on delivering events, timer ticks among
     // them, while it is open.
-    virtual std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                                  const QStringList& filters, const QString& filter) = 0;
+    virtual std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
+                                                  const std::vector<std::string>& filters,
+                                                  const std::string& filter) = 0;
     // Shows a modal open dialog titled title for an existing file matching filters; returns its
     // path, or nothing when the user cancelled (and where there is no one to ask).
-    virtual std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters)
+    virtual std::optional<std::string> AskOpenFile(const std::string& title,
+                                                   const std::vector<std::string>& filters)
     {
         (void)title;
         (void)filters;
@@ -71,10 +74,10 @@ public:
     // taken a second; modal over every window while it shows, so that nothing but timer ticks and
     // painting reaches the program meanwhile. Where there is no one to show it to, the operation
     // runs to its end.
-    virtual std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total);
+    virtual std::unique_ptr<Progress> ShowProgress(const std::string& label, std::int64_t total);
     // Asks for one line of text with label, proposing suggested; nothing when cancelled.
-    virtual std::optional<QString> AskText(const QString& title, const QString& label,
-                                           const QString& suggested)
+    virtual std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                               const std::string& suggested)
     {
         (void)title;
         (void)label;
@@ -82,9 +85,13 @@ public:
         return std::nullopt;
     }
 
+    // Runs call once control returns to the event loop; false, and call dropped, when there is
+    // no event loop to return to. Waiting messages are shown this way.
+    virtual bool Post(std::function<void()> call) = 0;
+
 protected:
     // Shows one box and returns when it is dismissed; MsgBox decides when.
-    virtual void ShowMsgBox(const QString& text) = 0;
+    virtual void ShowMsgBox(const std::string& text) = 0;
 };
 
 // Holds the message boxes raised while it lives. Handlers of events that a modal box must not
@@ -108,7 +115,8 @@ private:
     long long m_raisedBefore;
 };
 
-// The installed services. Before anything is installed these are the real desktop ones.
+// The installed services. Before anything is installed these are HeadlessServices: the
+// application installs the desktop's first thing in main().
 Services& services();
 
 // Installs s and returns the services it replaces.

@@ -1,4 +1,4 @@
-#include "gui/ScaledPictureGraphics.h"
+#include "graphics/ScaledPictureGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,10 @@ Integer pixelHolding(double device)
 }
 } // namespace
 
-ScaledPictureGraphics::ScaledPictureGraphics(QImage& image) : PictureGraphics(image) {}
+ScaledPictureGraphics::ScaledPictureGraphics(PixelBuffer& pixels, std::unique_ptr<Graphics> painter)
+    : PictureGraphics(pixels, std::move(painter))
+{
+}
 
 Integer ScaledPictureGraphics::lastLogicalRow() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/PictureGraphics.h"
+#include "graphics/PictureGraphics.h"
 
 // The drawing context of a Picture whose image has more than one device pixel per logical pixel.
 // Coordinates stay logical; each shape is drawn at the device's resolution:
@@ -9,10 +9,10 @@
 //   device pixels, so a one-pixel line is ratio device pixels thick and an axis stays crisp;
 // - ovals and polygons are computed on the device's own grid: a 5 x 5 dot becomes a round disk
 //   of 10 device pixels at ratio 2, not a 5 x 5 dot with its pixels doubled;
-// - text is drawn by QPainter at the device's resolution.
+// - text is drawn by the platform's painter at the device's resolution.
 class ScaledPictureGraphics : public PictureGraphics {
 public:
-    explicit ScaledPictureGraphics(QImage& image);
+    ScaledPictureGraphics(PixelBuffer& pixels, std::unique_ptr<Graphics> painter);
 
     void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
     void DrawRect(Integer x, Integer y, Integer w, Integer h) override;

@@ -1,18 +1,19 @@
-#include "gui/PictureGraphics.h"
+#include "graphics/PictureGraphics.h"
 
-#include "gui/Picture.h"
+#include "graphics/Picture.h"
 
 #include <algorithm>
 
-PictureGraphics::PictureGraphics(QImage& image)
-    : PainterGraphics(&image),
-      m_bits(image.bits()),
-      m_bytesPerLine(image.bytesPerLine()),
-      m_width(image.width()),
-      m_height(image.height()),
-      m_ratio(image.devicePixelRatio())
+PictureGraphics::PictureGraphics(PixelBuffer& pixels, std::unique_ptr<Graphics> painter)
+    : m_pixels(pixels),
+      m_painter(std::move(painter)),
+      m_width(pixels.width()),
+      m_height(pixels.height()),
+      m_ratio(pixels.ratio())
 {
 }
+
+PictureGraphics::~PictureGraphics() = default;
 
 Integer PictureGraphics::edge(Integer v) const
 {
@@ -22,24 +23,68 @@ Integer PictureGraphics::edge(Integer v) const
     return DeviceEdge(std::clamp(v, -far, far), m_ratio);
 }
 
-QPoint PictureGraphics::deviceCorner(Integer x, Integer y) const
+PictureGraphics::DevicePixel PictureGraphics::deviceCorner(Integer x, Integer y) const
 {
     return {static_cast<int>(std::clamp<Integer>(edge(x), 0, m_width)),
             static_cast<int>(std::clamp<Integer>(edge(y), 0, m_height))};
 }
 
-QRect PictureGraphics::deviceRect(Integer x, Integer y, Integer w, Integer h) const
+IRect PictureGraphics::deviceRect(Integer x, Integer y, Integer w, Integer h) const
 {
-    return QRect(deviceCorner(x, y), deviceCorner(x + w, y + h) - QPoint(1, 1));
+    const DevicePixel from = deviceCorner(x, y);
+    const DevicePixel to = deviceCorner(x + w, y + h);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-void PictureGraphics::putPixels(const QImage& image, QPoint at)
+void PictureGraphics::putPixels(const PixelBuffer& part, DevicePixel at)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const QRect target = QRect(at, pixels.size()).intersected(QRect(0, 0, m_width, m_height));
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y()));
-        std::copy_n(from + (target.left() - at.x()), target.width(), pixelRow(y) + target.left());
+    const int left = std::max(at.x, 0);
+    const int right = std::min(at.x + part.width(), m_width);
+    for (int y = std::max(at.y, 0); y < std::min(at.y + part.height(), m_height); ++y)
+        if (left < right)
+            std::copy_n(part.row(y - at.y) + (left - at.x), right - left, pixelRow(y) + left);
+}
+
+Graphics* PictureGraphics::painter()
+{
+    if (!m_painter)
+        return nullptr;
+    m_painter->ForeColor = ForeColor;
+    TextState::of(*this).applyTo(*m_painter);
+    return m_painter.get();
+}
+
+void PictureGraphics::DrawPicture(const Picture& picture, Integer dx, Integer dy, Integer dw, Integer dh,
+                                  Integer sx, Integer sy, Integer sw, Integer sh)
+{
+    if (Graphics* p = painter())
+        p->DrawPicture(picture, dx, dy, dw, dh, sx, sy, sw, sh);
+}
+
+void PictureGraphics::DrawString(const std::string& text, Integer x, Integer baseline)
+{
+    if (Graphics* p = painter())
+        p->DrawString(text, x, baseline);
+}
+
+double PictureGraphics::StringWidth(const std::string& text)
+{
+    Graphics* p = painter();
+    return p ? p->StringWidth(text) : 0;
+}
+
+double PictureGraphics::TextHeight()
+{
+    Graphics* p = painter();
+    return p ? p->TextHeight() : 0;
+}
+
+void PictureGraphics::DrawPolygon(const std::vector<Integer>& xy)
+{
+    const std::size_t n = xy.size() / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        DrawLine(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1]);
     }
 }
 
@@ -53,13 +98,13 @@ int PictureGraphics::lastRow(Integer bottom) const
     return static_cast<int>(std::clamp<Integer>(bottom, -1, m_height - 1));
 }
 
-void PictureGraphics::fillSpan(int y, const Span& span, QRgb color)
+void PictureGraphics::fillSpan(int y, const Span& span, Pixel color)
 {
     const Integer left = std::max<Integer>(span.left, 0);
     const Integer right = std::min<Integer>(span.right, m_width - 1);
     if (left > right)
         return;
-    QRgb* row = pixelRow(y);
+    Pixel* row = pixelRow(y);
     std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
 }
 
@@ -71,9 +116,9 @@ bool PictureGraphics::fillSmallOvalInside(Integer x, Integer y, Integer w, Integ
     const int width = static_cast<int>(w);
     const int height = static_cast<int>(h);
     const unsigned char* insets = OvalCoverage::tableInsets(width, height);
-    const QRgb color = pixelColor();
+    const Pixel color = pixelColor();
     for (int row = 0; row < height; ++row) {
-        QRgb* pixels = pixelRow(static_cast<int>(y) + row) + x;
+        Pixel* pixels = pixelRow(static_cast<int>(y) + row) + x;
         std::fill(pixels + insets[row], pixels + width - insets[row], color);
     }
     return true;
@@ -97,11 +142,11 @@ void PictureGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2)
 void PictureGraphics::walkInside(const LineEnds& line)
 {
     LineWalk walk(line);
-    const qsizetype stride = m_bytesPerLine / qsizetype(sizeof(QRgb));
-    const qsizetype along = walk.acrossFirst() ? 1 : stride;
-    const qsizetype across = walk.acrossStep() * (walk.acrossFirst() ? stride : 1);
-    const QRgb color = pixelColor();
-    QRgb* pixel = pixelRow(static_cast<int>(walk.startY())) + walk.startX();
+    const std::ptrdiff_t stride = m_width;
+    const std::ptrdiff_t along = walk.acrossFirst() ? 1 : stride;
+    const std::ptrdiff_t across = walk.acrossStep() * (walk.acrossFirst() ? stride : 1);
+    const Pixel color = pixelColor();
+    Pixel* pixel = pixelRow(static_cast<int>(walk.startY())) + walk.startX();
     *pixel = color;
     for (Integer step = 0; step < walk.steps(); ++step) {
         pixel += along + (across & walk.turns());
@@ -112,7 +157,7 @@ void PictureGraphics::walkInside(const LineEnds& line)
 void PictureGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h)
 {
     const Box box = Box::outlineOf(x, y, w, h);
-    const QRgb color = pixelColor();
+    const Pixel color = pixelColor();
     const int last = lastRow(box.bottom());
     for (int row = firstRow(box.top); row <= last; ++row) {
         if (row == box.top || row == box.bottom()) {

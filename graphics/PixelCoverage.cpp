@@ -1,4 +1,4 @@
-#include "gui/PixelCoverage.h"
+#include "graphics/PixelCoverage.h"
 
 #include <array>
 #include <cmath>

@@ -1,26 +1,24 @@
-#include "gui/Services.h"
+#include "graphics/Services.h"
 
-#include "gui/DesktopServices.h"
+#include "graphics/HeadlessServices.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-#include <QTimer>
+#include <algorithm>
 
 namespace {
 
 std::unique_ptr<Services>& installed()
 {
-    static std::unique_ptr<Services> current = std::make_unique<DesktopServices>();
+    static std::unique_ptr<Services> current = std::make_unique<HeadlessServices>();
     return current;
 }
 
 // When message boxes may open. One per process, like the event loop the boxes run in.
 struct MessageGate {
-    int holds = 0; // MessageHold objects alive
-    int drops = 0; // of those, the ones that discard
-    QString open;  // the text of the box open now, if any
+    int holds = 0;    // MessageHold objects alive
+    int drops = 0;    // of those, the ones that discard
+    std::string open; // the text of the box open now, if any
     bool isOpen = false;
-    QStringList waiting; // texts held back, in the order raised, each once
+    std::vector<std::string> waiting; // texts held back, in the order raised, each once
     bool showQueued = false;
     long long raised = 0; // messages raised so far, shown or not
 };
@@ -35,24 +33,28 @@ void showWaiting()
 {
     MessageGate& g = gate();
     g.showQueued = false;
-    while (!g.isOpen && g.holds == 0 && !g.waiting.isEmpty())
-        services().MsgBox(g.waiting.takeFirst());
+    while (!g.isOpen && g.holds == 0 && !g.waiting.empty()) {
+        const std::string text = g.waiting.front();
+        g.waiting.erase(g.waiting.begin());
+        services().MsgBox(text);
+    }
 }
 
 void queueWaiting()
 {
     MessageGate& g = gate();
-    if (g.showQueued || g.waiting.isEmpty() || !QCoreApplication::instance())
+    if (g.showQueued || g.waiting.empty())
         return;
-    g.showQueued = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), showWaiting);
+    g.showQueued = true; // before the call, which may run at once
+    if (!services().Post(showWaiting))
+        g.showQueued = false;
 }
 
 } // namespace
 
 Services& services() { return *installed(); }
 
-std::unique_ptr<Progress> Services::ShowProgress(const QString&, std::int64_t)
+std::unique_ptr<Progress> Services::ShowProgress(const std::string&, std::int64_t)
 {
     struct Unseen : Progress {
         bool Advance(std::int64_t) override { return true; }
@@ -66,15 +68,15 @@ std::unique_ptr<Services> InstallServices(std::unique_ptr<Services> s)
     return s;
 }
 
-void Services::MsgBox(const QString& text)
+void Services::MsgBox(const std::string& text)
 {
     MessageGate& g = gate();
     ++g.raised;
     if (g.drops > 0 || (g.isOpen && text == g.open))
         return;
     if (g.isOpen || g.holds > 0) {
-        if (!g.waiting.contains(text))
-            g.waiting << text;
+        if (std::find(g.waiting.begin(), g.waiting.end(), text) == g.waiting.end())
+            g.waiting.push_back(text);
         if (g.holds == 0)
             queueWaiting();
         return;

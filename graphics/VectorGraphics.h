@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
+#include "graphics/Mask.h"
+#include "graphics/Types.h"
 
 // Drawing at the plot's exact, unrounded positions, which only a vector file (SVG, PDF) can keep:
 // a picture rounds every shape to its pixels, a file that is zoomed into shows where the shapes
@@ -14,25 +12,25 @@ class VectorGraphics {
 public:
     virtual ~VectorGraphics() = default;
 
-    virtual void DrawLineAt(QPointF from, QPointF to) = 0;
+    virtual void DrawLineAt(PointF from, PointF to) = 0;
     // A run of connected lines, one shape in the file however many points it has.
-    virtual void DrawPolylineAt(const QPolygonF& points) = 0;
-    virtual void FillPolygonAt(const QPolygonF& points) = 0;
-    virtual void FillEllipseAt(QPointF centre, double rx, double ry) = 0;
+    virtual void DrawPolylineAt(const PolygonF& points) = 0;
+    virtual void FillPolygonAt(const PolygonF& points) = 0;
+    virtual void FillEllipseAt(PointF centre, double rx, double ry) = 0;
     // dash is the length of each dash and of each gap along the outline; 0 draws it whole.
-    virtual void DrawEllipseAt(QPointF centre, double rx, double ry, double dash) = 0;
-    // A mask of Format_MonoLSB shown over target: its pixels of index 1 filled with ForeColor,
-    // the others leaving what lies under them; smoothed when a viewer scales it.
-    virtual void FillMaskAt(const QImage& mask, const QRectF& target) = 0;
+    virtual void DrawEllipseAt(PointF centre, double rx, double ry, double dash) = 0;
+    // A mask shown over target: its set pixels filled with ForeColor, the others leaving what lies
+    // under them; smoothed when a viewer scales it.
+    virtual void FillMaskAt(const Mask& mask, const RectF& target) = 0;
     // What follows is cut to area until the clip is cleared.
-    virtual void ClipTo(const QRectF& area) = 0;
+    virtual void ClipTo(const RectF& area) = 0;
     virtual void ClearClip() = 0;
 };
 
 // Cuts a vector context's drawing to an area while it lives.
 class ClipScope {
 public:
-    ClipScope(VectorGraphics& g, const QRectF& area) : m_g(g) { m_g.ClipTo(area); }
+    ClipScope(VectorGraphics& g, const RectF& area) : m_g(g) { m_g.ClipTo(area); }
     ~ClipScope() { m_g.ClearClip(); }
     ClipScope(const ClipScope&) = delete;
     ClipScope& operator=(const ClipScope&) = delete;

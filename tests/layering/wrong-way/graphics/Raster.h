@@ -1,0 +1,3 @@
+#include "graphics/Types.h"
+#include <QImage>
+#include "plot/Axis.h"
