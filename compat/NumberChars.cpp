@@ -255,12 +255,15 @@ std::from_chars_result from_chars(const char* first, const char* last, double& v
         at += 3;
         if (at != last && *at == '(') {
             const char* close = at + 1;
-            while (close != last && (isDigit(*close) || ((*close | 0x20) >= 'a' && (*close | 0x20) <= 'z') || *close == '_'))
+            while (
+                close != last
+                && (isDigit(*close) || ((*close | 0x20) >= 'a' && (*close | 0x20) <= 'z') || *close == '_'))
                 ++close;
             if (close != last && *close == ')')
                 at = close + 1;
         }
-        value = negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+        value =
+            negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
         return {at, std::errc()};
     }
     const char* const digitsStart = at;
