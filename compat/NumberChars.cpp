@@ -1,6 +1,5 @@
 #include "compat/NumberChars.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -136,7 +135,7 @@ void dropTrailingZeros(Decimal& d)
 Decimal shortest(double value)
 {
     if (value < std::numeric_limits<double>::min()) {
-        // Subnormals have fewer digits than any fixed count: try each count.
+        // Subnormals hold fewer digits than the 15 that every normal double keeps: try each count.
         for (int count = 1; count < 17; ++count) {
             const Decimal d = decimalOf(printed("%.*e", count - 1, value));
             if (valueOf(d) == value)
