@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-mapfile -t sources < <(find app bench compat graphics gui io orbitplot plot sim tools web window tests \
+mapfile -t sources < <(find app bench compat graphics gui io orbitplot plot session sim tools web window tests \
   \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/layering/wrong-way/*' \
   -not -path 'web/node_modules/*' | sort)
 if [ "${1:-}" = --fix ]; then
