@@ -36,7 +36,9 @@ std::optional<RunFacts::Stray> strayed(const OrbitObserver& observer)
 
 RunFacts runFacts(const Math& sim, const OrbitObserver* observer)
 {
-    RunFacts facts{sim.ended, sim.tau, std::nullopt, std::nullopt};
+    RunFacts facts;
+    facts.ended = sim.ended;
+    facts.tau = sim.tau;
     if (!observer)
         return facts;
     facts.horizonTau = observer->horizonTau();
