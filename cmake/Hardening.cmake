@@ -1,8 +1,9 @@
 # Release builds, and so the Debian package, take Debian's hardening flags from dpkg-buildflags:
 # fortified string and memory functions, the stack protector, format checks and full RELRO with
 # immediate binding. Its optimisation and debug flags are left out: the build type sets those.
-# The sanitized test build has protections of its own and keeps its flags as they are.
-if(QUILLON_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+# The sanitized test build has protections of its own and keeps its flags as they are; the
+# WebAssembly build runs in the browser's sandbox, and its compiler knows no such flags.
+if(EMSCRIPTEN OR QUILLON_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
   return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)

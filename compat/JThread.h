@@ -16,8 +16,8 @@ class jthread {
 public:
     jthread() noexcept = default;
     template <typename Function, typename... Args>
-        requires(!std::is_same_v<std::remove_cvref_t<Function>, jthread>)
-    explicit jthread(Function&& function, Args&&... args)
+    requires(!std::is_same_v<std::remove_cvref_t<Function>, jthread>) explicit jthread(Function&& function,
+                                                                                       Args&&... args)
         : m_thread(std::forward<Function>(function), std::forward<Args>(args)...)
     {
     }

@@ -1,6 +1,5 @@
 #include "compat/NumberChars.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -136,7 +135,7 @@ void dropTrailingZeros(Decimal& d)
 Decimal shortest(double value)
 {
     if (value < std::numeric_limits<double>::min()) {
-        // Subnormals have fewer digits than any fixed count: try each count.
+        // Subnormals hold fewer digits than the 15 that every normal double keeps: try each count.
         for (int count = 1; count < 17; ++count) {
             const Decimal d = decimalOf(printed("%.*e", count - 1, value));
             if (valueOf(d) == value)
@@ -255,12 +254,15 @@ std::from_chars_result from_chars(const char* first, const char* last, double& v
         at += 3;
         if (at != last && *at == '(') {
             const char* close = at + 1;
-            while (close != last && (isDigit(*close) || ((*close | 0x20) >= 'a' && (*close | 0x20) <= 'z') || *close == '_'))
+            while (
+                close != last
+                && (isDigit(*close) || ((*close | 0x20) >= 'a' && (*close | 0x20) <= 'z') || *close == '_'))
                 ++close;
             if (close != last && *close == ')')
                 at = close + 1;
         }
-        value = negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+        value =
+            negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
         return {at, std::errc()};
     }
     const char* const digitsStart = at;

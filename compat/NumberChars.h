@@ -1,8 +1,8 @@
 #pragma once
 
 #include <charconv>
-#include <version>
 #include <system_error>
+#include <version>
 
 // Numbers to text and back as <charconv> does for doubles, for every standard library the core
 // is built with. libstdc++ has them (and is what the desktop's numbers are); the libc++ of
@@ -31,7 +31,8 @@ inline std::to_chars_result to_chars(char* first, char* last, double value)
 {
     return std::to_chars(first, last, value);
 }
-inline std::to_chars_result to_chars(char* first, char* last, double value, std::chars_format format, int precision)
+inline std::to_chars_result to_chars(char* first, char* last, double value, std::chars_format format,
+                                     int precision)
 {
     return std::to_chars(first, last, value, format, precision);
 }

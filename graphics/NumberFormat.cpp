@@ -1,5 +1,7 @@
 #include "graphics/NumberFormat.h"
 
+#include "compat/NumberChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,7 +24,7 @@ Decimal exactDecimal(double number)
         return d;
     char text[800];
     const auto end =
-        std::to_chars(text, text + sizeof text, std::abs(number), std::chars_format::scientific, 767).ptr;
+        compat::to_chars(text, text + sizeof text, std::abs(number), std::chars_format::scientific, 767).ptr;
     const std::string_view all(text, std::size_t(end - text));
     const std::size_t e = all.find('e');
     d.digits = std::string(1, all[0]) + std::string(all.substr(2, e - 2));
@@ -195,7 +197,7 @@ double Val(std::string_view text)
     if (number.front() == '+')
         number.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = compat::from_chars(number.data(), number.data() + number.size(), value);
     return error == std::errc() && std::isfinite(value) ? value : 0; // beyond the Double range
 }
 

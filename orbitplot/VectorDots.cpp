@@ -67,7 +67,6 @@ class CellBits {
 public:
     CellBits(int columns, int rows)
         : m_words(std::size_t(columns + 63) / 64),
-          m_rows(rows),
           m_bits(m_words * std::size_t(rows))
     {
     }
@@ -78,7 +77,6 @@ public:
 
 private:
     std::size_t m_words;
-    int m_rows;
     std::vector<std::uint64_t> m_bits;
 };
 

@@ -134,12 +134,13 @@ void check(const std::string& kind, double value, std::size_t index)
         kind + " shortest, one char short", value, text.size() - 1,
         [](char* f, char* l, double v) { return std::to_chars(f, l, v); },
         [](char* f, char* l, double v) { return compat::fallback::to_chars(f, l, v); });
-    const int precisions[] = {0, 1, 6, 15, 16, 17, 25};
+    // 767: every digit of any double, as the number formats round from.
+    const int precisions[] = {0, 1, 6, 15, 16, 17, 25, 767};
     const int precision = precisions[index / 8 % std::size(precisions)];
     for (std::chars_format format :
          {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general}) {
         compareToChars(
-            kind + " precision " + std::to_string(precision), value, 400,
+            kind + " precision " + std::to_string(precision), value, 1200,
             [&](char* f, char* l, double v) { return std::to_chars(f, l, v, format, precision); },
             [&](char* f, char* l, double v) {
                 return compat::fallback::to_chars(f, l, v, format, precision);

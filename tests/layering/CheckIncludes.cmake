@@ -4,14 +4,15 @@
 #   session -> io -> sim -> compat, orbitplot -> plot -> graphics, orbitplot -> sim,
 #   graphics -> io for its one result form;
 # the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
-#   window -> gui and the whole core, app above window, tools -> gui and the core for its pictures.
-# No core library includes a Qt header, and nothing in plot sees <QPainter>, not even through a
-# header it includes.
+#   window -> gui and the whole core, app above window, tools -> gui and the core for its pictures;
+# the browser's shell, web, stands on the core alone.
+# No core library nor web includes a Qt header, and nothing in plot sees <QPainter>, not even
+# through a header it includes.
 # Usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers compat sim io graphics plot orbitplot session gui window app tools)
+set(layers compat sim io graphics plot orbitplot session gui window app tools web)
 set(core compat sim io graphics plot orbitplot session)
 set(allowed_compat compat)
 set(allowed_sim sim compat)
@@ -24,6 +25,7 @@ set(allowed_gui gui plot graphics io)
 set(allowed_window window session gui io orbitplot plot graphics sim)
 set(allowed_app app window session gui io orbitplot plot graphics sim)
 set(allowed_tools tools gui io sim compat orbitplot plot graphics)
+set(allowed_web web ${core})
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".
 function(includes_of file out)
@@ -81,7 +83,7 @@ foreach(layer IN LISTS layers)
          AND NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
         message("wrong-way include: ${file} -> ${inc}")
         math(EXPR wrong "${wrong} + 1")
-      elseif(layer IN_LIST core AND inc MATCHES "^<Q")
+      elseif((layer IN_LIST core OR layer STREQUAL "web") AND inc MATCHES "^<Q")
         message("Qt in ${layer}: ${file} -> ${inc}>")
         math(EXPR wrong "${wrong} + 1")
       endif()

@@ -24,6 +24,8 @@ set(expected
   "wrong-way include: session/Session.h -> window/MainWndo.h"
   "Qt in session: session/Session.h -> <QTimer>"
   "wrong-way include: gui/Canvas.h -> window/MainWndo.h"
+  "wrong-way include: web/Page.cpp -> gui/Canvas.h"
+  "Qt in web: web/Page.cpp -> <QWidget>"
 )
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -P "${CHECK}"
