@@ -8,9 +8,10 @@
 class Picture;
 class VectorGraphics;
 
-// The drawing context through which the plot, its axes and its labels draw. One implementation
-// paints with QPainter (into a Picture, into a widget during a paint, into a printer); tests use
-// a recording one. The state (colour, font, size, bold, italic) is plain data that every drawing
+// The drawing context through which the plot, its axes and its labels draw. A Picture's own
+// context writes the shapes' pixels itself and leaves its text to the platform; the desktop's
+// paints with QPainter into a widget during a paint, a printer or a vector file; tests use a
+// recording one. Texts are UTF-8. The state (colour, font, size, bold, italic) is plain data that every drawing
 // call reads when it runs, so saving and restoring it is a matter of copying five fields.
 //
 // Coordinates are whole pixels, origin top left, y downwards; an integer coordinate names a pixel

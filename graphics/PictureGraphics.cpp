@@ -5,7 +5,7 @@
 #include <algorithm>
 
 PictureGraphics::PictureGraphics(PixelBuffer& pixels, std::unique_ptr<Graphics> painter)
-    : m_pixels(pixels),
+    : m_bits(pixels.row(0)),
       m_painter(std::move(painter)),
       m_width(pixels.width()),
       m_height(pixels.height()),

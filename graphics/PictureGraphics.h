@@ -110,12 +110,13 @@ private:
     void walkInside(const LineEnds& line);
     // Whether (x, y) is a pixel of the picture.
     bool holds(Integer x, Integer y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-    Pixel* pixelRow(int y) { return m_pixels.row(y); }
+    Pixel* pixelRow(int y) { return m_bits + std::ptrdiff_t(y) * m_width; }
     // The rows first .. last of the picture, where last < first when none is.
     int firstRow(Integer top) const;
     int lastRow(Integer bottom) const;
 
-    PixelBuffer& m_pixels;
+    // The first pixel, taken once: the full redraw's million dots each find their row from it.
+    Pixel* m_bits;
     std::unique_ptr<Graphics> m_painter;
     int m_width;
     int m_height;
