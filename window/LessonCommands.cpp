@@ -135,9 +135,11 @@ bool LessonCommands::openLessonFile(const QString& path)
 
 void LessonCommands::openLesson()
 {
-    if (const std::optional<std::string> path =
-            services().AskOpenFile(toUtf8(tr("Open Lesson")), {toUtf8(lessonFilter())}))
-        openLessonFile(toQt(*path));
+    services().AskOpenFileThen(toUtf8(tr("Open Lesson")), {toUtf8(lessonFilter())},
+                               [this](const std::optional<std::string>& path) {
+                                   if (path)
+                                       openLessonFile(toQt(*path));
+                               });
 }
 
 void LessonCommands::saveLesson()
@@ -147,12 +149,16 @@ void LessonCommands::saveLesson()
             toUtf8(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson.")));
         return;
     }
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
+    services().AskSaveFileThen(
         toUtf8(tr("Save Lesson")), toUtf8(PlotFiles::proposed(QStringLiteral("lesson.quillon"))),
-        {toUtf8(lessonFilter())}, toUtf8(lessonFilter()));
-    if (!choice)
-        return;
-    QString path = toQt(choice->path);
+        {toUtf8(lessonFilter())}, toUtf8(lessonFilter()), [this](const std::optional<SaveChoice>& choice) {
+            if (choice)
+                writeLessonTo(toQt(choice->path));
+        });
+}
+
+void LessonCommands::writeLessonTo(QString path)
+{
     if (!path.endsWith(QStringLiteral(".quillon")))
         path += QStringLiteral(".quillon");
     WholeFile file(path);

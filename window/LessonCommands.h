@@ -33,6 +33,8 @@ private:
     void addFileCommands(QMenu& file);
     void addOrbitCommands(QMenu& orbit);
     void fillLessonMenu();
+    // Writes the lesson to path, with the lesson files' suffix added where it lacks it.
+    void writeLessonTo(QString path);
 
     MainWndo& m_window;
     Lesson m_lesson;
