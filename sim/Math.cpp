@@ -1,8 +1,8 @@
 #include "sim/Math.h"
 
 #include "sim/OrbitHost.h"
-#include "sim/OrbitModel.h"
 #include "sim/Point.h"
+#include "sim/models/Models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,28 @@
 
 namespace {
 
-// Chosen at every step, not once a start: the window may change a and gr between a start
-// and the restart that follows, and the steps in between have always used the new ones.
-const OrbitModel& modelNow(const Math& sim) { return orbitModel(modelOf(sim.gr, sim.a)); }
+// One step of the recurrence with a model's formulas, before Math checks it:
+//   change = dr + dtau²·(radial acceleration at rn),  rf = rn + change,
+//   dphi = dtau·(angular speed at (rf + rn)/2).
+struct Step {
+    double change;
+    double rf;
+    double dphi;
+    bool reachesHorizon;
+};
+
+template <OrbitModel M>
+Step stepWith(const M& model, const Math& sim)
+{
+    const double change = sim.dr + sim.dtau * sim.dtau * model.radialAcceleration(sim, sim.rn);
+    const double rf = sim.rn + change;
+    const double dphi = sim.dtau * model.angularSpeed(sim, 0.5 * (rf + sim.rn));
+    return {change, rf, dphi, model.reachesHorizon(sim, rf)};
+}
+
+// The model is chosen at every step, not once a start: the window may change a and gr between
+// a start and the restart that follows, and the steps in between have always used the new ones.
+Model modelNow(const Math& sim) { return modelOf(sim.gr, sim.a); }
 
 } // namespace
 
@@ -80,7 +99,9 @@ void Math::InitVals()
     bad = false;
     ended = OrbitEnd::None;
     rn = r0;
-    const StartValues values = modelNow(*this).start(*this); // OmFrac = 0 counts as retrograde
+    // OmFrac = 0 counts as retrograde.
+    const StartValues values =
+        withModel(modelNow(*this), [this](const auto& model) { return model.start(*this); });
     if (values.circular) {
         OmegaC = values.OmegaC;
         startFromCircularSpeed(values);
@@ -98,7 +119,8 @@ void Math::DoOne()
 {
     if (bad)
         return;
-    const OrbitModel::Step step = modelNow(*this).step(*this);
+    const Step step =
+        withModel(modelNow(*this), [this](const auto& model) { return stepWith(model, *this); });
     rf = step.rf;
     // A radius or azimuth that is not finite would poison every later step and point, so it
     // ends the orbit just as reaching the centre does.

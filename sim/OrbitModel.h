@@ -4,11 +4,13 @@
 #include "sim/Model.h"
 #include "sim/OrbitStart.h"
 
+#include <concepts>
+
 // What distinguishes one geometry from another in the integrator: its radial acceleration
 // d²r/dtau² and angular speed dphi/dtau for the conserved E and L, where its coordinates stop
 // describing the particle, and how a start becomes E and L. Math holds the rest (the
-// recurrence, the checks every model shares, the host) and asks the model of its gr and a at
-// every step.
+// recurrence, the checks every model shares, the host) and steps with the model of its gr and a,
+// chosen at every step.
 //
 // The three models as the integrator has always written them, term by term, so that every
 // build rounds them the same way:
@@ -21,40 +23,29 @@
 //
 // The Kerr row has no gr term: the window keeps a at 0 whenever gr is 0.
 //
-// A fourth model is a new file under sim/models/ that implements this interface (its step
-// through ModelStep below), a name in Model.h, and the line in orbitModel() that pairs the two.
-class OrbitModel {
-public:
-    virtual ~OrbitModel() = default;
-
-    // One step of Math's recurrence from the simulation's state, before Math checks it:
-    //   change = dr + dtau²·(radial acceleration at rn),  rf = rn + change,
-    //   dphi = dtau·(angular speed at (rf + rn)/2),
-    // and whether rf has reached the horizon, past which the model's azimuth diverges or runs
-    // backwards: the particle has left the part of the plane a picture shows.
-    struct Step {
-        double change;
-        double rf;
-        double dphi;
-        bool reachesHorizon;
-    };
-    virtual Step step(const Math& sim) const = 0;
-    // OmegaC, Omega, E² and L of the start at r0 with OmFrac; by default OrbitStart.h's rule,
-    // which every model of the table shares through gr and a.
-    virtual StartValues start(const Math& sim) const;
+// A model is a type with these operations, each a pure function of the simulation's constants;
+// the integrator sees them whole (one per step, inlined), as its one code path always did. A
+// fourth model is a new header under sim/models/ with such a type, a name in Model.h, and the
+// line in withModel() below that pairs the two.
+template <typename M>
+concept OrbitModel = requires(const M& model, const Math& sim, double r)
+{
+    {
+        model.radialAcceleration(sim, r)
+        } -> std::same_as<double>;
+    {
+        model.angularSpeed(sim, r)
+        } -> std::same_as<double>;
+    // Whether a step to radius r has reached the horizon, past which the model's azimuth
+    // diverges or runs backwards: the particle has left the part of the plane a picture shows.
+    {
+        model.reachesHorizon(sim, r)
+        } -> std::same_as<bool>;
+    // OmegaC, Omega, E² and L of the start at r0 with OmFrac.
+    {
+        model.start(sim)
+        } -> std::same_as<StartValues>;
 };
 
-// The step of OrbitModel::step for a model that gives radialAcceleration(sim, r),
-// angularSpeed(sim, r) and reachesHorizon(sim, r): one call a step, into formulas the compiler
-// sees whole, as the integrator's one code path always was.
-template <typename Formulas>
-OrbitModel::Step ModelStep(const Formulas& model, const Math& sim)
-{
-    const double change = sim.dr + sim.dtau * sim.dtau * model.radialAcceleration(sim, sim.rn);
-    const double rf = sim.rn + change;
-    const double dphi = sim.dtau * model.angularSpeed(sim, 0.5 * (rf + sim.rn));
-    return {change, rf, dphi, model.reachesHorizon(sim, rf)};
-}
-
-// The model that Model names.
-const OrbitModel& orbitModel(Model model);
+// OrbitStart.h's start rule, which every model of the table shares through gr and a.
+inline StartValues sharedStart(const Math& sim) { return startValues(sim.r0, sim.OmFrac, sim.a, sim.gr); }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "sim/OrbitModel.h"
+#include "sim/models/KerrModel.h"
+#include "sim/models/NewtonModel.h"
+#include "sim/models/SchwarzschildModel.h"
 
-// The models the integrator knows, one file each; orbitModel() names them.
-namespace Models {
-
-const OrbitModel& newton();
-const OrbitModel& schwarzschild();
-const OrbitModel& kerr();
-
-// The acceleration of the models without spin, −1/r² + L²/r³ − 3·g·L²/r⁴: g = 1 adds
-// Schwarzschild's term, g = 0 leaves Newton's. Newton keeps the term as an exact zero, so that
-// both round alike, as they always have, even where r⁴ underflows and the zero becomes 0/0.
-double sphericalAcceleration(double L, double g, double r);
-
-} // namespace Models
+// Calls visit with the model that Model names: the one place that pairs a name with its type.
+template <typename Visit>
+decltype(auto) withModel(Model model, Visit&& visit)
+{
+    switch (model) {
+    case Model::Newton: return visit(NewtonModel{});
+    case Model::Schwarzschild: return visit(SchwarzschildModel{});
+    case Model::Kerr: break;
+    }
+    return visit(KerrModel{});
+}

@@ -1,15 +1,11 @@
-#include "sim/models/Models.h"
+#pragma once
 
+#include "sim/OrbitModel.h"
 #include "sim/SpecialRadii.h"
-
-namespace {
 
 // The equatorial plane of a spinning centre (Boyer–Lindquist coordinates): the spin enters the
 // acceleration through a²·(1 − E²) and (L − a·E), and drags the azimuth.
-class KerrModel final : public OrbitModel {
-public:
-    Step step(const Math& sim) const override { return ModelStep(*this, sim); }
-
+struct KerrModel {
     double radialAcceleration(const Math& sim, double r) const
     {
         const double a = sim.a;
@@ -27,10 +23,6 @@ public:
     }
     // In these coordinates the azimuth diverges at the outer horizon and runs backwards inside.
     bool reachesHorizon(const Math& sim, double r) const { return r <= SpecialRadii::horizon(sim.a); }
+    StartValues start(const Math& sim) const { return sharedStart(sim); }
 };
-
-constinit const KerrModel theKerrModel;
-
-} // namespace
-
-const OrbitModel& Models::kerr() { return theKerrModel; }
+static_assert(OrbitModel<KerrModel>);
