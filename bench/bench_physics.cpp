@@ -1,3 +1,4 @@
+#include "sim/ExactOrbit.h"
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
 #include "sim/OrbitObserver.h"
@@ -86,7 +87,21 @@ void BM_ExactAdvance(benchmark::State& state)
         benchmark::DoNotOptimize(OrbitPhysics::exactAdvance(orbit));
 }
 
+// The exact orbit of the p = 10, e = 0.5 ellipse over one radial period of about 300, at 100
+// rows (the window's steps a period) and the tolerances 1e-6, 1e-9 and 1e-12.
+void BM_ExactOrbit(benchmark::State& state)
+{
+    const OrbitPhysics::Orbit orbit = schwarzschildOrbit(10, 0.5);
+    const double tolerance = std::pow(10.0, -double(state.range(0)));
+    for (auto _ : state) {
+        ExactOrbit exact(orbit, tolerance);
+        for (int row = 1; row <= 100; ++row)
+            benchmark::DoNotOptimize(exact.at(3.0 * row));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ExactOrbit)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ObserverAddPoint);
 BENCHMARK(BM_ExactAdvance)->Arg(0)->Arg(1);

@@ -1,5 +1,7 @@
 #include "tools/TraceOptions.h"
 
+#include "sim/ExactOrbit.h"
+
 #include "ProjectInfo.h"
 
 #include "io/OptionParser.h"
@@ -16,7 +18,9 @@ struct Given {
     std::string start;  // --start NAME|N
     bool steps = false;
     bool scale = false;
-    std::string imageOnly; // the first option given that only a picture uses
+    bool exact = false;              // --exact
+    std::optional<double> tolerance; // --tolerance T
+    std::string imageOnly;           // the first option given that only a picture uses
 };
 
 // "STEP:DV": a step from 0 to maxSteps and a push's signed size (Nudge.h).
@@ -134,6 +138,20 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                     [&options](std::string_view text) { return readNudge(text, options.nudges); });
     parser.addFlag("--summary", "print one JSON object about the run instead of the CSV",
                    [&options] { options.summary = true; });
+    parser.addFlag("--exact",
+                   "write the exact orbit at the run's steps instead: the same start "
+                   "followed to a tolerance, beside which each stepped row is about half "
+                   "a step ahead",
+                   [&given] { given.exact = true; });
+    parser.addValue("--tolerance", "T", "a number from 1e-15 to 1e-3",
+                    "the exact orbit's tolerance per period, 1e-15 to 1e-3 (default 1e-12)",
+                    [&given](std::string_view text) {
+                        double tolerance = 0;
+                        if (!numberIn<double>(tolerance, minTolerance, maxTolerance)(text))
+                            return false;
+                        given.tolerance = tolerance;
+                        return true;
+                    });
     parser.addValue("--lesson", "FILE", "a lesson file",
                     "run a start of the lesson in FILE instead of the start options",
                     [&given](std::string_view text) {
@@ -161,6 +179,18 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                 return Failure{"--nudge " + std::to_string(nudge.step)
                                + ":... comes after the run's last step, " + std::to_string(options.steps)
                                + " (--steps)"};
+        return {};
+    });
+    parser.addCheck([&options, &given]() -> Result<void> {
+        if (given.tolerance && !given.exact)
+            return Failure{"--tolerance needs --exact"};
+        if (!given.exact)
+            return {};
+        options.exact = given.tolerance.value_or(ExactOrbit::defaultTolerance);
+        if (options.orbits || !options.nudges.empty() || options.summary || options.image.wanted()
+            || options.light.wanted)
+            return Failure{"--exact writes the exact orbit's rows for --steps alone: it goes with neither "
+                           "--orbits, --nudge, --summary, --image nor --light"};
         return {};
     });
     parser.addCheck([&given]() -> Result<void> {

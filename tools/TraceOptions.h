@@ -35,6 +35,8 @@ struct TraceOptions {
     std::optional<std::int64_t> orbits; // whole turns instead of steps
     std::vector<Nudge> nudges = {};     // radial pushes on the way, in the order given
     bool summary = false;               // one JSON object instead of the CSV
+    // The exact orbit's rows at the run's steps instead of the stepped run's, to this tolerance.
+    std::optional<double> exact;
     ImageOptions image;
     LightOptions light; // a ray instead of the orbit, with start.spin
 };
@@ -48,6 +50,8 @@ constexpr std::int64_t maxOrbits = 1'000;
 constexpr int maxImageSide = 10'000;
 constexpr int maxImageScale = 8;
 constexpr int maxPngSide = 16'384;
+constexpr double minTolerance = 1e-15;
+constexpr double maxTolerance = 1e-3;
 
 struct ParsedArguments {
     enum class Outcome { Run, Help, Version };

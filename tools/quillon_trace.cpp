@@ -5,6 +5,7 @@
 #include "sim/Math.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
+#include "tools/TraceExact.h"
 #include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
 #include "tools/TraceRun.h"
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
             return runLightTrace(parsed.options, std::cout, std::cerr);
         if (parsed.options.image.wanted())
             return runTraceWithImage(parsed.options, std::cout, std::cerr);
+        if (parsed.options.exact)
+            return runExactTrace(parsed.options, std::cout, std::cerr);
         Math sim;
         return runTrace(sim, parsed.options, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {

@@ -143,6 +143,13 @@ void TestTraceOptions::rejected_data()
         << QStringList{"--steps", "50", "--nudge", "51:0.01"} << "--steps";
     QTest::newRow("nudge with light")
         << QStringList{"--light", "--b", "5", "--nudge", "1:0.01"} << "--nudge is for orbits";
+    QTest::newRow("tolerance without exact")
+        << QStringList{"--tolerance", "1e-9"} << "--tolerance needs --exact";
+    QTest::newRow("tolerance too fine") << QStringList{"--exact", "--tolerance", "1e-16"} << "--tolerance";
+    QTest::newRow("tolerance nan") << QStringList{"--exact", "--tolerance", "nan"} << "--tolerance";
+    QTest::newRow("exact with a summary") << QStringList{"--exact", "--summary"} << "--exact";
+    QTest::newRow("exact with turns") << QStringList{"--exact", "--orbits", "2"} << "--exact";
+    QTest::newRow("exact with a nudge") << QStringList{"--exact", "--nudge", "1:0.1"} << "--exact";
 }
 
 void TestTraceOptions::nudgesAccepted()

@@ -89,6 +89,7 @@ private slots:
     void fileSizeLimit_data();
     void fileSizeLimit();
     void closedStdout();
+    void exactRowsBesideTheRun();
     void readerStopsEarly();
     void turnCap();
     void fallsNameNoHorizon_data();
@@ -769,6 +770,41 @@ void TestTraceTool::lessonRefused()
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(QString::fromUtf8(result.err).contains(error), result.err.constData());
     QVERIFY(result.out.isEmpty());
+}
+
+// The exact orbit's rows have the run's steps and τ to the bit; the run is about half a step
+// ahead of it, so after one period the two radii part by about a part in a thousand at 100 steps
+// a period, and by a sixteenth of that at 1600; a coarser tolerance gives the same rows to about
+// itself.
+void TestTraceTool::exactRowsBesideTheRun()
+{
+    const auto rows = [](const QStringList& arguments) {
+        const TraceResult result = trace(arguments);
+        return std::pair{result.exitCode, rowsOf(result.out)};
+    };
+    std::vector<double> parted;
+    for (const int tdiv : {100, 1600}) {
+        const QStringList start{"--r0",     "15",
+                                "--omfrac", "0.9",
+                                "--tdiv",   QString::number(tdiv),
+                                "--steps",  QString::number(tdiv)};
+        const auto [stepped, steppedRows] = rows(start);
+        const auto [exact, exactRows] = rows(QStringList(start) << "--exact");
+        QCOMPARE(stepped, 0);
+        QCOMPARE(exact, 0);
+        QCOMPARE(exactRows.size(), steppedRows.size());
+        QCOMPARE(exactRows.front(), steppedRows.front());
+        const std::vector<double>& last = exactRows.back();
+        QCOMPARE(last[1], steppedRows.back()[1]); // τ
+        parted.push_back(std::abs(steppedRows.back()[2] - last[2]) / last[2]);
+    }
+    QVERIFY2(parted[0] > 5e-4 && parted[0] < 2e-3, qPrintable(QString::number(parted[0])));
+    QVERIFY2(std::abs(parted[0] / parted[1] - 16) < 2, qPrintable(QString::number(parted[0] / parted[1])));
+    const auto [loose, looseRows] =
+        rows({"--omfrac", "0.9", "--steps", "100", "--exact", "--tolerance", "1e-6"});
+    const auto [fine, fineRows] = rows({"--omfrac", "0.9", "--steps", "100", "--exact"});
+    QCOMPARE(loose, 0);
+    QVERIFY(std::abs(looseRows.back()[2] - fineRows.back()[2]) < 1e-5 * fineRows.back()[2]);
 }
 
 QTEST_GUILESS_MAIN(TestTraceTool)
