@@ -56,6 +56,12 @@ Result<void, QString> PicturePlot::draw(const ImageOptions& image, Draw content)
                              [this](Graphics& g) { m_graph.DrawWhole(g); });
 }
 
+void PicturePlot::drawInto(Graphics& g, Draw content)
+{
+    m_content = std::move(content);
+    m_graph.DrawWhole(g);
+}
+
 void PicturePlot::Open(Graph& graph)
 {
     m_configure(graph);
@@ -68,8 +74,8 @@ void PicturePlot::DrawContent(Graph& graph)
         m_content(graph);
 }
 
-int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
-                   std::ostream& err)
+int runWithPlot(const ImageOptions& image, const std::string& file, const PicturePlot::Draw& configure,
+                const PlotRun& run, std::ostream& err)
 {
     const std::unique_ptr<QGuiApplication> application = qApp ? nullptr : applicationWithoutDisplay();
     auto headless = std::make_unique<HeadlessServices>();
@@ -86,18 +92,27 @@ int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure
         return TraceExit::BadUsage;
     }
     // A file that cannot be written is refused before the run, not after it.
-    if (const Result<void, QString> writable = tryWriting(image.path); !writable.ok()) {
-        err << "quillon-trace: cannot write " << image.path << ": " << writable.message().toStdString()
-            << '\n';
+    if (const Result<void, QString> writable = tryWriting(file); !writable.ok()) {
+        err << "quillon-trace: cannot write " << file << ": " << writable.message().toStdString() << '\n';
         return TraceExit::WriteFailed;
     }
+    return run(plot);
+}
 
-    PicturePlot::Draw content;
-    const int status = run(plot.graph(), content);
-    if (const Result<void, QString> drawn = plot.draw(image, content); !drawn.ok()) {
-        err << "quillon-trace: the picture could not be written to " << image.path << ": "
-            << drawn.message().toStdString() << '\n';
-        return TraceExit::WriteFailed;
-    }
-    return status;
+int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
+                   std::ostream& err)
+{
+    return runWithPlot(
+        image, image.path, configure,
+        [&](PicturePlot& plot) {
+            PicturePlot::Draw content;
+            const int status = run(plot.graph(), content);
+            if (const Result<void, QString> drawn = plot.draw(image, content); !drawn.ok()) {
+                err << "quillon-trace: the picture could not be written to " << image.path << ": "
+                    << drawn.message().toStdString() << '\n';
+                return TraceExit::WriteFailed;
+            }
+            return status;
+        },
+        err);
 }

@@ -58,6 +58,9 @@ public:
     // Draws the plot, with content inside its frame, into image's file, as the window's File >
     // Save Plot Image does, or fails with why not.
     Result<void, QString> draw(const ImageOptions& image, Draw content);
+    // Draws the plot, with content inside its frame, into g in the plot's pixels: one frame of an
+    // animation.
+    void drawInto(Graphics& g, Draw content);
 
 private:
     void Open(Graph& graph) override;
@@ -84,5 +87,9 @@ private:
 // returns the run's exit status and sets content; the result is that status, or the picture's
 // failure.
 using PictureRun = std::function<int(const Graph& graph, PicturePlot::Draw& content)>;
+// The same set-up for a run that draws the open plot itself, into file: run returns the status.
+using PlotRun = std::function<int(PicturePlot& plot)>;
+int runWithPlot(const ImageOptions& image, const std::string& file, const PicturePlot::Draw& configure,
+                const PlotRun& run, std::ostream& err);
 int runWithPicture(const ImageOptions& image, const PicturePlot::Draw& configure, const PictureRun& run,
                    std::ostream& err);

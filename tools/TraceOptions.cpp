@@ -21,6 +21,14 @@ struct Given {
     bool exact = false;              // --exact
     std::optional<double> tolerance; // --tolerance T
     std::string imageOnly;           // the first option given that only a picture uses
+    AnimationOptions animation;
+    std::string animationOnly; // the first option given that only an animation uses
+
+    void animationOption(const char* name)
+    {
+        if (animationOnly.empty())
+            animationOnly = name;
+    }
 };
 
 // "STEP:DV": a step from 0 to maxSteps and a push's signed size (Nudge.h).
@@ -94,12 +102,52 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
                        imageOnly("--show-orbits");
                        image.specialOrbits = true;
                    });
+    parser.addValue("--animate", "FILE", "a file name ending in .mp4, .webm or .gif",
+                    "record the run as an animation into FILE, an MP4, WebM or GIF by its suffix, its "
+                    "frames the plot --image draws",
+                    [&given](std::string_view text) {
+                        const std::string path(text);
+                        if (!animationFormatOf(path))
+                            return false;
+                        given.animation.path = path;
+                        return true;
+                    });
+    parser.addValue("--fps", "N", "24, 30 or 60", "the animation's frames a second (default 30)",
+                    [&given](std::string_view text) {
+                        given.animationOption("--fps");
+                        int fps = 0;
+                        if (!numberIn<int>(fps, 24, 60)(text) || (fps != 24 && fps != 30 && fps != 60))
+                            return false;
+                        given.animation.fps = fps;
+                        return true;
+                    });
+    parser.addValue("--steps-per-frame", "N", "a whole number from 1 to 1000000",
+                    "steps of the run each frame adds (default 1)", [&given](std::string_view text) {
+                        given.animationOption("--steps-per-frame");
+                        return numberIn<std::int64_t>(given.animation.stepsPerFrame, 1, 1'000'000)(text);
+                    });
+    parser.addValue("--tail", "N", "a whole number from 0 to 100000000",
+                    "show the latest N points whole and the older ones faded (default 0: all whole)",
+                    [&given](std::string_view text) {
+                        given.animationOption("--tail");
+                        return numberIn<std::int64_t>(given.animation.tail, 0, maxSteps)(text);
+                    });
     parser.addFlag("--connect", "the picture joins the dots, with an arrow at the last", [&image, imageOnly] {
         imageOnly("--connect");
         image.connect = true;
     });
     parser.addCheck([&image, &given]() -> Result<void> {
-        if (!image.wanted() && !given.imageOnly.empty())
+        if (given.animation.wanted()) {
+            if (image.wanted())
+                return Failure{"--animate and --image exclude each other: one picture file a run"};
+            if (given.scale)
+                return Failure{"--scale is for PNG pictures; an animation's frames are --size"};
+            if (image.width % 2 || image.height % 2)
+                return Failure{"an animation's --size needs an even width and height"};
+        } else if (!given.animationOnly.empty()) {
+            return Failure{given.animationOnly + " needs --animate FILE"};
+        }
+        if (!image.wanted() && !given.animation.wanted() && !given.imageOnly.empty())
             return Failure{given.imageOnly + " needs --image FILE"};
         if (given.scale && image.format != ImageFormat::Png)
             return Failure{"--scale is for PNG pictures; SVG and PDF keep lines and text as they are"};
@@ -184,13 +232,14 @@ OptionParser traceParser(TraceOptions& options, Given& given)
     parser.addCheck([&options, &given]() -> Result<void> {
         if (given.tolerance && !given.exact)
             return Failure{"--tolerance needs --exact"};
+        options.animation = given.animation;
         if (!given.exact)
             return {};
         options.exact = given.tolerance.value_or(ExactOrbit::defaultTolerance);
         if (options.orbits || !options.nudges.empty() || options.summary || options.image.wanted()
-            || options.light.wanted)
+            || options.animation.wanted() || options.light.wanted)
             return Failure{"--exact writes the exact orbit's rows for --steps alone: it goes with neither "
-                           "--orbits, --nudge, --summary, --image nor --light"};
+                           "--orbits, --nudge, --summary, --image, --animate nor --light"};
         return {};
     });
     parser.addCheck([&given]() -> Result<void> {

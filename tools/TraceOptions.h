@@ -29,6 +29,17 @@ struct ImageOptions {
 
 // What one run of the trace tool integrates: the start the window's controls would set, and
 // how far to go.
+// An animation of the run (--animate), its frames drawn as the picture of ImageOptions is, at its
+// size and with its overlays.
+struct AnimationOptions {
+    std::string path; // empty: no animation
+    int fps = 30;
+    std::int64_t stepsPerFrame = 1;
+    std::int64_t tail = 0; // the latest points shown whole, the older ones faded; 0: all whole
+
+    bool wanted() const { return !path.empty(); }
+};
+
 struct TraceOptions {
     OrbitStart start;
     std::int64_t steps = 100;           // calls of DoOne, unless orbits is set
@@ -38,6 +49,7 @@ struct TraceOptions {
     // The exact orbit's rows at the run's steps instead of the stepped run's, to this tolerance.
     std::optional<double> exact;
     ImageOptions image;
+    AnimationOptions animation;
     LightOptions light; // a ray instead of the orbit, with start.spin
 };
 

@@ -5,6 +5,7 @@
 #include "sim/Math.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
+#include "tools/TraceAnimation.h"
 #include "tools/TraceExact.h"
 #include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
@@ -66,6 +67,8 @@ int main(int argc, char* argv[])
             return runLightTrace(parsed.options, std::cout, std::cerr);
         if (parsed.options.image.wanted())
             return runTraceWithImage(parsed.options, std::cout, std::cerr);
+        if (parsed.options.animation.wanted())
+            return runTraceWithAnimation(parsed.options, std::cout, std::cerr);
         if (parsed.options.exact)
             return runExactTrace(parsed.options, std::cout, std::cerr);
         Math sim;

@@ -4,7 +4,8 @@
 #   session -> io -> sim -> compat, orbitplot -> plot -> graphics, orbitplot -> sim,
 #   graphics -> io for its one result form;
 # the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
-#   window -> gui and the whole core, app above window, tools -> gui and the core for its pictures;
+#   video (animations through FFmpeg) -> graphics, io; window -> gui and the whole core, app above
+#   window, tools -> gui, video and the core for its pictures;
 # the browser's shell, web, stands on the core alone.
 # No core library nor web includes a Qt header, and nothing in plot sees <QPainter>, not even
 # through a header it includes.
@@ -12,7 +13,7 @@
 # Prints one line per wrong-way include and fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers compat sim io graphics plot orbitplot session gui window app tools web)
+set(layers compat sim io graphics plot orbitplot session gui video window app tools web)
 set(core compat sim io graphics plot orbitplot session)
 set(allowed_compat compat)
 set(allowed_sim sim compat)
@@ -24,7 +25,8 @@ set(allowed_session session io sim)
 set(allowed_gui gui plot graphics io)
 set(allowed_window window session gui io orbitplot plot graphics sim)
 set(allowed_app app window session gui io orbitplot plot graphics sim)
-set(allowed_tools tools gui io sim compat orbitplot plot graphics)
+set(allowed_video video graphics io)
+set(allowed_tools tools gui video io sim compat orbitplot plot graphics)
 set(allowed_web web ${core})
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".
