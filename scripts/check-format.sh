@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-mapfile -t sources < <(find app bench graphics gui io orbitplot plot sim tools window tests \
+mapfile -t sources < <(find app bench fuzz graphics gui io orbitplot plot sim tools window tests \
   \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/layering/wrong-way/*' | sort)
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${sources[@]}"

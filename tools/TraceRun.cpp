@@ -132,7 +132,7 @@ void reportCoarseStep(const Math& sim, std::int64_t step, double missedTurn, std
 {
     err << "quillon-trace: the step is too coarse: the run reached the "
         << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre") << " at step " << step
-        << ", but the exact orbit turns at r = " << TraceNumber(missedTurn) << "; choose a larger --tdiv\n";
+        << ", but the exact orbit turns at r = " << TraceNumber{missedTurn} << "; choose a larger --tdiv\n";
 }
 
 // Says which nudges were not made; true if any.
