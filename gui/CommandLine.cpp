@@ -80,6 +80,7 @@ QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& o
                               const std::vector<std::string_view>& arguments, QtOptions qt)
 {
     std::vector<Known> own;
+    own.reserve(options.size());
     for (const auto& [name, takesValue] : options)
         own.push_back({dashless(QString::fromStdString(name)), takesValue});
     std::vector<Known> qtOwn;

@@ -256,6 +256,7 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
         labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
+    wishes.reserve(labels.size());
     for (const Label& label : labels)
         wishes.push_back(label.wish);
     const QRectF frame(graph.GLeft(), graph.GTop(), graph.GRight() - graph.GLeft(),

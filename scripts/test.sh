@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer (Debug) in build-test/, and optimised as the program ships (Release)
 # in build-release/, where a test that holds only while the code is slow fails. First the core
 # alone in build-core/, with Qt out of reach, as on a machine without Qt, and the fuzz targets,
-# built with clang in build-fuzz/ and each run for a fixed number of inputs.
+# built with clang in build-fuzz/ and each run for a fixed number of inputs. The sanitized build
+# runs the static analysis too (.clang-tidy).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -25,5 +26,5 @@ cmake -S . -B build-fuzz -G Ninja -DQUILLON_WERROR=ON -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_FUZZ=ON
 cmake --build build-fuzz -j2 --target quillon_fuzzers
 ctest --test-dir build-fuzz --output-on-failure -j2
-suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
+suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_STATIC_ANALYSIS=ON
 suite build-release -DCMAKE_BUILD_TYPE=Release

@@ -34,7 +34,7 @@ const QString tauUnit = QStringLiteral(" GM");
 // form, with the format's " GM" while that fits too, so no digit is ever cut off.
 QString tauThatFits(const QLabel& label, double tau, const QString& format)
 {
-    const QString scientific = Format(tau, scientificTau);
+    QString scientific = Format(tau, scientificTau);
     const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
     const QFontMetrics metrics(label.font());
     for (const QString& text : {Format(tau, format), scientific + unit}) {
