@@ -1,10 +1,11 @@
 #include "tools/PicturePlot.h"
 
 #include "gui/PlotExport.h"
-#include "gui/WholeFile.h"
+#include "io/FileWriting.h"
 #include "tools/TraceRun.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <ostream>
 
 std::unique_ptr<QApplication> applicationWithoutDisplay()
@@ -18,11 +19,9 @@ std::unique_ptr<QApplication> applicationWithoutDisplay()
 
 Result<void, QString> tryWriting(const std::string& path)
 {
-    WholeFile file(QString::fromStdString(path));
-    Result<void, QString> opened = file.open();
-    if (opened.ok())
-        file.discard();
-    return opened;
+    if (Result<void> writable = checkWritable(path); !writable.ok())
+        return Failure{QString::fromStdString(writable.message())};
+    return {};
 }
 
 PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
@@ -47,9 +46,19 @@ bool PicturePlot::open()
 Result<void, QString> PicturePlot::draw(const ImageOptions& image, Draw content)
 {
     m_content = std::move(content);
-    const PlotExport::Target target{QString::fromStdString(image.path), image.format, image.scale};
-    return PlotExport::write(target, m_graph.FWidth, m_graph.FHeight, 1,
-                             [this](Graphics& g) { m_graph.DrawWhole(g); });
+    // Encoded in memory and written by the name's bytes: Qt's files would take the name as text.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const PlotExport::Target target{{}, image.format, image.scale};
+    if (Result<void, QString> drawn = PlotExport::encode(buffer, target, m_graph.FWidth, m_graph.FHeight, 1,
+                                                         [this](Graphics& g) { m_graph.DrawWhole(g); });
+        !drawn.ok())
+        return drawn;
+    if (Result<void> written = writeFileWhole(image.path, {encoded.constData(), std::size_t(encoded.size())});
+        !written.ok())
+        return Failure{QString::fromStdString(written.message())};
+    return {};
 }
 
 void PicturePlot::Open(Graph& graph)
