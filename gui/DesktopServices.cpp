@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -56,17 +57,29 @@ std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const QString& setu
 }
 
 std::optional<SaveChoice> DesktopServices::AskSaveFile(const QString& title, const QString& suggested,
-                                                       const QStringList& filters, const QString& filter)
+                                                       const QStringList& filters, const QString& filter,
+                                                       ReplaceCheck check)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, suggested);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, check == ReplaceCheck::Caller);
     dialog.setNameFilters(filters);
     if (!filter.isEmpty())
         dialog.selectNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+bool DesktopServices::AskToReplace(const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillon"), question, QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    QPushButton* replace = box.addButton(QMessageBox::tr("Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 namespace {

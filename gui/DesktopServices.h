@@ -14,7 +14,9 @@ public:
     void Quit() override;
     std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width, Integer height) override;
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                          const QStringList& filters, const QString& filter) override;
+                                          const QStringList& filters, const QString& filter,
+                                          ReplaceCheck check) override;
+    bool AskToReplace(const QString& question) override;
     std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
     std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
     std::optional<QString> AskText(const QString& title, const QString& label,

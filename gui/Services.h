@@ -16,6 +16,10 @@ struct SaveChoice {
     QString filter;
 };
 
+// Who asks before a file chosen in a save dialog is replaced: the dialog itself, or the caller,
+// which writes more files than the one chosen and asks once about all it would replace.
+enum class ReplaceCheck { Dialog, Caller };
+
 // How far a long operation has come, as the user is shown it.
 class Progress {
 public:
@@ -54,11 +58,19 @@ public:
     virtual std::unique_ptr<Graphics> ShowPrinterDialog(const QString& setup, Integer width,
                                                         Integer height) = 0;
     // Shows a modal save dialog titled title, offering filters (the first selected unless
-    // filter names another) and proposing the name suggested. Returns the choice, or nothing when
-    // the user cancelled. The dialog's event loop goes on delivering events, timer ticks among
-    // them, while it is open.
+    // filter names another) and proposing the name suggested; check says who asks before an
+    // existing file is replaced. Returns the choice, or nothing when the user cancelled. The
+    // dialog's event loop goes on delivering events, timer ticks among them, while it is open.
     virtual std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                                  const QStringList& filters, const QString& filter) = 0;
+                                                  const QStringList& filters, const QString& filter,
+                                                  ReplaceCheck check) = 0;
+    // Asks question, whether to replace the files it names, with Replace and Cancel; true for
+    // Replace. Where there is no one to ask, nothing is replaced.
+    virtual bool AskToReplace(const QString& question)
+    {
+        (void)question;
+        return false;
+    }
     // Shows a modal open dialog titled title for an existing file matching filters; returns its
     // path, or nothing when the user cancelled (and where there is no one to ask).
     virtual std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters)

@@ -29,8 +29,8 @@ public:
     bool AltKey() override { return false; }
     void Quit() override {}
     std::unique_ptr<Graphics> ShowPrinterDialog(const QString&, Integer, Integer) override { return nullptr; }
-    std::optional<SaveChoice> AskSaveFile(const QString&, const QString&, const QStringList&,
-                                          const QString&) override
+    std::optional<SaveChoice> AskSaveFile(const QString&, const QString&, const QStringList&, const QString&,
+                                          ReplaceCheck) override
     {
         return std::nullopt;
     }

@@ -10,6 +10,8 @@
 #include "window/TrajectoryFiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -93,14 +95,19 @@ void FileCommands::exportTrajectory()
     QStringList filters;
     for (const CsvChoice& offered : csvChoices(m_window.record().spans()))
         filters << offered.filter;
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
-        tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")), filters, filters.front());
+    const std::optional<SaveChoice> choice =
+        services().AskSaveFile(tr("Export Trajectory"), PlotFiles::proposed(QStringLiteral("orbit.csv")),
+                               filters, filters.front(), ReplaceCheck::Caller);
     if (!choice)
         return;
     const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
     const bool everyRun = filters.size() > 1 && choice->filter == filters.back();
     const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
     const std::vector<TrajectoryFile> files = trajectoryFiles(choice->path, spans, m_window.keptOrbits());
+    // One question for every file the export would replace, or remove as left from an earlier one.
+    const FilesInTheWay inTheWay = filesInTheWay(files);
+    if (!inTheWay.empty() && !services().AskToReplace(replaceQuestion(inTheWay)))
+        return;
     // The progress ends with the write: left alive, its dialog would show itself over the message.
     const Result<ExportEnd, QString> written = [&files] {
         const std::unique_ptr<Progress> progress =
@@ -108,10 +115,21 @@ void FileCommands::exportTrajectory()
         return writeTrajectoryFiles(files,
                                     [&progress](std::int64_t rows) { return progress->Advance(rows); });
     }();
-    if (!written.ok())
+    if (!written.ok()) {
         services().MsgBox(written.message());
-    else if (written.value() == ExportEnd::Complete)
-        PlotFiles::remember(choice->path);
+        return;
+    }
+    if (written.value() != ExportEnd::Complete)
+        return;
+    PlotFiles::remember(choice->path);
+    QStringList kept;
+    for (const QString& stale : inTheWay.stale)
+        if (QFile file(stale); !file.remove())
+            kept << QDir::toNativeSeparators(stale) + QStringLiteral(": ") + file.errorString();
+    if (!kept.isEmpty())
+        services().MsgBox(tr("The trajectory was exported, but these files of an earlier export "
+                             "could not be removed:\n%1")
+                              .arg(kept.join(QLatin1Char('\n'))));
 }
 
 void FileCommands::print()

@@ -145,7 +145,7 @@ void LessonCommands::saveLesson()
     }
     const std::optional<SaveChoice> choice =
         services().AskSaveFile(tr("Save Lesson"), PlotFiles::proposed(QStringLiteral("lesson.quillon")),
-                               {lessonFilter()}, lessonFilter());
+                               {lessonFilter()}, lessonFilter(), ReplaceCheck::Dialog);
     if (!choice)
         return;
     QString path = choice->path;

@@ -36,8 +36,9 @@ void remember(const QString& path) { QSettings().setValue(folderKey, QFileInfo(p
 void saveImage(Graph& graph, const QString& title, const QString& name)
 {
     QSettings settings;
-    const std::optional<SaveChoice> choice = services().AskSaveFile(
-        title, proposed(name), PlotExport::filters(), settings.value(imageFilterKey).toString());
+    const std::optional<SaveChoice> choice =
+        services().AskSaveFile(title, proposed(name), PlotExport::filters(),
+                               settings.value(imageFilterKey).toString(), ReplaceCheck::Dialog);
     if (!choice)
         return;
     const PlotExport::Target target = PlotExport::targetFor(choice->path, choice->filter);

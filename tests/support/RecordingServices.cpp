@@ -23,9 +23,11 @@ void RecordingServices::ShowMsgBox(const QString& text)
 }
 
 std::optional<SaveChoice> RecordingServices::AskSaveFile(const QString& title, const QString& suggested,
-                                                         const QStringList& filters, const QString& filter)
+                                                         const QStringList& filters, const QString& filter,
+                                                         ReplaceCheck check)
 {
     ++saveDialogs;
+    saveDialogCheck = check;
     runDialogLoop();
     if (!saveDialog)
         return std::nullopt;

@@ -44,7 +44,11 @@ public:
                                             const QStringList& filters, const QString& filter)>
         saveDialog;
     int saveDialogOpenMs = 0;
-    int saveDialogs = 0; // how often the dialog was shown
+    int saveDialogs = 0;                         // how often the dialog was shown
+    std::optional<ReplaceCheck> saveDialogCheck; // who was to ask before replacing, at the last one
+    // The questions whether to replace files, and the answer each gets (Replace unless false).
+    QStringList replaceQuestions;
+    bool replaceAnswer = true;
     // The open dialog's and the text question's answers, nothing for "cancelled"; each is
     // answered after a nested event loop of saveDialogOpenMs, as the save dialog is.
     std::function<std::optional<QString>(const QString& title, const QStringList& filters)> openDialog;
@@ -76,7 +80,13 @@ public:
     }
 
     std::optional<SaveChoice> AskSaveFile(const QString& title, const QString& suggested,
-                                          const QStringList& filters, const QString& filter) override;
+                                          const QStringList& filters, const QString& filter,
+                                          ReplaceCheck check) override;
+    bool AskToReplace(const QString& question) override
+    {
+        replaceQuestions << question;
+        return replaceAnswer;
+    }
     std::unique_ptr<Progress> ShowProgress(const QString& label, std::int64_t total) override;
     std::optional<QString> AskOpenFile(const QString& title, const QStringList& filters) override;
     std::optional<QString> AskText(const QString& title, const QString& label,
