@@ -127,12 +127,13 @@ void TestJson::manyKeys()
     constexpr int count = 300'000;
     std::string text = "{";
     for (int i = 0; i < count; ++i)
-        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+        text.append("\"k").append(std::to_string(i)).append("\": ").append(std::to_string(i)).append(",");
     const std::string whole = text.substr(0, text.size() - 1) + "}";
     const Result<JsonValue> read = parseJson(whole);
     QVERIFY2(read.ok(), read.message().c_str());
     QCOMPARE(read->members.size(), std::size_t(count));
-    QCOMPARE(read->members.back().key, "k" + std::to_string(count - 1));
+    // Appended, not "k" + a temporary: g++ 12 at -O3 takes that for an overlapping copy (-Wrestrict).
+    QCOMPARE(read->members.back().key, std::string("k").append(std::to_string(count - 1)));
 
     const Result<JsonValue> twice = parseJson(text + "\"k0\": 1}");
     QVERIFY(!twice.ok());
