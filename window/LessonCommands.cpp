@@ -76,11 +76,12 @@ void LessonCommands::setLesson(Lesson lesson)
 
 namespace {
 
-// A lesson's text as a menu shows it: whole up to a length that keeps the menu on the screen,
-// and an '&' shown as written, not taken for the mark of a shortcut letter.
+// A lesson's text as a menu shows it: whole up to a length that keeps the menu on the screen
+// (the messages' length, in the menu's UTF-16 units), and an '&' shown as written, not taken for
+// the mark of a shortcut letter.
 QString menuText(const std::string& text)
 {
-    constexpr qsizetype longest = 60;
+    constexpr auto longest = qsizetype(shownNameLength);
     QString shown = QString::fromStdString(text);
     if (shown.size() > longest) {
         qsizetype kept = longest - 1;
