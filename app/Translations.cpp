@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,17 +14,19 @@ QString quillonTranslations()
 }
 
 // One translator per catalogue, kept as a child of the application and found again by name, so
-// that a second call replaces the first's rather than stacking up.
-void install(const QLocale& locale, const QString& catalogue, const QString& folder)
+// that a second call replaces the first's rather than stacking up. The one installed, or nullptr.
+const QTranslator* install(const QLocale& locale, const QString& catalogue, const QString& folder)
 {
     const QString name = QStringLiteral("translation-") + catalogue;
     delete qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
     auto* translator = new QTranslator(qApp);
     translator->setObjectName(name);
-    if (translator->load(locale, catalogue, QStringLiteral("_"), folder))
+    if (translator->load(locale, catalogue, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return translator;
+    }
+    delete translator;
+    return nullptr;
 }
 
 } // namespace
@@ -31,5 +34,13 @@ void install(const QLocale& locale, const QString& catalogue, const QString& fol
 void installTranslations(const QLocale& locale)
 {
     install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(locale, QStringLiteral("quillon"), quillonTranslations());
+    const QTranslator* quillon = install(locale, QStringLiteral("quillon"), quillonTranslations());
+    // Qt's catalogue of a right-to-left language would mirror the layout (as -reverse asks), while
+    // the texts stay Quillon's English and the sliders' end labels stay where the layout puts
+    // them. The window is mirrored only when Quillon itself speaks the language and its catalogue
+    // says, as Qt's do, that it is written right to left.
+    const bool rightToLeft =
+        //: "RTL" for a language written right to left, "LTR" for one written left to right
+        quillon && quillon->translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }

@@ -24,7 +24,8 @@ public:
         return nullptr;
     }
     std::optional<SaveChoice> AskSaveFile(const std::string&, const std::string&,
-                                          const std::vector<std::string>&, const std::string&) override
+                                          const std::vector<std::string>&, const std::string&,
+                                          ReplaceCheck) override
     {
         return std::nullopt;
     }

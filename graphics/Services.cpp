@@ -62,9 +62,9 @@ void Services::AskOpenFileThen(const std::string& title, const std::vector<std::
 
 void Services::AskSaveFileThen(const std::string& title, const std::string& suggested,
                                const std::vector<std::string>& filters, const std::string& filter,
-                               std::function<void(std::optional<SaveChoice>)> chosen)
+                               ReplaceCheck check, std::function<void(std::optional<SaveChoice>)> chosen)
 {
-    chosen(AskSaveFile(title, suggested, filters, filter));
+    chosen(AskSaveFile(title, suggested, filters, filter, check));
 }
 
 void Services::RunInSteps(const std::string& label, std::int64_t total,

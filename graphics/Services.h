@@ -17,6 +17,10 @@ struct SaveChoice {
     std::string filter;
 };
 
+// Who asks before a file chosen in a save dialog is replaced: the dialog itself, or the caller,
+// which writes more files than the one chosen and asks once about all it would replace.
+enum class ReplaceCheck { Dialog, Caller };
+
 // How far a long operation has come, as the user is shown it.
 class Progress {
 public:
@@ -55,12 +59,19 @@ public:
     virtual std::unique_ptr<Graphics> ShowPrinterDialog(const std::string& setup, Integer width,
                                                         Integer height) = 0;
     // Shows a modal save dialog titled title, offering filters (the first selected unless
-    // filter names another) and proposing the name suggested. Returns the choice, or nothing when
-    // the user cancelled. The dialog's event loop goes on delivering events, timer ticks among
-    // them, while it is open.
+    // filter names another) and proposing the name suggested; check says who asks before an
+    // existing file is replaced. Returns the choice, or nothing when the user cancelled. The
+    // dialog's event loop goes on delivering events, timer ticks among them, while it is open.
     virtual std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
                                                   const std::vector<std::string>& filters,
-                                                  const std::string& filter) = 0;
+                                                  const std::string& filter, ReplaceCheck check) = 0;
+    // Asks question, whether to replace the files it names, with Replace and Cancel; true for
+    // Replace. Where there is no one to ask, nothing is replaced.
+    virtual bool AskToReplace(const std::string& question)
+    {
+        (void)question;
+        return false;
+    }
     // Shows a modal open dialog titled title for an existing file matching filters; returns its
     // path, or nothing when the user cancelled (and where there is no one to ask).
     virtual std::optional<std::string> AskOpenFile(const std::string& title,
@@ -98,7 +109,7 @@ public:
                                  std::function<void(std::optional<std::string>)> chosen);
     virtual void AskSaveFileThen(const std::string& title, const std::string& suggested,
                                  const std::vector<std::string>& filters, const std::string& filter,
-                                 std::function<void(std::optional<SaveChoice>)> chosen);
+                                 ReplaceCheck check, std::function<void(std::optional<SaveChoice>)> chosen);
     // Long work in parts with its progress: step() does the next part and answers the units done
     // so far of total, or nothing once the work is whole; then finished(true), or finished(false)
     // when the user cancelled (no further step runs). By default the parts run one after another

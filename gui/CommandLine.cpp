@@ -40,14 +40,27 @@ const Known* find(const std::vector<Known>& known, const QString& argument)
     return found == known.end() ? nullptr : &*found;
 }
 
+// An argument's bytes before its first '=' and after it: what it was given as, not its text,
+// so that a file name that is not UTF-8 reaches the file system as it was written.
+std::string beforeEquals(std::string_view argument)
+{
+    return std::string(argument.substr(0, argument.find('=')));
+}
+std::string afterEquals(std::string_view argument)
+{
+    return std::string(argument.substr(argument.find('=') + 1));
+}
+
 // The arguments as the program's parser reads them: its options as "--name" with their values
-// apart, Qt's own left out, everything else as it was given.
-std::vector<std::string> normalised(const QStringList& arguments, const std::vector<Known>& own,
-                                    const std::vector<Known>& qt)
+// apart, Qt's own left out, everything else as it was given. Qt's parser sees their texts;
+// bytes are the arguments themselves.
+std::vector<std::string> normalised(const QStringList& arguments, const std::vector<std::string_view>& bytes,
+                                    const std::vector<Known>& own, const std::vector<Known>& qt)
 {
     std::vector<std::string> result;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        const std::string_view given = bytes[std::size_t(i)];
         const bool inlineValue = argument.contains(QLatin1Char('='));
         if (const Known* option = find(qt, argument)) {
             if (option->takesValue && !inlineValue)
@@ -57,19 +70,19 @@ std::vector<std::string> normalised(const QStringList& arguments, const std::vec
         const Known* option = find(own, argument);
         if (!option && argument.startsWith(QLatin1String("--")) && inlineValue) {
             // An unknown option is named as such, without the value written onto it.
-            result.push_back(argument.section(QLatin1Char('='), 0, 0).toStdString());
-            result.push_back(argument.section(QLatin1Char('='), 1).toStdString());
+            result.push_back(beforeEquals(given));
+            result.push_back(afterEquals(given));
             continue;
         }
         if (!option) {
-            result.push_back(argument.toStdString());
+            result.emplace_back(given);
             continue;
         }
         result.push_back("--" + option->name.toStdString());
         if (inlineValue)
-            result.push_back(argument.section(QLatin1Char('='), 1).toStdString());
+            result.push_back(afterEquals(given));
         else if (option->takesValue && i + 1 < arguments.size())
-            result.push_back(arguments[++i].toStdString());
+            result.emplace_back(bytes[std::size_t(++i)]);
     }
     return result;
 }
@@ -80,6 +93,7 @@ QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& o
                               const std::vector<std::string_view>& arguments, QtOptions qt)
 {
     std::vector<Known> own;
+    own.reserve(options.size());
     for (const auto& [name, takesValue] : options)
         own.push_back({dashless(QString::fromStdString(name)), takesValue});
     std::vector<Known> qtOwn;
@@ -110,6 +124,6 @@ QtCommandLine readCommandLine(const std::vector<std::pair<std::string, bool>>& o
     else if (parser.isSet(version))
         line.asks = QtCommandLine::Asks::Version;
     given.removeFirst();
-    line.arguments = normalised(given, own, qtOwn);
+    line.arguments = normalised(given, arguments, own, qtOwn);
     return line;
 }

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -58,17 +59,28 @@ std::unique_ptr<Graphics> DesktopServices::ShowPrinterDialog(const std::string& 
 
 std::optional<SaveChoice> DesktopServices::AskSaveFile(const std::string& title, const std::string& suggested,
                                                        const std::vector<std::string>& filters,
-                                                       const std::string& filter)
+                                                       const std::string& filter, ReplaceCheck check)
 {
     QFileDialog dialog(QApplication::activeWindow(), toQt(title), toQt(suggested));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, check == ReplaceCheck::Caller);
     dialog.setNameFilters(toQt(filters));
     if (!filter.empty())
         dialog.selectNameFilter(toQt(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{toUtf8(dialog.selectedFiles().constFirst()), toUtf8(dialog.selectedNameFilter())};
+}
+
+bool DesktopServices::AskToReplace(const std::string& question)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillon"), toQt(question), QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    QPushButton* replace = box.addButton(QMessageBox::tr("Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 namespace {

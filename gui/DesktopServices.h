@@ -19,8 +19,9 @@ public:
     std::unique_ptr<Graphics> ShowPrinterDialog(const std::string& setup, Integer width,
                                                 Integer height) override;
     std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
-                                          const std::vector<std::string>& filters,
-                                          const std::string& filter) override;
+                                          const std::vector<std::string>& filters, const std::string& filter,
+                                          ReplaceCheck check) override;
+    bool AskToReplace(const std::string& question) override;
     std::unique_ptr<Progress> ShowProgress(const std::string& label, std::int64_t total) override;
     std::optional<std::string> AskOpenFile(const std::string& title,
                                            const std::vector<std::string>& filters) override;

@@ -141,29 +141,36 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw)
     return image;
 }
 
-Result<void, QString> write(const Target& target, Integer width, Integer height, double unit,
-                            const Draw& draw)
+Result<void, QString> encode(QIODevice& out, const Target& target, Integer width, Integer height, double unit,
+                             const Draw& draw)
 {
     const QSizeF size(std::ceil(double(width) * unit), std::ceil(double(height) * unit));
-    WholeFile file(target.path);
-    if (Result<void, QString> opened = file.open(); !opened.ok())
-        return opened;
     switch (target.type) {
     case ImageFormat::Png: {
         const QImage image = render(width, height, unit * target.scale, draw);
-        if (image.isNull()) {
-            file.discard();
+        if (image.isNull())
             return Failure{QStringLiteral("the picture does not fit in memory")};
-        }
-        // A write the disk refused fails the encoder too: the disk's reason is the one to tell.
-        if (!image.save(&file, "PNG") && file.reason().isEmpty()) {
-            file.discard();
+        if (!image.save(&out, "PNG"))
             return Failure{QStringLiteral("the picture could not be encoded")};
-        }
         break;
     }
-    case ImageFormat::Svg: writeSvg(file, size, unit, draw); break;
-    case ImageFormat::Pdf: writePdf(file, size, unit, draw); break;
+    case ImageFormat::Svg: writeSvg(out, size, unit, draw); break;
+    case ImageFormat::Pdf: writePdf(out, size, unit, draw); break;
+    }
+    return {};
+}
+
+Result<void, QString> write(const Target& target, Integer width, Integer height, double unit,
+                            const Draw& draw)
+{
+    WholeFile file(target.path);
+    if (Result<void, QString> opened = file.open(); !opened.ok())
+        return opened;
+    // A write the disk refused fails the encoder too: the disk's reason is the one to tell.
+    if (Result<void, QString> encoded = encode(file, target, width, height, unit, draw);
+        !encoded.ok() && file.reason().isEmpty()) {
+        file.discard();
+        return encoded;
     }
     return file.commitWhole();
 }

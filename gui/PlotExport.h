@@ -4,6 +4,7 @@
 #include "io/ImageFormat.h"
 #include "io/Result.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,10 @@ QImage render(Integer width, Integer height, double scale, const Draw& draw);
 // wrong ("No space left on device").
 Result<void, QString> write(const Target& target, Integer width, Integer height, double unit,
                             const Draw& draw);
+
+// The plot encoded as write() encodes it, into out; for a file that write() cannot name.
+Result<void, QString> encode(QIODevice& out, const Target& target, Integer width, Integer height, double unit,
+                             const Draw& draw);
 
 // Puts the picture on the clipboard as PNG (and as an image for programs that take one).
 void copyToClipboard(const QImage& image);

@@ -180,7 +180,7 @@ std::string startPlace(std::size_t index, const JsonValue& item)
     std::string where = "start " + std::to_string(index + 1);
     const JsonValue* name = item.find("name");
     if (name && name->kind == Kind::String)
-        where += " (\"" + name->text + "\")";
+        where += " (\"" + shownName(name->text) + "\")";
     return where;
 }
 
@@ -337,6 +337,23 @@ Result<Lesson> readLessonFile(const std::string& path)
     if (!read.ok())
         return Failure{path + ": " + read.message()};
     return read;
+}
+
+std::string shownName(std::string_view text)
+{
+    // Where each character begins: at every byte that is not a UTF-8 continuation byte.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    const bool cut = starts.size() > shownNameLength;
+    const std::string_view kept = cut ? text.substr(0, starts[shownNameLength - 1]) : text;
+    std::string shown;
+    for (const char c : kept) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    }
+    return cut ? shown + "\u2026" : shown;
 }
 
 const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber)

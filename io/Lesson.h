@@ -70,6 +70,12 @@ std::string writeLesson(const Lesson& lesson);
 constexpr std::size_t maxLessonBytes = 4 << 20;
 Result<Lesson> readLessonFile(const std::string& path);
 
+// A start's name or a lesson's title as the program shows it: on one line, every line break or
+// other control character a space, and at most shownNameLength characters, the last of them "…"
+// where the text goes on. The Lesson menu and the messages that name a start show it so.
+constexpr std::size_t shownNameLength = 60;
+std::string shownName(std::string_view text);
+
 // The start a lesson names by its name, or by its number from 1 when the text is a number that no
 // start has as its name; nullptr when there is none.
 const LessonStart* findLessonStart(const Lesson& lesson, std::string_view nameOrNumber);

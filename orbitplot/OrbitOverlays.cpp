@@ -252,6 +252,7 @@ void drawSpecialOrbits(Graph& graph, const CentralBody& body)
                    labels, rings);
 
     std::vector<OverlayLabels::Wish> wishes;
+    wishes.reserve(labels.size());
     for (const Label& label : labels)
         wishes.push_back(label.wish);
     const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),

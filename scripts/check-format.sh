@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-mapfile -t sources < <(find app bench compat graphics gui io orbitplot plot session sim tools web window tests \
-  \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/layering/wrong-way/*' \
+mapfile -t sources < <(find app bench compat fuzz graphics gui io orbitplot plot session sim tools video web \
+  window tests \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/layering/wrong-way/*' \
   -not -path 'web/node_modules/*' | sort)
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${sources[@]}"

@@ -3,8 +3,10 @@
 # errors and runs the whole suite through ctest, headless, twice: under AddressSanitizer and
 # UndefinedBehaviorSanitizer (Debug) in build-test/, and optimised as the program ships (Release)
 # in build-release/, where a test that holds only while the code is slow fails. First the core
-# alone in build-core/, with Qt out of reach, as on a machine without Qt; last the core in
-# WebAssembly in build-web/, against the Release build.
+# alone in build-core/, with Qt out of reach, as on a machine without Qt, and the fuzz targets,
+# built with clang in build-fuzz/ and each run for a fixed number of inputs. The sanitized build
+# runs the static analysis too (.clang-tidy). Last the core in WebAssembly in build-web/, against
+# the Release build.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -20,7 +22,12 @@ suite() {
 
 # Looking for Qt at all fails this configure.
 suite build-core -DQUILLON_CORE_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
-suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
+# Only the fuzz targets and what they link are built there: a few seconds of CI.
+cmake -S . -B build-fuzz -G Ninja -DQUILLON_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_FUZZ=ON
+cmake --build build-fuzz -j2 --target quillon_fuzzers
+ctest --test-dir build-fuzz --output-on-failure -j2
+suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_STATIC_ANALYSIS=ON
 suite build-release -DCMAKE_BUILD_TYPE=Release
 
 # The core in WebAssembly, built by Debian's emscripten and checked by node's test runner

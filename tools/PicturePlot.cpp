@@ -2,9 +2,10 @@
 
 #include "gui/PixelPainting.h"
 #include "gui/PlotExport.h"
-#include "gui/WholeFile.h"
+#include "io/FileWriting.h"
 #include "tools/TraceRun.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <ostream>
 
@@ -19,11 +20,9 @@ std::unique_ptr<QGuiApplication> applicationWithoutDisplay()
 
 Result<void, QString> tryWriting(const std::string& path)
 {
-    WholeFile file(QString::fromStdString(path));
-    Result<void, QString> opened = file.open();
-    if (opened.ok())
-        file.discard();
-    return opened;
+    if (Result<void> writable = checkWritable(path); !writable.ok())
+        return Failure{QString::fromStdString(writable.message())};
+    return {};
 }
 
 PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
@@ -51,9 +50,19 @@ bool PicturePlot::open()
 Result<void, QString> PicturePlot::draw(const ImageOptions& image, Draw content)
 {
     m_content = std::move(content);
-    const PlotExport::Target target{QString::fromStdString(image.path), image.format, image.scale};
-    return PlotExport::write(target, m_graph.FWidth, m_graph.FHeight, 1,
-                             [this](Graphics& g) { m_graph.DrawWhole(g); });
+    // Encoded in memory and written by the name's bytes: Qt's files would take the name as text.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const PlotExport::Target target{{}, image.format, image.scale};
+    if (Result<void, QString> drawn = PlotExport::encode(buffer, target, m_graph.FWidth, m_graph.FHeight, 1,
+                                                         [this](Graphics& g) { m_graph.DrawWhole(g); });
+        !drawn.ok())
+        return drawn;
+    if (Result<void> written = writeFileWhole(image.path, {encoded.constData(), std::size_t(encoded.size())});
+        !written.ok())
+        return Failure{QString::fromStdString(written.message())};
+    return {};
 }
 
 void PicturePlot::drawInto(Graphics& g, Draw content)

@@ -1,11 +1,11 @@
 // quillon-trace: integrates one orbit, or traces one light ray, without a window and writes it
 // as CSV, and with --image the window's plot of it.
 
-#include "gui/CommandLine.h"
 #include "sim/Math.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
 #include "tools/TraceAnimation.h"
+#include "tools/TraceCommandLine.h"
 #include "tools/TraceExact.h"
 #include "tools/TraceImage.h"
 #include "tools/TraceOptions.h"
@@ -18,22 +18,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-// Qt's parser reads the syntax (-h, -v, --name=value); the tool's own checks the values.
-Result<ParsedArguments> readArguments(const std::vector<std::string_view>& arguments)
-{
-    const QtCommandLine read = readCommandLine(traceOptionSyntax(), arguments, QtOptions::Refused);
-    if (read.asks == QtCommandLine::Asks::Run)
-        return parseTraceArguments(read.views());
-    ParsedArguments parsed;
-    parsed.outcome = read.asks == QtCommandLine::Asks::Help ? ParsedArguments::Outcome::Help
-                                                            : ParsedArguments::Outcome::Version;
-    return parsed;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     // A reader that stops early (| head) makes the next write fail instead of killing the tool,
@@ -43,7 +27,7 @@ int main(int argc, char* argv[])
     // signal killing the tool without a word; the old file survives as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const Result<ParsedArguments> read = readArguments(arguments);
+    const Result<ParsedArguments> read = readTraceCommandLine(arguments);
     if (!read.ok()) {
         std::cerr << "quillon-trace: " << read.message() << " (see --help)\n";
         return TraceExit::BadUsage;

@@ -66,6 +66,12 @@
         <source>Exporting the trajectory...</source>
         <translation>Die Bahn wird exportiert …</translation>
     </message>
+    <message>
+        <source>The trajectory was exported, but these files of an earlier export could not be removed:
+%1</source>
+        <translation>Die Bahnkurve wurde exportiert, aber diese Dateien eines früheren Exports ließen sich nicht entfernen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HandbookWindow</name>
@@ -954,10 +960,37 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for one written left to right</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The export replaces:</source>
+        <translation>Der Export ersetzt:</translation>
+    </message>
+    <message>
+        <source>An earlier export with more kept orbits left these beside them; they are removed:</source>
+        <translation>Ein früherer Export mit mehr behaltenen Bahnen hat diese daneben gelassen; sie werden entfernt:</translation>
+    </message>
+    <message>
+        <source>Replace the files of an earlier export in %1?</source>
+        <translation>Die Dateien eines früheren Exports in %1 ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,12 @@
         <source>Exporting the trajectory...</source>
         <translation>Exportando la trayectoria…</translation>
     </message>
+    <message>
+        <source>The trajectory was exported, but these files of an earlier export could not be removed:
+%1</source>
+        <translation>La trayectoria se exportó, pero estos archivos de una exportación anterior no se pudieron eliminar:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HandbookWindow</name>
@@ -954,10 +960,37 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for one written left to right</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The export replaces:</source>
+        <translation>La exportación reemplaza:</translation>
+    </message>
+    <message>
+        <source>An earlier export with more kept orbits left these beside them; they are removed:</source>
+        <translation>Una exportación anterior con más órbitas guardadas dejó estos junto a ellos; se eliminan:</translation>
+    </message>
+    <message>
+        <source>Replace the files of an earlier export in %1?</source>
+        <translation>¿Reemplazar los archivos de una exportación anterior en %1?</translation>
     </message>
 </context>
 <context>

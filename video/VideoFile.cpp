@@ -118,7 +118,8 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
     const AVCodec* encoder = avcodec_find_encoder_by_name(choice.encoder);
     if (!encoder)
         return Failure{std::string("this system's FFmpeg has no ") + choice.encoder + " encoder"};
-    if (int error = avformat_alloc_output_context2(&c->container, nullptr, choice.container, c->partial.c_str());
+    if (int error =
+            avformat_alloc_output_context2(&c->container, nullptr, choice.container, c->partial.c_str());
         error < 0)
         return Failure{reason(error)};
     c->stream = avformat_new_stream(c->container, nullptr);
@@ -150,8 +151,8 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
     // The picture's 0xffRRGGBB words are B, G, R, 255 in memory on the little-endian machines the
     // program runs on.
     if (choice.pixels != AV_PIX_FMT_PAL8) {
-        c->converter = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, choice.pixels, SWS_BICUBIC,
-                                      nullptr, nullptr, nullptr);
+        c->converter = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, choice.pixels,
+                                      SWS_BICUBIC, nullptr, nullptr, nullptr);
         if (!c->converter)
             return Failure{"FFmpeg cannot convert the frames for this format"};
     }

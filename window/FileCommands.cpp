@@ -12,6 +12,8 @@
 #include "window/TrajectoryFiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -97,7 +99,7 @@ void FileCommands::exportTrajectory()
         filters << offered.filter;
     const std::optional<SaveChoice> choice = services().AskSaveFile(
         toUtf8(tr("Export Trajectory")), toUtf8(PlotFiles::proposed(QStringLiteral("orbit.csv"))),
-        toUtf8(filters), toUtf8(filters.front()));
+        toUtf8(filters), toUtf8(filters.front()), ReplaceCheck::Caller);
     if (!choice)
         return;
     const std::vector<CsvChoice> now = csvChoices(m_window.record().spans());
@@ -105,6 +107,10 @@ void FileCommands::exportTrajectory()
     const std::vector<TrajectoryCsv::RunSpan>& spans = everyRun ? now.back().spans : now.front().spans;
     const std::vector<TrajectoryFile> files =
         trajectoryFiles(toQt(choice->path), spans, m_window.keptOrbits());
+    // One question for every file the export would replace, or remove as left from an earlier one.
+    const FilesInTheWay inTheWay = filesInTheWay(files);
+    if (!inTheWay.empty() && !services().AskToReplace(toUtf8(replaceQuestion(inTheWay))))
+        return;
     // The progress ends with the write: left alive, its dialog would show itself over the message.
     const Result<ExportEnd, QString> written = [&files] {
         const std::unique_ptr<Progress> progress =
@@ -112,10 +118,21 @@ void FileCommands::exportTrajectory()
         return writeTrajectoryFiles(files,
                                     [&progress](std::int64_t rows) { return progress->Advance(rows); });
     }();
-    if (!written.ok())
+    if (!written.ok()) {
         services().MsgBox(toUtf8(written.message()));
-    else if (written.value() == ExportEnd::Complete)
-        PlotFiles::remember(toQt(choice->path));
+        return;
+    }
+    if (written.value() != ExportEnd::Complete)
+        return;
+    PlotFiles::remember(toQt(choice->path));
+    QStringList kept;
+    for (const QString& stale : inTheWay.stale)
+        if (QFile file(stale); !file.remove())
+            kept << QDir::toNativeSeparators(stale) + QStringLiteral(": ") + file.errorString();
+    if (!kept.isEmpty())
+        services().MsgBox(toUtf8(tr("The trajectory was exported, but these files of an earlier export "
+                                    "could not be removed:\n%1")
+                                     .arg(kept.join(QLatin1Char('\n')))));
 }
 
 void FileCommands::print()

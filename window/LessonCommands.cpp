@@ -77,11 +77,12 @@ void LessonCommands::setLesson(Lesson lesson)
 
 namespace {
 
-// A lesson's text as a menu shows it: whole up to a length that keeps the menu on the screen,
-// and an '&' shown as written, not taken for the mark of a shortcut letter.
+// A lesson's text as a menu shows it: whole up to a length that keeps the menu on the screen
+// (the messages' length, in the menu's UTF-16 units), and an '&' shown as written, not taken for
+// the mark of a shortcut letter.
 QString menuText(const std::string& text)
 {
-    constexpr qsizetype longest = 60;
+    constexpr auto longest = qsizetype(shownNameLength);
     QString shown = QString::fromStdString(text);
     if (shown.size() > longest) {
         qsizetype kept = longest - 1;
@@ -149,12 +150,13 @@ void LessonCommands::saveLesson()
             toUtf8(tr("The lesson has no starts yet: add one with Orbit > Add Start to Lesson.")));
         return;
     }
-    services().AskSaveFileThen(
-        toUtf8(tr("Save Lesson")), toUtf8(PlotFiles::proposed(QStringLiteral("lesson.quillon"))),
-        {toUtf8(lessonFilter())}, toUtf8(lessonFilter()), [this](const std::optional<SaveChoice>& choice) {
-            if (choice)
-                writeLessonTo(toQt(choice->path));
-        });
+    services().AskSaveFileThen(toUtf8(tr("Save Lesson")),
+                               toUtf8(PlotFiles::proposed(QStringLiteral("lesson.quillon"))),
+                               {toUtf8(lessonFilter())}, toUtf8(lessonFilter()), ReplaceCheck::Dialog,
+                               [this](const std::optional<SaveChoice>& choice) {
+                                   if (choice)
+                                       writeLessonTo(toQt(choice->path));
+                               });
 }
 
 void LessonCommands::writeLessonTo(QString path)

@@ -36,7 +36,7 @@ const QString tauUnit = QStringLiteral(" GM");
 // form, with the format's " GM" while that fits too, so no digit is ever cut off.
 QString tauThatFits(const QLabel& label, double tau, const QString& format)
 {
-    const QString scientific = toQt(Format(tau, scientificTau));
+    QString scientific = toQt(Format(tau, scientificTau));
     const QString unit = format.endsWith(tauUnit) ? tauUnit : QString();
     const QFontMetrics metrics(label.font());
     for (const QString& text : {toQt(Format(tau, toUtf8(format))), scientific + unit}) {

@@ -8,6 +8,7 @@
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
 #include "window/ControlScales.h"
+#include "window/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,8 +24,13 @@
 namespace {
 
 constexpr QSize contentSize{879, 694};
-constexpr QSize minimumContent{64, 64};
-constexpr QSize maximumContent{32000, 32000};
+// The smallest window whose plot lays out at the layout's text size: a plot 160 pixels high
+// keeps the 100 pixels of frame that DefineGRect asks for beside its axes' titles and labels
+// (measured from the shipped font files, so the same everywhere). The column of controls (189
+// pixels) and the plot's margins (20 and 24) come beside and above it. At the minimum, Larger
+// Plot Text still shows "Graph is not tall enough.", as the plot asks for more room.
+constexpr QSize minimumContent{189 + 160 + 20, 160 + 24};
+constexpr QSize maximumContent = WindowPlacement::largestPaintable;
 constexpr int runPeriodMs = 50;
 
 constexpr int initialRadiusRow = 2; // 15

@@ -40,7 +40,7 @@ void saveImage(GraphWidget& graph, const QString& title, const QString& name)
     QSettings settings;
     const std::optional<SaveChoice> choice =
         services().AskSaveFile(toUtf8(title), toUtf8(proposed(name)), toUtf8(PlotExport::filters()),
-                               toUtf8(settings.value(imageFilterKey).toString()));
+                               toUtf8(settings.value(imageFilterKey).toString()), ReplaceCheck::Dialog);
     if (!choice)
         return;
     const PlotExport::Target target = PlotExport::targetFor(toQt(choice->path), toQt(choice->filter));

@@ -5,20 +5,85 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <memory>
+
+namespace {
+
+// A chosen path as the export names its files: base.suffix, base-kept1.suffix, ...
+struct ExportNames {
+    QString base;
+    QString suffix;
+
+    explicit ExportNames(const QString& path)
+    {
+        const QFileInfo chosen(path);
+        suffix = chosen.suffix().isEmpty() ? QStringLiteral("csv") : chosen.suffix();
+        base = chosen.suffix().isEmpty() ? path : path.chopped(suffix.size() + 1);
+    }
+    QString current() const { return base + QLatin1Char('.') + suffix; }
+    QString kept(qsizetype number) const
+    {
+        return QStringLiteral("%1-kept%2.%3").arg(base).arg(number).arg(suffix);
+    }
+};
+
+} // namespace
 
 std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
                                             const std::vector<TrajectoryCsv::RunSpan>& current,
                                             const KeptOrbits& kept)
 {
-    const QFileInfo chosen(path);
-    const QString suffix = chosen.suffix().isEmpty() ? QStringLiteral("csv") : chosen.suffix();
-    const QString base = chosen.suffix().isEmpty() ? path : path.chopped(suffix.size() + 1);
-    std::vector<TrajectoryFile> files{{base + QLatin1Char('.') + suffix, current}};
-    int number = 0;
+    const ExportNames names(path);
+    std::vector<TrajectoryFile> files{{names.current(), current}};
     for (const KeptOrbits::Orbit& orbit : kept.orbits())
-        files.push_back({QStringLiteral("%1-kept%2.%3").arg(base).arg(++number).arg(suffix), orbit.spans});
+        files.push_back({names.kept(qsizetype(files.size())), orbit.spans});
     return files;
+}
+
+FilesInTheWay filesInTheWay(const std::vector<TrajectoryFile>& files)
+{
+    FilesInTheWay inTheWay;
+    for (const TrajectoryFile& file : files)
+        if (QFileInfo::exists(file.path))
+            inTheWay.replaced << file.path;
+    const ExportNames names(files.front().path);
+    const QFileInfo base(names.base);
+    const QRegularExpression keptName(
+        QStringLiteral("^%1-kept([1-9][0-9]*)\\.%2$")
+            .arg(QRegularExpression::escape(base.fileName()), QRegularExpression::escape(names.suffix)));
+    const QStringList beside = base.dir().entryList(
+        {base.fileName() + QStringLiteral("-kept*.") + names.suffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : beside) {
+        const QRegularExpressionMatch match = keptName.match(name);
+        bool whole = false;
+        const qulonglong number = match.captured(1).toULongLong(&whole);
+        if (match.hasMatch() && (!whole || number >= files.size()))
+            inTheWay.stale << base.dir().filePath(name);
+    }
+    return inTheWay;
+}
+
+QString replaceQuestion(const FilesInTheWay& inTheWay)
+{
+    const auto names = [](const QStringList& paths) {
+        QStringList listed;
+        for (const QString& path : paths)
+            listed << QStringLiteral("    ") + QFileInfo(path).fileName();
+        return listed.join(QLatin1Char('\n'));
+    };
+    QStringList parts;
+    if (!inTheWay.replaced.isEmpty())
+        parts << QObject::tr("The export replaces:") + QLatin1Char('\n') + names(inTheWay.replaced);
+    if (!inTheWay.stale.isEmpty())
+        parts << QObject::tr("An earlier export with more kept orbits left these beside them; they "
+                             "are removed:")
+                     + QLatin1Char('\n') + names(inTheWay.stale);
+    const QString folder = QDir::toNativeSeparators(
+        QFileInfo(inTheWay.replaced.isEmpty() ? inTheWay.stale.front() : inTheWay.replaced.front())
+            .absolutePath());
+    return QObject::tr("Replace the files of an earlier export in %1?").arg(folder) + QStringLiteral("\n\n")
+           + parts.join(QStringLiteral("\n\n"));
 }
 
 std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans)

@@ -4,6 +4,7 @@
 #include "io/TrajectoryCsv.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class KeptOrbits;
@@ -20,6 +21,20 @@ struct TrajectoryFile {
 std::vector<TrajectoryFile> trajectoryFiles(const QString& path,
                                             const std::vector<TrajectoryCsv::RunSpan>& current,
                                             const KeptOrbits& kept);
+
+// What an export into files would do to files already there: the ones it replaces, and those
+// an earlier export with more kept orbits left beside them (name-kept3.csv when now two are
+// kept), which would look like part of the new export and so are removed with it.
+struct FilesInTheWay {
+    QStringList replaced;
+    QStringList stale;
+
+    bool empty() const { return replaced.isEmpty() && stale.isEmpty(); }
+};
+FilesInTheWay filesInTheWay(const std::vector<TrajectoryFile>& files);
+
+// The one question an export asks before it replaces or removes files, naming each of them.
+QString replaceQuestion(const FilesInTheWay& inTheWay);
 
 // The rows the spans make, and those of all the files together.
 std::int64_t rowsOf(const std::vector<TrajectoryCsv::RunSpan>& spans);

@@ -31,6 +31,15 @@ QScreen* screenHolding(const QRect& frame)
     return best;
 }
 
+// Whether a saved geometry holds a window of at least minimum, as it would be restored on a
+// window without limits (the window itself would stretch a tiny one to its minimum).
+bool fitsAtLeast(const QByteArray& geometry, const QSize& minimum)
+{
+    QWidget unlimited;
+    return !geometry.isEmpty() && unlimited.restoreGeometry(geometry) && unlimited.width() >= minimum.width()
+           && unlimited.height() >= minimum.height();
+}
+
 } // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, const QString& key)
@@ -44,8 +53,9 @@ WindowPlacement::WindowPlacement(QWidget& window, const QString& key)
 
 WindowPlacement* WindowPlacement::keep(QWidget& window, const QString& key, const QRect& firstPlace)
 {
+    window.setMaximumSize(window.maximumSize().boundedTo(largestPaintable));
     const QByteArray remembered = QSettings().value(settingsKey(key)).toByteArray();
-    if (remembered.isEmpty() || !window.restoreGeometry(remembered)) {
+    if (!fitsAtLeast(remembered, window.minimumSize()) || !window.restoreGeometry(remembered)) {
         if (!firstPlace.isEmpty()) {
             // A frame rectangle: before the window is shown it has no frame, and the two agree.
             window.resize(firstPlace.size());

@@ -95,6 +95,9 @@ void TestWindowOptions::lessonBesideOptions()
     QVERIFY(options.run);
     QVERIFY(options.start && options.start->r0 == 20);
     QVERIFY(parseWindowOptions({}).value().lesson.empty());
+    // A name that is not UTF-8 is the file's own, byte for byte, not its text.
+    QCOMPARE(parseWindowOptions({"le\xe7on.quillon", "--run"}).value().lesson,
+             std::string("le\xe7on.quillon"));
 }
 
 void TestWindowOptions::goodCommandLines_data()

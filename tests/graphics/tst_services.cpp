@@ -22,7 +22,8 @@ public:
         return openAnswer;
     }
     std::optional<SaveChoice> AskSaveFile(const std::string&, const std::string&,
-                                          const std::vector<std::string>&, const std::string&) override
+                                          const std::vector<std::string>&, const std::string&,
+                                          ReplaceCheck) override
     {
         return saveAnswer;
     }
@@ -76,7 +77,7 @@ void TestServices::questionsAnsweredThroughTheCallback()
         opened = std::move(path);
     });
     std::optional<SaveChoice> saved;
-    services.AskSaveFileThen("Save", "orbit.png", {"PNG", "SVG"}, "PNG",
+    services.AskSaveFileThen("Save", "orbit.png", {"PNG", "SVG"}, "PNG", ReplaceCheck::Dialog,
                              [&](std::optional<SaveChoice> choice) {
                                  ++calls;
                                  saved = std::move(choice);

@@ -132,6 +132,7 @@ void TestJson::manyKeys()
     const Result<JsonValue> read = parseJson(whole);
     QVERIFY2(read.ok(), read.message().c_str());
     QCOMPARE(read->members.size(), std::size_t(count));
+    // Appended, not "k" + a temporary: g++ 12 at -O3 takes that for an overlapping copy (-Wrestrict).
     QCOMPARE(read->members.back().key, std::string("k").append(std::to_string(count - 1)));
 
     const Result<JsonValue> twice = parseJson(text + "\"k0\": 1}");

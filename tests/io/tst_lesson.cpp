@@ -149,6 +149,25 @@ void TestLesson::refused_data()
     QTest::newRow("start not an object")
         << head + R"("b"]})"
         << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+    // A name is shown on one line and cut as the menu cuts it, so that no box outgrows the screen.
+    QTest::newRow("a name of many lines")
+        << head + R"({"name": "a\nb\r\nc\td", "r0": 15, "omfrac": 2}]})"
+        << "start 2 (\"a b  c d\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("300 line breaks") << head + R"({"name": ")" + QString("\\n").repeated(300)
+                                            + R"(", "r0": 15, "omfrac": 2}]})"
+                                     << "start 2 (\"" + QString(59, ' ') + QChar(0x2026)
+                                            + "\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("sixty characters, whole")
+        << head + R"({"name": ")" + QString(60, 'x') + R"(", "r0": 15, "omfrac": 2}]})"
+        << "start 2 (\"" + QString(60, 'x') + "\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("sixty-one, cut") << head + R"({"name": ")" + QString(61, 'x')
+                                           + R"(", "r0": 15, "omfrac": 2}]})"
+                                    << "start 2 (\"" + QString(59, 'x') + QChar(0x2026)
+                                           + "\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("cut between characters, not bytes")
+        << head + R"({"name": ")" + QString(70, QChar(0xE9)) + R"(", "r0": 15, "omfrac": 2}]})"
+        << "start 2 (\"" + QString(59, QChar(0xE9)) + QChar(0x2026)
+               + "\"): \"omfrac\" must be a number from -1 to 1";
     QTest::newRow("overlay not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
         << "start 2 (\"b\"): \"connect\" must be true or false";

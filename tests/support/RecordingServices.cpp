@@ -28,9 +28,10 @@ void RecordingServices::ShowMsgBox(const std::string& utf8)
 std::optional<SaveChoice> RecordingServices::AskSaveFile(const std::string& title,
                                                          const std::string& suggested,
                                                          const std::vector<std::string>& filters,
-                                                         const std::string& filter)
+                                                         const std::string& filter, ReplaceCheck check)
 {
     ++saveDialogs;
+    saveDialogCheck = check;
     runDialogLoop();
     if (!saveDialog)
         return std::nullopt;

@@ -46,7 +46,11 @@ public:
                                             const QStringList& filters, const QString& filter)>
         saveDialog;
     int saveDialogOpenMs = 0;
-    int saveDialogs = 0; // how often the dialog was shown
+    int saveDialogs = 0;                         // how often the dialog was shown
+    std::optional<ReplaceCheck> saveDialogCheck; // who was to ask before replacing, at the last one
+    // The questions whether to replace files, and the answer each gets (Replace unless false).
+    QStringList replaceQuestions;
+    bool replaceAnswer = true;
     // The open dialog's and the text question's answers, nothing for "cancelled"; each is
     // answered after a nested event loop of saveDialogOpenMs, as the save dialog is.
     std::function<std::optional<QString>(const QString& title, const QStringList& filters)> openDialog;
@@ -79,8 +83,13 @@ public:
     }
 
     std::optional<SaveChoice> AskSaveFile(const std::string& title, const std::string& suggested,
-                                          const std::vector<std::string>& filters,
-                                          const std::string& filter) override;
+                                          const std::vector<std::string>& filters, const std::string& filter,
+                                          ReplaceCheck check) override;
+    bool AskToReplace(const std::string& question) override
+    {
+        replaceQuestions << QString::fromStdString(question);
+        return replaceAnswer;
+    }
     std::unique_ptr<Progress> ShowProgress(const std::string& label, std::int64_t total) override;
     std::optional<std::string> AskOpenFile(const std::string& title,
                                            const std::vector<std::string>& filters) override;

@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QProcessEnvironment environmentWithoutDisplay()
@@ -128,6 +132,8 @@ private slots:
     void fullDiskLeavesTheOldPicture_data();
     void fullDiskLeavesTheOldPicture();
     void platformWithoutDisplay();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -474,4 +480,46 @@ void TestTraceImage::platformWithoutDisplay()
 }
 
 QTEST_MAIN(TestTraceImage)
+
+void TestTraceImage::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QString>("option"); // in bash's $'...' quoting
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Latin-1 PNG") << "--image $'caf\\xe9.png'" << QByteArray("caf\xe9.png");
+    QTest::newRow("Latin-1 SVG, written onto the option")
+        << "--image=$'caf\\xe9.svg'" << QByteArray("caf\xe9.svg");
+    QTest::newRow("a lone continuation byte") << "--image $'a\\x80b.pdf'"
+                                              << QByteArray("a\x80"
+                                                            "b.pdf");
+}
+
+// A file name that is not UTF-8 is the name the picture gets, byte for byte, and nothing else is
+// left beside it. QProcess would pass the name as text, so bash gives the tool its bytes.
+void TestTraceImage::namesThatAreNotUtf8()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, bytes);
+    QProcess process;
+    process.setProcessEnvironment(environmentWithoutDisplay());
+    process.setWorkingDirectory(m_folder->path());
+    process.start(QStringLiteral("bash"),
+                  {QStringLiteral("-c"), QStringLiteral("exec %1 --steps 10 --summary %2 >/dev/null")
+                                             .arg(QStringLiteral(QUILLON_TRACE_PATH), option)});
+    const TraceResult result = finished(process);
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray file = QFile::encodeName(m_folder->path()) + '/' + bytes;
+    struct stat status {};
+    QVERIFY2(::stat(file.constData(), &status) == 0 && status.st_size > 0, result.err.constData());
+    // Qt's listing would show the name as text, which names no file: the folder's own bytes.
+    QByteArrayList entries;
+    if (DIR* folder = ::opendir(QFile::encodeName(m_folder->path()).constData())) {
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                entries << entry->d_name;
+        ::closedir(folder);
+    }
+    ::unlink(file.constData());
+    QCOMPARE(entries, QByteArrayList{bytes});
+}
+
 #include "tst_traceimage.moc"

@@ -1,9 +1,13 @@
+#include "io/Lesson.h"
+#include "tools/TraceCommandLine.h"
 #include "tools/TraceOptions.h"
 
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,9 @@ private slots:
     void imageAccepted();
     void helpWins();
     void nudgesAccepted();
+    void namesPassAsBytes_data();
+    void namesPassAsBytes();
+    void lessonNamedInBytes();
 };
 
 void TestTraceOptions::accepted_data()
@@ -232,4 +239,43 @@ void TestTraceOptions::helpWins()
 }
 
 QTEST_APPLESS_MAIN(TestTraceOptions)
+// A file name need not be UTF-8: through Qt's syntax and the tool's checks it stays the bytes
+// given, in either spelling, so that the file written is the one named.
+void TestTraceOptions::namesPassAsBytes_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("Latin-1") << QByteArrayList{"--image", "caf\xe9.png"} << QByteArray("caf\xe9.png");
+    QTest::newRow("written onto the option")
+        << QByteArrayList{"--image=caf\xe9.svg"} << QByteArray("caf\xe9.svg");
+    QTest::newRow("Latin-1 folder") << QByteArrayList{"--steps", "5", "--image", "d\xe9j\xe0/o.pdf"}
+                                    << QByteArray("d\xe9j\xe0/o.pdf");
+    QTest::newRow("UTF-8 stays UTF-8")
+        << QByteArrayList{"--image", "caf\xc3\xa9.png"} << QByteArray("caf\xc3\xa9.png");
+}
+
+void TestTraceOptions::namesPassAsBytes()
+{
+    QFETCH(QByteArrayList, arguments);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const Result<ParsedArguments> parsed = readTraceCommandLine(views);
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QTEST(QByteArray::fromStdString(parsed->options.image.path), "path");
+}
+
+void TestTraceOptions::lessonNamedInBytes()
+{
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/le\xe7on.quillon";
+    Lesson lesson;
+    lesson.starts.push_back({});
+    lesson.starts.back().name = "Circle";
+    lesson.starts.back().start.omFrac = 1;
+    std::ofstream(path) << writeLesson(lesson);
+    const Result<ParsedArguments> parsed = readTraceCommandLine({"--lesson", path, "--start", "Circle"});
+    std::remove(path.c_str()); // Qt's listing of the folder cannot name it to remove it
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(parsed->options.start.omFrac, 1.0);
+}
+
 #include "tst_traceoptions.moc"

@@ -164,6 +164,8 @@ private slots:
     void csvHoldsEachRunInTurn();
     void launchStartLeavesNoDefaultPoint();
     void keptOrbitsGoBeside();
+    void asksOnceAboutEveryFileInTheWay_data();
+    void asksOnceAboutEveryFileInTheWay();
     void printShowsTheCaption();
     void copyPutsThePlotOnTheClipboard();
     void runTickingWhileTheDialogIsOpen_data();
@@ -610,6 +612,84 @@ void TestFileExport::keptOrbitsGoBeside()
     QCOMPARE(contentsOf(path("class-kept1.csv")), traceOutput(ellipse, 500));
     QCOMPARE(contentsOf(path("class-kept2.csv")), traceOutput(kerr, 100));
     QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 3);
+}
+
+void TestFileExport::asksOnceAboutEveryFileInTheWay_data()
+{
+    QTest::addColumn<QStringList>("before"); // files there before the export
+    QTest::addColumn<int>("kept");           // kept orbits
+    QTest::addColumn<bool>("replace");       // the answer to the question
+    QTest::addColumn<QStringList>("replaced");
+    QTest::addColumn<QStringList>("stale");
+    QTest::addColumn<QStringList>("after");
+    const QStringList three{"class-kept1.csv", "class-kept2.csv", "class.csv"};
+    QTest::newRow("nothing there: no question")
+        << QStringList() << 2 << true << QStringList() << QStringList() << three;
+    QTest::newRow("an earlier export with more kept orbits")
+        << (three + QStringList{"class-kept3.csv", "class-kept12.csv"}) << 1 << true
+        << QStringList{"class.csv", "class-kept1.csv"}
+        << QStringList{"class-kept12.csv", "class-kept2.csv", "class-kept3.csv"}
+        << QStringList{"class-kept1.csv", "class.csv"};
+    QTest::newRow("the same, cancelled")
+        << (three + QStringList{"class-kept3.csv"}) << 1 << false
+        << QStringList{"class.csv", "class-kept1.csv"} << QStringList{"class-kept2.csv", "class-kept3.csv"}
+        << QStringList{"class-kept1.csv", "class-kept2.csv", "class-kept3.csv", "class.csv"};
+    QTest::newRow("only what an earlier export left")
+        << QStringList{"class-kept1.csv"} << 0 << true << QStringList() << QStringList{"class-kept1.csv"}
+        << QStringList{"class.csv"};
+    const QStringList others{"class-kept0.csv", "class-keptX.csv", "class-kept1.txt", "other-kept1.csv"};
+    QTest::newRow("names of no export: no question")
+        << others << 0 << true << QStringList() << QStringList()
+        << QStringList{"class-kept0.csv", "class-kept1.txt", "class-keptX.csv", "class.csv",
+                       "other-kept1.csv"};
+}
+
+// Export Trajectory writes several files: the save dialog does not ask about the one chosen, the
+// export asks once, naming every file it would replace and those an earlier export left that
+// would look like part of it, and removes those with the new export. Cancelled, every file
+// stays as it was.
+void TestFileExport::asksOnceAboutEveryFileInTheWay()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, kept);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, replaced);
+    QFETCH(QStringList, stale);
+    QFETCH(QStringList, after);
+    const QByteArray earlier("an earlier export\n");
+    for (const QString& name : before) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    for (int orbit = 0; orbit < kept; ++orbit) {
+        fixture().startRun(ellipse);
+        w().PB20_Action();
+        w().keepForComparison();
+    }
+    fixture().startRun(ellipse);
+    w().PB5_Action();
+    rec().replaceAnswer = replace;
+
+    fixture().answer(path("class.csv"));
+    fixture().trigger("ExportTrajectory");
+    QCOMPARE(rec().saveDialogCheck, std::optional<ReplaceCheck>(ReplaceCheck::Caller));
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
+    QCOMPARE(rec().replaceQuestions.size(), replaced.isEmpty() && stale.isEmpty() ? 0 : 1);
+    const QString question = rec().replaceQuestions.value(0);
+    for (const QString& name : before)
+        QCOMPARE(question.contains(QStringLiteral("    ") + name + QLatin1Char('\n'))
+                     || question.endsWith(QStringLiteral("    ") + name),
+                 replaced.contains(name) || stale.contains(name));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name), after);
+    // The export's own files are new where it ran; every other file is as it was.
+    const bool exported = replace || rec().replaceQuestions.isEmpty();
+    QStringList written{"class.csv"};
+    for (int orbit = 1; orbit <= kept; ++orbit)
+        written << QStringLiteral("class-kept%1.csv").arg(orbit);
+    for (const QString& name : after)
+        QVERIFY2((contentsOf(path(name)) == earlier) == !(exported && written.contains(name)),
+                 qPrintable(name));
 }
 
 void TestFileExport::printShowsTheCaption()

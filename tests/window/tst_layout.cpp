@@ -72,11 +72,15 @@ void TestLayout::windowSettings()
 void TestLayout::sizeLimits()
 {
     const QSize frame = w().size() - w().centralWidget()->size();
-    QCOMPARE(w().minimumSize() - frame, QSize(64, 64));
-    QCOMPARE(w().maximumSize() - frame, QSize(32000, 32000));
-    // A window asked to be smaller stops at the minimum content size.
+    // The least at which the plot lays out; the most the program can paint.
+    QCOMPARE(w().minimumSize() - frame, QSize(369, 184));
+    QCOMPARE(w().maximumSize() - frame, QSize(8192, 8192));
+    // A window asked to be smaller stops at the minimum content size, its plot laid out.
     w().resize(10, 10);
-    QTRY_COMPARE(w().centralWidget()->size(), QSize(64, 64));
+    QTRY_COMPARE(w().centralWidget()->size(), QSize(369, 184));
+    QTest::qWait(50); // a box raised inside the resize is shown after it
+    QVERIFY2(fixture().services->messages.isEmpty(), qPrintable(fixture().services->messages.join('\n')));
+    QVERIFY(!w().MainGraph()->UErr);
 }
 
 void TestLayout::geometry_data()
@@ -353,8 +357,9 @@ void TestLayout::extremeSizes_data()
     QTest::addColumn<QRect>("plot");
     QTest::addColumn<QRect>("resetButton");
 
-    // The plot cannot shrink below nothing; the bottom-locked buttons leave the top edge.
-    QTest::newRow("minimum") << QSize(64, 64) << QRect(189, 4, 0, 40) << QRect(17, 24, 151, 20);
+    // At the minimum the plot is 160 pixels square; the bottom-locked buttons rise over the
+    // column's upper controls.
+    QTest::newRow("minimum") << QSize(369, 184) << QRect(189, 4, 160, 160) << QRect(17, 144, 151, 20);
     QTest::newRow("4000 x 3000") << QSize(4000, 3000) << QRect(189, 4, 3791, 2976)
                                  << QRect(17, 2960, 151, 20);
 }

@@ -69,11 +69,13 @@ void TestRealWindow::sliderAfterAnImpossibleStart()
     QVERIFY(w().isVisible());
 }
 
-// Sizes requested faster than the server grants them, the last ones while the box is up.
+// Sizes requested faster than the server grants them, the last ones while the box is up. At
+// three times the plot's text, sizes above the window's minimum leave the plot too low.
 void TestRealWindow::shrinkingInQuickSteps()
 {
-    rec().whileOpen = [this] { w().resize(300, 200); };
-    for (const QSize size : {QSize(600, 500), QSize(400, 300), QSize(300, 160), QSize(250, 130)})
+    w().MainGraph()->setPlotScale(3);
+    rec().whileOpen = [this] { w().resize(380, 300); };
+    for (const QSize size : {QSize(600, 560), QSize(400, 400), QSize(380, 300), QSize(372, 250)})
         w().resize(size);
     QTest::qWait(1000);
 

@@ -76,27 +76,31 @@ void TestReentry::doubleClickWhileABoxIsOpen()
 
 // Sizes arriving in quick steps, the user going on while the box is up: no box opens inside a
 // resize, one box tells the failure of the whole stretch with its text, and a new stretch after
-// a size that fits tells it again.
+// a size that fits tells it again. At three times the plot's text the window's sizes above its
+// minimum (369 x 184) leave the plot too low: below a content height of 504 (3 x 160 + 24).
 void TestReentry::shrinkingWindowTellsOncePerStretch()
 {
+    w().MainGraph()->setPlotScale(3);
+    settle();
+    QCOMPARE(rec().messages, QStringList());
     rec().whileOpen = [this] {
-        QVERIFY(fixture().resizeContent({300, 150}));
-        QVERIFY(fixture().resizeContent({200, 110}));
+        QVERIFY(fixture().resizeContent({380, 300}));
+        QVERIFY(fixture().resizeContent({370, 200}));
     };
-    QVERIFY(fixture().resizeContent({600, 500}));
-    QVERIFY(fixture().resizeContent({400, 160}));
+    QVERIFY(fixture().resizeContent({600, 560}));
+    QVERIFY(fixture().resizeContent({400, 400}));
     settle();
     QCOMPARE(rec().messages, QStringList{notTall});
     QCOMPARE(rec().deepestBoxes, 1);
 
     rec().whileOpen = nullptr;
-    QVERIFY(fixture().resizeContent({250, 120}));
+    QVERIFY(fixture().resizeContent({372, 250}));
     settle();
     QCOMPARE(rec().messages, QStringList{notTall});
 
     QVERIFY(fixture().resizeContent(initialContent));
     settle();
-    QVERIFY(fixture().resizeContent({300, 150}));
+    QVERIFY(fixture().resizeContent({380, 300}));
     settle();
     QCOMPARE(rec().messages, (QStringList{notTall, notTall}));
     QCOMPARE(rec().deepestBoxes, 1);

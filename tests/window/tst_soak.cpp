@@ -234,7 +234,9 @@ void TestSoak::pressKeys()
 
 void TestSoak::resize()
 {
-    const QSize content(64 + below(3000 - 64 + 1), 64 + below(2000 - 64 + 1));
+    const QSize least = w().minimumSize() - (w().size() - w().centralWidget()->size());
+    const QSize content(least.width() + below(3000 - least.width() + 1),
+                        least.height() + below(2000 - least.height() + 1));
     QVERIFY2(fixture().resizeContent(content),
              qPrintable(QStringLiteral("the content area never reached %1 x %2")
                             .arg(content.width())

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -225,6 +226,8 @@ private slots:
     void theMeasureCatchesACaptionTooLong();
     void orbitDataTranslated_data();
     void orbitDataTranslated();
+    void leftToRightUnlessQuillonSpeaksIt_data();
+    void leftToRightUnlessQuillonSpeaksIt();
 
 private:
     // Opens the window in the language of locale.
@@ -358,4 +361,28 @@ void TestTranslations::orbitDataTranslated()
 }
 
 QTEST_MAIN(TestTranslations)
+void TestTranslations::leftToRightUnlessQuillonSpeaksIt_data()
+{
+    QTest::addColumn<QString>("locale");
+    // Qt has its own texts in these right-to-left languages; Quillon has none.
+    QTest::newRow("Arabic") << "ar_EG";
+    QTest::newRow("Persian") << "fa_IR";
+    QTest::newRow("Hebrew") << "he_IL";
+    QTest::newRow("German") << "de_DE";
+}
+
+// A right-to-left language that only Qt speaks leaves the window as it is drawn: sliders that
+// run from their left label to their right one, captions in English order.
+void TestTranslations::leftToRightUnlessQuillonSpeaksIt()
+{
+    QFETCH(QString, locale);
+    QVERIFY(openIn(locale));
+    QCoreApplication::processEvents(); // the translators' LanguageChange
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const QList<QSlider*> sliders = w().findChildren<QSlider*>();
+    QVERIFY(!sliders.isEmpty());
+    for (const QSlider* slider : sliders)
+        QVERIFY2(!slider->isRightToLeft(), qPrintable(slider->objectName()));
+}
+
 #include "tst_translations.moc"

@@ -20,6 +20,9 @@ private slots:
     void toolWindowReopensWhereItWasLeft();
     void mainWindowReopensAtItsSize();
     void orbitDataBesideTheMainWindowStaysOnScreen();
+    void rememberedBelowTheMinimum_data();
+    void rememberedBelowTheMinimum();
+    void noLargerThanCanBePainted();
 };
 
 void TestWindowPlacement::onScreen_data()
@@ -99,6 +102,73 @@ void TestWindowPlacement::orbitDataBesideTheMainWindowStaysOnScreen()
                             .arg(data->frameGeometry().height())
                             .arg(available.width())
                             .arg(available.height())));
+}
+
+namespace {
+// The geometry a window of that size leaves in the settings.
+QByteArray geometryOf(const QSize& size)
+{
+    QWidget window;
+    window.resize(size);
+    return window.saveGeometry();
+}
+} // namespace
+
+void TestWindowPlacement::rememberedBelowTheMinimum_data()
+{
+    QTest::addColumn<QSize>("left");     // the content area's size when the window was left
+    QTest::addColumn<QString>("damage"); // what became of the setting since
+    QTest::addColumn<QSize>("content");  // as the window opens; empty: as it first opened
+    QTest::newRow("shrunk to 200 x 126") << QSize(200, 126) << "" << QSize();
+    QTest::newRow("1 x 1") << QSize(1, 1) << "" << QSize();
+    QTest::newRow("narrower than the minimum") << QSize(368, 500) << "" << QSize();
+    QTest::newRow("lower than the minimum") << QSize(500, 183) << "" << QSize();
+    QTest::newRow("truncated") << QSize(700, 560) << "truncated" << QSize();
+    QTest::newRow("not a geometry") << QSize(700, 560) << "text" << QSize();
+    QTest::newRow("at the minimum: kept") << QSize(369, 184) << "" << QSize(369, 184);
+    QTest::newRow("larger: kept") << QSize(700, 560) << "" << QSize(700, 560);
+}
+
+// A remembered window too small for its plot opens at its first size instead, without a box;
+// one at the minimum or above opens as it was left.
+void TestWindowPlacement::rememberedBelowTheMinimum()
+{
+    QFETCH(QSize, left);
+    QFETCH(QString, damage);
+    QFETCH(QSize, content);
+    if (content.isEmpty()) {
+        // The first size, as far as the screen holds it: the window placed without a setting.
+        const QSize opened = w().size();
+        WindowPlacement::keep(w(), QStringLiteral("Unremembered"));
+        content = w().centralWidget()->size();
+        w().resize(opened);
+    }
+    QByteArray remembered = geometryOf(left + QSize(0, w().menuWidget()->sizeHint().height()));
+    if (damage == QLatin1String("truncated"))
+        remembered.truncate(remembered.size() / 2);
+    else if (damage == QLatin1String("text"))
+        remembered = "1x1";
+    w().hide();
+    fixture().services->messages.clear();
+    QSettings().setValue(QLatin1String(WindowPlacement::settingsGroup) + QStringLiteral("/Main"), remembered);
+    WindowPlacement::keep(w(), QStringLiteral("Main"));
+    w().show();
+    QTRY_COMPARE(w().centralWidget()->size(), content);
+    QTest::qWait(50); // a box raised inside the resize is shown after it
+    QVERIFY2(fixture().services->messages.isEmpty(), qPrintable(fixture().services->messages.join('\n')));
+}
+
+// Every window that keeps its place, the tool windows too, grows no larger than the program can
+// paint; one that allows less keeps its own limit.
+void TestWindowPlacement::noLargerThanCanBePainted()
+{
+    QWidget tool(&w(), Qt::Tool);
+    WindowPlacement::keep(tool, QStringLiteral("Tool"), QRect(10, 10, 200, 100));
+    QCOMPARE(tool.maximumSize(), QSize(8192, 8192));
+    QWidget small(&w(), Qt::Tool);
+    small.setMaximumSize(300, 9000);
+    WindowPlacement::keep(small, QStringLiteral("Small"), QRect(10, 10, 200, 100));
+    QCOMPARE(small.maximumSize(), QSize(300, 8192));
 }
 
 QTEST_MAIN(TestWindowPlacement)
