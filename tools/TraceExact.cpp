@@ -44,7 +44,7 @@ int runExactTrace(const TraceOptions& options, std::ostream& out, std::ostream& 
     for (std::int64_t step = 0; step <= options.steps && out; ++step) {
         const std::optional<ExactOrbit::State> state = exact.at(tau);
         if (!state) {
-            err << "quillon-trace: the exact orbit ended before tau = " << TraceNumber(tau)
+            err << "quillon-trace: the exact orbit ended before tau = " << TraceNumber{tau}
                 << ": it reached the centre or the horizon\n";
             break;
         }

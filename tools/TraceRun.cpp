@@ -144,15 +144,15 @@ void reportCoarseStep(const Math& sim, std::int64_t step, const RunFacts& facts,
 {
     err << "quillon-trace: the step is too coarse: ";
     if (facts.falseTurn)
-        err << "the run turned at r = " << TraceNumber(*facts.falseTurn)
+        err << "the run turned at r = " << TraceNumber{*facts.falseTurn}
             << ", where the exact orbit never turns";
     else if (facts.missedTurn)
         err << "the run reached the " << (sim.ended == Math::OrbitEnd::CrossedHorizon ? "horizon" : "centre")
-            << " at step " << step << ", but the exact orbit turns at r = " << TraceNumber(*facts.missedTurn);
+            << " at step " << step << ", but the exact orbit turns at r = " << TraceNumber{*facts.missedTurn};
     else
-        err << "the run reached r = " << TraceNumber(facts.strayed->r) << ", more than "
+        err << "the run reached r = " << TraceNumber{facts.strayed->r} << ", more than "
             << percent(RunFacts::strayLimit) << " beyond the exact orbit's turning points "
-            << TraceNumber(facts.strayed->periapsis) << " and " << TraceNumber(facts.strayed->apoapsis);
+            << TraceNumber{facts.strayed->periapsis} << " and " << TraceNumber{facts.strayed->apoapsis};
     err << "; choose a larger --tdiv\n";
 }
 
