@@ -55,21 +55,22 @@ void queueWaiting()
 Services& services() { return *installed(); }
 
 void Services::AskOpenFileThen(const std::string& title, const std::vector<std::string>& filters,
-                               std::function<void(std::optional<std::string>)> chosen)
+                               const std::function<void(std::optional<std::string>)>& chosen)
 {
     chosen(AskOpenFile(title, filters));
 }
 
 void Services::AskSaveFileThen(const std::string& title, const std::string& suggested,
                                const std::vector<std::string>& filters, const std::string& filter,
-                               ReplaceCheck check, std::function<void(std::optional<SaveChoice>)> chosen)
+                               ReplaceCheck check,
+                               const std::function<void(std::optional<SaveChoice>)>& chosen)
 {
     chosen(AskSaveFile(title, suggested, filters, filter, check));
 }
 
 void Services::RunInSteps(const std::string& label, std::int64_t total,
-                          std::function<std::optional<std::int64_t>()> step,
-                          std::function<void(bool completed)> finished)
+                          const std::function<std::optional<std::int64_t>()>& step,
+                          const std::function<void(bool completed)>& finished)
 {
     const std::unique_ptr<Progress> progress = ShowProgress(label, total);
     while (const std::optional<std::int64_t> done = step()) {

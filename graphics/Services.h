@@ -106,17 +106,18 @@ public:
     // above, modally, and the callback runs before the call returns. A caller puts what follows
     // the answer into the callback, so that it runs alike on both. Each callback runs once.
     virtual void AskOpenFileThen(const std::string& title, const std::vector<std::string>& filters,
-                                 std::function<void(std::optional<std::string>)> chosen);
+                                 const std::function<void(std::optional<std::string>)>& chosen);
     virtual void AskSaveFileThen(const std::string& title, const std::string& suggested,
                                  const std::vector<std::string>& filters, const std::string& filter,
-                                 ReplaceCheck check, std::function<void(std::optional<SaveChoice>)> chosen);
+                                 ReplaceCheck check,
+                                 const std::function<void(std::optional<SaveChoice>)>& chosen);
     // Long work in parts with its progress: step() does the next part and answers the units done
     // so far of total, or nothing once the work is whole; then finished(true), or finished(false)
     // when the user cancelled (no further step runs). By default the parts run one after another
     // under ShowProgress; a browser runs a few between its frames, so that the page stays alive.
     virtual void RunInSteps(const std::string& label, std::int64_t total,
-                            std::function<std::optional<std::int64_t>()> step,
-                            std::function<void(bool completed)> finished);
+                            const std::function<std::optional<std::int64_t>()>& step,
+                            const std::function<void(bool completed)>& finished);
 
 protected:
     // Shows one box and returns when it is dismissed; MsgBox decides when.

@@ -29,7 +29,10 @@ std::vector<std::string> wrapText(Graphics& g, const std::string& text, double w
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& piece : piecesOf(text, separator)) {
-        const std::string candidate = line.empty() ? piece : line + separator + piece;
+        std::string candidate = line;
+        if (!candidate.empty())
+            candidate.append(separator);
+        candidate.append(piece);
         if (!line.empty() && g.StringWidth(candidate + mark) > width) {
             lines.push_back(line + mark);
             line = piece;

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=$1
 jobs=${2:-2}
-sources="$PWD/(app|compat|graphics|gui|io|orbitplot|plot|session|sim|tools|window)/.*\\.cpp\$"
+sources="$PWD/(app|compat|graphics|gui|io|orbitplot|plot|session|sim|tools|video|window)/.*\\.cpp\$"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
