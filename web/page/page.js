@@ -287,6 +287,7 @@ $('exportCsv').addEventListener('click', () => {
     [width, height, ratio, location.search.replace(/^\?/, '')]);
   refresh();
   present();
+  performance.mark('first-picture');
   watchDensity();
 }
 
