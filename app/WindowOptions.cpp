@@ -5,7 +5,7 @@
 #include "gui/CommandLine.h"
 #include "io/OptionParser.h"
 #include "io/StartOptions.h"
-#include "session/RunSpeed.h"
+#include "session/RunOptions.h"
 
 namespace {
 
@@ -15,19 +15,7 @@ public:
     CommandLine()
     {
         addStartOptions(parser, start);
-        parser.addFlag("--run", "start the continuous run at once, as Go Continuously does",
-                       [this] { run = true; });
-        parser.addValue("--speed", "N", "1, 10, 100 or 1000",
-                        "steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit > "
-                        "Run Speed chooses (default 1)",
-                        [this](std::string_view text) {
-                            int steps = 0;
-                            if (!numberIn<int>(steps, 1, RunSpeed::Choices.back())(text)
-                                || !RunSpeed().setStepsPerTick(steps))
-                                return false;
-                            speed = steps;
-                            return true;
-                        });
+        addRunOptions(parser, runOptions);
         parser.addOperand("FILE.quillon", "a lesson file ending in .quillon",
                           "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson",
                           [this](std::string_view path) {
@@ -41,8 +29,7 @@ public:
     CommandLine& operator=(const CommandLine&) = delete;
 
     OrbitStart start;
-    bool run = false;
-    std::optional<int> speed;
+    RunOptions runOptions;
     std::string lesson;
     OptionParser parser;
 };
@@ -76,8 +63,8 @@ Result<WindowOptions> parseWindowOptions(const std::vector<std::string_view>& ar
     // Without start options the window opens on its own start, exactly as it always has.
     if (!isWindowsOwnStart(line.start))
         options.start = line.start;
-    options.run = line.run;
-    options.speed = line.speed;
+    options.run = line.runOptions.run;
+    options.speed = line.runOptions.speed;
     options.lesson = line.lesson;
     return options;
 }

@@ -170,6 +170,14 @@ const FontFace* FontMetrics::Face(std::string_view family, bool bold, bool itali
     return files ? faceIn(files->of(bold, italic)) : nullptr;
 }
 
+std::optional<std::string> FontMetrics::FileOf(std::string_view family, bool bold, bool italic)
+{
+    const FaceFiles* files = filesOf(family);
+    if (!files)
+        return std::nullopt;
+    return std::string(files->of(bold, italic));
+}
+
 std::optional<double> FontMetrics::StringWidth(std::string_view family, double size, bool bold, bool italic,
                                                std::string_view text)
 {

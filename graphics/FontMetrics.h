@@ -46,6 +46,10 @@ public:
     // The face that family, bold and italic name; none when the family is not known here or its
     // file gives no face.
     const FontFace* Face(std::string_view family, bool bold, bool italic);
+    // The name of the file in the directory that Face reads for family, bold and italic; none
+    // when the family is not known here. A platform that draws text itself with the same files
+    // (a browser's canvas) draws in the face that measures it.
+    std::optional<std::string> FileOf(std::string_view family, bool bold, bool italic);
 
     // The width of UTF-8 text in pixels at size (as PixelSizeOf takes it), and the height of a
     // line; none where Face gives none or, for a width, the face lacks a character of the text.

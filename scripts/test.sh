@@ -5,8 +5,8 @@
 # in build-release/, where a test that holds only while the code is slow fails. First the core
 # alone in build-core/, with Qt out of reach, as on a machine without Qt, and the fuzz targets,
 # built with clang in build-fuzz/ and each run for a fixed number of inputs. The sanitized build
-# runs the static analysis too (.clang-tidy). Last the core in WebAssembly in build-web/, against
-# the Release build.
+# runs the static analysis too (.clang-tidy). Last the core and the browser page in WebAssembly
+# in build-web/, against the Release build.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
@@ -31,7 +31,8 @@ suite build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_STATIC
 suite build-release -DCMAKE_BUILD_TYPE=Release
 
 # The core in WebAssembly, built by Debian's emscripten and checked by node's test runner
-# against the Release build's quillon-trace. emscripten's compiler needs Debian's node modules
+# against the Release build's quillon-trace: the integrator's module in node, then the page in
+# Debian's chromium (page.test.mjs). emscripten's compiler needs Debian's node modules
 # (acorn), which a node from elsewhere does not look in.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build-web -G Ninja -DQUILLON_WERROR=ON

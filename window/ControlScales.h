@@ -1,35 +1,21 @@
 #pragma once
 
+#include "session/ControlScales.h"
+
 #include <QString>
-#include <cmath>
 
-// How the main window's sliders and its time readout stand for the numbers of a run: the
-// handlers that read a slider and the commands that set one use the same pair of functions.
+// The desktop's side of the controls' scales (session/ControlScales.h): the pop-ups' item data
+// and the readouts' texts as Qt holds them.
 namespace ControlScales {
-
-// The ω slider runs from 0 to 200 with ω = 0 in its middle, the spin slider from 0 to 100;
-// a step of either is a hundredth.
-inline constexpr int omegaSliderMaximum = 200;
-inline constexpr int omegaSliderCentre = 100;
-inline constexpr int spinSliderMaximum = 100;
-inline constexpr double stepsPerUnit = 100;
-
-inline double omFracAt(int position) { return (position - omegaSliderCentre) / stepsPerUnit; }
-inline int omFracPosition(double omFrac)
-{
-    return static_cast<int>(std::lround(omegaSliderCentre + omFrac * stepsPerUnit));
-}
-inline double spinAt(int position) { return position / stepsPerUnit; }
-inline int spinPosition(double spin) { return static_cast<int>(std::lround(spin * stepsPerUnit)); }
 
 // The number a pop-up's row stands for, as item data under this role: what the handlers read,
 // never the row's text, which shows the number rounded for reading.
 inline constexpr int popupValueRole = Qt::UserRole + 2; // beside the rows' own data
 
 // The spin's label for a start without spin, as the window opens with it.
-inline const QString noSpinText = QStringLiteral("0.00");
+inline const QString noSpinText = QString::fromLatin1(noSpinLabel);
 
 // The elapsed proper time as a restart shows it.
-inline const QString tauFormat = QStringLiteral("#0.000");
+inline const QString tauFormat = QString::fromLatin1(tauPattern);
 
 } // namespace ControlScales

@@ -76,6 +76,8 @@ private slots:
     void missingFilesAreReportedOnceAndMeasureNothing();
     void aFileThatIsNoFontIsReported();
     void symbolRunsTakeTheFirstFaceWithTheGreekLetters();
+    void eachFamilyNamesTheFileItIsMeasuredIn_data();
+    void eachFamilyNamesTheFileItIsMeasuredIn();
     void picturesMeasureFromTheFiles_data();
     void picturesMeasureFromTheFiles();
     void aFaceQtDrawsOtherwiseIsMeasuredByQt();
@@ -254,6 +256,40 @@ void TestFontMetrics::symbolRunsTakeTheFirstFaceWithTheGreekLetters()
         QCOMPARE(metrics->StringWidth("Symbol", 12, false, true, "w"),
                  metrics->StringWidth("Times", 12, false, true, "\u03c9"));
     }
+}
+
+void TestFontMetrics::eachFamilyNamesTheFileItIsMeasuredIn_data()
+{
+    addFaceColumns();
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no name") << QString() << false << false << QStringLiteral("NimbusSans-Regular.otf");
+    QTest::newRow("System bold") << QStringLiteral("System") << true << false
+                                 << QStringLiteral("NimbusSans-Bold.otf");
+    QTest::newRow("helvetica italic")
+        << QStringLiteral("helvetica") << false << true << QStringLiteral("NimbusSans-Italic.otf");
+    QTest::newRow("Times bold italic")
+        << QStringLiteral("Times") << true << true << QStringLiteral("NimbusRoman-BoldItalic.otf");
+    // The shipped symbol font lacks the Greek letters at their own codes: Times' face serves.
+    QTest::newRow("Symbol italic") << QStringLiteral("Symbol") << false << true
+                                   << QStringLiteral("NimbusRoman-Italic.otf");
+    QTest::newRow("unknown") << QStringLiteral("Courier") << false << false << QString();
+}
+
+// The file named is the one whose face measures the text, so that what draws from it matches.
+void TestFontMetrics::eachFamilyNamesTheFileItIsMeasuredIn()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, file);
+    const std::optional<std::string> named = shippedFiles().FileOf(family.toStdString(), bold, italic);
+    QCOMPARE(named.has_value(), !file.isEmpty());
+    if (!named)
+        return;
+    QCOMPARE(QString::fromStdString(*named), file);
+    const Result<FontFace> read = FontFace::Read(QUILLON_FONT_DIR "/" + *named);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value().HeadTable(), shippedFiles().Face(family.toStdString(), bold, italic)->HeadTable());
 }
 
 void TestFontMetrics::picturesMeasureFromTheFiles_data()
