@@ -15,6 +15,38 @@
 <context>
     <name>FileCommands</name>
     <message>
+        <source>Export Animation...</source>
+        <translation>Animation exportieren...</translation>
+    </message>
+    <message>
+        <source>Record the trajectory as it grew as a video for slides: MP4, WebM or an animated GIF of the plot</source>
+        <translation>Die Bahn, wie sie wuchs, als Video für Folien aufnehmen: MP4, WebM oder ein animiertes GIF des Diagramms</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved as %1: %2</source>
+        <translation>Die Animation konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Die Animation wird exportiert...</translation>
+    </message>
+    <message>
         <source>CSV table, %1 rows (*.csv)</source>
         <translation>CSV-Tabelle, %1 Zeilen (*.csv)</translation>
     </message>

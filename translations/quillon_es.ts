@@ -15,6 +15,38 @@
 <context>
     <name>FileCommands</name>
     <message>
+        <source>Export Animation...</source>
+        <translation>Exportar animación...</translation>
+    </message>
+    <message>
+        <source>Record the trajectory as it grew as a video for slides: MP4, WebM or an animated GIF of the plot</source>
+        <translation>Grabar la trayectoria tal como creció como un vídeo para diapositivas: MP4, WebM o un GIF animado del gráfico</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vídeo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIF animado (*.gif)</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la animación como %1: %2</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Exportando la animación...</translation>
+    </message>
+    <message>
         <source>CSV table, %1 rows (*.csv)</source>
         <translation>Tabla CSV, %1 filas (*.csv)</translation>
     </message>

@@ -7,7 +7,8 @@ class QAction;
 class QMenu;
 
 // Getting the plot and the numbers out of the window: File > Save Plot Image (PNG, SVG, PDF),
-// Export Trajectory (CSV), Print, and Edit > Copy (the plot as a picture). The folder and the
+// Export Trajectory (CSV), Export Animation (MP4, WebM, GIF), Print, and Edit > Copy (the plot as
+// a picture). The folder and the
 // picture type last chosen are remembered between runs (QSettings, group "Export"). The commands
 // belong to the File menu; the window must outlive it.
 class FileCommands : public QObject {
@@ -19,6 +20,7 @@ public:
 
     void savePlotImage();
     void exportTrajectory();
+    void exportAnimation();
     void print();
     void copyPlot();
 

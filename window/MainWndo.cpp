@@ -149,10 +149,12 @@ ScrollBar* MainWndo::MainGraph_ScBarVQuery()
 ScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
 
 // Kept orbits lie under the runs, their legend over them.
-OrbitScene MainWndo::scene() const
+OrbitScene MainWndo::scene() const { return sceneOf(thePoints, m_record.runStarts()); }
+
+OrbitScene MainWndo::sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const
 {
-    return {thePoints,
-            m_record.runStarts(),
+    return {points,
+            runStarts,
             m_overlays,
             centralBody(),
             toUtf8(currentNote()),
@@ -166,9 +168,36 @@ OrbitScene MainWndo::scene() const
 
 void MainWndo::MainGraph_DrawContent()
 {
+    if (m_frameUpTo) {
+        drawFrameContent(*m_frameUpTo);
+        return;
+    }
     const OrbitScene drawn = scene();
     OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow, &m_dotMemory);
     m_drawnNote = toQt(drawn.note);
+}
+
+void MainWndo::DrawFrame(Graphics& g, std::size_t count)
+{
+    m_frameUpTo = std::min(count, thePoints.size());
+    m_MainGraph->DrawWhole(g);
+    m_frameUpTo.reset();
+}
+
+// A frame's scene: the trajectory's first count points and the runs among them, without the dot
+// memory of the screen's redraws, which remembers all of them.
+void MainWndo::drawFrameContent(std::size_t count)
+{
+    const Trajectory shown(thePoints.begin(), thePoints.begin() + std::ptrdiff_t(count));
+    std::vector<std::size_t> runStarts;
+    for (const std::size_t start : m_record.runStarts())
+        if (start < std::max<std::size_t>(count, 1))
+            runStarts.push_back(start);
+    OrbitScene scene = sceneOf(shown, runStarts);
+    if (count < thePoints.size())
+        scene.note.clear(); // how the run ended belongs to its end
+    MovingArrow arrow;
+    OrbitPlot::drawScene(*m_MainGraph, scene, arrow);
 }
 
 void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }

@@ -19,8 +19,10 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class Graph;
+class Graphics;
 class GraphWidget;
 class ScrollBar;
 class QCheckBox;
@@ -178,6 +180,11 @@ public:
     // are worked out when it changes, not on every redraw.
     const CentralBody& centralBody() const;
 
+    // The plot as it stood after the trajectory's first count points, drawn whole into g in the
+    // plot's pixels, kept orbits, overlays and notes as now: a frame of File > Export Animation.
+    // The screen's picture stays as it is.
+    void DrawFrame(Graphics& g, std::size_t count);
+
     // What the plot shows, in words, for a screen reader: the model and start, the number of
     // points and the ranges in view.
     QString plotDescription() const;
@@ -222,6 +229,8 @@ private:
     void restart(const QString& tauFormat, const QString& startNote = {});
     // What a full redraw draws inside the frame.
     OrbitScene scene() const;
+    OrbitScene sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const;
+    void drawFrameContent(std::size_t count);
     void drawLatestArrow();
     void showTau(const QString& format);
     void setRunLocked(bool locked);
@@ -277,8 +286,9 @@ private:
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote;          // the note the plot's picture shows now
-    QString m_startNote;          // the current start's own words, from applyStart
-    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
+    QString m_drawnNote;                    // the note the plot's picture shows now
+    QString m_startNote;                    // the current start's own words, from applyStart
+    bool m_layoutFailing = false;           // the last resize raised a message: the layout failed
+    std::optional<std::size_t> m_frameUpTo; // while DrawFrame draws: the points its frame shows
     double m_nudgeSize = Nudging::defaultFraction;
 };

@@ -108,25 +108,26 @@ void TestMenu::fileMenu()
     // Lessons first, then the commands that get things out; the original items follow, Quit last
     // shown.
     const QList<Item> items = itemsOf(entry("UntitledMenu2"));
-    const QStringList names = {"OpenLesson", "SaveLesson", "",         "SavePlotImage", "ExportTrajectory",
-                               "PrintPlot",  "",           "FileQuit", "UntitledMenu7"};
+    const QStringList names = {"OpenLesson",      "SaveLesson", "", "SavePlotImage", "ExportTrajectory",
+                               "ExportAnimation", "PrintPlot",  "", "FileQuit",      "UntitledMenu7"};
     const QStringList captions = {"Open Lesson...",
                                   "Save Lesson...",
                                   "",
                                   "Save Plot Image...",
                                   "Export Trajectory...",
+                                  "Export Animation...",
                                   "Print...",
                                   "",
                                   "Quit",
                                   ""};
-    const QStringList shortcuts = {"Ctrl+O", "Ctrl+Alt+S", "",       "Ctrl+S", "Ctrl+Shift+S",
-                                   "Ctrl+P", "",           "Ctrl+Q", ""};
+    const QStringList shortcuts = {"Ctrl+O",       "Ctrl+Alt+S", "", "Ctrl+S", "Ctrl+Shift+S",
+                                   "Ctrl+Shift+E", "Ctrl+P",     "", "Ctrl+Q", ""};
     QCOMPARE(items.size(), names.size());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].name, names[i]);
         QCOMPARE(items[i].caption, captions[i]);
         QCOMPARE(items[i].shortcut, QKeySequence(shortcuts[i]));
-        QCOMPARE(items[i].separator, i == 2 || i == 6);
+        QCOMPARE(items[i].separator, i == 2 || i == 7);
         if (!items[i].separator && i < 6)
             QVERIFY(!entry("UntitledMenu2")->actions()[i]->statusTip().isEmpty());
     }
