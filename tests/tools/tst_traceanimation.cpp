@@ -1,9 +1,6 @@
 #include "TraceProcess.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "VideoProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,34 +16,6 @@ TraceResult trace(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
     return finished(process);
-}
-
-// What a player finds in an animation file: its encoder, frame size and number of frames.
-struct Probe {
-    QString codec;
-    int width = 0;
-    int height = 0;
-    int frames = 0;
-};
-
-std::optional<Probe> probe(const QString& path)
-{
-    AVFormatContext* file = nullptr;
-    if (avformat_open_input(&file, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return std::nullopt;
-    std::optional<Probe> found;
-    if (avformat_find_stream_info(file, nullptr) >= 0 && file->nb_streams == 1) {
-        const AVCodecParameters* video = file->streams[0]->codecpar;
-        found = Probe{QString::fromLatin1(avcodec_get_name(video->codec_id)), video->width, video->height, 0};
-        AVPacket* packet = av_packet_alloc();
-        while (av_read_frame(file, packet) >= 0) {
-            ++found->frames;
-            av_packet_unref(packet);
-        }
-        av_packet_free(&packet);
-    }
-    avformat_close_input(&file);
-    return found;
 }
 
 } // namespace
@@ -84,7 +53,7 @@ void TestTraceAnimation::formats()
     const TraceResult result = trace({"--r0", "15", "--omfrac", "0.9", "--steps", "200", "--animate", path,
                                       "--steps-per-frame", "5", "--fps", "24", "--size", "320x240"});
     QCOMPARE(result.exitCode, 0);
-    const std::optional<Probe> found = probe(path);
+    const std::optional<VideoProbe> found = probeVideo(path);
     QVERIFY(found);
     QCOMPARE(found->codec, codec);
     QCOMPARE(found->width, 320);

@@ -1,9 +1,6 @@
 #include "WindowTest.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
+#include "VideoProbe.h"
 #include "window/FileCommands.h"
 
 #include <QAction>
@@ -34,28 +31,6 @@ public:
     QAction* quit = nullptr;
     QAction copy{QStringLiteral("Copy")};
 };
-
-// The number of frames and their size in an animation file, as a player reads them; none when
-// it is no animation.
-std::optional<std::tuple<int, int, int>> framesOf(const QString& path)
-{
-    AVFormatContext* file = nullptr;
-    if (avformat_open_input(&file, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return std::nullopt;
-    std::optional<std::tuple<int, int, int>> found;
-    if (avformat_find_stream_info(file, nullptr) >= 0) {
-        int frames = 0;
-        AVPacket* packet = av_packet_alloc();
-        while (av_read_frame(file, packet) >= 0) {
-            ++frames;
-            av_packet_unref(packet);
-        }
-        av_packet_free(&packet);
-        found = {frames, file->streams[0]->codecpar->width, file->streams[0]->codecpar->height};
-    }
-    avformat_close_input(&file);
-    return found;
-}
 
 } // namespace
 
@@ -92,11 +67,11 @@ void TestAnimationExport::recordsTheTrajectoryAsItGrew()
     fixture().exportTo(dir.filePath(name), filter);
     QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
     const QString written = filter.isEmpty() ? dir.filePath(name) : dir.filePath(name + ".gif");
-    const auto frames = framesOf(written);
-    QVERIFY(frames);
-    QCOMPARE(std::get<0>(*frames), 100 + 30);
-    QCOMPARE(std::get<1>(*frames), int(graph().FWidth) / 2 * 2);
-    QCOMPARE(std::get<2>(*frames), int(graph().FHeight) / 2 * 2);
+    const std::optional<VideoProbe> found = probeVideo(written);
+    QVERIFY(found);
+    QCOMPARE(found->frames, 100 + 30);
+    QCOMPARE(found->width, int(graph().FWidth) / 2 * 2);
+    QCOMPARE(found->height, int(graph().FHeight) / 2 * 2);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     QCOMPARE(rec().progressTotals, std::vector<std::int64_t>{130});
 }
