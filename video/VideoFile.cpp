@@ -83,10 +83,15 @@ struct VideoFile::Codec {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     std::int64_t frames = 0;
+    bool started = false; // the container's header is written
     bool finished = false;
 
     ~Codec()
     {
+        // An abandoned file is ended too before it goes, or a muxer keeps the packet it holds back
+        // (the GIF muxer holds one for each frame's delay).
+        if (started && !finished)
+            av_write_trailer(container);
         av_packet_free(&packet);
         av_frame_free(&frame);
         sws_freeContext(converter);
@@ -160,6 +165,7 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
         return Failure{c->partial + ": " + reason(error)};
     if (int error = avformat_write_header(c->container, nullptr); error < 0)
         return Failure{reason(error)};
+    c->started = true;
     return std::unique_ptr<VideoFile>(new VideoFile(std::move(c)));
 }
 
