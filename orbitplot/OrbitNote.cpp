@@ -21,6 +21,13 @@ std::string OrbitNote(const RunFacts& facts)
     if (facts.missedTurn)
         return "Step too coarse: the exact orbit turns at r = " + Significant(*facts.missedTurn, 3)
                + ". Choose a smaller step.";
+    if (facts.falseTurn)
+        return "Step too coarse: the run turned at r = " + Significant(*facts.falseTurn, 3)
+               + ", where the exact orbit never turns. Choose a smaller step.";
+    if (facts.strayed)
+        return "Step too coarse: the run reached r = " + Significant(facts.strayed->r, 3)
+               + ", beyond the exact orbit's " + Significant(facts.strayed->periapsis, 3) + " to "
+               + Significant(facts.strayed->apoapsis, 3) + ". Choose a smaller step.";
     switch (facts.ended) {
     case Math::OrbitEnd::None:
         return facts.horizonTau ? "Inside the horizon since" + atTau(*facts.horizonTau) : std::string();

@@ -64,6 +64,7 @@ private slots:
     void newRadiusForgetsTheZoom();
     void failedOrbitSaysSoOnThePlot_data();
     void failedOrbitSaysSoOnThePlot();
+    void coarseStepSaysSoOnThePlot();
     void runningOrbitHasNoNote();
     void changedNoteLeavesNoTrace();
     void resizesStartFromTheSetRanges();
@@ -221,6 +222,22 @@ void TestPlotHosting::failedOrbitSaysSoOnThePlot_data()
 
 // The note stands inside the frame once the orbit fails, comes back with every full redraw, and
 // goes with the next restart that works; no box is added for it.
+// From 15 at half the circular speed around a = 0.99 the exact orbit plunges; at the window's
+// 100 steps a period the run bounces back out near r = 1.2, which the plot says while it runs on.
+void TestPlotHosting::coarseStepSaysSoOnThePlot()
+{
+    PlotRecorder plot(graph());
+    w().applyStart({15, 0.5, 0.99, false, 100});
+    for (int press = 0; press < 3; ++press)
+        w().PB100()->click();
+    QVERIFY(!w().sim().bad);
+    const QList<RecordingGraphics::Call> drawn = notes(plot);
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn.last().text,
+             QStringLiteral("Step too coarse: the run turned at r = 1.2, where the exact orbit "
+                            "never turns. Choose a smaller step."));
+}
+
 void TestPlotHosting::failedOrbitSaysSoOnThePlot()
 {
     QFETCH(int, radiusRow);
