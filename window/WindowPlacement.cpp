@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -93,6 +94,17 @@ void WindowPlacement::remember() const { QSettings().setValue(settingsKey(m_key)
 // A window laid out anew as it is shown (its texts filled in) may have grown beyond the screen.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window system without a window manager grants any size asked of it, past the largest
+    // the window may have and the program can paint: the window takes its largest size again
+    // before anything is painted at that one.
+    if (watched == &m_window && event->type() == QEvent::Resize) {
+        const QSize largest = m_window.maximumSize();
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        if (size.width() > largest.width() || size.height() > largest.height()) {
+            m_window.resize(size.boundedTo(largest));
+            return true;
+        }
+    }
     if (watched == &m_window && event->type() == QEvent::Show)
         keepOnScreen(m_window);
     if (watched == &m_window && event->type() == QEvent::Hide)

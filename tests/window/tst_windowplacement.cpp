@@ -8,6 +8,7 @@
 #include "window/ViewCommands.h"
 #include "window/WindowPlacement.h"
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 
@@ -169,6 +170,12 @@ void TestWindowPlacement::noLargerThanCanBePainted()
     small.setMaximumSize(300, 9000);
     WindowPlacement::keep(small, QStringLiteral("Small"), QRect(10, 10, 200, 100));
     QCOMPARE(small.maximumSize(), QSize(300, 8192));
+
+    // A window system without a window manager grants any size: the window takes its largest
+    // again at once, before it is painted at the size granted.
+    QResizeEvent granted(QSize(32000, 100), tool.size());
+    QCoreApplication::sendEvent(&tool, &granted);
+    QCOMPARE(tool.size(), QSize(8192, 100));
 }
 
 QTEST_MAIN(TestWindowPlacement)
