@@ -94,14 +94,14 @@ void WindowPlacement::remember() const { QSettings().setValue(settingsKey(m_key)
 // A window laid out anew as it is shown (its texts filled in) may have grown beyond the screen.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window system without a window manager grants any size asked of it, past the largest
-    // the window may have and the program can paint: the window takes its largest size again
-    // before anything is painted at that one.
+    // A window system without a window manager grants any size asked of it: past the largest
+    // the window may have and the program can paint, or below the least its plot needs. The
+    // window takes a size within its limits again before anything is painted at that one.
     if (watched == &m_window && event->type() == QEvent::Resize) {
-        const QSize largest = m_window.maximumSize();
         const QSize size = static_cast<QResizeEvent*>(event)->size();
-        if (size.width() > largest.width() || size.height() > largest.height()) {
-            m_window.resize(size.boundedTo(largest));
+        const QSize allowed = size.expandedTo(m_window.minimumSize()).boundedTo(m_window.maximumSize());
+        if (allowed != size) {
+            m_window.resize(allowed);
             return true;
         }
     }
