@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/SettingsFiles.h"
 #include "app/Translations.h"
 #include "graphics/Services.h"
 #include "gui/DesktopServices.h"
@@ -7,7 +8,9 @@
 #include "gui/QtTypes.h"
 
 #include <QLocale>
+#include <QSettings>
 #include <exception>
+#include <iostream>
 #include <new>
 
 namespace {
@@ -26,12 +29,29 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
     // Names the settings file: ~/.config/Quillon/Quillon.conf on Linux.
     setOrganizationName(QStringLiteral("Quillon"));
+    avoidUnfitSettings();
     setFont(systemFont());
     installTranslations(QLocale());
     InstallServices(std::make_unique<DesktopServices>());
     m_outOfMemory = toUtf8(tr("There is not enough memory for this command. Reset, or clear the kept orbits, "
                               "and try again."));
     m_reserve.reset(new (std::nothrow) char[reserveBytes]);
+}
+
+// Before anything reads a setting: QSettings would open the files it finds, and block or read on.
+void App::avoidUnfitSettings()
+{
+    for (const QString& file : SettingsFiles::candidates()) {
+        const QString reason = SettingsFiles::unfit(file);
+        if (reason.isEmpty())
+            continue;
+        m_settingsInstead = std::make_unique<QTemporaryDir>();
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(QSettings::NativeFormat, scope, m_settingsInstead->path());
+        std::cerr << "quillon: " << reason.toStdString()
+                  << "; this run starts from the default settings and keeps none\n";
+        return;
+    }
 }
 
 QFont App::systemFont() { return ResolveFont(QStringLiteral("Helvetica"), systemTextPixels, false, false); }

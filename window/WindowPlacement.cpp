@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -93,6 +94,17 @@ void WindowPlacement::remember() const { QSettings().setValue(settingsKey(m_key)
 // A window laid out anew as it is shown (its texts filled in) may have grown beyond the screen.
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window system without a window manager grants any size asked of it: past the largest
+    // the window may have and the program can paint, or below the least its plot needs. The
+    // window takes a size within its limits again before anything is painted at that one.
+    if (watched == &m_window && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        const QSize allowed = size.expandedTo(m_window.minimumSize()).boundedTo(m_window.maximumSize());
+        if (allowed != size) {
+            m_window.resize(allowed);
+            return true;
+        }
+    }
     if (watched == &m_window && event->type() == QEvent::Show)
         keepOnScreen(m_window);
     if (watched == &m_window && event->type() == QEvent::Hide)

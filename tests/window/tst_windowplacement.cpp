@@ -8,6 +8,7 @@
 #include "window/ViewCommands.h"
 #include "window/WindowPlacement.h"
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 
@@ -169,6 +170,21 @@ void TestWindowPlacement::noLargerThanCanBePainted()
     small.setMaximumSize(300, 9000);
     WindowPlacement::keep(small, QStringLiteral("Small"), QRect(10, 10, 200, 100));
     QCOMPARE(small.maximumSize(), QSize(300, 8192));
+
+    // A window system without a window manager grants any size: the window takes one within its
+    // limits again at once, before it is painted at the size granted.
+    QResizeEvent granted(QSize(32000, 100), tool.size());
+    QCoreApplication::sendEvent(&tool, &granted);
+    QCOMPARE(tool.size(), QSize(8192, 100));
+    QWidget least(&w(), Qt::Tool);
+    least.setMinimumSize(300, 200);
+    WindowPlacement::keep(least, QStringLiteral("Least"), QRect(10, 10, 400, 300));
+    QResizeEvent tiny(QSize(200, 150), least.size());
+    QCoreApplication::sendEvent(&least, &tiny);
+    QCOMPARE(least.size(), QSize(300, 200));
+    QResizeEvent within(QSize(350, 250), least.size());
+    QCoreApplication::sendEvent(&least, &within);
+    QCOMPARE(least.size(), QSize(300, 200)); // a size within the limits is the window system's own
 }
 
 QTEST_MAIN(TestWindowPlacement)
