@@ -107,6 +107,7 @@ Solved solve(const Shape& shape)
     orbit.apoapsis = double(ra);
     orbit.r3 = double(r3);
     orbit.r4 = double(r4);
+    orbit.gap = double(rp - r3);
     orbit.zMinus = double(z);
     return {orbit, ShapeProblem::None};
 }

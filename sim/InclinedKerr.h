@@ -71,7 +71,10 @@ struct Orbit {
     double apoapsis = 0;  // r_a
     double r3 = 0;        // R's third root, below r_p
     double r4 = 0;        // R's fourth root, 0 ≤ r_4 ≤ r_3 (0 when a·Q = 0)
-    double zMinus = 0;    // z₋ = cos²θ_min = 1 − x²
+    // r_p − r_3 > 0, formed in extended precision: how far the orbit is from the separatrix, and
+    // what the radial rate at the periapsis is made of, where r_p and r_3 would cancel.
+    double gap = 0;
+    double zMinus = 0; // z₋ = cos²θ_min = 1 − x²
 };
 
 // Why a shape has no orbit, or None.

@@ -205,6 +205,7 @@ void TestInclinedKerr::rootsOfTheRadialFunction()
     for (double root : {o.periapsis, o.apoapsis, o.r3, o.r4})
         QVERIFY2(std::abs(R(root)) <= 1e-12 * (1 + root * root * o.Q), qPrintable(QString::number(R(root))));
     QVERIFY(o.r4 > 0 && o.r4 < o.r3 && o.r3 < o.periapsis);
+    QVERIFY(std::abs(o.gap - (o.periapsis - o.r3)) <= 1e-15 * o.periapsis);
 }
 
 // The other inclination, L/√(L² + Q), from the published E, L and Q; converted back it gives the
