@@ -1,4 +1,4 @@
-#include "EllipticReference.h"
+#include "InclinedReference.h"
 
 #include "sim/InclinedFrequencies.h"
 #include "sim/InclinedKerr.h"
@@ -19,14 +19,6 @@ constexpr double pi = std::numbers::pi;
 bool relativelyClose(double value, double expected, double tolerance)
 {
     return std::abs(value - expected) <= tolerance * std::abs(expected);
-}
-
-Orbit solved(double a, double p, double e, double x)
-{
-    const InclinedKerr::Solved s = InclinedKerr::solve({a, p, e, x});
-    if (!s.orbit)
-        qFatal("no orbit at a %g p %g e %g x %g", a, p, e, x);
-    return *s.orbit;
 }
 
 QString text(double value) { return QString::number(value, 'g', 17); }
@@ -98,7 +90,7 @@ void TestInclinedFrequencies::publishedMinoFrequencies()
     QFETCH(double, upsilonPhi);
     QFETCH(double, gamma);
     QFETCH(double, tolerance);
-    const Frequencies f = InclinedFrequencies::of(solved(a, p, e, x));
+    const Frequencies f = InclinedFrequencies::of(solvedOrbit(a, p, e, x));
     QVERIFY2(relativelyClose(f.upsilonR, upsilonR, tolerance), qPrintable(text(f.upsilonR / upsilonR - 1)));
     QVERIFY2(relativelyClose(f.upsilonTheta, upsilonTheta, tolerance),
              qPrintable(text(f.upsilonTheta / upsilonTheta - 1)));
@@ -108,10 +100,8 @@ void TestInclinedFrequencies::publishedMinoFrequencies()
     QVERIFY(relativelyClose(f.omegaPhi, upsilonPhi / gamma, tolerance));
 }
 
-// Between two turning points of a quartic, ∫ dr/√((r_a − r)(r − r_p)(r − r_3)(r − r_4)) over
-// [r_p, r_a] is 2K(k²)/√((r_a − r_3)(r_p − r_4)), k² = (r_a − r_p)(r_3 − r_4)/((r_a − r_3)(r_p − r_4)),
-// so Λ_r = 4K/√((1 − E²)(r_a − r_3)(r_p − r_4)); and with ψ̇ = √(A − βz₋ sin²ψ), A = ℓ² + β,
-// Λ_θ = 4K(βz₋/A)/√A. The roots are the orbit's own, which publishedConstants holds to the tables.
+// The Mino periods against their elliptic integrals (InclinedReference.h). The roots are the
+// orbit's own, which tst_inclinedkerr holds to the published tables.
 void TestInclinedFrequencies::minoPeriodsAreEllipticIntegrals_data()
 {
     QTest::addColumn<double>("a");
@@ -131,20 +121,13 @@ void TestInclinedFrequencies::minoPeriodsAreEllipticIntegrals()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Orbit o = solved(a, p, e, x);
-    const long double ra = o.apoapsis, r3 = o.r3, r4 = o.r4;
-    // r_p − r_3 as the orbit gives it, and 1 − k² = (r_p − r_3)(r_a − r_4)/((r_a − r_3)(r_p − r_4))
-    // without cancelling 1 against k²: near the separatrix K depends on it alone.
-    const long double gap = o.gap;
-    const long double complement = gap * (ra - r4) / ((ra - r3) * (gap + r3 - r4));
-    const long double radial = 4 * referenceEllipticKOfComplement(complement)
-                               / std::sqrt((1 - (long double)o.E * o.E) * (ra - r3) * (gap + r3 - r4));
-    const long double A = (long double)o.ell * o.ell + o.beta;
-    const long double polar = 4 * referenceEllipticK(o.beta * o.zMinus / A) / std::sqrt(A);
+    const Orbit o = solvedOrbit(a, p, e, x);
+    const double radial = referenceRadialPeriod(o);
+    const double polar = referencePolarPeriod(o);
     const Frequencies f = InclinedFrequencies::of(o);
-    QVERIFY2(relativelyClose(f.minoRadialPeriod, double(radial), 1e-14),
+    QVERIFY2(relativelyClose(f.minoRadialPeriod, radial, 1e-14),
              qPrintable(text(f.minoRadialPeriod / radial - 1)));
-    QVERIFY2(relativelyClose(f.minoPolarPeriod, double(polar), 1e-14),
+    QVERIFY2(relativelyClose(f.minoPolarPeriod, polar, 1e-14),
              qPrintable(text(f.minoPolarPeriod / polar - 1)));
 }
 
@@ -172,7 +155,7 @@ void TestInclinedFrequencies::equatorialCircleEpicycles()
     const double omegaPhi = s / (r32 + s * a);
     const double omegaR = std::abs(omegaPhi) * std::sqrt(1 - 6 / r + s * 8 * a / r32 - 3 * a * a / (r * r));
     const double omegaTheta = std::abs(omegaPhi) * std::sqrt(1 - s * 4 * a / r32 + 3 * a * a / (r * r));
-    const Frequencies f = InclinedFrequencies::of(solved(a, r, 0, x));
+    const Frequencies f = InclinedFrequencies::of(solvedOrbit(a, r, 0, x));
     QVERIFY2(relativelyClose(f.omegaPhi, omegaPhi, 1e-14), qPrintable(text(f.omegaPhi / omegaPhi - 1)));
     QVERIFY2(relativelyClose(f.omegaR, omegaR, 1e-13), qPrintable(text(f.omegaR / omegaR - 1)));
     QVERIFY2(relativelyClose(f.omegaTheta, omegaTheta, 1e-13),
@@ -200,7 +183,7 @@ void TestInclinedFrequencies::equatorialAdvanceIsTodays()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Orbit o = solved(a, p, e, x);
+    const Orbit o = solvedOrbit(a, p, e, x);
     const auto advance = OrbitPhysics::exactAdvance({Model::Kerr, a, o.E, o.L, o.periapsis});
     QVERIFY(advance);
     const Frequencies f = InclinedFrequencies::of(o);
@@ -226,7 +209,7 @@ void TestInclinedFrequencies::withoutSpinThePlaneStands()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Frequencies f = InclinedFrequencies::of(solved(0, p, e, x));
+    const Frequencies f = InclinedFrequencies::of(solvedOrbit(0, p, e, x));
     const long double d = p - 6 + 2 * e;
     const double darwin =
         double(4 * std::sqrt(p / d) * referenceEllipticK(4 * e / d) - 2 * std::numbers::pi_v<long double>);
@@ -258,7 +241,7 @@ void TestInclinedFrequencies::weakFieldNodeIsLenseThirring()
     QFETCH(double, p);
     QFETCH(double, x);
     const double a = 0.5;
-    const Frequencies f = InclinedFrequencies::of(solved(a, p, 0.2, x));
+    const Frequencies f = InclinedFrequencies::of(solvedOrbit(a, p, 0.2, x));
     const double lenseThirring = 4 * pi * a / std::pow(p, 1.5);
     const double quadrupole = -3 * pi * a * a * x / (p * p);
     const double rest = (f.nodalPrecession - lenseThirring - quadrupole) * std::pow(p, 2.5);

@@ -1,3 +1,5 @@
+#include "InclinedReference.h"
+
 #include "sim/InclinedKerr.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
@@ -13,14 +15,6 @@ namespace {
 bool close(double value, double expected, double tolerance)
 {
     return std::abs(value - expected) <= tolerance * std::max(1.0, std::abs(expected));
-}
-
-Orbit solved(double a, double p, double e, double x)
-{
-    const Solved s = solve({a, p, e, x});
-    if (!s.orbit)
-        qFatal("no orbit at a %g p %g e %g x %g", a, p, e, x);
-    return *s.orbit;
 }
 
 } // namespace
@@ -90,7 +84,7 @@ void TestInclinedKerr::publishedConstants()
     QFETCH(double, E);
     QFETCH(double, L);
     QFETCH(double, Q);
-    const Orbit orbit = solved(a, p, e, x);
+    const Orbit orbit = solvedOrbit(a, p, e, x);
     // The tables give 16 to 19 digits; a few units of the last double's are left for Q, which
     // sums a square.
     QVERIFY2(close(orbit.E, E, 1e-14), qPrintable(QString::number(orbit.E - E)));
@@ -122,7 +116,7 @@ void TestInclinedKerr::schwarzschildClosedForms()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Orbit orbit = solved(0, p, e, x);
+    const Orbit orbit = solvedOrbit(0, p, e, x);
     const double E2 = ((p - 2) * (p - 2) - 4 * e * e) / (p * (p - 3 - e * e));
     const double ell2 = p * p / (p - 3 - e * e);
     // The solution cancels the leading r⁴ of f and d, losing digits as p grows (InclinedKerr.h).
@@ -153,7 +147,7 @@ void TestInclinedKerr::equatorialCircleIsTheStartsCircle()
     QFETCH(double, a);
     QFETCH(double, r);
     QFETCH(double, x);
-    const Orbit orbit = solved(a, r, 0, x);
+    const Orbit orbit = solvedOrbit(a, r, 0, x);
     const StartValues start = startValues(r, x, a, 1);
     QVERIFY(start.circular);
     QVERIFY2(close(orbit.E, std::sqrt(start.E2), 1e-14),
@@ -181,7 +175,7 @@ void TestInclinedKerr::equatorialTurningPointsAreTheRadialMotions()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Orbit orbit = solved(a, p, e, x);
+    const Orbit orbit = solvedOrbit(a, p, e, x);
     const OrbitPhysics::Orbit equatorial{a == 0 ? Model::Schwarzschild : Model::Kerr, a, orbit.E, orbit.L,
                                          p / (1 + e)};
     const auto turns = OrbitPhysics::turningPoints(equatorial);
@@ -194,7 +188,7 @@ void TestInclinedKerr::equatorialTurningPointsAreTheRadialMotions()
 // the expanded radial function: each of r_3, r_4 makes it vanish.
 void TestInclinedKerr::rootsOfTheRadialFunction()
 {
-    const Orbit o = solved(0.9, 10, 0.1, 0.5);
+    const Orbit o = solvedOrbit(0.9, 10, 0.1, 0.5);
     const double a = 0.9;
     const auto R = [&](double r) {
         const double E2 = o.E * o.E;
@@ -235,7 +229,7 @@ void TestInclinedKerr::angularMomentumInclinationConverts()
     QFETCH(double, L);
     QFETCH(double, Q);
     const double xL = L / std::sqrt(L * L + Q);
-    QVERIFY(close(angularMomentumInclination(solved(a, p, e, x)), xL, 1e-14));
+    QVERIFY(close(angularMomentumInclination(solvedOrbit(a, p, e, x)), xL, 1e-14));
     const auto back = inclinationFromAngularMomentum(a, p, e, xL);
     QVERIFY(back);
     QVERIFY2(close(*back, x, 1e-13), qPrintable(QString::number(*back - x)));
@@ -257,7 +251,7 @@ void TestInclinedKerr::inclinationsAgreeWhereTheyMust()
 {
     QFETCH(double, a);
     QFETCH(double, x);
-    QVERIFY(close(angularMomentumInclination(solved(a, 12, 0.3, x)), x, 1e-15));
+    QVERIFY(close(angularMomentumInclination(solvedOrbit(a, 12, 0.3, x)), x, 1e-15));
     QCOMPARE(inclinationFromAngularMomentum(a, 12, 0.3, x), std::optional(x));
 }
 

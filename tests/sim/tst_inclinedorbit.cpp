@@ -1,4 +1,4 @@
-#include "EllipticReference.h"
+#include "InclinedReference.h"
 
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
@@ -16,31 +16,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-Orbit solved(double a, double p, double e, double x)
-{
-    const InclinedKerr::Solved s = InclinedKerr::solve({a, p, e, x});
-    if (!s.orbit)
-        qFatal("no orbit at a %g p %g e %g x %g", a, p, e, x);
-    return *s.orbit;
-}
-
 QString text(double value) { return QString::number(value, 'g', 17); }
-
-// The Mino radial and polar periods as complete elliptic integrals of the orbit's roots
-// (tst_inclinedfrequencies holds the sums to them).
-double radialPeriod(const Orbit& o)
-{
-    const long double ra = o.apoapsis, r3 = o.r3, r4 = o.r4, gap = o.gap;
-    const long double complement = gap * (ra - r4) / ((ra - r3) * (gap + r3 - r4));
-    return double(4 * referenceEllipticKOfComplement(complement)
-                  / std::sqrt((1 - (long double)o.E * o.E) * (ra - r3) * (gap + r3 - r4)));
-}
-
-double polarPeriod(const Orbit& o)
-{
-    const long double A = (long double)o.ell * o.ell + o.beta;
-    return double(4 * referenceEllipticK(o.beta * o.zMinus / A) / std::sqrt(A));
-}
 
 // The same geodesic integrated the textbook way, as the tests' own reference: r and z = cos θ by
 // their second-order equations in Mino time, d²r/dλ² = R'(r)/2 and d²z/dλ² = Z'(z)/2, which pass
@@ -148,10 +124,10 @@ void TestInclinedOrbit::followsTheReference()
     QFETCH(double, e);
     QFETCH(double, x);
     QFETCH(int, steps);
-    const Orbit o = solved(a, p, e, x);
+    const Orbit o = solvedOrbit(a, p, e, x);
     InclinedOrbit orbit(o);
     Reference reference(o);
-    const double span = radialPeriod(o) / 7;
+    const double span = referenceRadialPeriod(o) / 7;
     double worst = 0;
     for (int k = 1; k <= 21; ++k) {
         const auto& y = reference.advance(span, steps / 7);
@@ -178,9 +154,9 @@ void TestInclinedOrbit::keepsItsConstants()
     QFETCH(double, p);
     QFETCH(double, e);
     QFETCH(double, x);
-    const Orbit o = solved(a, p, e, x);
+    const Orbit o = solvedOrbit(a, p, e, x);
     InclinedOrbit orbit(o);
-    const double span = radialPeriod(o) / 13;
+    const double span = referenceRadialPeriod(o) / 13;
     for (int k = 1; k <= 40; ++k) {
         const InclinedOrbit::State s = orbit.at(k * span);
         const InclinedOrbit::FourVelocity u = orbit.fourVelocity(s);
@@ -205,9 +181,9 @@ void TestInclinedOrbit::keepsItsConstants()
 // period ψ has, and the orbit crosses the equator upwards again.
 void TestInclinedOrbit::anglesCloseAfterTheirPeriods()
 {
-    const Orbit o = solved(0.9, 10, 0.3, 0.5);
-    const double radial = radialPeriod(o);
-    const double polar = polarPeriod(o);
+    const Orbit o = solvedOrbit(0.9, 10, 0.3, 0.5);
+    const double radial = referenceRadialPeriod(o);
+    const double polar = referencePolarPeriod(o);
     QVERIFY(polar < radial);
     InclinedOrbit orbit(o);
     const InclinedOrbit::State afterPolar = orbit.at(polar);
@@ -234,11 +210,11 @@ void TestInclinedOrbit::equatorialTurnIsTodaysAdvance()
     QFETCH(double, a);
     QFETCH(double, x);
     QFETCH(double, p);
-    const Orbit o = solved(a, p, 0.4, x);
+    const Orbit o = solvedOrbit(a, p, 0.4, x);
     const auto advance = OrbitPhysics::exactAdvance({Model::Kerr, a, o.E, o.L, o.periapsis});
     QVERIFY(advance);
     InclinedOrbit orbit(o);
-    const InclinedOrbit::State s = orbit.at(radialPeriod(o));
+    const InclinedOrbit::State s = orbit.at(referenceRadialPeriod(o));
     QVERIFY2(std::abs(x * s.phi - (2 * pi + *advance)) < 1e-10,
              qPrintable(text(x * s.phi - 2 * pi - *advance)));
     QCOMPARE(std::cos(s.theta), 0.0);
@@ -249,10 +225,10 @@ void TestInclinedOrbit::equatorialTurnIsTodaysAdvance()
 void TestInclinedOrbit::withoutSpinThePlaneStands()
 {
     const double x = 0.6;
-    const Orbit o = solved(0, 12, 0.4, x);
+    const Orbit o = solvedOrbit(0, 12, 0.4, x);
     const double sinInc = std::sqrt(1 - x * x);
     InclinedOrbit orbit(o);
-    const double polar = polarPeriod(o);
+    const double polar = referencePolarPeriod(o);
     for (int k = 1; k <= 50; ++k) {
         const InclinedOrbit::State s = orbit.at(k * polar / 5);
         const Cartesian c = cartesian(s);
