@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace InclinedKerr {
 
@@ -75,14 +76,29 @@ Solved solve(const Shape& shape)
     if (!(discriminant >= 0) || c2 == 0)
         return {std::nullopt, ShapeProblem::NoBoundOrbit};
     const Real q = -(c1 + std::copysign(std::sqrt(discriminant), c1)) / 2;
-    const Real s = q == 0 ? 0 : std::max(q / c2, c0 / q);
-    const Real denominator = at.f - 2 * x * at.g * s - at.h * s * s;
-    const Real E2 = at.d / denominator;
-    if (!(s > 0) || !(E2 > 0) || !(E2 < 1))
+    // E² of a root, or none where it is no bound orbit's.
+    const auto energySquared = [&](Real root) -> std::optional<Real> {
+        const Real E2 = at.d / (at.f - 2 * x * at.g * root - at.h * root * root);
+        if (!(root > 0) || !(E2 > 0) || !(E2 < 1))
+            return std::nullopt;
+        return E2;
+    };
+    std::optional<Real> E2;
+    Real s = 0;
+    for (const Real root : {q / c2, c0 / q}) {
+        if (q == 0)
+            break;
+        const std::optional<Real> candidate = energySquared(root);
+        if (candidate && (!E2 || root < s)) {
+            E2 = candidate;
+            s = root;
+        }
+    }
+    if (!E2)
         return {std::nullopt, ShapeProblem::NoBoundOrbit};
 
-    const Real E = std::sqrt(E2);
-    const Real binding = 1 - E2;
+    const Real E = std::sqrt(*E2);
+    const Real binding = 1 - *E2;
     const Real ell = s * E;
     const Real beta = a2 * binding;
     const Real Q = z * (beta + ell * ell);
@@ -110,6 +126,24 @@ Solved solve(const Shape& shape)
     orbit.gap = double(rp - r3);
     orbit.zMinus = double(z);
     return {orbit, ShapeProblem::None};
+}
+
+double separatrix(double a, double e, double x)
+{
+    const auto bound = [&](double p) { return solve({a, p, e, x}).orbit.has_value(); };
+    // Every separatrix lies below 12 (the retrograde one of an extremal spin, 1 + e·... at most
+    // 11 at e → 1); doubling covers what the bound would miss.
+    double outside = 12;
+    while (!bound(outside) && outside < 1e6)
+        outside *= 2;
+    double inside = 0;
+    while (outside - inside > 2 * std::numeric_limits<double>::epsilon() * outside) {
+        const double middle = inside + (outside - inside) / 2;
+        if (middle == inside || middle == outside)
+            break;
+        (bound(middle) ? outside : inside) = middle;
+    }
+    return outside;
 }
 
 double angularMomentumInclination(const Orbit& orbit)

@@ -33,8 +33,11 @@
 // finite at x = 0 (where ℓ stays finite while L → 0). R(r_p) = 0 and the divided difference
 // (R(r_a) − R(r_p))/(r_a − r_p) = 0 (R'(p) = 0 for a circle, e = 0, without dividing by a
 // vanishing difference) are two quadrics in E and ℓ; with s = ℓ/E their ratio is a quadratic in
-// s, whose larger root is the orbit of inclination x (the other one belongs to −x), and then
-//   E² = d(r_p)/(f(r_p) − 2x·g(r_p)·s − h(r_p)·s²).
+// s, one root the orbit of inclination x and the other that of −x, negative while that orbit
+// exists; with
+//   E² = d(r_p)/(f(r_p) − 2x·g(r_p)·s − h(r_p)·s²)
+// the orbit is the least positive root with 0 < E² < 1. (Where the orbit of −x has gone, inside its
+// photon orbit, its root passes through infinity to large positive values, far above ours.)
 // At a = 0: ℓ² = L² + Q, the square of the whole angular momentum, and Q = ℓ²·(1 − x²) that of its
 // part in the equatorial plane; E² = ((p − 2)² − 4e²)/(p·(p − 3 − e²)), ℓ² = p²/(p − 3 − e²).
 // At x = ±1, Q = 0 and E, L are those of the equatorial orbit.
@@ -92,6 +95,11 @@ struct Solved {
 
 // The orbit of a shape: its constants and turning points, or why it has none.
 Solved solve(const Shape& shape);
+
+// The separatrix: the least p of (a, e, x) with a stable bound orbit, below which solve finds
+// none, by bisection on p between a shape that has no orbit and one that has. At x = ±1 and e = 0
+// it is the equatorial ISCO, at a = 0 Schwarzschild's 6 + 2e.
+double separatrix(double a, double e, double x);
 
 // The other inclination: x_L = L/√(L² + Q) of the orbit (0 when L = Q = 0).
 double angularMomentumInclination(const Orbit& orbit);

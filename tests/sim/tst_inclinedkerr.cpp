@@ -3,6 +3,7 @@
 #include "sim/InclinedKerr.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
+#include "sim/SpecialRadii.h"
 
 #include <QTest>
 
@@ -36,6 +37,10 @@ private slots:
     void angularMomentumInclinationConverts();
     void inclinationsAgreeWhereTheyMust_data();
     void inclinationsAgreeWhereTheyMust();
+    void publishedSeparatrix_data();
+    void publishedSeparatrix();
+    void equatorialSeparatrixIsTheIsco_data();
+    void equatorialSeparatrixIsTheIsco();
     void refusesShapesWithoutOrbit_data();
     void refusesShapesWithoutOrbit();
 };
@@ -138,6 +143,8 @@ void TestInclinedKerr::equatorialCircleIsTheStartsCircle_data()
     QTest::addColumn<double>("x");
     QTest::newRow("schwarzschild") << 0.0 << 10.0 << 1.0;
     QTest::newRow("prograde") << 0.9 << 5.0 << 1.0;
+    // Inside the retrograde photon orbit, where the other root of the quadratic in ℓ/E is positive.
+    QTest::newRow("prograde, just outside the isco") << 0.9 << 2.4 << 1.0;
     QTest::newRow("retrograde") << 0.9 << 12.0 << -1.0;
     QTest::newRow("slow spin, far") << 0.1 << 400.0 << 1.0;
 }
@@ -253,6 +260,53 @@ void TestInclinedKerr::inclinationsAgreeWhereTheyMust()
     QFETCH(double, x);
     QVERIFY(close(angularMomentumInclination(solvedOrbit(a, 12, 0.3, x)), x, 1e-15));
     QCOMPARE(inclinationFromAngularMomentum(a, 12, 0.3, x), std::optional(x));
+}
+
+// The toolkits' KerrGeoSeparatrix, x = cos θ_inc (separatrix_values.txt with
+// mathematica_separatrix_output.txt of their Python edition), and Schwarzschild's 6 + 2e.
+void TestInclinedKerr::publishedSeparatrix_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("p");
+    QTest::newRow("eccentric, tilted") << 0.35 << 0.88 << 0.70 << 6.690856749574613183;
+    QTest::newRow("fast, tilted") << 0.71 << 0.47 << 0.71 << 4.603262685979100155;
+    QTest::newRow("nearly parabolic, retrograde") << 0.75 << 0.97 << -0.12 << 7.729685390203607120;
+    QTest::newRow("nearly circular, retrograde") << 0.94 << 0.03 << -0.95 << 8.750170184652660055;
+    QTest::newRow("nearly polar") << 0.59 << 0.51 << 0.02 << 6.689392420813646822;
+    QTest::newRow("circular, slow spin") << 0.09 << 0.0 << 0.5 << 5.848388796292694813;
+    QTest::newRow("schwarzschild") << 0.0 << 0.4 << 0.3 << 6.8;
+}
+
+void TestInclinedKerr::publishedSeparatrix()
+{
+    QFETCH(double, a);
+    QFETCH(double, e);
+    QFETCH(double, x);
+    QFETCH(double, p);
+    const double found = separatrix(a, e, x);
+    QVERIFY2(close(found, p, 1e-12), qPrintable(QString::number(found - p, 'g', 17)));
+}
+
+// A circle in the equatorial plane is stable down to today's ISCO of its direction.
+void TestInclinedKerr::equatorialSeparatrixIsTheIsco_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("x");
+    QTest::newRow("prograde") << 0.9 << 1.0;
+    QTest::newRow("retrograde") << 0.9 << -1.0;
+    QTest::newRow("nearly extremal prograde") << 0.999 << 1.0;
+    QTest::newRow("schwarzschild") << 0.0 << 1.0;
+}
+
+void TestInclinedKerr::equatorialSeparatrixIsTheIsco()
+{
+    QFETCH(double, a);
+    QFETCH(double, x);
+    const double isco = SpecialRadii::isco(a, x > 0 ? Direction::Prograde : Direction::Retrograde);
+    const double found = separatrix(a, 0, x);
+    QVERIFY2(close(found, isco, 1e-12), qPrintable(QString::number(found - isco, 'g', 17)));
 }
 
 // Schwarzschild's separatrix is p = 6 + 2e: just outside it an orbit, just inside none.
