@@ -28,9 +28,8 @@ InclinedOrbit::Vector InclinedOrbit::derivative(const Vector& y) const
 
 InclinedOrbit::State InclinedOrbit::state() const
 {
-    return {
-        m_lambda, m_y[0], m_y[1], m_y[4], m_y[2], radius(m_orbit, m_y[0]), std::acos(height(m_orbit, m_y[1])),
-        m_y[3]};
+    const double z = height(m_orbit, m_y[1]);
+    return {m_lambda, m_y[0], m_y[1], m_y[4], m_y[2], radius(m_orbit, m_y[0]), std::acos(z), m_y[3], z};
 }
 
 InclinedOrbit::State InclinedOrbit::at(double lambda)
@@ -65,18 +64,18 @@ InclinedOrbit::FourVelocity InclinedOrbit::fourVelocity(const State& s) const
     const double p = m_orbit.shape.p;
     const double e = m_orbit.shape.e;
     const double ecc = 1 + e * std::cos(s.chi);
-    const double z = height(m_orbit, s.psi);
+    const double z = s.z;
     const double sigma = s.r * s.r + m_orbit.shape.a * m_orbit.shape.a * z * z;
     // dr/dλ = (dr/dχ)·χ̇ and dz/dλ = √z₋·cos ψ·ψ̇, dθ = −dz/sin θ.
     const double drdl = p * e * std::sin(s.chi) / (ecc * ecc) * radialRate(m_orbit, s.chi);
     const double dzdl = std::sqrt(m_orbit.zMinus) * std::cos(s.psi) * polarRate(m_orbit, z);
     return {(radialTime(m_orbit, s.r) + polarTime(m_orbit, z)) / sigma, drdl / sigma,
-            -dzdl / std::sin(s.theta) / sigma,
+            -dzdl / std::sqrt((1 - z) * (1 + z)) / sigma,
             (radialAzimuth(m_orbit, s.r) + polarAzimuth(m_orbit, z)) / sigma};
 }
 
 Cartesian cartesian(const InclinedOrbit::State& s)
 {
-    const double planar = s.r * std::sin(s.theta);
-    return {planar * std::cos(s.phi), planar * std::sin(s.phi), s.r * std::cos(s.theta)};
+    const double planar = s.r * std::sqrt((1 - s.z) * (1 + s.z));
+    return {planar * std::cos(s.phi), planar * std::sin(s.phi), s.r * s.z};
 }

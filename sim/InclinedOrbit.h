@@ -23,12 +23,13 @@ public:
         double lambda;
         double chi, psi; // the angles, never reduced modulo 2π
         double tau, t, r, theta, phi;
+        double z; // cos θ, from ψ: exactly 0 on the equator, where θ = π/2 is rounded
     };
     // The orbit at lambda, no earlier than the last one asked for.
     State at(double lambda);
 
     // dx^μ/dτ of a state, from the equations of motion: what a far observer's metric turns back
-    // into E, L and Q.
+    // into E, L and Q. dθ/dτ is not a number exactly on a pole, which a polar orbit may pass.
     struct FourVelocity {
         double t, r, theta, phi;
     };
@@ -50,8 +51,9 @@ private:
 };
 
 // Cartesian coordinates of a state as a picture draws them, r as the distance from the centre
-// and θ from the spin axis (+z): x = r·sin θ·cos φ, y = r·sin θ·sin φ, z = r·cos θ. At θ = π/2
-// they are the main plot's equatorial x and y.
+// and θ from the spin axis (+z): x = r·sin θ·cos φ, y = r·sin θ·sin φ, z = r·cos θ, with
+// cos θ the state's z and sin θ = √(1 − z²). At θ = π/2 they are the main plot's equatorial x
+// and y.
 struct Cartesian {
     double x, y, z;
 };
