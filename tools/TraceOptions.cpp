@@ -214,6 +214,7 @@ OptionParser traceParser(TraceOptions& options, Given& given)
                     });
     addImageOptions(parser, options.image, given);
     addLightOptions(parser, options.light);
+    addInclinedOptions(parser, options.inclined);
     parser.addStop("--version", "print the version and exit", "-v");
     parser.addStop("--help", "show this text", "-h");
     parser.addCheck([&options, &given]() -> Result<void> {
@@ -268,6 +269,8 @@ Result<ParsedArguments> parseTraceArguments(const std::vector<std::string_view>&
         return parsed;
     }
     if (Result<void> fits = lightConflicts(parsed.options.light, read->given); !fits.ok())
+        return Failure{fits.message()};
+    if (Result<void> fits = inclinedConflicts(parsed.options.inclined, read->given); !fits.ok())
         return Failure{fits.message()};
     if (!given.lesson.empty())
         if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
@@ -354,6 +357,36 @@ std::string traceUsage()
              "  critical_b     {\"prograde\": b, \"retrograde\": b}, the capture thresholds\n"
              "  ended          \"escaped\", \"crossed the horizon\" or \"step limit\"\n"
              "The picture of --image shows the ray as the Light Rays window does.\n"
+             "\n"
+             "With --p it follows a bound orbit off the equatorial plane of the centre of\n"
+             "--spin instead, from its periapsis on the ascending node, in Mino time: --steps\n"
+             "rows after the start, --tdiv of them to a radial period. Its inclination is\n"
+             "x = cos(theta_inc) (--x; the perturbation toolkits' x), or L/sqrt(L^2 + Q)\n"
+             "(--xl). The CSV is step,lambda,tau,t,r,theta,phi,x,y,z with r, theta, phi\n"
+             "Boyer-Lindquist and x = r sin(theta) cos(phi), y = r sin(theta) sin(phi),\n"
+             "z = r cos(theta). With --summary the object has the keys\n"
+             "  model          \"kerr inclined\"\n"
+             "  a, p, e, x     the spin and the shape, x = cos(theta_inc)\n"
+             "  x_l            L/sqrt(L^2 + Q)\n"
+             "  E, L, Q        energy, angular momentum about the spin axis, Carter's constant\n"
+             "  turning_points [r_min, r_max]\n"
+             "  turning_latitudes_deg\n"
+             "                 [-b, b], the latitudes between which the orbit moves\n"
+             "  separatrix_p   the least p with a stable bound orbit of this e and x\n"
+             "  omega_r, omega_theta, omega_phi\n"
+             "                 the frequencies in coordinate time; omega_phi has the sign\n"
+             "                 of L, and on a polar orbit is the frame dragging alone\n"
+             "  periapsis_advance_deg\n"
+             "                 azimuth from periapsis to periapsis less a turn, in the\n"
+             "                 direction of motion\n"
+             "  in_plane_advance_deg\n"
+             "                 the same measured along the orbit from its node\n"
+             "  nodal_precession_deg\n"
+             "                 the node's turn per polar period, in the sense of the spin\n"
+             "                 (Lense-Thirring's 720 a/p^(3/2) degrees far out)\n"
+             "  steps, lambda, tau, t, r, theta, phi\n"
+             "                 steps made and where the run ended\n"
+             "A shape inside the separatrix cannot start (exit status 1).\n"
              "\n"
              "Exit status: 0 the run completed (a fall to the centre or into the horizon is\n"
              "reported on stderr), 1 the orbit cannot start, 2 bad usage, 3 a turn of\n"

@@ -4,6 +4,7 @@
 #include "io/Result.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
+#include "tools/InclinedOptions.h"
 #include "tools/LightOptions.h"
 
 #include <cstdint>
@@ -50,7 +51,8 @@ struct TraceOptions {
     std::optional<double> exact;
     ImageOptions image;
     AnimationOptions animation;
-    LightOptions light; // a ray instead of the orbit, with start.spin
+    LightOptions light;       // a ray instead of the orbit, with start.spin
+    InclinedOptions inclined; // an orbit off the equatorial plane instead, with start.spin
 };
 
 // Limits that keep a run's output within reason: 10^8 steps already make about 10 GB of CSV,

@@ -1,0 +1,173 @@
+#include "TraceProcess.h"
+
+#include "sim/InclinedFrequencies.h"
+#include "sim/InclinedKerr.h"
+#include "sim/InclinedOrbit.h"
+#include "tools/TraceOptions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double degrees = 180 / std::numbers::pi;
+
+TraceResult trace(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    return finished(process);
+}
+
+Result<ParsedArguments> parse(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return parseTraceArguments(views);
+}
+
+InclinedKerr::Orbit documentationExample() { return *InclinedKerr::solve({0.9, 10, 0.1, 0.5}).orbit; }
+
+} // namespace
+
+class TestInclinedTrace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accepted();
+    void rejected_data();
+    void rejected();
+    void csvIsTheOrbit();
+    void summary();
+    void otherInclination();
+    void insideTheSeparatrixCannotStart();
+};
+
+void TestInclinedTrace::accepted()
+{
+    const Result<ParsedArguments> parsed = parse({"--p", "10", "--e", "0.1", "--x", "-0.5", "--spin", "0.9"});
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    const InclinedOptions& inclined = parsed->options.inclined;
+    QVERIFY(inclined.wanted);
+    QCOMPARE(inclined.p, 10.0);
+    QCOMPARE(inclined.e, 0.1);
+    QCOMPARE(inclined.x, std::optional(-0.5));
+    QVERIFY(!inclined.xL);
+    QCOMPARE(parsed->options.start.spin, 0.9);
+    // Without --p nothing of it is set: the equatorial run.
+    const Result<ParsedArguments> plain = parse({"--r0", "10"});
+    QVERIFY(plain.ok() && !plain->options.inclined.wanted);
+}
+
+void TestInclinedTrace::rejected_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("inclination without p") << QStringList{"--x", "0.5"} << "--x needs --p P";
+    QTest::newRow("eccentricity 0 without p") << QStringList{"--e", "0"} << "--e needs --p P";
+    QTest::newRow("both inclinations")
+        << QStringList{"--p", "10", "--x", "0.5", "--xl", "0.5"} << "--x and --xl exclude each other";
+    QTest::newRow("no semi-latus rectum") << QStringList{"--p", "0"} << "--p";
+    QTest::newRow("unbound") << QStringList{"--p", "10", "--e", "1"} << "--e";
+    QTest::newRow("inclination beyond 1") << QStringList{"--p", "10", "--x", "1.01"} << "--x";
+    QTest::newRow("equatorial start") << QStringList{"--p", "10", "--r0", "5"} << "--r0 does not go with --p";
+    QTest::newRow("picture") << QStringList{"--p", "10", "--image", "o.png"}
+                             << "--image does not go with --p";
+    QTest::newRow("light") << QStringList{"--light", "--b", "5", "--p", "10"}
+                           << "--light does not go with --p";
+}
+
+void TestInclinedTrace::rejected()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY(!parsed.ok());
+    QVERIFY2(QString::fromStdString(parsed.message()).startsWith(message), parsed.message().c_str());
+}
+
+// The rows are the orbit at λ = k·Λ_r/tdiv, to the bit, with z = r·cos θ exactly 0 at the start.
+void TestInclinedTrace::csvIsTheOrbit()
+{
+    const TraceResult result =
+        trace({"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9", "--steps", "30", "--tdiv", "7"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.startsWith("step,lambda,tau,t,r,theta,phi,x,y,z\n"));
+    const auto rows = rowsOf(result.out);
+    QCOMPARE(rows.size(), std::size_t(31));
+    const InclinedKerr::Orbit o = documentationExample();
+    InclinedOrbit orbit(o);
+    const double step = InclinedFrequencies::of(o).minoRadialPeriod / 7;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const InclinedOrbit::State s = orbit.at(double(k) * step);
+        const Cartesian c = cartesian(s);
+        const std::vector<double> expected{double(k), s.lambda, s.tau, s.t, s.r,
+                                           s.theta,   s.phi,    c.x,   c.y, c.z};
+        QCOMPARE(rows[k], expected);
+    }
+    QCOMPARE(rows[0][9], 0.0);
+    QCOMPARE(rows[7][4], o.periapsis); // a radial period later
+}
+
+// The summary's numbers: the published constants of the documentation example (x = cos θ_inc)
+// and the frequencies, advances and turning points the core gives.
+void TestInclinedTrace::summary()
+{
+    const TraceResult result = trace({"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9", "--summary"});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json["model"].toString(), QStringLiteral("kerr inclined"));
+    QVERIFY(std::abs(json["E"].toDouble() - 0.95426997475311240549) < 1e-15);
+    QVERIFY(std::abs(json["L"].toDouble() - 1.79647169810973255845) < 1e-14);
+    QVERIFY(std::abs(json["Q"].toDouble() - 9.73622324161324995960) < 1e-13);
+    const InclinedKerr::Orbit o = documentationExample();
+    const InclinedFrequencies::Frequencies f = InclinedFrequencies::of(o);
+    QCOMPARE(json["x_l"].toDouble(), InclinedKerr::angularMomentumInclination(o));
+    QCOMPARE(json["omega_r"].toDouble(), f.omegaR);
+    QCOMPARE(json["omega_theta"].toDouble(), f.omegaTheta);
+    QCOMPARE(json["omega_phi"].toDouble(), f.omegaPhi);
+    QCOMPARE(json["nodal_precession_deg"].toDouble(), f.nodalPrecession * degrees);
+    QCOMPARE(json["periapsis_advance_deg"].toDouble(), f.periapsisAdvance * degrees);
+    QCOMPARE(json["in_plane_advance_deg"].toDouble(), f.inPlaneAdvance * degrees);
+    QCOMPARE(json["turning_points"].toArray()[1].toDouble(), 10 / 0.9);
+    // x = cos θ_inc = 0.5: the orbit reaches latitudes of ±60°.
+    QVERIFY(std::abs(json["turning_latitudes_deg"].toArray()[1].toDouble() - 60) < 1e-13);
+    QCOMPARE(json["separatrix_p"].toDouble(), InclinedKerr::separatrix(0.9, 0.1, 0.5));
+    QCOMPARE(json["steps"].toInt(), 100);
+}
+
+// --xl gives the other inclination: the published orbit's L/√(L² + Q) is the same orbit.
+void TestInclinedTrace::otherInclination()
+{
+    const double L = 1.79647169810973255845, Q = 9.73622324161324995960;
+    const QString xL = QString::number(L / std::sqrt(L * L + Q), 'g', 17);
+    const TraceResult result = trace({"--p", "10", "--e", "0.1", "--xl", xL, "--spin", "0.9", "--summary"});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QVERIFY2(std::abs(json["x"].toDouble() - 0.5) < 1e-13,
+             qPrintable(QString::number(json["x"].toDouble(), 'g', 17)));
+    QVERIFY(std::abs(json["Q"].toDouble() - Q) < 1e-12);
+}
+
+// Inside the separatrix there is no orbit: the message names where it lies (6 + 2e at a = 0).
+void TestInclinedTrace::insideTheSeparatrixCannotStart()
+{
+    const TraceResult result = trace({"--p", "6.5", "--e", "0.5", "--x", "0.3"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains("the separatrix is at p = 7"), result.err.constData());
+}
+
+QTEST_APPLESS_MAIN(TestInclinedTrace)
+#include "tst_inclinedtrace.moc"

@@ -1,0 +1,97 @@
+#include "tools/InclinedOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// What describes the equatorial run, its picture, its animation, a ray or a lesson's start.
+constexpr std::array<std::string_view, 3> inclinedOnly{"--e", "--x", "--xl"};
+constexpr std::array<std::string_view, 22> equatorialOnly{"--r0",
+                                                          "--omfrac",
+                                                          "--newton",
+                                                          "--orbits",
+                                                          "--nudge",
+                                                          "--exact",
+                                                          "--tolerance",
+                                                          "--image",
+                                                          "--size",
+                                                          "--scale",
+                                                          "--show-horizon",
+                                                          "--show-orbits",
+                                                          "--connect",
+                                                          "--animate",
+                                                          "--fps",
+                                                          "--steps-per-frame",
+                                                          "--tail",
+                                                          "--light",
+                                                          "--b",
+                                                          "--from",
+                                                          "--lesson",
+                                                          "--start"};
+
+} // namespace
+
+void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined)
+{
+    parser.addValue("--p", "P", "a number above 0, at most 1e6",
+                    "follow a bound orbit off the equatorial plane of the centre of --spin instead, of "
+                    "semi-latus rectum P: it turns at r = P/(1 + E) and P/(1 - E) (see INCLINED ORBITS)",
+                    [&inclined](std::string_view text) {
+                        double p = 0;
+                        if (!numberIn(p, 0.0, maxSemiLatusRectum)(text) || p == 0)
+                            return false;
+                        inclined.wanted = true;
+                        inclined.p = p;
+                        return true;
+                    });
+    parser.addValue("--e", "E", "a number from 0 to below 1", "the inclined orbit's eccentricity (default 0)",
+                    [&inclined](std::string_view text) {
+                        double e = 0;
+                        if (!numberIn(e, 0.0, 1.0)(text) || e == 1)
+                            return false;
+                        inclined.e = e;
+                        return true;
+                    });
+    parser.addValue("--x", "X", "a number from -1 to 1",
+                    "its inclination as X = cos(theta_inc), theta_inc = 90 degrees less the least polar "
+                    "angle it reaches; negative is retrograde, 0 polar (default 1, equatorial)",
+                    [&inclined](std::string_view text) {
+                        double x = 0;
+                        if (!numberIn(x, -1.0, 1.0)(text))
+                            return false;
+                        inclined.x = x;
+                        return true;
+                    });
+    parser.addValue("--xl", "X", "a number from -1 to 1",
+                    "its inclination as X = L/sqrt(L^2 + Q) instead of --x, from its angular momentum "
+                    "about the spin axis L and Carter's constant Q",
+                    [&inclined](std::string_view text) {
+                        double x = 0;
+                        if (!numberIn(x, -1.0, 1.0)(text))
+                            return false;
+                        inclined.xL = x;
+                        return true;
+                    });
+    parser.addCheck([&inclined]() -> Result<void> {
+        if (inclined.x && inclined.xL)
+            return Failure{"--x and --xl exclude each other: one inclination"};
+        return {};
+    });
+}
+
+Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given)
+{
+    const auto firstOf = [&given](const auto& names) {
+        return std::find_first_of(given.begin(), given.end(), names.begin(), names.end());
+    };
+    if (!inclined.wanted) {
+        if (const auto first = firstOf(inclinedOnly); first != given.end())
+            return Failure{*first + " needs --p P"};
+    } else if (const auto first = firstOf(equatorialOnly); first != given.end()) {
+        return Failure{
+            *first + " does not go with --p: an inclined orbit takes --spin, --steps, --tdiv and --summary"};
+    }
+    return {};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "io/OptionParser.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The trace tool's options for an orbit off the equatorial plane (InclinedKerr.h) instead of
+// the equatorial run:
+//   --p P  --e E  --x X | --xl X   (and --spin A, --steps N, --tdiv N, --summary, shared)
+// x is cos θ_inc, the perturbation toolkits' inclination; --xl gives L_z/√(L_z² + Q) instead.
+// --e, --x and --xl need --p, and --x and --xl exclude each other.
+struct InclinedOptions {
+    bool wanted = false; // --p
+    double p = 0;
+    double e = 0;
+    std::optional<double> x;  // cos θ_inc; 1 when neither is given
+    std::optional<double> xL; // L_z/√(L_z² + Q)
+};
+
+// A semi-latus rectum up to 10⁶: the constants keep about 1e-19·p of their digits there.
+constexpr double maxSemiLatusRectum = 1e6;
+
+void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined);
+
+// Fails with a line naming the first option read (given, in order) that only the equatorial run
+// takes, when --p is given.
+Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/TraceOptions.h"
+
+#include <iosfwd>
+#include <string_view>
+
+// The inclined orbit's CSV: the start (step 0, the periapsis on the ascending node) and one row
+// per step of Mino time, tdiv steps to a Mino radial period, with lambda, proper time tau,
+// coordinate time t, the Boyer–Lindquist r, theta, phi and the picture's x, y, z
+// (InclinedOrbit.h).
+inline constexpr std::string_view InclinedCsvHeader = "step,lambda,tau,t,r,theta,phi,x,y,z\n";
+
+// Follows the orbit of options.inclined around the spin options.start.spin for options.steps
+// steps and writes it to out: as CSV, numbers as the orbit rows write them, or with
+// options.summary as one JSON object. A shape without a stable bound orbit is told on err, with
+// the separatrix it lies inside, and returns CannotStart (TraceRun.h).
+int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err);
