@@ -5,6 +5,7 @@
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/OrbitScene.h"
 #include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
@@ -29,9 +30,6 @@ constexpr Integer legendPadding = 4; // from the box to its contents
 constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
-// A kept orbit's dots are wider than the current run's 5 pixels: where the two cross or run
-// together, the kept colour shows as a rim on either side of the black.
-constexpr Integer haloSize = 9;
 
 // "r 15, ω 0.90, a 0.00, 1000 steps/period"
 QString parameters(const OrbitStart& start)
@@ -137,6 +135,14 @@ std::size_t KeptOrbits::points() const
     return count;
 }
 
+std::vector<const std::deque<Point>*> KeptOrbits::pointSets() const
+{
+    std::vector<const std::deque<Point>*> sets;
+    for (const Orbit& orbit : m_orbits)
+        sets.push_back(&orbit.points);
+    return sets;
+}
+
 Color KeptOrbits::freeColour() const
 {
     for (const Color& colour : Palette) {
@@ -153,7 +159,9 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     const ContextRestorer restorer(*graph.GT);
     for (const Orbit& orbit : m_orbits) {
         graph.SetColor(orbit.colour);
-        OrbitPlot::drawHalos(graph, orbit.points, haloSize);
+        // Wider than the current run's dots: where the two cross or run together, the kept colour
+        // shows as a rim on either side of the black.
+        OrbitPlot::drawHalos(graph, orbit.points, OrbitPlot::keptDiameter);
         OrbitPlot::drawDots(graph, orbit.points);
     }
 }

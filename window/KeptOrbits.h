@@ -58,6 +58,8 @@ public:
     const std::deque<Orbit>& orbits() const { return m_orbits; }
     // The points of every kept orbit: memory that the trajectory's limit counts with its own.
     std::size_t points() const;
+    // Each kept orbit's points, oldest first, for what must keep clear of their dots.
+    std::vector<const std::deque<Point>*> pointSets() const;
 
     // Where the legend goes and how its text is set.
     struct LegendLayout {

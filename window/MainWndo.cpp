@@ -4,6 +4,7 @@
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
@@ -161,7 +162,8 @@ OrbitScene MainWndo::scene() const
                 m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
             },
             toUtf8(m_startNote),
-            m_record.nudgedAt()};
+            m_record.nudgedAt(),
+            m_keptOrbits.pointSets()};
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -307,7 +309,21 @@ void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
     m_drawnNote.clear();
-    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
+    // The labels keep clear of the kept orbits and the start's note; the new run has no dots yet.
+    const OrbitPlot::DotArea taken =
+        OrbitPlot::takenArea(*m_MainGraph,
+                             {thePoints,
+                              m_record.runStarts(),
+                              m_overlays,
+                              centralBody(),
+                              {},
+                              {},
+                              {},
+                              toUtf8(m_startNote),
+                              {},
+                              m_keptOrbits.pointSets()},
+                             LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box());
+    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody(), &taken);
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
     // The legend names the start about to run: the one the integrator's values now hold. A note
