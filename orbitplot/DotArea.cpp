@@ -82,6 +82,26 @@ void DotArea::addBox(const RectF& box)
          Integer(std::ceil(box.bottom())) - 1);
 }
 
+void DotArea::addLine(PointF from, PointF to, Integer width)
+{
+    if (m_taken.empty())
+        return;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (!std::isfinite(length))
+        return;
+    // A square of the line's width every pixel along it.
+    const auto steps = static_cast<Integer>(std::min(std::ceil(length), double(4 * longestSide)));
+    const Integer reach = width / 2;
+    for (Integer i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0 : double(i) / double(steps);
+        const auto x = static_cast<Integer>(std::lround(from.x + t * (to.x - from.x)));
+        const auto y = static_cast<Integer>(std::lround(from.y + t * (to.y - from.y)));
+        if (x + reach >= m_left && y + reach >= m_top && x - reach < m_left + m_columns
+            && y - reach < m_top + m_rows)
+            mark(x - reach, y - reach, x + reach, y + reach);
+    }
+}
+
 void DotArea::sum() const
 {
     const std::size_t stride = std::size_t(m_columns) + 1;

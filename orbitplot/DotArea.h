@@ -26,6 +26,8 @@ public:
     // The dots, diameter pixels across, of the points that lie in the frame.
     void addPoints(const Graph& graph, const std::deque<Point>& points, Integer diameter);
     void addBox(const RectF& box);
+    // A line between two picture positions, width pixels wide (a ray of light, say).
+    void addLine(PointF from, PointF to, Integer width);
 
     // The taken pixels whose centres lie in box; beyond the frame nothing is taken.
     std::int64_t taken(const RectF& box) const;

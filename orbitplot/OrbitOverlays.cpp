@@ -176,12 +176,6 @@ void dashCircle(Graph& graph, double r)
     }
 }
 
-OverlayLabels::Ring ringOf(const Graph& graph, double r)
-{
-    const PixelPoint centre = toPixels(graph, 0, 0);
-    return {centre.x, centre.y, r * graph.XC->VToPix, r * graph.YC->VToPix};
-}
-
 // One kind of special circle: its radius in each direction and where its labels go first.
 struct CircleKind {
     std::optional<double> prograde;
@@ -193,6 +187,7 @@ struct CircleKind {
 
 void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<OverlayLabels::Circle>& circles)
 {
+    using OrbitOverlays::ringOf;
     if (!kind.prograde || !kind.retrograde)
         return;
     const ContextRestorer color(*graph.GT, kind.color);
@@ -206,26 +201,14 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<OverlayLab
     circles.push_back({ringOf(graph, *kind.retrograde), kind.name + " retro", kind.color, -kind.labelAngle});
 }
 
-Color paler(Color c)
-{
-    const auto half = [](int v) { return (v + 255) / 2; };
-    return {half(c.r), half(c.g), half(c.b)};
-}
-
-// Where a label's text stands in its box: the baseline this far down leaves the descenders inside.
-constexpr double baselineShare = 0.78;
-
 std::vector<RectF> drawSpecialOrbits(Graph& graph, const CentralBody& body, const OrbitPlot::DotArea& taken)
 {
     const SpecialRadii::OfBody& radii = body.radii;
     constexpr double pi = std::numbers::pi;
-    Graphics& gt = *graph.GT;
-    const ContextRestorer restorer(gt);
-    graph.SetFontInfo("Helvetica", 10, false, false);
     std::vector<OverlayLabels::Circle> circles;
     std::vector<OverlayLabels::Ring> others;
     if (radii.horizon)
-        others.push_back(ringOf(graph, *radii.horizon));
+        others.push_back(OrbitOverlays::ringOf(graph, *radii.horizon));
     drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, "ISCO", pi / 6},
                    circles);
     drawCircleKind(
@@ -235,25 +218,7 @@ std::vector<RectF> drawSpecialOrbits(Graph& graph, const CentralBody& body, cons
     drawCircleKind(
         graph, {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2}, circles);
 
-    const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),
-                      double(graph.GBot() - graph.GTop())};
-    const auto measure = [&gt](const std::string& text) {
-        return std::pair{gt.StringWidth(text), gt.TextHeight()};
-    };
-    std::vector<RectF> boxes;
-    for (const OverlayLabels::Label& label : OverlayLabels::place(circles, others, frame, measure, taken)) {
-        // The leader in a paler shade of the label's colour: the circle's own line stays the one
-        // line of its colour.
-        const ContextRestorer color(gt, paler(label.color));
-        if (label.leader)
-            gt.DrawLine(Round(label.leader->first.x), Round(label.leader->first.y),
-                        Round(label.leader->second.x), Round(label.leader->second.y));
-        gt.ForeColor = label.color;
-        gt.DrawString(label.text, Round(label.box.left),
-                      Round(label.box.top + baselineShare * label.box.height));
-        boxes.push_back(label.box);
-    }
-    return boxes;
+    return OrbitOverlays::drawLabels(graph, circles, others, taken);
 }
 
 void drawHorizon(Graph& graph, const CentralBody& body)
@@ -501,6 +466,52 @@ void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& 
 } // namespace
 
 namespace OrbitOverlays {
+
+OverlayLabels::Ring ringOf(const Graph& graph, double r)
+{
+    const PixelPoint centre = toPixels(graph, 0, 0);
+    return {centre.x, centre.y, r * graph.XC->VToPix, r * graph.YC->VToPix};
+}
+
+namespace {
+
+Color paler(Color c)
+{
+    const auto half = [](int v) { return (v + 255) / 2; };
+    return {half(c.r), half(c.g), half(c.b)};
+}
+
+// Where a label's text stands in its box: the baseline this far down leaves the descenders inside.
+constexpr double baselineShare = 0.78;
+
+} // namespace
+
+std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
+                              const std::vector<OverlayLabels::Ring>& others, const OrbitPlot::DotArea& taken)
+{
+    Graphics& gt = *graph.GT;
+    const ContextRestorer restorer(gt);
+    graph.SetFontInfo("Helvetica", 10, false, false);
+    const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),
+                      double(graph.GBot() - graph.GTop())};
+    const auto measure = [&gt](const std::string& text) {
+        return std::pair{gt.StringWidth(text), gt.TextHeight()};
+    };
+    std::vector<RectF> boxes;
+    for (const OverlayLabels::Label& label : OverlayLabels::place(circles, others, frame, measure, taken)) {
+        // The leader in a paler shade of the label's colour: the circle's own line stays the one
+        // line of its colour.
+        const ContextRestorer color(gt, paler(label.color));
+        if (label.leader)
+            gt.DrawLine(Round(label.leader->first.x), Round(label.leader->first.y),
+                        Round(label.leader->second.x), Round(label.leader->second.y));
+        gt.ForeColor = label.color;
+        gt.DrawString(label.text, Round(label.box.left),
+                      Round(label.box.top + baselineShare * label.box.height));
+        boxes.push_back(label.box);
+    }
+    return boxes;
+}
 
 std::vector<RectF> drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body,
                             const OrbitPlot::DotArea* taken)

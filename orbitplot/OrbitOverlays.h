@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Types.h"
+#include "orbitplot/OverlayLabels.h"
 #include "sim/Model.h"
 #include "sim/Point.h"
 #include "sim/SpecialRadii.h"
@@ -48,6 +49,15 @@ namespace OrbitOverlays {
 // them later and the notes. Returns the labels' boxes, for the legend to keep clear of.
 std::vector<RectF> drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body,
                             const OrbitPlot::DotArea* taken = nullptr);
+
+// A circle of radius r about the centre as the labels see it, in picture pixels.
+OverlayLabels::Ring ringOf(const Graph& graph, double r);
+// Labels for the circles, placed by OverlayLabels::place clear of others (lines that carry no
+// label) and of what taken holds, and drawn in the circles' colours (a leader in a paler shade);
+// returns their boxes.
+std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
+                              const std::vector<OverlayLabels::Ring>& others,
+                              const OrbitPlot::DotArea& taken);
 
 // A line between consecutive points of each run. runStarts holds, in increasing order, the index
 // of each run's first point; the last point of one run is not joined to the next run's start.
