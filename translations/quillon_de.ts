@@ -952,6 +952,14 @@
         <source>Effective potential for L = %1</source>
         <translation>Effektives Potential für L = %1</translation>
     </message>
+    <message>
+        <source>photon pro</source>
+        <translation>Photon pro</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

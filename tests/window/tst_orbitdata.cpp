@@ -86,6 +86,8 @@ private slots:
     void idleWhileHidden();
     void potentialPlotContent_data();
     void potentialPlotContent();
+    void potentialMarksNamedClearOfTheCurve_data();
+    void potentialMarksNamedClearOfTheCurve();
     void potentialRangeFollowsStart();
     void potentialRangeShowsTheFeature();
     void followsContinuousRun();
@@ -369,6 +371,60 @@ void TestOrbitData::potentialPlotContent()
     QVERIFY(forbidden > 0);
     // The turning points are marked as triangles on the line, if the orbit has them.
     QCOMPARE(rec.callsOf(QStringLiteral("FillPolygon")).size(), bound ? std::size_t(2) : std::size_t(0));
+}
+
+void TestOrbitData::potentialMarksNamedClearOfTheCurve_data()
+{
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QStringList>("names");
+    const QStringList kerr{"horizon", "ergo", "photon pro", "ISCO pro", "photon retro", "ISCO retro"};
+    QTest::newRow("schwarzschild plunge") << 0.0 << 0.0 << QStringList{"horizon", "photon", "ISCO"};
+    QTest::newRow("schwarzschild ellipse") << 0.9 << 0.0 << QStringList{"horizon", "photon", "ISCO"};
+    QTest::newRow("kerr 0.9 plunge") << 0.0 << 0.9 << kerr; // the curve falls through the marks
+    QTest::newRow("kerr 0.9 ellipse") << 0.9 << 0.9 << kerr;
+    QTest::newRow("kerr 0.99 retrograde") << -0.9 << 0.99 << kerr;
+}
+
+// Every mark named (alone, or with marks too close to tell apart), and no name on the curve: a
+// name's box holds no part of the curve's line.
+void TestOrbitData::potentialMarksNamedClearOfTheCurve()
+{
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(QStringList, names);
+    startOrbit(w(), 15, omFrac, a, 1, 100);
+    w().PB5()->click();
+    GraphWidget& graph = m_data->potential().graph();
+    PlotRecorder recorder(graph);
+    m_data->refresh();
+    const RecordingGraphics& rec = recorder.recorder;
+    std::vector<QRect> curve;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawLine")))
+        if (call.color == Color{0, 0, 0})
+            curve.push_back(QRect(QPoint(int(call.args[0]), int(call.args[1])),
+                                  QPoint(int(call.args[2]), int(call.args[3])))
+                                .normalized());
+    QStringList named;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawString"))) {
+        const QStringList parts = call.text.split(QStringLiteral(", "));
+        if (std::none_of(parts.begin(), parts.end(), [&](const QString& p) { return names.contains(p); }))
+            continue;
+        named << parts;
+        // The recorder's metrics: half the text size a character, 1.2 times it a line.
+        const double size = call.textState.size;
+        const QRectF box(double(call.args[0]), double(call.args[1]) - size, call.text.size() * size / 2,
+                         1.2 * size);
+        for (const QRect& line : curve)
+            QVERIFY2(!box.intersects(QRectF(line).adjusted(0, 0, 1, 1)),
+                     qPrintable(call.text + " on the curve at " + QString::number(line.x()) + ","
+                                + QString::number(line.y()) + " " + QString::number(line.width()) + "x"
+                                + QString::number(line.height()) + " box " + QString::number(box.x()) + ","
+                                + QString::number(box.y()) + " " + QString::number(box.width()) + "x"
+                                + QString::number(box.height())));
+    }
+    for (const QString& name : names)
+        QVERIFY2(named.contains(name), qPrintable(name + " not in " + named.join('|')));
 }
 
 void TestOrbitData::potentialRangeFollowsStart()
