@@ -159,7 +159,8 @@ OrbitScene MainWndo::scene() const
             toUtf8(currentNote()),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
             [this](Graph& graph, const std::optional<IRect>& notes) {
-                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
+                m_drawnLegend = describeNow(m_record.runStart(), m_record.runNudges());
+                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes);
             },
             toUtf8(m_startNote),
             m_record.nudgedAt(),
@@ -218,7 +219,11 @@ bool MainWndo::drawOrbitNote()
     // becomes "Fell to the centre ..."), or moves the start's note and the legend down out of a
     // new note's way; a note that stays the same is drawn over itself.
     const bool belowIt = !m_keptOrbits.orbits().empty() || !m_startNote.isEmpty();
-    if (note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) {
+    // A legend whose entry changed (a nudge named, three of them counted) may have shrunk: drawn
+    // over the old one it would leave its text and edge beside it.
+    const QString now = describeNow(m_record.runStart(), m_record.runNudges());
+    const bool legendChanged = !m_keptOrbits.orbits().empty() && now != m_drawnLegend;
+    if ((note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) || legendChanged) {
         m_MainGraph->ReDrawAll();
         return true;
     }
@@ -227,7 +232,7 @@ bool MainWndo::drawOrbitNote()
     OrbitOverlays::drawNudgeMarks(*m_MainGraph, m_record.runNudgedAt());
     m_arrow.keepDrawnOver(*m_MainGraph);
     drawLatestArrow();
-    const bool drawn = drawCorner(note, describeNow(m_record.runStart(), m_record.runNudges()));
+    const bool drawn = drawCorner(note, now);
     m_arrow.keepDrawnOver(*m_MainGraph);
     m_drawnNote = note;
     return drawn;
@@ -334,6 +339,7 @@ void MainWndo::clearPlot()
 bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
     const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
+    m_drawnLegend = now;
     m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
     DrawCornerNotes(*m_MainGraph, notes);
     return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();

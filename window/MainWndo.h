@@ -188,6 +188,8 @@ signals:
     void screenUpdated();
     void overlaysChanged();
     void runSpeedChanged();
+    // An orbit was kept for comparison, or the kept ones cleared.
+    void keptOrbitsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -277,8 +279,9 @@ private:
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote;          // the note the plot's picture shows now
-    QString m_startNote;          // the current start's own words, from applyStart
-    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
+    QString m_drawnNote;           // the note the plot's picture shows now
+    mutable QString m_drawnLegend; // and the legend's current-run entry (the scene sets it)
+    QString m_startNote;           // the current start's own words, from applyStart
+    bool m_layoutFailing = false;  // the last resize raised a message: the layout failed
     double m_nudgeSize = Nudging::defaultFraction;
 };

@@ -39,6 +39,7 @@ private slots:
     void printedToo();
     void keptShowsRoundTheCurrentRun();
     void clearForgetsThem();
+    void legendRedrawnWhenItShrinks();
     void legendClearOfNote_data();
     void legendClearOfNote();
 
@@ -335,6 +336,22 @@ void TestKeptOrbits::clearForgetsThem()
     QVERIFY(w().keptOrbits().orbits().empty());
     QCOMPARE(pixelsOf(rgb(KeptOrbits::Palette[0])), 0);
     QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
+}
+
+// Three nudges shorten the legend's entry to "nudged 3 times": the picture is the one a full
+// redraw makes, with nothing of the longer entry left beside it.
+void TestKeptOrbits::legendRedrawnWhenItShrinks()
+{
+    runEllipse();
+    trigger("KeepForComparison");
+    fixture().startEllipse();
+    for (int i = 0; i < 3; ++i) {
+        w().PB20()->click();
+        trigger("NudgeOutward");
+    }
+    const QImage afterNudges = ImageOf(*graph().GPict).copy();
+    graph().ReDrawAll();
+    QCOMPARE(afterNudges, ImageOf(*graph().GPict));
 }
 
 void TestKeptOrbits::legendClearOfNote_data()
