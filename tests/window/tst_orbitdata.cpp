@@ -97,6 +97,7 @@ private slots:
     void closesWithEscapeAndCtrlW_data();
     void closesWithEscapeAndCtrlW();
     void comparisonSideBySide();
+    void comparisonFollowsKeepAndClear();
 
 private:
     void prepare() override
@@ -598,6 +599,22 @@ void TestOrbitData::closesWithEscapeAndCtrlW()
 
 // Newton's closed ellipse and Schwarzschild's turning one from the same start, side by side: 0°
 // and 178° in one table, with their models, energies and turning points.
+// Keep for Comparison and Clear Kept Orbits change the comparison's columns at once, with no
+// step run and no tab switched.
+void TestOrbitData::comparisonFollowsKeepAndClear()
+{
+    startOrbit(w(), 15, 0.9, 0, 1, 100);
+    w().PB100()->click();
+    m_data->showComparison(true);
+    QVERIFY(refreshed());
+    QTableWidget& table = m_data->comparison();
+    QCOMPARE(table.columnCount(), 1);
+    w().keepForComparison();
+    QCOMPARE(table.columnCount(), 2);
+    w().clearKeptOrbits();
+    QCOMPARE(table.columnCount(), 1);
+}
+
 void TestOrbitData::comparisonSideBySide()
 {
     const auto example =
