@@ -26,7 +26,7 @@ Lesson fullLesson()
                          std::nullopt,
                          std::nullopt,
                          {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
-    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}};
+    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}, true};
     return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
 }
 
@@ -66,6 +66,7 @@ void TestLesson::defaultsAreTheOptions()
     QVERIFY(!start.nudge);
     QVERIFY(!start.overlays);
     QVERIFY(start.compare.empty());
+    QVERIFY(!start.clearKept);
 }
 
 void TestLesson::comparisonTakesTheStartsValues()
@@ -149,6 +150,9 @@ void TestLesson::refused_data()
     QTest::newRow("start not an object")
         << head + R"("b"]})"
         << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+    QTest::newRow("clear-kept not a flag")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "clear-kept": 1}]})"
+        << "start 2 (\"b\"): \"clear-kept\" must be true or false";
     QTest::newRow("overlay not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
         << "start 2 (\"b\"): \"connect\" must be true or false";

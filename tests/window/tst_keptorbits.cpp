@@ -8,6 +8,7 @@
 #include "graphics/Picture.h"
 #include "plot/Axis.h"
 #include "sim/Math.h"
+#include "window/Examples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,8 +421,18 @@ void TestKeptOrbits::legendClearOfNote()
         w().applyStart({6, 0.99, 0, false, 1000},
                        QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular "
                                       "speed the particle falls in."));
-    else
-        trigger(example.toLatin1().constData());
+    else {
+        // The example lets the kept orbits go as it opens; this copy of it keeps the ellipse, for
+        // a legend under its note.
+        const auto& starts = builtInExamples().starts;
+        const auto found = std::find_if(starts.begin(), starts.end(), [&](const LessonStart& s) {
+            return QString::fromStdString(s.id) == example;
+        });
+        QVERIFY(found != starts.end());
+        LessonStart keeping = *found;
+        keeping.clearKept = false;
+        runLessonStart(w(), keeping);
+    }
     for (int i = 0; i < 40 && !w().sim().bad; ++i)
         w().PB500()->click();
     QVERIFY(w().sim().bad);
