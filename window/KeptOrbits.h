@@ -2,6 +2,7 @@
 
 #include "graphics/Types.h"
 #include "io/TrajectoryCsv.h"
+#include "orbitplot/OverlayStyle.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "window/OrbitReadouts.h"
@@ -36,9 +37,7 @@ QString describeRun(const OrbitStart& start, double tau);
 // one more lets the oldest go.
 class KeptOrbits {
 public:
-    // Okabe and Ito's colour-blind-safe palette, without its yellow, which is lost on white.
-    static constexpr std::array<Color, 6> Palette{RGB(230, 159, 0), RGB(86, 180, 233), RGB(0, 158, 115),
-                                                  RGB(213, 94, 0),  RGB(0, 114, 178),  RGB(204, 121, 167)};
+    static constexpr std::array<Color, 6> Palette = OverlayStyle::kept;
     static constexpr std::size_t Capacity = Palette.size();
 
     struct Orbit {
