@@ -914,6 +914,18 @@
         <source>Orbit</source>
         <translation>Bahn</translation>
     </message>
+    <message>
+        <source>%1 (the last point outside the horizon)</source>
+        <translation>%1 (der letzte Punkt außerhalb des Horizonts)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1; exactly at %2)</source>
+        <translation>∞ (Horizont überschritten bei τ = %1; exakt bei %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the horizon exactly at τ = %2)</source>
+        <translation>%1 (der Horizont exakt bei τ = %2)</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>

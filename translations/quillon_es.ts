@@ -914,6 +914,18 @@
         <source>Orbit</source>
         <translation>Órbita</translation>
     </message>
+    <message>
+        <source>%1 (the last point outside the horizon)</source>
+        <translation>%1 (el último punto fuera del horizonte)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1; exactly at %2)</source>
+        <translation>∞ (horizonte cruzado en τ = %1; exactamente en %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the horizon exactly at τ = %2)</source>
+        <translation>%1 (el horizonte exactamente en τ = %2)</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>

@@ -276,8 +276,23 @@ void TestOrbitData::followsEveryStep()
     runToEnd();
     QVERIFY(w().sim().bad);
     QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
-    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite.
-    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * w().sim().dtau, 0, 'f', 3));
+    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite
+    // from r = 2 within that step on; beside it the exact time of the fall, the cycloid's.
+    // The first stored point inside, and its τ counted back from the last point's.
+    const auto& points = w().thePoints;
+    const auto radius = [&](std::size_t i) { return std::hypot(points[i].x(), points[i].y()); };
+    std::size_t inside = 1;
+    while (radius(inside) > 2)
+        ++inside;
+    const Math& sim = w().sim();
+    const double insideTau = sim.tau - double(points.size() - 1 - inside) * sim.dtau;
+    const double before = radius(inside - 1);
+    const double crossed = insideTau - sim.dtau + sim.dtau * (before - 2) / (before - radius(inside));
+    const double eta = std::acos(4.0 / 15 - 1);
+    const double exact = std::sqrt(15.0 * 15 * 15 / 8) * (eta + std::sin(eta));
+    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1; exactly at %2)")
+                            .arg(crossed, 0, 'f', 3)
+                            .arg(exact, 0, 'f', 3));
     QVERIFY2(!text("energyDrift").contains(QStringLiteral("nan")), qPrintable(text("energyDrift")));
 }
 
