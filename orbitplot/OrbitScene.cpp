@@ -16,9 +16,17 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
     DotMemory& dots = memory ? *memory : once;
     const CornerNotes notes{scene.note, scene.startNote};
     const std::optional<IRect> notesBox = LayCornerNotes(graph, notes).box();
+    // What the labels and the legend keep clear of: mapping every point costs a pass over a long
+    // run, so only when one of them is drawn.
+    std::optional<DotArea> area;
+    const auto taken = [&]() -> const DotArea& {
+        if (!area)
+            area = takenArea(graph, scene, notesBox);
+        return *area;
+    };
     if (scene.overlays.specialOrbits) {
-        const DotArea taken = takenArea(graph, scene, notesBox);
-        OrbitOverlays::drawBody(graph, scene.overlays, scene.body, &taken);
+        for (const RectF& label : OrbitOverlays::drawBody(graph, scene.overlays, scene.body, &taken()))
+            area->addBox(label);
     } else {
         OrbitOverlays::drawBody(graph, scene.overlays, scene.body);
     }
@@ -33,7 +41,7 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
     // The particle may pass under the legend and the notes: they stay whole, over its arrow.
     drawLatestArrow(graph, scene, arrow);
     if (scene.overRuns)
-        scene.overRuns(graph, notesBox);
+        scene.overRuns(graph, notesBox, taken);
     DrawCornerNotes(graph, notes);
     arrow.keepDrawnOver(graph);
 }

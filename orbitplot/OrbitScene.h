@@ -26,8 +26,11 @@ struct OrbitScene {
     CentralBody body;
     std::string note;                      // why the orbit failed (OrbitNote), or empty
     std::function<void(Graph&)> underRuns; // what the host draws under the runs, if anything
-    // And over them and the arrow, under the notes, given the notes' box to keep clear of.
-    std::function<void(Graph&, const std::optional<IRect>& notes)> overRuns;
+    // And over them and the arrow, under the notes, given the notes' box to keep clear of and
+    // what else is taken there (dots, kept orbits, labels, notes), worked out when first asked.
+    std::function<void(Graph&, const std::optional<IRect>& notes,
+                       const std::function<const OrbitPlot::DotArea&()>& taken)>
+        overRuns;
     std::string startNote = {};       // the start's own words (a lesson's note), under the failure note
     std::vector<Point> nudgedAt = {}; // where the particle was pushed (OrbitOverlays::drawNudgeMarks)
     // The orbits underRuns draws (kept for comparison), which the labels keep clear of as they

@@ -14,6 +14,9 @@
 #include <optional>
 
 class Graph;
+namespace OrbitPlot {
+class DotArea;
+}
 
 // A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
 QString describe(const OrbitStart& start);
@@ -69,6 +72,10 @@ public:
         std::vector<std::vector<std::string>> entries; // UTF-8
     };
 
+    // Where in the frame the legend stands: top left under the notes, as it always did, unless
+    // another corner holds fewer of the orbits' dots (emptiestCorner).
+    enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
     // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the
     // current orbit's dots where they meet); call before the current orbit's.
     void drawOrbits(Graph& graph) const;
@@ -76,12 +83,21 @@ public:
     // given: nothing while no orbit is kept. now, when not empty, heads it as the current run's
     // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
     // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
+    // In another corner the same layout moves there, clear of the notes.
     std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
-                                             const std::optional<IRect>& clearOf) const;
-    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const;
+                                             const std::optional<IRect>& clearOf,
+                                             Corner corner = Corner::TopLeft) const;
+    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+                    Corner corner = Corner::TopLeft) const;
+    // The corner where the legend covers fewest of taken's pixels (the dots, kept orbits, labels
+    // and notes), the top left where several tie, so that the legend goes where the orbit is not.
+    Corner emptiestCorner(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+                          const OrbitPlot::DotArea& taken) const;
 
 private:
     Color freeColour() const;
+    std::optional<LegendLayout> topLeftLayout(Graph& graph, const QString& now,
+                                              const std::optional<IRect>& clearOf) const;
 
     std::deque<Orbit> m_orbits;
 };

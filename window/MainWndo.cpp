@@ -158,9 +158,13 @@ OrbitScene MainWndo::scene() const
             centralBody(),
             toUtf8(currentNote()),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph, const std::optional<IRect>& notes) {
+            [this](Graph& graph, const std::optional<IRect>& notes,
+                   const std::function<const OrbitPlot::DotArea&()>& taken) {
                 m_drawnLegend = describeNow(m_record.runStart(), m_record.runNudges());
-                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes);
+                if (m_keptOrbits.orbits().empty())
+                    return;
+                m_legendCorner = m_keptOrbits.emptiestCorner(graph, m_drawnLegend, notes, taken());
+                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes, m_legendCorner);
             },
             toUtf8(m_startNote),
             m_record.nudgedAt(),
@@ -315,32 +319,40 @@ void MainWndo::clearPlot()
     m_MainGraph->DefineGraph();
     m_drawnNote.clear();
     // The labels keep clear of the kept orbits and the start's note; the new run has no dots yet.
-    const OrbitPlot::DotArea taken =
-        OrbitPlot::takenArea(*m_MainGraph,
-                             {thePoints,
-                              m_record.runStarts(),
-                              m_overlays,
-                              centralBody(),
-                              {},
-                              {},
-                              {},
-                              toUtf8(m_startNote),
-                              {},
-                              m_keptOrbits.pointSets()},
-                             LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box());
-    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody(), &taken);
+    const OrbitPlot::DotArea taken = OrbitPlot::takenArea(*m_MainGraph,
+                                                          {thePoints,
+                                                           m_record.runStarts(),
+                                                           m_overlays,
+                                                           centralBody(),
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           toUtf8(m_startNote),
+                                                           {},
+                                                           m_keptOrbits.pointSets()},
+                                                          startNoteBox());
+    OrbitPlot::DotArea clear = taken;
+    for (const RectF& label : OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody(), &taken))
+        clear.addBox(label);
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
     // The legend names the start about to run: the one the integrator's values now hold. A note
     // on a failed start is not known yet; if one comes, the plot is drawn again around it.
-    drawCorner({}, describeNow(currentStart()));
+    const QString now = describeNow(currentStart());
+    m_legendCorner = m_keptOrbits.emptiestCorner(*m_MainGraph, now, startNoteBox(), clear);
+    drawCorner({}, now);
+}
+
+std::optional<IRect> MainWndo::startNoteBox() const
+{
+    return LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box();
 }
 
 bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
     const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
     m_drawnLegend = now;
-    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
+    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box(), m_legendCorner);
     DrawCornerNotes(*m_MainGraph, notes);
     return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
 }

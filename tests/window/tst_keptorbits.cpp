@@ -6,6 +6,7 @@
 
 #include "RecordingGraphics.h"
 #include "graphics/Picture.h"
+#include "orbitplot/DotArea.h"
 #include "plot/Axis.h"
 #include "sim/Math.h"
 #include "window/Examples.h"
@@ -41,6 +42,8 @@ private slots:
     void keptShowsRoundTheCurrentRun();
     void clearForgetsThem();
     void legendRedrawnWhenItShrinks();
+    void legendGoesWhereTheOrbitIsNot_data();
+    void legendGoesWhereTheOrbitIsNot();
     void legendClearOfNote_data();
     void legendClearOfNote();
 
@@ -353,6 +356,48 @@ void TestKeptOrbits::legendRedrawnWhenItShrinks()
     const QImage afterNudges = ImageOf(*graph().GPict).copy();
     graph().ReDrawAll();
     QCOMPARE(afterNudges, ImageOf(*graph().GPict));
+}
+
+Q_DECLARE_METATYPE(KeptOrbits::Corner)
+
+void TestKeptOrbits::legendGoesWhereTheOrbitIsNot_data()
+{
+    QTest::addColumn<QString>(
+        "filled"); // the frame's quarters covered by dots: l(eft), r(ight), t(op), b(ottom)
+    QTest::addColumn<KeptOrbits::Corner>("expected");
+    QTest::newRow("nothing: the top left, as always") << "" << KeptOrbits::Corner::TopLeft;
+    QTest::newRow("the left half") << "l" << KeptOrbits::Corner::TopRight;
+    QTest::newRow("the top half") << "t" << KeptOrbits::Corner::BottomLeft;
+    QTest::newRow("all but the bottom right") << "lt" << KeptOrbits::Corner::BottomRight;
+}
+
+// The legend takes the corner with fewest dots, and a full redraw draws it there.
+void TestKeptOrbits::legendGoesWhereTheOrbitIsNot()
+{
+    QFETCH(QString, filled);
+    QFETCH(KeptOrbits::Corner, expected);
+    runEllipse();
+    trigger("KeepForComparison");
+    Graph& g = graph();
+    OrbitPlot::DotArea taken(g);
+    const double midX = double(g.GLeft() + g.GWidth() / 2);
+    const double midY = double(g.GTop() + g.GHeight() / 2);
+    const double left = double(g.GLeft());
+    const double top = double(g.GTop());
+    const double width = double(g.GWidth());
+    const double height = double(g.GHeight());
+    if (filled.contains('l'))
+        taken.addBox({left, top, midX - left, height});
+    if (filled.contains('t'))
+        taken.addBox({left, top, width, midY - top});
+    const QString now = describeNow(w().currentStart());
+    const KeptOrbits::Corner corner = w().keptOrbits().emptiestCorner(g, now, std::nullopt, taken);
+    QCOMPARE(corner, expected);
+    const auto layout = w().keptOrbits().legendLayout(g, now, std::nullopt, corner);
+    QVERIFY(layout);
+    const QRect& box = layout->box;
+    QCOMPARE(taken.taken(RectF{double(box.x()), double(box.y()), double(box.width()), double(box.height())}),
+             std::int64_t(0));
 }
 
 void TestKeptOrbits::legendClearOfNote_data()
