@@ -1120,5 +1120,21 @@
         <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
         <translation>Die Schrift im Diagramm ist so groß, wie es seine Größe erlaubt. Vergrößern Sie das Fenster für größere Schrift.</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Show the main window on the whole screen, for a projector; F11 or Esc leaves it</source>
+        <translation>Das Hauptfenster auf dem ganzen Bildschirm zeigen, für einen Projektor; F11 oder Esc verlässt es</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Show the main window at its own size again</source>
+        <translation>Das Hauptfenster wieder in seiner eigenen Größe zeigen</translation>
+    </message>
 </context>
 </TS>

@@ -1120,5 +1120,21 @@
         <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
         <translation>El texto del gráfico es tan grande como lo permite su tamaño. Agrande la ventana para un texto mayor.</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Show the main window on the whole screen, for a projector; F11 or Esc leaves it</source>
+        <translation>Mostrar la ventana principal en toda la pantalla, para un proyector; F11 o Esc la deja</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Show the main window at its own size again</source>
+        <translation>Mostrar de nuevo la ventana principal en su propio tamaño</translation>
+    </message>
 </context>
 </TS>
