@@ -165,6 +165,7 @@ void readShowing(Fields& fields, LessonStart& start)
         if (fields.ok())
             start.nudge = nudge;
     }
+    fields.boolean("clear-kept", start.clearKept);
     if (!fields.has("show-horizon") && !fields.has("show-orbits") && !fields.has("connect"))
         return;
     ViewOverlays overlays;
@@ -301,6 +302,8 @@ void appendStart(std::string& out, const LessonStart& start)
         }
         out += ']';
     }
+    if (start.clearKept)
+        appendBoolMember(out, "clear-kept", true, next);
     out += "\n    }";
 }
 

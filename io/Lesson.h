@@ -16,13 +16,15 @@
 //    "starts": [{"name": "Precessing Ellipse", "r0": 15, "omfrac": 0.9, "spin": 0,
 //                "relativity": true, "tdiv": 1000, "note": "Each turn the ellipse moves on.",
 //                "speed": 100, "nudge": 0.01, "show-horizon": true, "show-orbits": false, "connect": false,
-//                "compare": [{"relativity": false}]}]}
+//                "compare": [{"relativity": false}], "clear-kept": true}]}
 //
 // name, r0 and omfrac are required; spin (0), relativity (true) and tdiv (100) default as the
 // options do. note, speed (steps a tick: 1, 10, 100 or 1000), nudge (the size of Orbit > Nudge
 // as a fraction of the circular speed, above 0 and at most 1) and the three view overlays are
 // optional. compare lists starts run for one turn and kept for comparison before the start
-// itself runs; each of their values defaults to the start's own. Unknown keys are ignored, so
+// itself runs; each of their values defaults to the start's own. clear-kept (false) lets go of
+// the orbits kept so far when the start opens, as a start with compare always does, so that a
+// demonstration shows only its own. Unknown keys are ignored, so
 // that a newer file still opens. id is an optional name for scripts and tests.
 
 struct ViewOverlays {
@@ -42,6 +44,7 @@ struct LessonStart {
     std::optional<double> nudge;
     std::optional<ViewOverlays> overlays;
     std::vector<OrbitStart> compare;
+    bool clearKept = false; // the orbits kept so far go when the start opens
 
     friend bool operator==(const LessonStart&, const LessonStart&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OverlayStyle.h"
@@ -11,6 +12,8 @@
 #include "sim/SpecialRadii.h"
 
 #include <algorithm>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace LightPlot {
@@ -22,6 +25,7 @@ constexpr Color capturedColor{215, 50, 40};
 constexpr Color highlightColor{0, 150, 60};
 constexpr Color thresholdColor{0, 0, 0};
 constexpr Integer markLength = 12; // pixels, into the frame from each edge
+constexpr Integer groundBelow = 2; // the threshold value's white ground starts this far below its line's top
 
 // The ray as lines between its points, shifted by whole pixels (the highlight is drawn thicker).
 void drawRay(Graph& graph, const LightRay::TracedRay& ray, double dx = 0, double dy = 0)
@@ -66,12 +70,13 @@ void drawHorizon(Graph& graph, double a)
 
 // A short mark into the frame from both side edges at the height of a ray with impact b, and
 // its value beside the left one, above the mark for the upper edge of the band and below it for
-// the lower one.
-void markThreshold(Graph& graph, double b, bool labelAbove)
+// the lower one, on white: the rays come in level there, and one running through the text would
+// hide its minus sign. Returns the value's box.
+std::optional<RectF> markThreshold(Graph& graph, double b, bool labelAbove)
 {
     const Mapped y = graph.YC->map(-b);
     if (y.clamped || y.unusable)
-        return;
+        return std::nullopt;
     Graphics& gt = *graph.GT;
     const ContextRestorer restorer(gt);
     graph.SetColor(thresholdColor);
@@ -81,8 +86,58 @@ void markThreshold(Graph& graph, double b, bool labelAbove)
     const std::string text = "b = " + Format(b, "-#0.000");
     const double height = gt.TextHeight();
     const Integer baseline = labelAbove ? y.px - 3 : y.px + 3 + Round(height);
-    if (baseline - height > graph.GTop() && baseline < graph.GBot())
-        gt.DrawString(text, graph.GLeft() + markLength + 3, baseline);
+    if (baseline - height <= graph.GTop() || baseline >= graph.GBot())
+        return std::nullopt;
+    const Integer left = graph.GLeft() + markLength + 3;
+    const Integer width = Round(gt.StringWidth(text));
+    const Integer top = baseline - Round(height) + groundBelow;
+    gt.ForeColor = Color{255, 255, 255};
+    gt.FillRect(left - 1, top, width + 2, Round(height));
+    gt.ForeColor = thresholdColor;
+    gt.DrawString(text, left, baseline);
+    return RectF{double(left - 1), double(top), double(width + 2), height};
+}
+
+// What the labels of the photon orbits and the horizon keep clear of: every ray, the threshold
+// values, and the ray highlighted.
+OrbitPlot::DotArea raysArea(const Graph& graph, const LightScene& scene)
+{
+    OrbitPlot::DotArea taken(graph);
+    const auto add = [&](const LightRay::TracedRay& ray, Integer width) {
+        const Axis& ax = *graph.XC;
+        const Axis& ay = *graph.YC;
+        for (std::size_t i = 1; i < ray.points.size(); ++i) {
+            const auto& a = ray.points[i - 1];
+            const auto& b = ray.points[i];
+            taken.addLine({ax.linePositionOf(a.x()), ay.linePositionOf(a.y())},
+                          {ax.linePositionOf(b.x()), ay.linePositionOf(b.y())}, width);
+        }
+    };
+    for (const LightRay::TracedRay& ray : scene.fan)
+        add(ray, 1);
+    if (scene.highlighted)
+        add(*scene.highlighted, 3);
+    return taken;
+}
+
+// The photon orbits and the horizon named beside their circles.
+void labelCircles(Graph& graph, double a, OrbitPlot::DotArea& taken)
+{
+    constexpr double pi = std::numbers::pi;
+    const double prograde = SpecialRadii::photonOrbit(a, Direction::Prograde);
+    const double retrograde = SpecialRadii::photonOrbit(a, Direction::Retrograde);
+    std::vector<OverlayLabels::Circle> circles{
+        {OrbitOverlays::ringOf(graph, SpecialRadii::horizon(a)), "horizon", OverlayStyle::horizon, 0}};
+    const auto photon = [&](double r, const std::string& name, double angle) {
+        circles.push_back({OrbitOverlays::ringOf(graph, r), name, OverlayStyle::photonOrbit, angle});
+    };
+    if (prograde == retrograde) {
+        photon(prograde, "photon orbit", pi / 2);
+    } else {
+        photon(prograde, "photon orbit pro", pi / 2);
+        photon(retrograde, "photon orbit retro", -pi / 2);
+    }
+    OrbitOverlays::drawLabels(graph, circles, {}, taken);
 }
 
 bool canDraw(const Graph& graph)
@@ -123,10 +178,14 @@ void drawScene(Graph& graph, const LightScene& scene)
     drawHorizon(graph, scene.a);
     if (scene.highlighted)
         drawHighlighted(graph, *scene.highlighted);
+    OrbitPlot::DotArea taken = raysArea(graph, scene);
     const LightRay::CriticalImpact critical = LightRay::criticalImpact(scene.a);
     // b > 0 comes in below the hole: the prograde edge is the band's lower one.
-    markThreshold(graph, critical.prograde, false);
-    markThreshold(graph, critical.retrograde, true);
+    for (const auto& box :
+         {markThreshold(graph, critical.prograde, false), markThreshold(graph, critical.retrograde, true)})
+        if (box)
+            taken.addBox(*box);
+    labelCircles(graph, scene.a, taken);
 }
 
 } // namespace LightPlot

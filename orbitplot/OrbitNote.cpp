@@ -33,7 +33,10 @@ std::string OrbitNote(const RunFacts& facts)
         return facts.horizonTau ? "Inside the horizon since" + atTau(*facts.horizonTau) : std::string();
     case Math::OrbitEnd::FellToCentre: return "Fell to the centre" + at;
     case Math::OrbitEnd::CrossedHorizon:
-        return facts.startedInsideHorizon() ? "Started inside the horizon" : "Crossed the horizon" + at;
+        // When it crossed, as the readouts and the summary say, not the last point outside.
+        return facts.startedInsideHorizon()
+                   ? "Started inside the horizon"
+                   : "Crossed the horizon at" + atTau(facts.horizonTau.value_or(facts.tau));
     case Math::OrbitEnd::NoCircularOrbit: return "No circular orbit at this radius";
     case Math::OrbitEnd::NoRealEnergy: return "No real energy for this start";
     case Math::OrbitEnd::NotFinite: return "Orbit no longer computable" + at;

@@ -4,6 +4,7 @@
 #include "graphics/NumberFormat.h"
 #include "graphics/Picture.h"
 #include "graphics/VectorGraphics.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/DotCover.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OverlayLabels.h"
@@ -175,35 +176,7 @@ void dashCircle(Graph& graph, double r)
     }
 }
 
-// A special circle's label, placed once all circles are known.
-struct Label {
-    std::string text;
-    Color color;
-    OverlayLabels::Wish wish;
-};
-
-// A label beside the circle of radius r at the angle given, in the label's font.
-Label labelFor(Graph& graph, double r, double angle, const std::string& text, Color color)
-{
-    Graphics& gt = *graph.GT;
-    const Point anchor = onCircle(r, angle);
-    const PixelPoint p = toPixels(graph, anchor.x(), anchor.y());
-    const double width = gt.StringWidth(text);
-    const double height = gt.TextHeight();
-    const bool rightSide = std::cos(angle) >= 0;
-    const bool above = std::sin(angle) >= 0;
-    const double left = rightSide ? p.x + 3 : p.x - 3 - width;
-    const double baseline = above ? p.y - 3 : p.y + 3 + height;
-    return {text, color, {RectF{left, baseline - height, width, height}, above}};
-}
-
-OverlayLabels::Ring ringOf(const Graph& graph, double r)
-{
-    const PixelPoint centre = toPixels(graph, 0, 0);
-    return {centre.x, centre.y, r * graph.XC->VToPix, r * graph.YC->VToPix};
-}
-
-// One kind of special circle: its radius in each direction and where its labels go.
+// One kind of special circle: its radius in each direction and where its labels go first.
 struct CircleKind {
     std::optional<double> prograde;
     std::optional<double> retrograde;
@@ -212,58 +185,40 @@ struct CircleKind {
     double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
 };
 
-void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<Label>& labels,
-                    std::vector<OverlayLabels::Ring>& rings)
+void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<OverlayLabels::Circle>& circles)
 {
+    using OrbitOverlays::ringOf;
     if (!kind.prograde || !kind.retrograde)
         return;
     const ContextRestorer color(*graph.GT, kind.color);
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
-    rings.push_back(ringOf(graph, *kind.prograde));
-    labels.push_back(
-        labelFor(graph, *kind.prograde, kind.labelAngle, one ? kind.name : kind.name + " pro", kind.color));
+    circles.push_back(
+        {ringOf(graph, *kind.prograde), one ? kind.name : kind.name + " pro", kind.color, kind.labelAngle});
     if (one)
         return;
     dashCircle(graph, *kind.retrograde);
-    rings.push_back(ringOf(graph, *kind.retrograde));
-    labels.push_back(labelFor(graph, *kind.retrograde, -kind.labelAngle, kind.name + " retro", kind.color));
+    circles.push_back({ringOf(graph, *kind.retrograde), kind.name + " retro", kind.color, -kind.labelAngle});
 }
 
-void drawSpecialOrbits(Graph& graph, const CentralBody& body)
+std::vector<RectF> drawSpecialOrbits(Graph& graph, const CentralBody& body, const OrbitPlot::DotArea& taken)
 {
     const SpecialRadii::OfBody& radii = body.radii;
     constexpr double pi = std::numbers::pi;
-    Graphics& gt = *graph.GT;
-    const ContextRestorer restorer(gt);
-    graph.SetFontInfo("Helvetica", 10, false, false);
-    std::vector<Label> labels;
-    std::vector<OverlayLabels::Ring> rings;
+    std::vector<OverlayLabels::Circle> circles;
+    std::vector<OverlayLabels::Ring> others;
     if (radii.horizon)
-        rings.push_back(ringOf(graph, *radii.horizon));
+        others.push_back(OrbitOverlays::ringOf(graph, *radii.horizon));
     drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, "ISCO", pi / 6},
-                   labels, rings);
+                   circles);
     drawCircleKind(
         graph,
         {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit, "photon orbit", 5 * pi / 6},
-        labels, rings);
-    drawCircleKind(graph,
-                   {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2},
-                   labels, rings);
+        circles);
+    drawCircleKind(
+        graph, {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2}, circles);
 
-    std::vector<OverlayLabels::Wish> wishes;
-    wishes.reserve(labels.size());
-    for (const Label& label : labels)
-        wishes.push_back(label.wish);
-    const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),
-                      double(graph.GBot() - graph.GTop())};
-    const std::vector<std::optional<RectF>> boxes = OverlayLabels::place(wishes, rings, frame);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (!boxes[i])
-            continue; // no clear place: better missing than over another label
-        const ContextRestorer color(*graph.GT, labels[i].color);
-        gt.DrawString(labels[i].text, Round(boxes[i]->left), Round(boxes[i]->bottom()));
-    }
+    return OrbitOverlays::drawLabels(graph, circles, others, taken);
 }
 
 void drawHorizon(Graph& graph, const CentralBody& body)
@@ -512,14 +467,62 @@ void drawExactPath(Graph& graph, VectorGraphics& file, const std::deque<Point>& 
 
 namespace OrbitOverlays {
 
-void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body)
+OverlayLabels::Ring ringOf(const Graph& graph, double r)
+{
+    const PixelPoint centre = toPixels(graph, 0, 0);
+    return {centre.x, centre.y, r * graph.XC->VToPix, r * graph.YC->VToPix};
+}
+
+namespace {
+
+Color paler(Color c)
+{
+    const auto half = [](int v) { return (v + 255) / 2; };
+    return {half(c.r), half(c.g), half(c.b)};
+}
+
+// Where a label's text stands in its box: the baseline this far down leaves the descenders inside.
+constexpr double baselineShare = 0.78;
+
+} // namespace
+
+std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
+                              const std::vector<OverlayLabels::Ring>& others, const OrbitPlot::DotArea& taken)
+{
+    Graphics& gt = *graph.GT;
+    const ContextRestorer restorer(gt);
+    graph.SetFontInfo("Helvetica", 10, false, false);
+    const RectF frame{double(graph.GLeft()), double(graph.GTop()), double(graph.GRight() - graph.GLeft()),
+                      double(graph.GBot() - graph.GTop())};
+    const auto measure = [&gt](const std::string& text) {
+        return std::pair{gt.StringWidth(text), gt.TextHeight()};
+    };
+    std::vector<RectF> boxes;
+    for (const OverlayLabels::Label& label : OverlayLabels::place(circles, others, frame, measure, taken)) {
+        // The leader in a paler shade of the label's colour: the circle's own line stays the one
+        // line of its colour.
+        const ContextRestorer color(gt, paler(label.color));
+        if (label.leader)
+            gt.DrawLine(Round(label.leader->first.x), Round(label.leader->first.y),
+                        Round(label.leader->second.x), Round(label.leader->second.y));
+        gt.ForeColor = label.color;
+        gt.DrawString(label.text, Round(label.box.left),
+                      Round(label.box.top + baselineShare * label.box.height));
+        boxes.push_back(label.box);
+    }
+    return boxes;
+}
+
+std::vector<RectF> drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body,
+                            const OrbitPlot::DotArea* taken)
 {
     if (!canMap(graph))
-        return;
+        return {};
     if (choice.horizon)
         drawHorizon(graph, body);
-    if (choice.specialOrbits)
-        drawSpecialOrbits(graph, body);
+    if (!choice.specialOrbits)
+        return {};
+    return drawSpecialOrbits(graph, body, taken ? *taken : OrbitPlot::DotArea(graph));
 }
 
 void drawDisk(Graph& graph, double r)

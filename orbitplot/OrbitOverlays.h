@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Types.h"
+#include "orbitplot/OverlayLabels.h"
 #include "sim/Model.h"
 #include "sim/Point.h"
 #include "sim/SpecialRadii.h"
@@ -13,8 +14,9 @@
 
 class Graph;
 namespace OrbitPlot {
+class DotArea;
 class DotMemory;
-}
+} // namespace OrbitPlot
 
 // What the orbit plot can show besides the dots, each chosen in the View menu. All off gives the
 // plot exactly as it is without overlays.
@@ -42,8 +44,20 @@ struct CentralBody {
 // to the frame. The radii come from SpecialRadii; nothing here knows a window.
 namespace OrbitOverlays {
 
-// The horizon disk (or, for Newton, a small marker at the centre) and the special circles.
-void drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body);
+// The horizon disk (or, for Newton, a small marker at the centre) and the special circles, each
+// labelled beside its own circle (OverlayLabels) clear of what taken holds: the dots drawn over
+// them later and the notes. Returns the labels' boxes, for the legend to keep clear of.
+std::vector<RectF> drawBody(Graph& graph, const OverlayChoice& choice, const CentralBody& body,
+                            const OrbitPlot::DotArea* taken = nullptr);
+
+// A circle of radius r about the centre as the labels see it, in picture pixels.
+OverlayLabels::Ring ringOf(const Graph& graph, double r);
+// Labels for the circles, placed by OverlayLabels::place clear of others (lines that carry no
+// label) and of what taken holds, and drawn in the circles' colours (a leader in a paler shade);
+// returns their boxes.
+std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
+                              const std::vector<OverlayLabels::Ring>& others,
+                              const OrbitPlot::DotArea& taken);
 
 // A line between consecutive points of each run. runStarts holds, in increasing order, the index
 // of each run's first point; the last point of one run is not joined to the next run's start.

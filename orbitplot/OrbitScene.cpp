@@ -1,6 +1,7 @@
 #include "orbitplot/OrbitScene.h"
 
 #include "graphics/Graphics.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitNote.h"
 #include "plot/Graph.h"
@@ -13,7 +14,22 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
 {
     DotMemory once(false);
     DotMemory& dots = memory ? *memory : once;
-    OrbitOverlays::drawBody(graph, scene.overlays, scene.body);
+    const CornerNotes notes{scene.note, scene.startNote};
+    const std::optional<IRect> notesBox = LayCornerNotes(graph, notes).box();
+    // What the labels and the legend keep clear of: mapping every point costs a pass over a long
+    // run, so only when one of them is drawn.
+    std::optional<DotArea> area;
+    const auto taken = [&]() -> const DotArea& {
+        if (!area)
+            area = takenArea(graph, scene, notesBox);
+        return *area;
+    };
+    if (scene.overlays.specialOrbits) {
+        for (const RectF& label : OrbitOverlays::drawBody(graph, scene.overlays, scene.body, &taken()))
+            area->addBox(label);
+    } else {
+        OrbitOverlays::drawBody(graph, scene.overlays, scene.body);
+    }
     if (scene.underRuns)
         scene.underRuns(graph);
     if (scene.overlays.connectDots) {
@@ -24,11 +40,21 @@ void drawScene(Graph& graph, const OrbitScene& scene, MovingArrow& arrow, DotMem
     OrbitOverlays::drawNudgeMarks(graph, scene.nudgedAt);
     // The particle may pass under the legend and the notes: they stay whole, over its arrow.
     drawLatestArrow(graph, scene, arrow);
-    const CornerNotes notes{scene.note, scene.startNote};
     if (scene.overRuns)
-        scene.overRuns(graph, LayCornerNotes(graph, notes).box());
+        scene.overRuns(graph, notesBox, taken);
     DrawCornerNotes(graph, notes);
     arrow.keepDrawnOver(graph);
+}
+
+DotArea takenArea(const Graph& graph, const OrbitScene& scene, const std::optional<IRect>& notes)
+{
+    DotArea taken(graph);
+    taken.addPoints(graph, scene.points, dotDiameter);
+    for (const std::deque<Point>* kept : scene.kept)
+        taken.addPoints(graph, *kept, keptDiameter);
+    if (notes)
+        taken.addBox({double(notes->left), double(notes->top), double(notes->width), double(notes->height)});
+    return taken;
 }
 
 void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)

@@ -15,7 +15,8 @@ void OrbitObserver::restart(const OrbitPhysics::Orbit& start, double step)
     horizon = SpecialRadii::horizon(start.model, start.a);
     dtau = step;
     r[2] = start.r0;
-    noteHorizon(start.r0); // a start inside the horizon is there from τ = 0
+    if (horizon && start.r0 <= *horizon)
+        m_horizonTau = 0; // a start inside the horizon is there from τ = 0
     classify();
     m_smallestR = m_largestR = start.r0;
 }
@@ -73,8 +74,14 @@ void OrbitObserver::noteHorizon(double radius)
 {
     if (m_horizonTau || !horizon || radius > *horizon)
         return;
-    m_horizonTau = tau;
+    m_horizonTau = crossingTau(tau - dtau, dtau, r[2], radius, *horizon);
     time = std::numeric_limits<double>::infinity();
+}
+
+double crossingTau(double before, double dtau, double outside, double inside, double horizon)
+{
+    const double fraction = outside > inside ? (outside - horizon) / (outside - inside) : 1;
+    return before + dtau * std::clamp(fraction, 0.0, 1.0);
 }
 
 void OrbitObserver::notePeriapsis()

@@ -33,6 +33,11 @@
 //   after a successful InitVals    observer.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
 //   after each successful DoOne    observer.addPoint(sim.rn, sim.phi, sim.dr);
 //   to show                        observer.t(), observer.measuredAdvance(), ...
+// Where within a step of dtau from the proper time before, the radius passed horizon on its way
+// from outside to inside, taking r linear in τ over the step: one crossing time for the note,
+// the readouts and the summary, good to the step's second order.
+double crossingTau(double before, double dtau, double outside, double inside, double horizon);
+
 class OrbitObserver {
 public:
     // A new run that starts at orbit.r0 with azimuth 0 and takes steps of dtau.
@@ -47,10 +52,11 @@ public:
 
     const OrbitPhysics::Orbit& orbit() const { return m_orbit; }
     double t() const { return time; }
-    // The proper time of the first stored point at or inside the outer horizon, 0 for a start
-    // there; none before it.
+    // The proper time at which the run reached the outer horizon: within the step to the first
+    // stored point at or inside it (crossingTau), 0 for a start there; none before it.
     std::optional<double> horizonTau() const { return m_horizonTau; }
     bool hasHorizon() const { return horizon.has_value(); }
+    std::optional<double> horizonRadius() const { return horizon; }
     std::int64_t steps() const { return count; }
     std::int64_t periapses() const { return periapsisCount; }
     // None before the second periapsis.

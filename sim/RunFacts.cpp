@@ -47,7 +47,7 @@ RunFacts runFacts(const Math& sim, const OrbitObserver* observer)
     // The step that reached the horizon was not stored, nor one so coarse that it leapt from
     // outside the horizon past the centre.
     if (fellIn && !facts.horizonTau && observer->hasHorizon())
-        facts.horizonTau = sim.tau + sim.dtau;
+        facts.horizonTau = crossingTau(sim.tau, sim.dtau, sim.rn, sim.rf, *observer->horizonRadius());
     if (fellIn)
         facts.missedTurn = missedTurn(observer->orbit());
     facts.falseTurn = observer->falseTurn();

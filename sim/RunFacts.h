@@ -15,10 +15,10 @@ struct RunFacts {
     // (RadialMotion::neverReachesCentre), at this radius: its periapsis, or the circle a
     // separatrix whirls towards. The step was too coarse, not the physics.
     std::optional<double> missedTurn;
-    // The proper time of the first step at or inside the outer horizon: the stored one
-    // (OrbitObserver) of a Schwarzschild run, which goes on inside, 0 for a start there, or the
-    // one that ended a Kerr run there or leapt from outside it past the centre. From then on a
-    // far observer's t is infinite.
+    // The proper time at which the run crossed the outer horizon, within the step that crossed
+    // (crossingTau): the step to the first stored point inside (OrbitObserver) of a Schwarzschild
+    // run, which goes on inside, 0 for a start there, or the step that ended a Kerr run there or
+    // leapt from outside it past the centre. From then on a far observer's t is infinite.
     std::optional<double> horizonTau;
     // The run turned at this radius where its exact orbit never turns: a plunge that bounced back
     // out, an escape that came back (OrbitObserver::falseTurn). The step was too coarse.

@@ -24,6 +24,7 @@ Result<void> applyLessonStart(const std::string& path, std::string_view startNam
         return Failure{path + ": no start named \"" + std::string(startName)
                        + "\" and no start of that number (1 to " + std::to_string(read->starts.size()) + ")"};
     options.start = start->start;
+    options.image.compare = start->compare;
     if (start->overlays) {
         options.image.horizon = options.image.horizon || start->overlays->horizon;
         options.image.specialOrbits = options.image.specialOrbits || start->overlays->specialOrbits;

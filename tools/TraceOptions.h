@@ -24,6 +24,9 @@ struct ImageOptions {
     bool horizon = false; // the overlays of the window's View menu
     bool specialOrbits = false;
     bool connect = false;
+    // Starts run for one turn each and drawn under the run as kept for comparison, as a lesson's
+    // start with "compare" shows them in the window.
+    std::vector<OrbitStart> compare = {};
 
     bool wanted() const { return !path.empty(); }
 };

@@ -1,5 +1,6 @@
 #include "tools/TraceSummary.h"
 
+#include "sim/FallTime.h"
 #include "sim/Math.h"
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
@@ -113,6 +114,8 @@ void writeSummary(std::ostream& out, const Math& sim, const StartCheck& check, c
         << "  \"tau\": " << known(sim.tau) << ",\n"
         << "  \"t\": " << (facts.horizonTau ? JsonNumber{} : known(observer.t())) << ",\n"
         << "  \"horizon_tau\": " << JsonNumber{facts.horizonTau} << ",\n"
+        << "  \"horizon_tau_exact\": " << JsonNumber{started ? FallTime::toHorizon(orbit) : std::nullopt}
+        << ",\n"
         << "  \"r\": " << JsonNumber{sim.rn} << ",\n"
         << "  \"phi\": " << known(sim.phi) << ",\n"
         << "  \"energy_drift\": " << known(OrbitPhysics::energyDrift(orbit, sim.rn, sim.dr, sim.dtau))

@@ -24,7 +24,10 @@ struct StartCheck;
 //   precession_measured_deg  the advance between the run's last two periapses, null before two
 //   steps, tau, t    steps stored, proper and coordinate time at the end; t is null once the
 //                    run has reached the horizon, where a far observer's clock stops for good
-//   horizon_tau      the proper time at which the run reached the outer horizon, or null
+//   horizon_tau      the proper time at which the run reached the outer horizon, within the
+//                    step that crossed it, or null
+//   horizon_tau_exact  the exact proper time from the start to the horizon of a plunge from rest
+//                    (FallTime.h), null for any other start
 //   r, phi           radius and accumulated azimuth at the end
 //   energy_drift     relative drift of the energy at the end
 //   energy_drift_max the largest magnitude of that drift over the run

@@ -952,6 +952,18 @@
         <source>Orbit</source>
         <translation>Bahn</translation>
     </message>
+    <message>
+        <source>%1 (the last point outside the horizon)</source>
+        <translation>%1 (der letzte Punkt außerhalb des Horizonts)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1; exactly at %2)</source>
+        <translation>∞ (Horizont überschritten bei τ = %1; exakt bei %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the horizon exactly at τ = %2)</source>
+        <translation>%1 (der Horizont exakt bei τ = %2)</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -989,6 +1001,14 @@
     <message>
         <source>Effective potential for L = %1</source>
         <translation>Effektives Potential für L = %1</translation>
+    </message>
+    <message>
+        <source>photon pro</source>
+        <translation>Photon pro</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1184,22 @@
     <message>
         <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
         <translation>Die Schrift im Diagramm ist so groß, wie es seine Größe erlaubt. Vergrößern Sie das Fenster für größere Schrift.</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Show the main window on the whole screen, for a projector; F11 or Esc leaves it</source>
+        <translation>Das Hauptfenster auf dem ganzen Bildschirm zeigen, für einen Projektor; F11 oder Esc verlässt es</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Show the main window at its own size again</source>
+        <translation>Das Hauptfenster wieder in seiner eigenen Größe zeigen</translation>
     </message>
 </context>
 </TS>

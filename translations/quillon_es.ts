@@ -952,6 +952,18 @@
         <source>Orbit</source>
         <translation>Órbita</translation>
     </message>
+    <message>
+        <source>%1 (the last point outside the horizon)</source>
+        <translation>%1 (el último punto fuera del horizonte)</translation>
+    </message>
+    <message>
+        <source>∞ (horizon crossed at τ = %1; exactly at %2)</source>
+        <translation>∞ (horizonte cruzado en τ = %1; exactamente en %2)</translation>
+    </message>
+    <message>
+        <source>%1 (the horizon exactly at τ = %2)</source>
+        <translation>%1 (el horizonte exactamente en τ = %2)</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -989,6 +1001,14 @@
     <message>
         <source>Effective potential for L = %1</source>
         <translation>Potencial efectivo para L = %1</translation>
+    </message>
+    <message>
+        <source>photon pro</source>
+        <translation>fotón pro</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1184,22 @@
     <message>
         <source>The plot text is as large as the plot&apos;s size allows. Make the window larger for larger text.</source>
         <translation>El texto del gráfico es tan grande como lo permite su tamaño. Agrande la ventana para un texto mayor.</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Show the main window on the whole screen, for a projector; F11 or Esc leaves it</source>
+        <translation>Mostrar la ventana principal en toda la pantalla, para un proyector; F11 o Esc la deja</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Show the main window at its own size again</source>
+        <translation>Mostrar de nuevo la ventana principal en su propio tamaño</translation>
     </message>
 </context>
 </TS>

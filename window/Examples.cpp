@@ -23,7 +23,8 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
 {
     window.clearTrajectory();
     // A start's comparisons are its own: run again, it shows them once, not once more each time.
-    if (!start.compare.empty())
+    // One that asks shows none but its own even without comparisons.
+    if (!start.compare.empty() || start.clearKept)
         window.clearKeptOrbits();
     for (const OrbitStart& compared : start.compare) {
         window.applyStart(compared);

@@ -4,7 +4,9 @@
 #include "graphics/NumberFormat.h"
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/OrbitScene.h"
 #include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
@@ -29,9 +31,6 @@ constexpr Integer legendPadding = 4; // from the box to its contents
 constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
-// A kept orbit's dots are wider than the current run's 5 pixels: where the two cross or run
-// together, the kept colour shows as a rim on either side of the black.
-constexpr Integer haloSize = 9;
 
 // "r 15, ω 0.90, a 0.00, 1000 steps/period"
 QString parameters(const OrbitStart& start)
@@ -137,6 +136,14 @@ std::size_t KeptOrbits::points() const
     return count;
 }
 
+std::vector<const std::deque<Point>*> KeptOrbits::pointSets() const
+{
+    std::vector<const std::deque<Point>*> sets;
+    for (const Orbit& orbit : m_orbits)
+        sets.push_back(&orbit.points);
+    return sets;
+}
+
 Color KeptOrbits::freeColour() const
 {
     for (const Color& colour : Palette) {
@@ -153,7 +160,9 @@ void KeptOrbits::drawOrbits(Graph& graph) const
     const ContextRestorer restorer(*graph.GT);
     for (const Orbit& orbit : m_orbits) {
         graph.SetColor(orbit.colour);
-        OrbitPlot::drawHalos(graph, orbit.points, haloSize);
+        // Wider than the current run's dots: where the two cross or run together, the kept colour
+        // shows as a rim on either side of the black.
+        OrbitPlot::drawHalos(graph, orbit.points, OrbitPlot::keptDiameter);
         OrbitPlot::drawDots(graph, orbit.points);
     }
 }
@@ -168,8 +177,68 @@ constexpr double legendShare = 0.4;
 
 } // namespace
 
+namespace {
+
+// The legend's box moved from the top left into corner, keeping clear of the notes' box.
+QRect inCorner(const Graph& graph, QRect box, KeptOrbits::Corner corner, const std::optional<IRect>& notes)
+{
+    using Corner = KeptOrbits::Corner;
+    const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
+    const bool bottom = corner == Corner::BottomLeft || corner == Corner::BottomRight;
+    if (right)
+        box.moveRight(int(graph.GLeft() + graph.GWidth() - legendInset) - 1);
+    if (bottom)
+        box.moveBottom(int(graph.GTop() + graph.GHeight() - legendInset) - 1);
+    else if (right && notes
+             && box.left() > int(notes->right()) + legendInset) // beside the notes: up to the frame's top
+        box.moveTop(int(graph.GTop() + legendInset));
+    const bool clear =
+        !notes
+        || !box.intersects(QRect(int(notes->left), int(notes->top), int(notes->width), int(notes->height)));
+    return clear && box.top() >= int(graph.GTop()) ? box : QRect();
+}
+
+} // namespace
+
 std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const QString& now,
-                                                                 const std::optional<IRect>& clearOf) const
+                                                                 const std::optional<IRect>& clearOf,
+                                                                 Corner corner) const
+{
+    std::optional<LegendLayout> layout = topLeftLayout(graph, now, clearOf);
+    if (!layout || corner == Corner::TopLeft)
+        return layout;
+    const QRect moved = inCorner(graph, layout->box, corner, clearOf);
+    if (!moved.isNull())
+        layout->box = moved;
+    return layout;
+}
+
+KeptOrbits::Corner KeptOrbits::emptiestCorner(Graph& graph, const QString& now,
+                                              const std::optional<IRect>& clearOf,
+                                              const OrbitPlot::DotArea& taken) const
+{
+    const std::optional<LegendLayout> layout = topLeftLayout(graph, now, clearOf);
+    if (!layout)
+        return Corner::TopLeft;
+    Corner best = Corner::TopLeft;
+    std::int64_t fewest = -1;
+    for (const Corner corner : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+        const QRect box =
+            corner == Corner::TopLeft ? layout->box : inCorner(graph, layout->box, corner, clearOf);
+        if (box.isNull())
+            continue;
+        const std::int64_t covered =
+            taken.taken(RectF{double(box.x()), double(box.y()), double(box.width()), double(box.height())});
+        if (fewest < 0 || covered < fewest) {
+            fewest = covered;
+            best = corner;
+        }
+    }
+    return best;
+}
+
+std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, const QString& now,
+                                                                  const std::optional<IRect>& clearOf) const
 {
     if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return std::nullopt;
@@ -220,9 +289,10 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, c
     return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
-void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const
+void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+                            Corner corner) const
 {
-    const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf);
+    const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf, corner);
     if (!layout)
         return;
     Graphics& g = *graph.GT;

@@ -2,6 +2,7 @@
 
 #include "graphics/Types.h"
 #include "io/TrajectoryCsv.h"
+#include "orbitplot/OverlayStyle.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "window/OrbitReadouts.h"
@@ -13,6 +14,9 @@
 #include <optional>
 
 class Graph;
+namespace OrbitPlot {
+class DotArea;
+}
 
 // A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
 QString describe(const OrbitStart& start);
@@ -36,9 +40,7 @@ QString describeRun(const OrbitStart& start, double tau);
 // one more lets the oldest go.
 class KeptOrbits {
 public:
-    // Okabe and Ito's colour-blind-safe palette, without its yellow, which is lost on white.
-    static constexpr std::array<Color, 6> Palette{RGB(230, 159, 0), RGB(86, 180, 233), RGB(0, 158, 115),
-                                                  RGB(213, 94, 0),  RGB(0, 114, 178),  RGB(204, 121, 167)};
+    static constexpr std::array<Color, 6> Palette = OverlayStyle::kept;
     static constexpr std::size_t Capacity = Palette.size();
 
     struct Orbit {
@@ -58,6 +60,8 @@ public:
     const std::deque<Orbit>& orbits() const { return m_orbits; }
     // The points of every kept orbit: memory that the trajectory's limit counts with its own.
     std::size_t points() const;
+    // Each kept orbit's points, oldest first, for what must keep clear of their dots.
+    std::vector<const std::deque<Point>*> pointSets() const;
 
     // Where the legend goes and how its text is set.
     struct LegendLayout {
@@ -68,6 +72,10 @@ public:
         std::vector<std::vector<std::string>> entries; // UTF-8
     };
 
+    // Where in the frame the legend stands: top left under the notes, as it always did, unless
+    // another corner holds fewer of the orbits' dots (emptiestCorner).
+    enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
     // Every kept orbit's dots in its colour, oldest first, each on a wider disk (a rim round the
     // current orbit's dots where they meet); call before the current orbit's.
     void drawOrbits(Graph& graph) const;
@@ -75,12 +83,21 @@ public:
     // given: nothing while no orbit is kept. now, when not empty, heads it as the current run's
     // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
     // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
+    // In another corner the same layout moves there, clear of the notes.
     std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
-                                             const std::optional<IRect>& clearOf) const;
-    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf) const;
+                                             const std::optional<IRect>& clearOf,
+                                             Corner corner = Corner::TopLeft) const;
+    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+                    Corner corner = Corner::TopLeft) const;
+    // The corner where the legend covers fewest of taken's pixels (the dots, kept orbits, labels
+    // and notes), the top left where several tie, so that the legend goes where the orbit is not.
+    Corner emptiestCorner(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+                          const OrbitPlot::DotArea& taken) const;
 
 private:
     Color freeColour() const;
+    std::optional<LegendLayout> topLeftLayout(Graph& graph, const QString& now,
+                                              const std::optional<IRect>& clearOf) const;
 
     std::deque<Orbit> m_orbits;
 };

@@ -4,6 +4,7 @@
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "orbitplot/DotArea.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
@@ -159,11 +160,17 @@ OrbitScene MainWndo::sceneOf(const Trajectory& points, const std::vector<std::si
             centralBody(),
             toUtf8(currentNote()),
             [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph, const std::optional<IRect>& notes) {
-                m_keptOrbits.drawLegend(graph, describeNow(m_record.runStart(), m_record.runNudges()), notes);
+            [this](Graph& graph, const std::optional<IRect>& notes,
+                   const std::function<const OrbitPlot::DotArea&()>& taken) {
+                m_drawnLegend = describeNow(m_record.runStart(), m_record.runNudges());
+                if (m_keptOrbits.orbits().empty())
+                    return;
+                m_legendCorner = m_keptOrbits.emptiestCorner(graph, m_drawnLegend, notes, taken());
+                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes, m_legendCorner);
             },
             toUtf8(m_startNote),
-            m_record.nudgedAt()};
+            m_record.nudgedAt(),
+            m_keptOrbits.pointSets()};
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -245,7 +252,11 @@ bool MainWndo::drawOrbitNote()
     // becomes "Fell to the centre ..."), or moves the start's note and the legend down out of a
     // new note's way; a note that stays the same is drawn over itself.
     const bool belowIt = !m_keptOrbits.orbits().empty() || !m_startNote.isEmpty();
-    if (note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) {
+    // A legend whose entry changed (a nudge named, three of them counted) may have shrunk: drawn
+    // over the old one it would leave its text and edge beside it.
+    const QString now = describeNow(m_record.runStart(), m_record.runNudges());
+    const bool legendChanged = !m_keptOrbits.orbits().empty() && now != m_drawnLegend;
+    if ((note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) || legendChanged) {
         m_MainGraph->ReDrawAll();
         return true;
     }
@@ -254,7 +265,7 @@ bool MainWndo::drawOrbitNote()
     OrbitOverlays::drawNudgeMarks(*m_MainGraph, m_record.runNudgedAt());
     m_arrow.keepDrawnOver(*m_MainGraph);
     drawLatestArrow();
-    const bool drawn = drawCorner(note, describeNow(m_record.runStart(), m_record.runNudges()));
+    const bool drawn = drawCorner(note, now);
     m_arrow.keepDrawnOver(*m_MainGraph);
     m_drawnNote = note;
     return drawn;
@@ -336,18 +347,41 @@ void MainWndo::clearPlot()
 {
     m_MainGraph->DefineGraph();
     m_drawnNote.clear();
-    OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody());
+    // The labels keep clear of the kept orbits and the start's note; the new run has no dots yet.
+    const OrbitPlot::DotArea taken = OrbitPlot::takenArea(*m_MainGraph,
+                                                          {thePoints,
+                                                           m_record.runStarts(),
+                                                           m_overlays,
+                                                           centralBody(),
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           toUtf8(m_startNote),
+                                                           {},
+                                                           m_keptOrbits.pointSets()},
+                                                          startNoteBox());
+    OrbitPlot::DotArea clear = taken;
+    for (const RectF& label : OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody(), &taken))
+        clear.addBox(label);
     // Kept orbits stay on the plot through restarts; without any, this adds nothing.
     m_keptOrbits.drawOrbits(*m_MainGraph);
     // The legend names the start about to run: the one the integrator's values now hold. A note
     // on a failed start is not known yet; if one comes, the plot is drawn again around it.
-    drawCorner({}, describeNow(currentStart()));
+    const QString now = describeNow(currentStart());
+    m_legendCorner = m_keptOrbits.emptiestCorner(*m_MainGraph, now, startNoteBox(), clear);
+    drawCorner({}, now);
+}
+
+std::optional<IRect> MainWndo::startNoteBox() const
+{
+    return LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box();
 }
 
 bool MainWndo::drawCorner(const QString& note, const QString& now)
 {
     const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
-    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box());
+    m_drawnLegend = now;
+    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box(), m_legendCorner);
     DrawCornerNotes(*m_MainGraph, notes);
     return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
 }

@@ -195,6 +195,8 @@ signals:
     void screenUpdated();
     void overlaysChanged();
     void runSpeedChanged();
+    // An orbit was kept for comparison, or the kept ones cleared.
+    void keptOrbitsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -240,6 +242,8 @@ private:
     bool drawOrbitNote(); // true when there was a note, a start's note or a legend to draw
     // The corner over the dots: the legend, naming now as the current run, and the notes.
     bool drawCorner(const QString& note, const QString& now);
+    // The start's note's box alone, as a restart lays it before any failure note comes.
+    std::optional<IRect> startNoteBox() const;
     QString currentNote() const;
     bool isSlider(const QObject* watched) const;
     void resized();
@@ -286,7 +290,11 @@ private:
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote;                    // the note the plot's picture shows now
+    QString m_drawnNote;           // the note the plot's picture shows now
+    mutable QString m_drawnLegend; // and the legend's current-run entry (the scene sets it)
+    // The corner the legend was drawn in at the last full redraw or restart: the steps between
+    // draw it there again.
+    mutable KeptOrbits::Corner m_legendCorner = KeptOrbits::Corner::TopLeft;
     QString m_startNote;                    // the current start's own words, from applyStart
     bool m_layoutFailing = false;           // the last resize raised a message: the layout failed
     std::optional<std::size_t> m_frameUpTo; // while DrawFrame draws: the points its frame shows

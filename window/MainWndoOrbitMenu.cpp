@@ -140,6 +140,7 @@ void MainWndo::keepForComparison()
     m_dotMemory.forget();
     m_session.pointsTaken(m_keptOrbits.points());
     m_MainGraph->ReDrawAll();
+    emit keptOrbitsChanged();
 }
 
 void MainWndo::clearTrajectory()
@@ -153,4 +154,5 @@ void MainWndo::clearKeptOrbits()
     m_keptOrbits.clear();
     m_session.pointsFreed(0);
     m_MainGraph->ReDrawAll();
+    emit keptOrbitsChanged();
 }

@@ -67,6 +67,11 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     m_refreshTimer.setInterval(refreshInterval);
     connect(&m_refreshTimer, &QTimer::timeout, this, &OrbitDataWindow::refresh);
     connect(&main, &MainWndo::screenUpdated, this, &OrbitDataWindow::followMain);
+    // The comparison's columns are the kept orbits: a change shows at once, not at the next step.
+    connect(&main, &MainWndo::keptOrbitsChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
 }
 
 OrbitDataWindow::~OrbitDataWindow() = default;

@@ -1,6 +1,7 @@
 #include "window/OrbitReadouts.h"
 
 #include "session/OrbitRecord.h"
+#include "sim/FallTime.h"
 #include "sim/Math.h"
 #include "sim/RadialMotion.h"
 #include "sim/RunFacts.h"
@@ -69,14 +70,29 @@ QString endText(const RunFacts& facts)
     return {};
 }
 
-// A far observer's time: infinite from the step that reached the horizon on.
+// The run's proper time; where a step would have crossed the horizon, the run stopped at the last
+// point outside it, and the crossing's own time is a row of its own.
+QString tauText(const Math& sim)
+{
+    if (sim.ended == Math::OrbitEnd::CrossedHorizon)
+        return tr("%1 (the last point outside the horizon)").arg(number(sim.tau));
+    return number(sim.tau);
+}
+
+// A far observer's time: infinite from the step that reached the horizon on, when it did so
+// within that step; and beside it for a plunge from rest the exact proper time to the horizon,
+// as the exact and measured advances stand side by side: the two meet as the step shrinks.
 QString coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
 {
     if (facts.startedInsideHorizon())
         return tr("∞ (inside the horizon from the start)");
+    const std::optional<double> exact = FallTime::toHorizon(observer.orbit());
+    const auto tau = [](double value) { return QString::number(value, 'f', 3); };
     if (const auto crossed = facts.horizonTau)
-        return tr("∞ (horizon crossed at τ = %1)").arg(QString::number(*crossed, 'f', 3));
-    return number(observer.t());
+        return exact ? tr("∞ (horizon crossed at τ = %1; exactly at %2)").arg(tau(*crossed), tau(*exact))
+                     : tr("∞ (horizon crossed at τ = %1)").arg(tau(*crossed));
+    return exact ? tr("%1 (the horizon exactly at τ = %2)").arg(number(observer.t()), tau(*exact))
+                 : number(observer.t());
 }
 
 // A drift that is no number (a radius run down to 0) says so rather than "nan".
@@ -245,7 +261,7 @@ std::vector<Readout> orbitReadouts(const Math& sim, const OrbitRecord& record)
         modelRow(model, sim.a),
         {QStringLiteral("r"), QStringLiteral("r"), number(sim.rn)},
         {QStringLiteral("phi"), QStringLiteral("φ"), phiText(sim.phi)},
-        {QStringLiteral("tau"), QStringLiteral("τ"), number(sim.tau)},
+        {QStringLiteral("tau"), QStringLiteral("τ"), tauText(sim)},
     };
     addOrbitReadouts(rows, sim, record);
     addRadii(rows, model, sim.a);

@@ -39,12 +39,14 @@ std::vector<RadiusMark> radiusMarks(const OrbitPhysics::Orbit& o)
 {
     using SpecialRadii::isco;
     using SpecialRadii::photonOrbit;
+    const bool spins = o.a != 0;
     std::vector<RadiusMark> marks = {
         {horizonOf(o), OverlayStyle::horizon, PotentialPlot::tr("horizon")},
         {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, PotentialPlot::tr("ergo")},
         {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit,
-         PotentialPlot::tr("photon")},
-        {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco, QStringLiteral("ISCO")},
+         spins ? PotentialPlot::tr("photon pro") : PotentialPlot::tr("photon")},
+        {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco,
+         spins ? PotentialPlot::tr("ISCO pro") : QStringLiteral("ISCO")},
     };
     if (o.a != 0) {
         marks.push_back({photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit,
@@ -108,28 +110,67 @@ EnergyRange energyRange(const OrbitPhysics::Orbit& orbit,
     return range;
 }
 
-// Labels in up to three rows above the marks, each in the lowest row where it overlaps no
-// label before it.
-class LabelRows {
-public:
-    explicit LabelRows(Integer lowestBaseline) : m_lowest(lowestBaseline) {}
-    // The baseline for a label from left to right, or none when every row is taken there.
-    std::optional<Integer> place(Integer left, Integer right, Integer height)
-    {
-        for (std::size_t row = 0; row < m_ends.size(); ++row) {
-            if (left > m_ends[row]) {
-                m_ends[row] = right + 4;
-                return m_lowest - static_cast<Integer>(row) * (height + 1);
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    Integer m_lowest;
-    static constexpr Integer none = std::numeric_limits<Integer>::min();
-    std::array<Integer, 3> m_ends{none, none, none};
+// A mark's label as it is placed: its text, colour and the mark's column.
+struct MarkLabel {
+    QString text;
+    Color color;
+    Integer x;
 };
+
+// Marks closer than this many pixels share one label that names them all.
+constexpr Integer sameColumn = 3;
+constexpr Integer labelGap = 2;     // between labels, and from a label to the curve
+constexpr Integer labelRows = 3;    // above the marks
+constexpr Integer sidewaysStep = 4; // pixels a label moves sideways at a time
+constexpr Integer farthestAside = 160;
+
+std::vector<MarkLabel> shareColumns(std::vector<MarkLabel> labels)
+{
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    std::vector<MarkLabel> shared;
+    for (const MarkLabel& label : labels) {
+        if (!shared.empty() && label.x - shared.back().x <= sameColumn)
+            shared.back().text += QStringLiteral(", ") + label.text;
+        else
+            shared.push_back(label);
+    }
+    return shared;
+}
+
+// Whether a label's box meets the curve, the energy line or the shading between them (where the
+// curve lies above the line), labelGap pixels clear all round: judged column by column, with the
+// curve's run between neighbouring columns, so that a steep stretch counts whole.
+bool meetsCurve(const std::vector<PointF>& curve, double energyY, const QRect& box)
+{
+    const double top = box.top() - labelGap;
+    const double bottom = box.bottom() + 1 + labelGap;
+    if (energyY >= top && energyY <= bottom)
+        return true;
+    const auto yAt = [&](double x) -> std::optional<double> {
+        const auto after = std::upper_bound(curve.begin(), curve.end(), x,
+                                            [](double v, const PointF& p) { return v < p.x; });
+        if (after == curve.begin())
+            return std::nullopt; // left of the curve's start, the horizon
+        if (after == curve.end())
+            return curve.back().x == x ? std::optional(curve.back().y) : std::nullopt;
+        const PointF& p = *(after - 1);
+        const PointF& q = *after;
+        return q.x == p.x ? q.y : p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x);
+    };
+    for (double x = box.left() - labelGap; x <= box.right() + labelGap; ++x) {
+        const std::optional<double> a = yAt(x);
+        const std::optional<double> b = yAt(x + 1);
+        if (!a || !b)
+            continue;
+        const double high = std::min(*a, *b); // pixels: the curve's upper end in the column
+        const double low = std::max(*a, *b);
+        if (low >= top && high <= bottom)
+            return true; // through the box
+        if (high < energyY && high <= bottom && energyY >= top)
+            return true; // in the shading between the curve and the line
+    }
+    return false;
+}
 
 } // namespace
 
@@ -245,7 +286,9 @@ void PotentialPlot::drawEnergyLine(Graph& graph, double energy) const
 }
 
 // Short upright marks on the r axis for the horizon, photon orbits, ISCOs and the ergosphere,
-// each named above the plot's bottom, and the turning points as triangles on the energy line.
+// each named above the plot's bottom where the name meets neither the curve, the energy line
+// nor another name (moved sideways with a leader down to its mark where it must), and the
+// turning points as triangles on the energy line.
 void PotentialPlot::drawRadii(Graph& graph) const
 {
     const OrbitPhysics::Orbit& o = m_scene->orbit;
@@ -254,17 +297,65 @@ void PotentialPlot::drawRadii(Graph& graph) const
     const TextState text = TextState::of(g);
     graph.SetFontInfo("Helvetica", 9, false, false);
     const Integer markTop = graph.YL->map(m_vLow + height).px;
-    LabelRows rows(markTop - 2);
+    std::vector<MarkLabel> labels;
     for (const RadiusMark& mark : radiusMarks(o)) {
         if (!mark.r || !graph.XB->mapsInside(*mark.r))
             continue;
         const ContextRestorer color(*graph.GT, mark.color);
         graph.DrawALine(*mark.r, m_vLow, *mark.r, m_vLow + height);
-        const Integer x = graph.XB->map(*mark.r).px;
-        const auto width = static_cast<Integer>(std::ceil(g.StringWidth(toUtf8(mark.label))));
-        const Integer left = std::max(graph.GLeft() + 2, std::min(x - width / 2, graph.GRight() - 2 - width));
-        if (const auto baseline = rows.place(left, left + width, static_cast<Integer>(g.TextHeight())))
-            g.DrawString(toUtf8(mark.label), left, *baseline);
+        labels.push_back({mark.label, mark.color, graph.XB->map(*mark.r).px});
+    }
+    std::vector<PointF> curve;
+    for (const Sample& s : m_curve)
+        curve.push_back({graph.XB->linePositionOf(s.r), graph.YL->linePositionOf(s.v)});
+    const double energyY = graph.YL->linePositionOf(OrbitPhysics::orbitEnergy(o));
+    const auto line = static_cast<Integer>(g.TextHeight());
+    // The rows a name may take: above the marks and among them, beside their lines; and where
+    // those have no room, anywhere higher up, clear of the curve and its shading.
+    std::array<std::vector<Integer>, 2> bottoms;
+    for (Integer row = 0; row < labelRows; ++row)
+        bottoms[0].push_back(markTop - labelGap - row * (line + 1));
+    for (Integer bottom = graph.GBot() - labelGap; bottom - line > markTop; bottom -= line + 1)
+        bottoms[0].push_back(bottom);
+    for (Integer bottom = markTop - labelGap - labelRows * (line + 1); bottom - line > graph.GTop();
+         bottom -= line + 1)
+        bottoms[1].push_back(bottom);
+    std::vector<QRect> taken;
+    for (const MarkLabel& label : labels)
+        taken.push_back(QRect(int(label.x), int(markTop), 1, int(graph.GBot() - markTop)));
+    for (const MarkLabel& label : shareColumns(labels)) {
+        const std::string words = toUtf8(label.text);
+        const auto width = static_cast<Integer>(std::ceil(g.StringWidth(words)));
+        std::optional<QRect> found;
+        for (const std::vector<Integer>& rows : bottoms)
+            for (Integer aside = 0; aside <= farthestAside && !found; aside += sidewaysStep)
+                for (const Integer sign : {1, -1})
+                    for (std::size_t row = 0; row < rows.size() && !found; ++row) {
+                        const Integer left = label.x - width / 2 + sign * aside;
+                        const Integer bottom = rows[row];
+                        const QRect box(int(left), int(bottom - line), int(width), int(line));
+                        const bool inFrame = box.left() > graph.GLeft() + 1
+                                             && box.right() < graph.GRight() - 1
+                                             && box.top() > graph.GTop() + 1;
+                        const auto overlaps = [&](const QRect& r) {
+                            return r.adjusted(-labelGap, 0, labelGap, 0).intersects(box);
+                        };
+                        if (inFrame && std::none_of(taken.begin(), taken.end(), overlaps)
+                            && !meetsCurve(curve, energyY, box))
+                            found = box;
+                    }
+        if (!found)
+            continue; // no room at all: better missing than on the curve
+        taken.push_back(*found);
+        const ContextRestorer color(*graph.GT, label.color);
+        // A leader down to the mark, unless the name stands right above or beside it.
+        const bool above = found->bottom() >= markTop - labelGap - labelRows * (line + 1)
+                           && found->left() <= label.x && label.x <= found->right();
+        const bool beside = found->bottom() > markTop && std::abs(label.x - found->left()) <= 2 * labelGap;
+        if (!above && !beside)
+            g.DrawLine(label.x, markTop, std::clamp<Integer>(label.x, found->left(), found->right()),
+                       found->bottom() + 1);
+        g.DrawString(words, found->left(), found->bottom() - Integer(std::lround(0.2 * double(line))));
     }
     text.applyTo(g);
     if (!m_turns)

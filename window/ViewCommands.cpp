@@ -60,6 +60,35 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
     connect(&window, &MainWndo::overlaysChanged, this, &ViewCommands::showOverlays);
     menu.addSeparator();
     addPlotTextCommands(menu);
+    menu.addSeparator();
+    addFullScreenCommand(menu);
+}
+
+// For a projector: the main window on the whole screen, the layout as it is. F11 or Ctrl+Shift+F
+// toggles it, and Esc leaves it, as in a presentation.
+void ViewCommands::addFullScreenCommand(QMenu& menu)
+{
+    QAction* full =
+        addCommand(menu, QStringLiteral("ViewFullScreen"), tr("Full Screen"), QKeySequence(Qt::Key_F11),
+                   tr("Show the main window on the whole screen, for a projector; F11 or Esc "
+                      "leaves it"));
+    full->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    full->setCheckable(true);
+    connect(full, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            m_window.showFullScreen();
+        else
+            m_window.showNormal();
+    });
+    // Esc is no menu command: an action of the window's own, live only while it is full screen.
+    auto* leave = new QAction(tr("Leave Full Screen"), &m_window);
+    leave->setObjectName(QStringLiteral("ViewLeaveFullScreen"));
+    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave->setStatusTip(tr("Show the main window at its own size again"));
+    leave->setEnabled(false);
+    m_window.addAction(leave);
+    connect(leave, &QAction::triggered, full, [full] { full->setChecked(false); });
+    connect(full, &QAction::toggled, leave, &QAction::setEnabled);
 }
 
 void ViewCommands::addPlotTextCommands(QMenu& menu)

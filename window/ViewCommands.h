@@ -40,6 +40,7 @@ private:
     // Ticks the items the window's overlays are.
     void showOverlays();
     void addPlotTextCommands(QMenu& menu);
+    void addFullScreenCommand(QMenu& menu);
     // Scales the orbit plot and remembers the scale.
     void setPlotTextScale(double scale);
 

@@ -26,7 +26,7 @@ Lesson fullLesson()
                          std::nullopt,
                          std::nullopt,
                          {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
-    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}};
+    LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}, true};
     return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
 }
 
@@ -66,6 +66,7 @@ void TestLesson::defaultsAreTheOptions()
     QVERIFY(!start.nudge);
     QVERIFY(!start.overlays);
     QVERIFY(start.compare.empty());
+    QVERIFY(!start.clearKept);
 }
 
 void TestLesson::comparisonTakesTheStartsValues()
@@ -168,6 +169,9 @@ void TestLesson::refused_data()
         << head + R"({"name": ")" + QString(70, QChar(0xE9)) + R"(", "r0": 15, "omfrac": 2}]})"
         << "start 2 (\"" + QString(59, QChar(0xE9)) + QChar(0x2026)
                + "\"): \"omfrac\" must be a number from -1 to 1";
+    QTest::newRow("clear-kept not a flag")
+        << head + R"({"name": "b", "r0": 15, "omfrac": 1, "clear-kept": 1}]})"
+        << "start 2 (\"b\"): \"clear-kept\" must be true or false";
     QTest::newRow("overlay not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
         << "start 2 (\"b\"): \"connect\" must be true or false";

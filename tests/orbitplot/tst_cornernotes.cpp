@@ -31,7 +31,21 @@ class TestCornerNotes : public QObject {
 private slots:
     void startNote_data();
     void startNote();
+    void horizonNoteGivesTheCrossing();
 };
+
+// A Kerr run that a step would take past the horizon stops at its last point outside (τ 62.739
+// here); the note names the crossing within that step, the time the readouts and the summary give.
+void TestCornerNotes::horizonNoteGivesTheCrossing()
+{
+    RunFacts facts;
+    facts.ended = Math::OrbitEnd::CrossedHorizon;
+    facts.tau = 62.739;
+    facts.horizonTau = 63.0604;
+    QCOMPARE(OrbitNote(facts), std::string("Crossed the horizon at τ = 63.060"));
+    facts.horizonTau = 0;
+    QCOMPARE(OrbitNote(facts), std::string("Started inside the horizon"));
+}
 
 void TestCornerNotes::startNote_data()
 {

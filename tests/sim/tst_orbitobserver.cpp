@@ -193,14 +193,18 @@ void TestOrbitObserver::finestStepsMeasureTheAdvance()
 }
 
 // From rest at 15 the particle crosses r = 2 between two stored steps; t is infinite from the
-// first stored radius at or inside it, whose tau the observer keeps, and stays so inside.
+// first stored radius at or inside it, and stays so inside. The observer keeps when r passed 2
+// within that step, r taken linear in tau over it.
 void TestOrbitObserver::horizonStopsTheFarClock()
 {
     Run run(15, 0, 0, 1, 100);
     std::optional<double> firstInside;
     while (run.step()) {
-        if (!firstInside && run.sim.rn <= 2)
-            firstInside = run.sim.tau;
+        if (!firstInside && run.sim.rn <= 2) {
+            const double before = run.sim.tau - run.sim.dtau;
+            firstInside = before + run.sim.dtau * (run.sim.rp - 2) / (run.sim.rp - run.sim.rn);
+            QVERIFY(*firstInside > before && *firstInside <= run.sim.tau);
+        }
         QCOMPARE(run.observer.horizonTau(), firstInside);
         QCOMPARE(std::isinf(run.observer.t()), bool(firstInside));
     }

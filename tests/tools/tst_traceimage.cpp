@@ -5,6 +5,7 @@
 #include "gui/PixelPainting.h"
 #include "tests/window/WindowFixture.h"
 
+#include "orbitplot/OverlayStyle.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 
@@ -125,6 +126,7 @@ private slots:
     void imageLeavesTheRunAlone();
     void sameAsTheWindow_data();
     void sameAsTheWindow();
+    void lessonDrawsItsComparisons();
     void overlayOnlyWhenAsked_data();
     void overlayOnlyWhenAsked();
     void refused_data();
@@ -327,6 +329,42 @@ void TestTraceImage::sameAsTheWindow()
     graph.ReDrawAll();
     const QList<QPoint> differing = differingFromTool();
     QVERIFY2(differing.isEmpty(), qPrintable(described(differing)));
+}
+
+// A lesson's start with "compare" is pictured as the window shows it: its comparison's turn in
+// the first kept colour under the run, on the pixels the comparison's own picture dots.
+void TestTraceImage::lessonDrawsItsComparisons()
+{
+    const QString lesson = path("l.quillon");
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"version": 1, "title": "t", "starts": [
+        {"name": "alone", "r0": 15, "omfrac": 0.9, "tdiv": 200},
+        {"name": "vs Newton", "r0": 15, "omfrac": 0.9, "tdiv": 200, "compare": [{"relativity": false}]}]})");
+    file.close();
+    const auto picture = [&](const QStringList& arguments, const QString& name) {
+        const TraceResult result = traceWithoutDisplay(arguments + QStringList{"--image", path(name)});
+        QImage image;
+        if (result.exitCode != 0 || !image.load(path(name)))
+            qWarning("%s", result.err.constData());
+        return image;
+    };
+    const QImage alone = picture({"--lesson", lesson, "--start", "1", "--steps", "300"}, "alone.png");
+    const QImage compared = picture({"--lesson", lesson, "--start", "2", "--steps", "300"}, "compared.png");
+    const QImage newton = picture(
+        {"--r0", "15", "--omfrac", "0.9", "--tdiv", "200", "--newton", "--orbits", "1"}, "newton.png");
+    QVERIFY(!alone.isNull() && !compared.isNull() && !newton.isNull());
+    const QRgb kept = qRgb(OverlayStyle::kept[0].r, OverlayStyle::kept[0].g, OverlayStyle::kept[0].b);
+    int keptPixels = 0;
+    for (int y = 0; y < compared.height(); ++y)
+        for (int x = 0; x < compared.width(); ++x) {
+            QCOMPARE(alone.pixel(x, y) == kept, false);
+            keptPixels += compared.pixel(x, y) == kept;
+            // The Newtonian ellipse's dots: kept colour, or the run's black over it.
+            if (qGray(newton.pixel(x, y)) < 64 && qGray(alone.pixel(x, y)) >= 64)
+                QVERIFY2(compared.pixel(x, y) == kept, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(keptPixels > 500);
 }
 
 void TestTraceImage::overlayOnlyWhenAsked_data()

@@ -77,6 +77,8 @@ class TestTraceTool : public QObject {
     Q_OBJECT
 
 private slots:
+    void horizonCrossingMeetsItsExactTime_data();
+    void horizonCrossingMeetsItsExactTime();
     void exitStatus_data();
     void exitStatus();
     void helpAndVersion_data();
@@ -468,6 +470,7 @@ void TestTraceTool::summaryKeys()
                         "tau",
                         "t",
                         "horizon_tau",
+                        "horizon_tau_exact",
                         "r",
                         "phi",
                         "energy_drift",
@@ -537,6 +540,43 @@ void TestTraceTool::summaryPrecession_data()
     QTest::newRow("schwarzschild") << QStringList{"--omfrac", "0.9", "--tdiv", "2000", "--orbits", "3"};
     QTest::newRow("kerr") << QStringList{"--r0", "12",     "--omfrac", "0.9",      "--spin",
                                          "0.5",  "--tdiv", "2000",     "--orbits", "3"};
+}
+
+void TestTraceTool::horizonCrossingMeetsItsExactTime_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::newRow("schwarzschild, going on inside") << "0";
+    QTest::newRow("kerr 0.9, ending there") << "0.9";
+}
+
+// A drop from rest at r 15: the crossing within its step comes nearer the exact time by about ten
+// times for each tenfold finer step (the integrator is first order in a plunge's last steps), and
+// the note on the picture gives the summary's crossing.
+void TestTraceTool::horizonCrossingMeetsItsExactTime()
+{
+    QFETCH(QString, spin);
+    double previousError = 0;
+    for (const char* tdiv : {"100", "1000", "10000"}) {
+        const QStringList run{"--r0", "15",     "--omfrac", "0",       "--spin",
+                              spin,   "--tdiv", tdiv,       "--steps", "100000"};
+        const QJsonObject summary = summaryOf(trace(run + QStringList{"--summary"}));
+        const double exact = summary["horizon_tau_exact"].toDouble(-1);
+        const double measured = summary["horizon_tau"].toDouble(-1);
+        QVERIFY2(exact > 60 && measured > 0, qPrintable(QStringLiteral("%1, %2").arg(exact).arg(measured)));
+        if (spin == "0") { // the cycloid: √(r0³/8)·(η + sin η), cos η = 4/r0 − 1
+            const double eta = std::acos(4.0 / 15 - 1);
+            QVERIFY(std::abs(exact - std::sqrt(15.0 * 15 * 15 / 8) * (eta + std::sin(eta))) < 1e-9);
+        }
+        const double error = std::abs(measured - exact);
+        if (previousError > 0)
+            QVERIFY2(error < previousError / 5,
+                     qPrintable(QStringLiteral("%1 steps a period: %2 off, before %3")
+                                    .arg(tdiv)
+                                    .arg(error)
+                                    .arg(previousError)));
+        previousError = error;
+    }
+    QVERIFY(previousError < 0.05);
 }
 
 // The run's own periapses agree with the quadrature (at 2000 steps a period the measured advance
@@ -668,8 +708,8 @@ void TestTraceTool::summaryHorizonClock_data()
                                     << true << 0;
 }
 
-// dt/dtau diverges at the horizon: t is infinite (null) from the step that reaches it, and that
-// step's tau is horizon_tau.
+// dt/dtau diverges at the horizon: t is infinite (null) from the step that reaches it, and
+// horizon_tau lies within that step (where r passed r+), 0 for a start inside.
 void TestTraceTool::summaryHorizonClock()
 {
     QFETCH(QStringList, arguments);
@@ -682,9 +722,13 @@ void TestTraceTool::summaryHorizonClock()
         QVERIFY(summary["t"].toDouble() > summary["tau"].toDouble());
         return;
     }
-    const double expected = horizonStep * summary["dtau"].toDouble();
-    QVERIFY2(std::abs(summary["horizon_tau"].toDouble() - expected) <= 1e-12 * expected,
-             qPrintable(QString::number(summary["horizon_tau"].toDouble(), 'g', 17)));
+    const double dtau = summary["dtau"].toDouble();
+    const double crossedAt = summary["horizon_tau"].toDouble();
+    if (horizonStep == 0)
+        QCOMPARE(crossedAt, 0.0);
+    else
+        QVERIFY2(crossedAt > (horizonStep - 1) * dtau && crossedAt <= horizonStep * dtau * (1 + 1e-12),
+                 qPrintable(QString::number(crossedAt, 'g', 17)));
 }
 
 // Newton's energy per unit mass is v²/2 − 1/r: from r0 = 10 at half the circular speed,

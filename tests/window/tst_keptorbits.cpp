@@ -6,8 +6,10 @@
 
 #include "RecordingGraphics.h"
 #include "graphics/Picture.h"
+#include "orbitplot/DotArea.h"
 #include "plot/Axis.h"
 #include "sim/Math.h"
+#include "window/Examples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,9 @@ private slots:
     void printedToo();
     void keptShowsRoundTheCurrentRun();
     void clearForgetsThem();
+    void legendRedrawnWhenItShrinks();
+    void legendGoesWhereTheOrbitIsNot_data();
+    void legendGoesWhereTheOrbitIsNot();
     void legendClearOfNote_data();
     void legendClearOfNote();
 
@@ -337,6 +342,64 @@ void TestKeptOrbits::clearForgetsThem()
     QVERIFY(w().thePoints.empty()); // kept points do not come back as current ones
 }
 
+// Three nudges shorten the legend's entry to "nudged 3 times": the picture is the one a full
+// redraw makes, with nothing of the longer entry left beside it.
+void TestKeptOrbits::legendRedrawnWhenItShrinks()
+{
+    runEllipse();
+    trigger("KeepForComparison");
+    fixture().startEllipse();
+    for (int i = 0; i < 3; ++i) {
+        w().PB20()->click();
+        trigger("NudgeOutward");
+    }
+    const QImage afterNudges = ImageOf(*graph().GPict).copy();
+    graph().ReDrawAll();
+    QCOMPARE(afterNudges, ImageOf(*graph().GPict));
+}
+
+Q_DECLARE_METATYPE(KeptOrbits::Corner)
+
+void TestKeptOrbits::legendGoesWhereTheOrbitIsNot_data()
+{
+    QTest::addColumn<QString>(
+        "filled"); // the frame's quarters covered by dots: l(eft), r(ight), t(op), b(ottom)
+    QTest::addColumn<KeptOrbits::Corner>("expected");
+    QTest::newRow("nothing: the top left, as always") << "" << KeptOrbits::Corner::TopLeft;
+    QTest::newRow("the left half") << "l" << KeptOrbits::Corner::TopRight;
+    QTest::newRow("the top half") << "t" << KeptOrbits::Corner::BottomLeft;
+    QTest::newRow("all but the bottom right") << "lt" << KeptOrbits::Corner::BottomRight;
+}
+
+// The legend takes the corner with fewest dots, and a full redraw draws it there.
+void TestKeptOrbits::legendGoesWhereTheOrbitIsNot()
+{
+    QFETCH(QString, filled);
+    QFETCH(KeptOrbits::Corner, expected);
+    runEllipse();
+    trigger("KeepForComparison");
+    Graph& g = graph();
+    OrbitPlot::DotArea taken(g);
+    const double midX = double(g.GLeft() + g.GWidth() / 2);
+    const double midY = double(g.GTop() + g.GHeight() / 2);
+    const double left = double(g.GLeft());
+    const double top = double(g.GTop());
+    const double width = double(g.GWidth());
+    const double height = double(g.GHeight());
+    if (filled.contains('l'))
+        taken.addBox({left, top, midX - left, height});
+    if (filled.contains('t'))
+        taken.addBox({left, top, width, midY - top});
+    const QString now = describeNow(w().currentStart());
+    const KeptOrbits::Corner corner = w().keptOrbits().emptiestCorner(g, now, std::nullopt, taken);
+    QCOMPARE(corner, expected);
+    const auto layout = w().keptOrbits().legendLayout(g, now, std::nullopt, corner);
+    QVERIFY(layout);
+    const QRect& box = layout->box;
+    QCOMPARE(taken.taken(RectF{double(box.x()), double(box.y()), double(box.width()), double(box.height())}),
+             std::int64_t(0));
+}
+
 void TestKeptOrbits::legendClearOfNote_data()
 {
     QTest::addColumn<double>("scale");
@@ -403,8 +466,18 @@ void TestKeptOrbits::legendClearOfNote()
         w().applyStart({6, 0.99, 0, false, 1000},
                        QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular "
                                       "speed the particle falls in."));
-    else
-        trigger(example.toLatin1().constData());
+    else {
+        // The example lets the kept orbits go as it opens; this copy of it keeps the ellipse, for
+        // a legend under its note.
+        const auto& starts = builtInExamples().starts;
+        const auto found = std::find_if(starts.begin(), starts.end(), [&](const LessonStart& s) {
+            return QString::fromStdString(s.id) == example;
+        });
+        QVERIFY(found != starts.end());
+        LessonStart keeping = *found;
+        keeping.clearKept = false;
+        runLessonStart(w(), keeping);
+    }
     for (int i = 0; i < 40 && !w().sim().bad; ++i)
         w().PB500()->click();
     QVERIFY(w().sim().bad);

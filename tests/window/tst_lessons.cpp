@@ -39,6 +39,7 @@ private slots:
     void startShowsItsViewSpeedAndNote_data();
     void startShowsItsViewSpeedAndNote();
     void comparisonsAreNotKeptTwice();
+    void startMayClearTheKeptOrbits();
     void addedStartSavesAndReadsBack();
     void saveFailureSaysWhy();
 
@@ -189,6 +190,24 @@ void TestLessons::comparisonsAreNotKeptTwice()
     // A start without comparisons leaves what is kept.
     command(QStringLiteral("LessonStart1"))->trigger();
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+}
+
+// A start with "clear-kept" opens with nothing kept but its own comparisons, so that no legend
+// names an orbit its plot does not show; the kept ones are gone from the plot and the legend.
+void TestLessons::startMayClearTheKeptOrbits()
+{
+    const char* const lesson = R"({"version": 1, "title": "t", "starts": [
+        {"name": "Newton vs GR", "r0": 15, "omfrac": 0.9, "compare": [{"relativity": false}]},
+        {"name": "Plunge", "r0": 15, "omfrac": 0, "clear-kept": true}]})";
+    open(writeFile(QStringLiteral("clear.quillon"), lesson));
+    command(QStringLiteral("LessonStart1"))->trigger();
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    command(QStringLiteral("LessonStart2"))->trigger();
+    QVERIFY(w().keptOrbits().orbits().empty());
+    PlotRecorder recorder(graph());
+    graph().ReDrawAll();
+    for (const auto& call : recorder.recorder.callsOf(QStringLiteral("DrawString")))
+        QVERIFY2(!call.text.startsWith(QStringLiteral("Newton")), qPrintable(call.text));
 }
 
 void TestLessons::namesShowAsWritten_data()

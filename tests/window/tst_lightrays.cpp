@@ -71,6 +71,8 @@ private slots:
     void rayCountIsHeldToItsRange_data();
     void rayCountIsHeldToItsRange();
     void thresholdsMarkedAtBothEdges();
+    void thresholdValuesAndCirclesReadable_data();
+    void thresholdValuesAndCirclesReadable();
     void zoomAndUndo();
     void saveImageDrawsThePlotAsItStandsAfterTheDialog();
     void failedSaveToldOnceWhileTheWindowIsResized();
@@ -303,6 +305,53 @@ void TestLightRays::thresholdsMarkedAtBothEdges()
         };
         QVERIFY2(marked(left) && marked(right), qPrintable(QString::number(bc)));
     }
+}
+
+void TestLightRays::thresholdValuesAndCirclesReadable_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QStringList>("names"); // of the circles, as the labels give them
+    QTest::newRow("schwarzschild") << 0.0 << QStringList{"photon orbit", "horizon"};
+    QTest::newRow("kerr") << 0.9 << QStringList{"photon orbit pro", "photon orbit retro", "horizon"};
+}
+
+// Each threshold's value reads whole: the rays come in level at its height, and none is drawn
+// over its white ground once laid (at a = 0 one used to strike out the minus of b = −5.196). The
+// photon orbits and the horizon are named.
+void TestLightRays::thresholdValuesAndCirclesReadable()
+{
+    QFETCH(double, a);
+    QFETCH(QStringList, names);
+    LightRaysWindow* light = openLightRays();
+    QVERIFY(light);
+    light->spinBox()->setValue(a);
+    const auto calls = drawn(light->plot().graph());
+    const LightRay::CriticalImpact critical = LightRay::criticalImpact(a);
+    QStringList labels;
+    for (const double bc : {critical.prograde, critical.retrograde}) {
+        const QString value = QStringLiteral("b = %1").arg(bc, 0, 'f', 3);
+        const auto text =
+            std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.text == value; });
+        QVERIFY2(text != calls.end(), qPrintable(value));
+        // The white ground just before it, holding the text's start and baseline.
+        const auto& ground = *(text - 1);
+        QCOMPARE(ground.op, QStringLiteral("FillRect"));
+        QCOMPARE(ground.color, (Color{255, 255, 255}));
+        const QRect box(int(ground.args[0]), int(ground.args[1]), int(ground.args[2]), int(ground.args[3]));
+        QVERIFY(box.contains(int(text->args[0]), int(text->args[1]) - 1));
+        for (auto later = text; later != calls.end(); ++later)
+            if (later->op == QStringLiteral("DrawLine")
+                && (later->color == escaping || later->color == captured))
+                QVERIFY2(!box.intersects(QRect(QPoint(int(later->args[0]), int(later->args[1])),
+                                               QPoint(int(later->args[2]), int(later->args[3])))
+                                             .normalized()),
+                         qPrintable(later->toString()));
+    }
+    for (const auto& c : calls)
+        if (c.op == QStringLiteral("DrawString"))
+            labels << c.text.split(QStringLiteral(", "));
+    for (const QString& name : names)
+        QVERIFY2(labels.contains(name), qPrintable(name + " not in " + labels.join('|')));
 }
 
 void TestLightRays::zoomAndUndo()

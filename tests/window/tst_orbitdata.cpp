@@ -86,6 +86,8 @@ private slots:
     void idleWhileHidden();
     void potentialPlotContent_data();
     void potentialPlotContent();
+    void potentialMarksNamedClearOfTheCurve_data();
+    void potentialMarksNamedClearOfTheCurve();
     void potentialRangeFollowsStart();
     void potentialRangeShowsTheFeature();
     void followsContinuousRun();
@@ -95,6 +97,7 @@ private slots:
     void closesWithEscapeAndCtrlW_data();
     void closesWithEscapeAndCtrlW();
     void comparisonSideBySide();
+    void comparisonFollowsKeepAndClear();
 
 private:
     void prepare() override
@@ -273,8 +276,23 @@ void TestOrbitData::followsEveryStep()
     runToEnd();
     QVERIFY(w().sim().bad);
     QCOMPARE(text("ended"), QStringLiteral("ended: fell to the centre"));
-    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite.
-    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1)").arg(19 * w().sim().dtau, 0, 'f', 3));
+    // The 19th of the fall's 19 stored steps lies inside r = 2: a far observer's t is infinite
+    // from r = 2 within that step on; beside it the exact time of the fall, the cycloid's.
+    // The first stored point inside, and its τ counted back from the last point's.
+    const auto& points = w().thePoints;
+    const auto radius = [&](std::size_t i) { return std::hypot(points[i].x(), points[i].y()); };
+    std::size_t inside = 1;
+    while (radius(inside) > 2)
+        ++inside;
+    const Math& sim = w().sim();
+    const double insideTau = sim.tau - double(points.size() - 1 - inside) * sim.dtau;
+    const double before = radius(inside - 1);
+    const double crossed = insideTau - sim.dtau + sim.dtau * (before - 2) / (before - radius(inside));
+    const double eta = std::acos(4.0 / 15 - 1);
+    const double exact = std::sqrt(15.0 * 15 * 15 / 8) * (eta + std::sin(eta));
+    QCOMPARE(text("t"), QStringLiteral("∞ (horizon crossed at τ = %1; exactly at %2)")
+                            .arg(crossed, 0, 'f', 3)
+                            .arg(exact, 0, 'f', 3));
     QVERIFY2(!text("energyDrift").contains(QStringLiteral("nan")), qPrintable(text("energyDrift")));
 }
 
@@ -369,6 +387,60 @@ void TestOrbitData::potentialPlotContent()
     QVERIFY(forbidden > 0);
     // The turning points are marked as triangles on the line, if the orbit has them.
     QCOMPARE(rec.callsOf(QStringLiteral("FillPolygon")).size(), bound ? std::size_t(2) : std::size_t(0));
+}
+
+void TestOrbitData::potentialMarksNamedClearOfTheCurve_data()
+{
+    QTest::addColumn<double>("omFrac");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QStringList>("names");
+    const QStringList kerr{"horizon", "ergo", "photon pro", "ISCO pro", "photon retro", "ISCO retro"};
+    QTest::newRow("schwarzschild plunge") << 0.0 << 0.0 << QStringList{"horizon", "photon", "ISCO"};
+    QTest::newRow("schwarzschild ellipse") << 0.9 << 0.0 << QStringList{"horizon", "photon", "ISCO"};
+    QTest::newRow("kerr 0.9 plunge") << 0.0 << 0.9 << kerr; // the curve falls through the marks
+    QTest::newRow("kerr 0.9 ellipse") << 0.9 << 0.9 << kerr;
+    QTest::newRow("kerr 0.99 retrograde") << -0.9 << 0.99 << kerr;
+}
+
+// Every mark named (alone, or with marks too close to tell apart), and no name on the curve: a
+// name's box holds no part of the curve's line.
+void TestOrbitData::potentialMarksNamedClearOfTheCurve()
+{
+    QFETCH(double, omFrac);
+    QFETCH(double, a);
+    QFETCH(QStringList, names);
+    startOrbit(w(), 15, omFrac, a, 1, 100);
+    w().PB5()->click();
+    GraphWidget& graph = m_data->potential().graph();
+    PlotRecorder recorder(graph);
+    m_data->refresh();
+    const RecordingGraphics& rec = recorder.recorder;
+    std::vector<QRect> curve;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawLine")))
+        if (call.color == Color{0, 0, 0})
+            curve.push_back(QRect(QPoint(int(call.args[0]), int(call.args[1])),
+                                  QPoint(int(call.args[2]), int(call.args[3])))
+                                .normalized());
+    QStringList named;
+    for (const auto& call : rec.callsOf(QStringLiteral("DrawString"))) {
+        const QStringList parts = call.text.split(QStringLiteral(", "));
+        if (std::none_of(parts.begin(), parts.end(), [&](const QString& p) { return names.contains(p); }))
+            continue;
+        named << parts;
+        // The recorder's metrics: half the text size a character, 1.2 times it a line.
+        const double size = call.textState.size;
+        const QRectF box(double(call.args[0]), double(call.args[1]) - size, call.text.size() * size / 2,
+                         1.2 * size);
+        for (const QRect& line : curve)
+            QVERIFY2(!box.intersects(QRectF(line).adjusted(0, 0, 1, 1)),
+                     qPrintable(call.text + " on the curve at " + QString::number(line.x()) + ","
+                                + QString::number(line.y()) + " " + QString::number(line.width()) + "x"
+                                + QString::number(line.height()) + " box " + QString::number(box.x()) + ","
+                                + QString::number(box.y()) + " " + QString::number(box.width()) + "x"
+                                + QString::number(box.height())));
+    }
+    for (const QString& name : names)
+        QVERIFY2(named.contains(name), qPrintable(name + " not in " + named.join('|')));
 }
 
 void TestOrbitData::potentialRangeFollowsStart()
@@ -542,6 +614,22 @@ void TestOrbitData::closesWithEscapeAndCtrlW()
 
 // Newton's closed ellipse and Schwarzschild's turning one from the same start, side by side: 0°
 // and 178° in one table, with their models, energies and turning points.
+// Keep for Comparison and Clear Kept Orbits change the comparison's columns at once, with no
+// step run and no tab switched.
+void TestOrbitData::comparisonFollowsKeepAndClear()
+{
+    startOrbit(w(), 15, 0.9, 0, 1, 100);
+    w().PB100()->click();
+    m_data->showComparison(true);
+    QVERIFY(refreshed());
+    QTableWidget& table = m_data->comparison();
+    QCOMPARE(table.columnCount(), 1);
+    w().keepForComparison();
+    QCOMPARE(table.columnCount(), 2);
+    w().clearKeptOrbits();
+    QCOMPARE(table.columnCount(), 1);
+}
+
 void TestOrbitData::comparisonSideBySide()
 {
     const auto example =

@@ -278,10 +278,13 @@ void TestOverlays::specialOrbitLabels()
     w().setOverlays({false, true, false});
     PlotRecorder recorder(graph());
     graph().ReDrawAll();
+    // Each circle named once: alone, or with the circles too close to it to tell apart.
     QStringList drawn;
     for (const auto& call : recorder.recorder.callsOf(QStringLiteral("DrawString")))
         if (call.color != Color{0, 0, 0})
-            drawn << call.text;
+            drawn << call.text.split(QStringLiteral(", "));
+    drawn.sort();
+    labels.sort();
     QCOMPARE(drawn, labels);
 }
 

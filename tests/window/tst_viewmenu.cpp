@@ -45,6 +45,8 @@ private slots:
     void plotTextRemembered_data();
     void plotTextRemembered();
     void plotTextKeysReachTheCommands();
+    void fullScreenKeys_data();
+    void fullScreenKeys();
 
 private:
     // Each test leaves no settings behind for the next.
@@ -75,6 +77,8 @@ void TestViewMenu::commands_data()
                                        << "Smaller Plot Text" << QKeySequence("Ctrl+-") << false;
     QTest::newRow("normal plot text") << "ViewNormalPlotText"
                                       << "Normal Plot Text" << QKeySequence("Ctrl+0") << false;
+    QTest::newRow("full screen") << "ViewFullScreen"
+                                 << "Full Screen" << QKeySequence("F11") << true;
 }
 
 void TestViewMenu::commands()
@@ -302,6 +306,34 @@ void TestViewMenu::plotTextKeysReachTheCommands()
     QCOMPARE(w().MainGraph()->plotScale(), 1.5);
     QTest::keyClick(&w(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(w().MainGraph()->plotScale(), 1.0);
+}
+
+void TestViewMenu::fullScreenKeys_data()
+{
+    QTest::addColumn<QKeySequence>("enter");
+    QTest::addColumn<QKeySequence>("leave");
+    QTest::newRow("F11, F11") << QKeySequence(Qt::Key_F11) << QKeySequence(Qt::Key_F11);
+    QTest::newRow("Ctrl+Shift+F, Esc")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("F11, Ctrl+Shift+F")
+        << QKeySequence(Qt::Key_F11) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+}
+
+// Full screen and back by the keys a presenter reaches for; Esc does nothing otherwise.
+void TestViewMenu::fullScreenKeys()
+{
+    QFETCH(QKeySequence, enter);
+    QFETCH(QKeySequence, leave);
+    w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QTest::keySequence(&w(), QKeySequence(Qt::Key_Escape));
+    QVERIFY(!(w().windowState() & Qt::WindowFullScreen));
+    QTest::keySequence(&w(), enter);
+    QVERIFY(w().windowState() & Qt::WindowFullScreen);
+    QVERIFY(item(QStringLiteral("ViewFullScreen"))->isChecked());
+    QTest::keySequence(&w(), leave);
+    QVERIFY(!(w().windowState() & Qt::WindowFullScreen));
+    QVERIFY(!item(QStringLiteral("ViewFullScreen"))->isChecked());
 }
 
 QTEST_MAIN(TestViewMenu)
