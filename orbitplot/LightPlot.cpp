@@ -98,8 +98,9 @@ std::optional<RectF> markThreshold(Graph& graph, double b, bool labelAbove)
     return RectF{double(left - 1), double(top), double(width + 2), height};
 }
 
-// What the labels of the photon orbits and the horizon keep clear of: every ray, the threshold
-// values, and the ray highlighted.
+// What the labels of the photon orbits and the horizon keep clear of: the ray highlighted and
+// (added by the caller) the threshold values. The fan covers everything near the hole, so the
+// labels stand beside their circles over it, on white.
 OrbitPlot::DotArea raysArea(const Graph& graph, const LightScene& scene)
 {
     OrbitPlot::DotArea taken(graph);
@@ -113,8 +114,6 @@ OrbitPlot::DotArea raysArea(const Graph& graph, const LightScene& scene)
                           {ax.linePositionOf(b.x()), ay.linePositionOf(b.y())}, width);
         }
     };
-    for (const LightRay::TracedRay& ray : scene.fan)
-        add(ray, 1);
     if (scene.highlighted)
         add(*scene.highlighted, 3);
     return taken;
@@ -124,6 +123,9 @@ OrbitPlot::DotArea raysArea(const Graph& graph, const LightScene& scene)
 void labelCircles(Graph& graph, double a, OrbitPlot::DotArea& taken)
 {
     constexpr double pi = std::numbers::pi;
+    // Not on the horizon's disk: its name stands outside it.
+    const OverlayLabels::Ring disk = OrbitOverlays::ringOf(graph, SpecialRadii::horizon(a));
+    taken.addBox({disk.cx - disk.rx, disk.cy - disk.ry, 2 * disk.rx, 2 * disk.ry});
     const double prograde = SpecialRadii::photonOrbit(a, Direction::Prograde);
     const double retrograde = SpecialRadii::photonOrbit(a, Direction::Retrograde);
     std::vector<OverlayLabels::Circle> circles{
@@ -137,7 +139,7 @@ void labelCircles(Graph& graph, double a, OrbitPlot::DotArea& taken)
         photon(prograde, "photon orbit pro", pi / 2);
         photon(retrograde, "photon orbit retro", -pi / 2);
     }
-    OrbitOverlays::drawLabels(graph, circles, {}, taken);
+    OrbitOverlays::drawLabels(graph, circles, {}, taken, true);
 }
 
 bool canDraw(const Graph& graph)

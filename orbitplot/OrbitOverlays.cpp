@@ -487,7 +487,8 @@ constexpr double baselineShare = 0.78;
 } // namespace
 
 std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
-                              const std::vector<OverlayLabels::Ring>& others, const OrbitPlot::DotArea& taken)
+                              const std::vector<OverlayLabels::Ring>& others, const OrbitPlot::DotArea& taken,
+                              bool onWhite)
 {
     Graphics& gt = *graph.GT;
     const ContextRestorer restorer(gt);
@@ -505,6 +506,11 @@ std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Cir
         if (label.leader)
             gt.DrawLine(Round(label.leader->first.x), Round(label.leader->first.y),
                         Round(label.leader->second.x), Round(label.leader->second.y));
+        if (onWhite) {
+            gt.ForeColor = Color{255, 255, 255};
+            gt.FillRect(Round(label.box.left), Round(label.box.top), Round(label.box.width),
+                        Round(label.box.height));
+        }
         gt.ForeColor = label.color;
         gt.DrawString(label.text, Round(label.box.left),
                       Round(label.box.top + baselineShare * label.box.height));

@@ -53,11 +53,12 @@ std::vector<RectF> drawBody(Graph& graph, const OverlayChoice& choice, const Cen
 // A circle of radius r about the centre as the labels see it, in picture pixels.
 OverlayLabels::Ring ringOf(const Graph& graph, double r);
 // Labels for the circles, placed by OverlayLabels::place clear of others (lines that carry no
-// label) and of what taken holds, and drawn in the circles' colours (a leader in a paler shade);
-// returns their boxes.
+// label) and of what taken holds, and drawn in the circles' colours (a leader in a paler shade),
+// on a white ground when onWhite (over lines the picture cannot keep clear of); returns their
+// boxes.
 std::vector<RectF> drawLabels(Graph& graph, const std::vector<OverlayLabels::Circle>& circles,
-                              const std::vector<OverlayLabels::Ring>& others,
-                              const OrbitPlot::DotArea& taken);
+                              const std::vector<OverlayLabels::Ring>& others, const OrbitPlot::DotArea& taken,
+                              bool onWhite = false);
 
 // A line between consecutive points of each run. runStarts holds, in increasing order, the index
 // of each run's first point; the last point of one run is not joined to the next run's start.

@@ -162,7 +162,9 @@ std::vector<Label> place(const std::vector<Circle>& circles, const std::vector<R
         std::string text;
         for (auto it = group.rbegin(); it != group.rend(); ++it)
             text += (text.empty() ? "" : ", ") + circles[*it].name;
-        const auto [width, height] = measure(text);
+        const std::pair<double, double> size = measure(text);
+        const double width = size.first; // no structured binding: lambdas below take these
+        const double height = size.second;
         const Circle& outer = circles[group.back()];
         const Circle& inner = circles[group.front()];
         // Nearer to its own circles than to any other line, and clear of everything.
