@@ -60,6 +60,7 @@ void drawComparisons(Graph& graph, const std::vector<PicturePoints>& orbits)
 std::vector<const std::deque<Point>*> pointSets(const std::vector<PicturePoints>& orbits)
 {
     std::vector<const std::deque<Point>*> sets;
+    sets.reserve(orbits.size());
     for (const PicturePoints& orbit : orbits)
         sets.push_back(&orbit.points());
     return sets;

@@ -321,6 +321,7 @@ void PotentialPlot::drawRadii(Graph& graph) const
          bottom -= line + 1)
         bottoms[1].push_back(bottom);
     std::vector<QRect> taken;
+    taken.reserve(labels.size());
     for (const MarkLabel& label : labels)
         taken.push_back(QRect(int(label.x), int(markTop), 1, int(graph.GBot() - markTop)));
     for (const MarkLabel& label : shareColumns(labels)) {
