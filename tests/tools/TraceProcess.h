@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +26,14 @@ inline TraceResult finished(QProcess& process)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+// A run of the tool under test (QUILLON_TRACE_PATH, set by the build) with these arguments.
+inline TraceResult trace(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
+    return finished(process);
 }
 
 // The data rows below the header, each as its six numbers.

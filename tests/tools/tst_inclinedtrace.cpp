@@ -1,3 +1,4 @@
+#include "TraceArguments.h"
 #include "TraceProcess.h"
 
 #include "sim/InclinedFrequencies.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
@@ -20,22 +20,6 @@
 namespace {
 
 constexpr double degrees = 180 / std::numbers::pi;
-
-TraceResult trace(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
-    return finished(process);
-}
-
-Result<ParsedArguments> parse(const QStringList& arguments)
-{
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    return parseTraceArguments(views);
-}
 
 InclinedKerr::Orbit documentationExample() { return *InclinedKerr::solve({0.9, 10, 0.1, 0.5}).orbit; }
 

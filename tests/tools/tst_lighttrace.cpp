@@ -1,3 +1,4 @@
+#include "TraceArguments.h"
 #include "TraceProcess.h"
 
 #include "sim/LightRay.h"
@@ -7,7 +8,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,22 +21,6 @@
 namespace {
 
 constexpr double degrees = 180 / std::numbers::pi;
-
-TraceResult trace(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
-    return finished(process);
-}
-
-Result<ParsedArguments> parse(const QStringList& arguments)
-{
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    return parseTraceArguments(views);
-}
 
 } // namespace
 

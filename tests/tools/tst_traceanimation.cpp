@@ -9,17 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-TraceResult trace(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
-    return finished(process);
-}
-
-} // namespace
-
 class TestTraceAnimation : public QObject {
     Q_OBJECT
 

@@ -1,3 +1,5 @@
+#include "TraceArguments.h"
+
 #include "io/Lesson.h"
 #include "tools/TraceCommandLine.h"
 #include "tools/TraceOptions.h"
@@ -10,20 +12,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Keeps the UTF-8 texts alive for the views the parser takes.
-Result<ParsedArguments> parse(const QStringList& arguments)
-{
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    return parseTraceArguments(views);
-}
-
-} // namespace
 
 class TestTraceOptions : public QObject {
     Q_OBJECT

@@ -24,13 +24,6 @@ namespace {
 
 constexpr double windowTwoPi = Math::windowTwoPi;
 
-TraceResult trace(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILLON_TRACE_PATH), arguments);
-    return finished(process);
-}
-
 // The run as a JSON object, or an empty one if the output is no object.
 QJsonObject summaryOf(const TraceResult& result)
 {
