@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -31,6 +32,18 @@ constexpr std::array<std::string_view, 22> equatorialOnly{"--r0",
                                                           "--lesson",
                                                           "--start"};
 
+// An Assign that stores a cosine of the inclination, from -1 to 1, into target.
+OptionParser::Assign cosineInto(std::optional<double>& target)
+{
+    return [&target](std::string_view text) {
+        double x = 0;
+        if (!numberIn(x, -1.0, 1.0)(text))
+            return false;
+        target = x;
+        return true;
+    };
+}
+
 } // namespace
 
 void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined)
@@ -57,23 +70,11 @@ void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined)
     parser.addValue("--x", "X", "a number from -1 to 1",
                     "its inclination as X = cos(theta_inc), theta_inc = 90 degrees less the least polar "
                     "angle it reaches; negative is retrograde, 0 polar (default 1, equatorial)",
-                    [&inclined](std::string_view text) {
-                        double x = 0;
-                        if (!numberIn(x, -1.0, 1.0)(text))
-                            return false;
-                        inclined.x = x;
-                        return true;
-                    });
+                    cosineInto(inclined.x));
     parser.addValue("--xl", "X", "a number from -1 to 1",
                     "its inclination as X = L/sqrt(L^2 + Q) instead of --x, from its angular momentum "
                     "about the spin axis L and Carter's constant Q",
-                    [&inclined](std::string_view text) {
-                        double x = 0;
-                        if (!numberIn(x, -1.0, 1.0)(text))
-                            return false;
-                        inclined.xL = x;
-                        return true;
-                    });
+                    cosineInto(inclined.xL));
     parser.addCheck([&inclined]() -> Result<void> {
         if (inclined.x && inclined.xL)
             return Failure{"--x and --xl exclude each other: one inclination"};
