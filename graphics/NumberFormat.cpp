@@ -2,6 +2,7 @@
 
 #include "compat/NumberChars.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -165,6 +166,23 @@ std::string Significant(double number, int digits)
 }
 
 std::string Str(double number) { return Significant(number, 15); }
+
+std::string Printed(double number, char form, int precision)
+{
+    precision = std::clamp(precision, 0, 400);
+    if (!std::isfinite(number))
+        return notFinite(number);
+    if (form == 'e')
+        return scientific(number, precision);
+    if (form != 'f')
+        return Significant(number, std::max(precision, 1));
+    // The exact value rounded once at the last decimal, as the framework's fixed form rounds; a
+    // negative number keeps its sign when it rounds to zero ("-0.000": it was below zero).
+    const Decimal exact = exactDecimal(number);
+    const Decimal d = roundedTo(exact, exact.exponent + 1 + precision);
+    std::string text(number < 0 ? "-" : "");
+    return text.append(plainDigits(d, std::max(d.exponent, 0), -precision));
+}
 
 double Val(std::string_view text)
 {

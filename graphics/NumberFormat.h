@@ -23,6 +23,12 @@ std::string Str(double number);
 // plain and the exponent form as Str chooses it: Significant(0.0123456, 3) -> "0.0123".
 std::string Significant(double number, int digits);
 
+// number in the general, fixed or scientific form (form 'g', 'f' or 'e') to precision digits or
+// decimals, as QString::number writes it: with a point whatever the user's locale, the exact
+// value's halves away from zero, "-0" only for a negative number that rounds to zero. Printed(0.5, 'g', 7) -> "0.5", Printed(2.0, 'f', 3)
+// -> "2.000", Printed(1234.5, 'e', 3) -> "1.235e+03".
+std::string Printed(double number, char form, int precision);
+
 // Reads the decimal number at the start of text, after any spaces: an optional sign, digits with
 // an optional point, an optional exponent ("3.5abc" -> 3.5, "1e3" -> 1000). Text that does not
 // start with one ("abc", "nan", "inf") and numbers beyond the Double range give 0.

@@ -96,6 +96,14 @@ public:
         return std::nullopt;
     }
 
+    // source (English, UTF-8) in the user's language, as the translations hold it under context;
+    // source itself where they hold none, and where no language is installed.
+    virtual std::string Translate(const char* context, const char* source)
+    {
+        (void)context;
+        return source;
+    }
+
     // Runs call once control returns to the event loop; false, and call dropped, when there is
     // no event loop to return to. Waiting messages are shown this way.
     virtual bool Post(std::function<void()> call) = 0;

@@ -22,6 +22,16 @@ void DesktopServices::ShowMsgBox(const std::string& text)
     box.exec();
 }
 
+std::string DesktopServices::Translate(const char* context, const char* source)
+{
+    return TranslateWithQt(context, source);
+}
+
+std::string TranslateWithQt(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 void DesktopServices::Beep() { QApplication::beep(); }
 
 Integer DesktopServices::Ticks()

@@ -28,7 +28,11 @@ public:
     std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                        const std::string& suggested) override;
     bool Post(std::function<void()> call) override;
+    std::string Translate(const char* context, const char* source) override;
 };
+
+// source in the language of the translators installed in Qt, as tr() would give it.
+std::string TranslateWithQt(const char* context, const char* source);
 
 // Runs call from Qt's event loop once control returns to it; false without an application.
 bool PostToEventLoop(std::function<void()> call);

@@ -38,6 +38,7 @@ private slots:
     void str();
     void significant_data();
     void significant();
+    void printedAgreesWithTheFramework();
     void formatAgreesWithTheFrameworkEverywhere();
     void strOfSliderValuesHasAtMostTwoDecimals();
     void val_data();
@@ -154,6 +155,30 @@ void TestNumberFormat::significant()
     QCOMPARE(QString::fromStdString(Significant(number, digits)), expected);
     // The framework's own rule for the same digits, which the plot's texts followed before.
     QCOMPARE(QString::number(number, 'g', digits), expected);
+}
+
+// The readouts' numbers were the framework's before they moved into the core: the same texts in
+// all three forms, whatever the locale (a program's locale may write "0,5" with printf).
+void TestNumberFormat::printedAgreesWithTheFramework()
+{
+    std::mt19937_64 random(20270104);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> power(-12, 18);
+    const double edges[] = {0.0, -0.0, 0.5, 2.675, 999.95, 1e-5, 1e300, -inf, inf};
+    for (int i = 0; i < 20000; ++i) {
+        const double number =
+            i < int(std::size(edges)) ? edges[i] : mantissa(random) * std::pow(10.0, power(random));
+        for (const char form : {'g', 'f', 'e'})
+            for (const int precision : {0, 3, 4, 7})
+                QVERIFY2(QString::fromStdString(Printed(number, form, precision))
+                             == QString::number(number, form, precision),
+                         qPrintable(QStringLiteral("%1 as %2 to %3: %4, not %5")
+                                        .arg(QString::number(number, 'g', 17), QChar(form))
+                                        .arg(precision)
+                                        .arg(QString::fromStdString(Printed(number, form, precision)),
+                                             QString::number(number, form, precision))));
+    }
+    QCOMPARE(QString::fromStdString(Printed(-notANumber, 'g', 7)), QStringLiteral("nan"));
 }
 
 // The texts as the framework wrote them before the core formatted its own numbers: rounded to the

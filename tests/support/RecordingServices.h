@@ -96,6 +96,10 @@ public:
     std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                        const std::string& suggested) override;
     bool Post(std::function<void()> call) override { return PostToEventLoop(std::move(call)); }
+    std::string Translate(const char* context, const char* source) override
+    {
+        return TranslateWithQt(context, source);
+    }
 
 protected:
     void ShowMsgBox(const std::string& text) override;
