@@ -7,9 +7,9 @@
 #include "gui/QtTypes.h"
 #include "io/ImageFormat.h"
 #include "plot/Graph.h"
+#include "session/KeptOrbits.h"
 #include "sim/Math.h"
 #include "video/VideoFile.h"
-#include "window/KeptOrbits.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
@@ -209,8 +209,7 @@ void FileCommands::exportAnimation()
 
 void FileCommands::print()
 {
-    m_window.MainGraph()->PrintGraph({},
-                                     toUtf8(describeRun(m_window.record().runStart(), m_window.sim().tau)));
+    m_window.MainGraph()->PrintGraph({}, describeRun(m_window.record().runStart(), m_window.sim().tau));
 }
 
 void FileCommands::copyPlot() { PlotFiles::copy(*m_window.MainGraph()); }

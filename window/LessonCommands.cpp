@@ -3,8 +3,8 @@
 #include "graphics/Services.h"
 #include "gui/QtTypes.h"
 #include "gui/WholeFile.h"
+#include "session/KeptOrbits.h"
 #include "window/Examples.h"
-#include "window/KeptOrbits.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
@@ -109,7 +109,7 @@ void LessonCommands::fillLessonMenu()
         const QKeySequence shortcut = number <= shortcutStarts
                                           ? QKeySequence(Qt::ALT | Qt::SHIFT | (Qt::Key_0 + number))
                                           : QKeySequence();
-        const QString tip = start.note.empty() ? describe(start.start) : QString::fromStdString(start.note);
+        const QString tip = toQt(start.note.empty() ? describe(start.start) : start.note);
         QAction* item =
             addCommand(*m_lessonMenu, QStringLiteral("LessonStart%1").arg(number),
                        QStringLiteral("%1  %2").arg(number).arg(menuText(start.name)), shortcut, tip);
@@ -181,7 +181,7 @@ void LessonCommands::addStartToLesson()
 {
     const std::optional<std::string> answer =
         services().AskText(toUtf8(tr("Add Start to Lesson")), toUtf8(tr("Name of the start in the lesson:")),
-                           toUtf8(describe(m_window.currentStart())));
+                           describe(m_window.currentStart()));
     const std::optional<QString> name = answer ? std::optional(toQt(*answer)) : std::nullopt;
     if (!name || name->trimmed().isEmpty())
         return;

@@ -254,7 +254,7 @@ bool MainWndo::drawOrbitNote()
     const bool belowIt = !m_keptOrbits.orbits().empty() || !m_startNote.isEmpty();
     // A legend whose entry changed (a nudge named, three of them counted) may have shrunk: drawn
     // over the old one it would leave its text and edge beside it.
-    const QString now = describeNow(m_record.runStart(), m_record.runNudges());
+    const std::string now = describeNow(m_record.runStart(), m_record.runNudges());
     const bool legendChanged = !m_keptOrbits.orbits().empty() && now != m_drawnLegend;
     if ((note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) || legendChanged) {
         m_MainGraph->ReDrawAll();
@@ -367,7 +367,7 @@ void MainWndo::clearPlot()
     m_keptOrbits.drawOrbits(*m_MainGraph);
     // The legend names the start about to run: the one the integrator's values now hold. A note
     // on a failed start is not known yet; if one comes, the plot is drawn again around it.
-    const QString now = describeNow(currentStart());
+    const std::string now = describeNow(currentStart());
     m_legendCorner = m_keptOrbits.emptiestCorner(*m_MainGraph, now, startNoteBox(), clear);
     drawCorner({}, now);
 }
@@ -377,7 +377,7 @@ std::optional<IRect> MainWndo::startNoteBox() const
     return LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box();
 }
 
-bool MainWndo::drawCorner(const QString& note, const QString& now)
+bool MainWndo::drawCorner(const QString& note, const std::string& now)
 {
     const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
     m_drawnLegend = now;

@@ -5,13 +5,13 @@
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
+#include "session/KeptOrbits.h"
 #include "session/Session.h"
 #include "sim/Math.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 #include "window/Anchoring.h"
-#include "window/KeptOrbits.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -241,7 +241,7 @@ private:
     void applyPendingRestart();
     bool drawOrbitNote(); // true when there was a note, a start's note or a legend to draw
     // The corner over the dots: the legend, naming now as the current run, and the notes.
-    bool drawCorner(const QString& note, const QString& now);
+    bool drawCorner(const QString& note, const std::string& now);
     // The start's note's box alone, as a restart lays it before any failure note comes.
     std::optional<IRect> startNoteBox() const;
     QString currentNote() const;
@@ -290,8 +290,8 @@ private:
     // Which points the last full redraw dotted, so that the next one with the same axes maps
     // only the points added since; forgotten whenever the trajectory starts again.
     OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote;           // the note the plot's picture shows now
-    mutable QString m_drawnLegend; // and the legend's current-run entry (the scene sets it)
+    QString m_drawnNote;               // the note the plot's picture shows now
+    mutable std::string m_drawnLegend; // and the legend's current-run entry (the scene sets it)
     // The corner the legend was drawn in at the last full redraw or restart: the steps between
     // draw it there again.
     mutable KeptOrbits::Corner m_legendCorner = KeptOrbits::Corner::TopLeft;

@@ -7,8 +7,8 @@
 #include "gui/QtTypes.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
+#include "session/KeptOrbits.h"
 #include "sim/Math.h"
-#include "window/KeptOrbits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +113,7 @@ QString MainWndo::plotDescription() const
 {
     const Axis* x = m_MainGraph->XC;
     const Axis* y = m_MainGraph->YC;
-    const QString run = describeRun(currentStart(), m_sim.tau);
+    const QString run = toQt(describeRun(currentStart(), m_sim.tau));
     const QString points = tr("points: %1").arg(thePoints.size());
     if (!x || !y)
         return run + QStringLiteral("; ") + points;

@@ -1,10 +1,11 @@
 #include "window/OrbitDataWindow.h"
 
 #include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
 #include "plot/Graph.h"
+#include "session/OrbitReadouts.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"
-#include "window/OrbitReadouts.h"
 #include "window/PotentialPlot.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
@@ -54,9 +55,9 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     });
     for (const Readout& row : orbitReadouts(main.sim(), main.record())) {
         const int at = m_rows->rowCount();
-        auto* caption = new QLabel(row.caption + QStringLiteral(":"), current);
+        auto* caption = new QLabel(toQt(row.caption) + QStringLiteral(":"), current);
         auto* value = new QLabel(current);
-        value->setObjectName(row.name);
+        value->setObjectName(toQt(row.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_rows->addWidget(caption, at, 0, Qt::AlignRight);
         m_rows->addWidget(value, at, 1);
@@ -130,8 +131,8 @@ void OrbitDataWindow::refresh()
 void OrbitDataWindow::fill()
 {
     for (const Readout& row : orbitReadouts(m_main.sim(), m_main.record()))
-        if (QLabel* label = value(row.name))
-            label->setText(row.value);
+        if (QLabel* label = value(toQt(row.name)))
+            label->setText(toQt(row.value));
     fillComparison();
 }
 
@@ -158,16 +159,16 @@ void OrbitDataWindow::fillComparison()
     table.setColumnCount(int(kept.size()) + 1);
     QStringList captions;
     for (const Readout& row : now)
-        captions << row.caption;
+        captions << toQt(row.caption);
     table.setVerticalHeaderLabels(captions);
     const auto put = [&](int column, const std::vector<Readout>& facts) {
         for (std::size_t row = 0; row < now.size(); ++row) {
             // A kept orbit's facts name their rows, which are those of the current orbit.
             const auto same = std::find_if(facts.begin(), facts.end(),
                                            [&](const Readout& r) { return r.name == now[row].name; });
-            const QString text = same != facts.end() ? same->value : QString();
+            const QString text = same != facts.end() ? toQt(same->value) : QString();
             auto* item = new QTableWidgetItem(text);
-            item->setData(Qt::UserRole, now[row].name);
+            item->setData(Qt::UserRole, toQt(now[row].name));
             table.setItem(int(row), column, item);
         }
     };

@@ -1,7 +1,7 @@
 #include "window/TrajectoryFiles.h"
 
 #include "gui/WholeFile.h"
-#include "window/KeptOrbits.h"
+#include "session/KeptOrbits.h"
 
 #include <QDir>
 #include <QFileInfo>

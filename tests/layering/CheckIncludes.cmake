@@ -1,7 +1,7 @@
 # Checks every #include of the libraries under ROOT against the arrows between them. The core,
 # which builds without Qt, is compat (the portability layer), sim, io, graphics (the drawing
 # core), plot, orbitplot and session:
-#   session -> io -> sim -> compat, orbitplot -> plot -> graphics, orbitplot -> sim,
+#   session -> io -> sim -> compat, session -> orbitplot -> plot -> graphics, orbitplot -> sim,
 #   graphics -> io for its one result form;
 # the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
 #   video (animations through FFmpeg) -> graphics, io; window -> gui and the whole core, app above
@@ -21,7 +21,7 @@ set(allowed_io io sim compat)
 set(allowed_graphics graphics io compat)
 set(allowed_plot plot graphics)
 set(allowed_orbitplot orbitplot plot graphics sim)
-set(allowed_session session io sim)
+set(allowed_session session orbitplot plot graphics io sim)
 set(allowed_gui gui plot graphics io)
 set(allowed_window window session gui video io orbitplot plot graphics sim)
 set(allowed_app app window session gui video io orbitplot plot graphics sim)

@@ -111,7 +111,7 @@ void TestExamples::newtonIsKeptBesideSchwarzschild()
     fixture().trigger(QStringLiteral("ExampleNewtonVsSchwarzschild"));
     const auto& kept = w().keptOrbits().orbits();
     QCOMPARE(kept.size(), std::size_t(1));
-    QCOMPARE(kept.front().legend, QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 1000 steps/period"));
+    QCOMPARE(kept.front().legend, std::string("Newton, r 15, ω 0.90, a 0.00, 1000 steps/period"));
     QCOMPARE(kept.front().spans.size(), std::size_t(1)); // that run alone, for its export too
     // One whole Newtonian turn, from its start point on: the ellipse closes on its start.
     QCOMPARE(kept.front().points.front(), Point(15, 0));

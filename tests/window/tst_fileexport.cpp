@@ -7,10 +7,11 @@
 
 #include "gui/PlotExport.h"
 #include "gui/PrinterGraphics.h"
+#include "gui/QtTypes.h"
 #include "io/TrajectoryCsv.h"
 #include "plot/Axis.h"
+#include "session/KeptOrbits.h"
 #include "window/FileCommands.h"
-#include "window/KeptOrbits.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -704,7 +705,7 @@ void TestFileExport::printShowsTheCaption()
         return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
     };
     fixture().trigger("PrintPlot");
-    const QString caption = describeRun(ellipse, w().sim().tau);
+    const QString caption = toQt(describeRun(ellipse, w().sim().tau));
     QCOMPARE(caption, QStringLiteral("Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ ")
                           + QString::number(w().sim().tau, 'f', 3));
     // The page's area holds the plot and a band under it for the caption, centred below it.

@@ -3,6 +3,7 @@
 #include "OrbitMenuFixture.h"
 #include "WindowTest.h"
 #include "gui/PixelPainting.h"
+#include "gui/QtTypes.h"
 
 #include "RecordingGraphics.h"
 #include "graphics/Picture.h"
@@ -103,7 +104,7 @@ void TestKeptOrbits::legendText()
     QFETCH(double, a);
     QFETCH(qint64, tdiv);
     QFETCH(QString, text);
-    QCOMPARE(describe({r0, omFrac, a, !gr, tdiv}), text);
+    QCOMPARE(toQt(describe({r0, omFrac, a, !gr, tdiv})), text);
 }
 
 void TestKeptOrbits::legendOfSeveralRuns_data()
@@ -146,7 +147,7 @@ void TestKeptOrbits::legendOfSeveralRuns()
 {
     QFETCH(std::vector<TrajectoryCsv::RunSpan>, spans);
     QFETCH(QString, legend);
-    QCOMPARE(describeRuns(spans), legend);
+    QCOMPARE(toQt(describeRuns(spans)), legend);
 }
 
 void TestKeptOrbits::keepingMovesTheTrajectory()
@@ -162,7 +163,7 @@ void TestKeptOrbits::keepingMovesTheTrajectory()
     QCOMPARE(kept.points, before);
     // The very same storage: the points were moved, not copied.
     QCOMPARE(&kept.points.front(), firstStored);
-    QCOMPARE(kept.legend, QStringLiteral("GR, r 15, ω 0.90, a 0.00, 100 steps/period"));
+    QCOMPARE(kept.legend, std::string("GR, r 15, ω 0.90, a 0.00, 100 steps/period"));
 
     // The orbit goes on from where it was, in the now empty current trajectory.
     w().PB5()->click();
@@ -215,7 +216,7 @@ void TestKeptOrbits::legendNamesTheRunsOwnStart()
     trigger("KeepForComparison");
 
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
-    QCOMPARE(w().keptOrbits().orbits().front().legend, legend);
+    QCOMPARE(toQt(w().keptOrbits().orbits().front().legend), legend);
 }
 
 void TestKeptOrbits::nothingToKeepBeeps()
@@ -390,13 +391,13 @@ void TestKeptOrbits::legendGoesWhereTheOrbitIsNot()
         taken.addBox({left, top, midX - left, height});
     if (filled.contains('t'))
         taken.addBox({left, top, width, midY - top});
-    const QString now = describeNow(w().currentStart());
+    const std::string now = describeNow(w().currentStart());
     const KeptOrbits::Corner corner = w().keptOrbits().emptiestCorner(g, now, std::nullopt, taken);
     QCOMPARE(corner, expected);
     const auto layout = w().keptOrbits().legendLayout(g, now, std::nullopt, corner);
     QVERIFY(layout);
-    const QRect& box = layout->box;
-    QCOMPARE(taken.taken(RectF{double(box.x()), double(box.y()), double(box.width()), double(box.height())}),
+    const IRect& box = layout->box;
+    QCOMPARE(taken.taken(RectF{double(box.left), double(box.top), double(box.width), double(box.height)}),
              std::int64_t(0));
 }
 

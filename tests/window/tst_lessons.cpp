@@ -6,10 +6,10 @@
 #include "RecordingGraphics.h"
 #include "io/Lesson.h"
 #include "plot/Graph.h"
+#include "session/KeptOrbits.h"
 #include "session/RunSpeed.h"
 #include "sim/Math.h"
 #include "window/Examples.h"
-#include "window/KeptOrbits.h"
 #include "window/LessonCommands.h"
 
 #include <QAction>
@@ -104,7 +104,7 @@ void TestLessons::openedLessonRunsByItsItems()
     // The Newtonian twin ran one turn and is kept; the relativistic run starts on a clean plot.
     QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
     QCOMPARE(w().keptOrbits().orbits().front().legend,
-             QStringLiteral("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
+             std::string("Newton, r 15, ω 0.90, a 0.00, 500 steps/period"));
     QCOMPARE(w().thePoints, MainWndo::Trajectory{Point(15, 0)});
 }
 

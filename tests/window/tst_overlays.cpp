@@ -3,6 +3,7 @@
 // and all part of the full redraw (zoom, printing).
 #include "WindowTest.h"
 #include "gui/PixelPainting.h"
+#include "gui/QtTypes.h"
 
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OverlayStyle.h"
@@ -338,7 +339,7 @@ void TestOverlays::arrowPassesUnderTheLegend()
         return w().keptOrbits().legendLayout(graph(), describeNow(record.runStart(), record.runNudges()), {});
     };
     const auto check = [&](const QString& when) {
-        QVERIFY2(arrowPixelsIn(legend()->box) == 0, qPrintable(when));
+        QVERIFY2(arrowPixelsIn(toQt(legend()->box)) == 0, qPrintable(when));
         QVERIFY2(arrowPixels().second <= 12, qPrintable(when));
     };
     int under = 0;
@@ -346,7 +347,8 @@ void TestOverlays::arrowPassesUnderTheLegend()
         w().PB1()->click();
         check(QStringLiteral("step %1").arg(step));
         const Point latest = w().thePoints.back();
-        if (legend()->box.contains(int(graph().XC->Coord(latest.x())), int(graph().YC->Coord(latest.y())))
+        if (toQt(legend()->box)
+                .contains(int(graph().XC->Coord(latest.x())), int(graph().YC->Coord(latest.y())))
             && ++under == 1) {
             graph().ReDrawAll();
             check(QStringLiteral("a full redraw at step %1").arg(step));

@@ -3,36 +3,36 @@
 #include "graphics/Types.h"
 #include "io/TrajectoryCsv.h"
 #include "orbitplot/OverlayStyle.h"
+#include "session/OrbitReadouts.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
-#include "window/OrbitReadouts.h"
 
-#include <QRect>
-#include <QString>
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 class Graph;
 namespace OrbitPlot {
 class DotArea;
 }
 
-// A start's one-line description for the legend: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
-QString describe(const OrbitStart& start);
+// A start's one-line description for the legend, as every text here in UTF-8: "GR, r 15, ω 0.90, a 0.00, 1000 steps/period".
+std::string describe(const OrbitStart& start);
 // The start that most of a trajectory's points ran from (the earliest of equals); nothing for
 // no points.
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans);
 // A kept trajectory's line in the legend: its mainStart. A restart goes on in the same trajectory and leaves its start point in
 // it, so one trajectory may hold runs from several starts. The starts are the runs' own, so a
 // control moved since then changes nothing here.
-QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);
+std::string describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans);
 // The current run's legend entry, above the kept orbits': "now: GR, r 15, ...", and the run's
 // nudges: "..., nudged +1% at step 120".
-QString describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges = {});
+std::string describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges = {});
 // A run's line under a printed plot, with its model and proper time:
 // "Schwarzschild, r 15, ω 0.90, a 0.00, 1000 steps/period, τ 94.248".
-QString describeRun(const OrbitStart& start, double tau);
+std::string describeRun(const OrbitStart& start, double tau);
 
 // Trajectories kept for comparison, each drawn in its own colour under the current orbit (which
 // stays black) and listed in a legend inside the plot frame. A kept trajectory is moved, not
@@ -45,7 +45,7 @@ public:
 
     struct Orbit {
         std::deque<Point> points;
-        QString legend;
+        std::string legend; // UTF-8
         Color colour;
         std::vector<TrajectoryCsv::RunSpan> spans; // the runs' steps the points are, for export
         std::vector<Readout> facts;                // comparisonReadouts as it was kept
@@ -65,11 +65,11 @@ public:
 
     // Where the legend goes and how its text is set.
     struct LegendLayout {
-        QRect box;
+        IRect box;
         Integer textSize = 0;
         Integer line = 0; // one text line's height
         // Each entry's text lines, the current run's entry first when there is one.
-        std::vector<std::vector<std::string>> entries; // UTF-8
+        std::vector<std::vector<std::string>> entries;
     };
 
     // Where in the frame the legend stands: top left under the notes, as it always did, unless
@@ -84,19 +84,19 @@ public:
     // entry. Text too wide for the frame, or taking more than 40% of its height, shrinks and
     // wraps, so the legend never vanishes; at worst it reaches past the frame's foot.
     // In another corner the same layout moves there, clear of the notes.
-    std::optional<LegendLayout> legendLayout(Graph& graph, const QString& now,
+    std::optional<LegendLayout> legendLayout(Graph& graph, const std::string& now,
                                              const std::optional<IRect>& clearOf,
                                              Corner corner = Corner::TopLeft) const;
-    void drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+    void drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
                     Corner corner = Corner::TopLeft) const;
     // The corner where the legend covers fewest of taken's pixels (the dots, kept orbits, labels
     // and notes), the top left where several tie, so that the legend goes where the orbit is not.
-    Corner emptiestCorner(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+    Corner emptiestCorner(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
                           const OrbitPlot::DotArea& taken) const;
 
 private:
     Color freeColour() const;
-    std::optional<LegendLayout> topLeftLayout(Graph& graph, const QString& now,
+    std::optional<LegendLayout> topLeftLayout(Graph& graph, const std::string& now,
                                               const std::optional<IRect>& clearOf) const;
 
     std::deque<Orbit> m_orbits;

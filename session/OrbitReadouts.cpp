@@ -1,14 +1,15 @@
-#include "window/OrbitReadouts.h"
+#include "session/OrbitReadouts.h"
 
+#include "graphics/NumberFormat.h"
+#include "graphics/Text.h"
+#include "session/KeptOrbits.h"
 #include "session/OrbitRecord.h"
 #include "sim/FallTime.h"
 #include "sim/Math.h"
 #include "sim/RadialMotion.h"
 #include "sim/RunFacts.h"
 #include "sim/SpecialRadii.h"
-#include "window/KeptOrbits.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -18,44 +19,45 @@
 namespace OrbitReadouts {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("OrbitReadouts", text); }
+// Unqualified: lupdate would take a function returning std::string for a member of std and
+// gather the texts in it under that context.
+using std::string;
+
+string tr(const char* text) { return translate("OrbitReadouts", text); }
 
 constexpr int digits = 7;
 
 // Made when the rows are, so that it is in the language installed then.
-QString noOrbit() { return tr("none: the start made no orbit"); }
+string noOrbit() { return tr("none: the start made no orbit"); }
 
-QString number(double v) { return QString::number(v, 'g', digits); }
+string number(double v) { return Printed(v, 'g', digits); }
 
-QString degrees(double radians)
-{
-    return QString::number(radians * 180 / std::numbers::pi, 'g', digits) + QStringLiteral("°");
-}
+string degrees(double radians) { return Printed(radians * 180 / std::numbers::pi, 'g', digits) + "°"; }
 
 // The models carry their discoverers' names, the same in every language.
-QString modelText(Model model, double a)
+string modelText(Model model, double a)
 {
     switch (model) {
-    case Model::Newton: return QStringLiteral("Newton");
-    case Model::Schwarzschild: return QStringLiteral("Schwarzschild");
-    case Model::Kerr: return QStringLiteral("Kerr, a = ") + number(a);
+    case Model::Newton: return "Newton";
+    case Model::Schwarzschild: return "Schwarzschild";
+    case Model::Kerr: return "Kerr, a = " + number(a);
     }
     return {};
 }
 
-QString endText(const RunFacts& facts)
+string endText(const RunFacts& facts)
 {
     using OrbitEnd = Math::OrbitEnd;
     if (facts.missedTurn)
-        return tr("ended: step too coarse (the exact orbit turns at r = %1)")
-            .arg(QString::number(*facts.missedTurn, 'g', 4));
+        return fillIn(tr("ended: step too coarse (the exact orbit turns at r = %1)"),
+                      {Printed(*facts.missedTurn, 'g', 4)});
     if (facts.falseTurn)
-        return tr("step too coarse: the run turned at r = %1, where the exact orbit never turns")
-            .arg(QString::number(*facts.falseTurn, 'g', 4));
+        return fillIn(tr("step too coarse: the run turned at r = %1, where the exact orbit never turns"),
+                      {Printed(*facts.falseTurn, 'g', 4)});
     if (facts.strayed)
-        return tr("step too coarse: the run reached r = %1, beyond the exact orbit's %2 to %3")
-            .arg(QString::number(facts.strayed->r, 'g', 4), QString::number(facts.strayed->periapsis, 'g', 4),
-                 QString::number(facts.strayed->apoapsis, 'g', 4));
+        return fillIn(tr("step too coarse: the run reached r = %1, beyond the exact orbit's %2 to %3"),
+                      {Printed(facts.strayed->r, 'g', 4), Printed(facts.strayed->periapsis, 'g', 4),
+                       Printed(facts.strayed->apoapsis, 'g', 4)});
     switch (facts.ended) {
     case OrbitEnd::None: return tr("not ended"); // whether or not it is stepping now
     case OrbitEnd::FellToCentre: return tr("ended: fell to the centre");
@@ -72,70 +74,71 @@ QString endText(const RunFacts& facts)
 
 // The run's proper time; where a step would have crossed the horizon, the run stopped at the last
 // point outside it, and the crossing's own time is a row of its own.
-QString tauText(const Math& sim)
+string tauText(const Math& sim)
 {
     if (sim.ended == Math::OrbitEnd::CrossedHorizon)
-        return tr("%1 (the last point outside the horizon)").arg(number(sim.tau));
+        return fillIn(tr("%1 (the last point outside the horizon)"), {number(sim.tau)});
     return number(sim.tau);
 }
 
 // A far observer's time: infinite from the step that reached the horizon on, when it did so
 // within that step; and beside it for a plunge from rest the exact proper time to the horizon,
 // as the exact and measured advances stand side by side: the two meet as the step shrinks.
-QString coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
+string coordinateTimeText(const OrbitObserver& observer, const RunFacts& facts)
 {
     if (facts.startedInsideHorizon())
         return tr("∞ (inside the horizon from the start)");
     const std::optional<double> exact = FallTime::toHorizon(observer.orbit());
-    const auto tau = [](double value) { return QString::number(value, 'f', 3); };
+    const auto tau = [](double value) { return Printed(value, 'f', 3); };
     if (const auto crossed = facts.horizonTau)
-        return exact ? tr("∞ (horizon crossed at τ = %1; exactly at %2)").arg(tau(*crossed), tau(*exact))
-                     : tr("∞ (horizon crossed at τ = %1)").arg(tau(*crossed));
-    return exact ? tr("%1 (the horizon exactly at τ = %2)").arg(number(observer.t()), tau(*exact))
+        return exact
+                   ? fillIn(tr("∞ (horizon crossed at τ = %1; exactly at %2)"), {tau(*crossed), tau(*exact)})
+                   : fillIn(tr("∞ (horizon crossed at τ = %1)"), {tau(*crossed)});
+    return exact ? fillIn(tr("%1 (the horizon exactly at τ = %2)"), {number(observer.t()), tau(*exact)})
                  : number(observer.t());
 }
 
 // A drift that is no number (a radius run down to 0) says so rather than "nan".
-QString driftText(double drift)
+string driftText(double drift)
 {
-    return std::isfinite(drift) ? QString::number(drift, 'e', 3) : tr("not a number here");
+    return std::isfinite(drift) ? Printed(drift, 'e', 3) : tr("not a number here");
 }
 
 // A radius that may differ between the two directions of motion.
-QString bothWays(const std::optional<double>& prograde, const std::optional<double>& retrograde)
+string bothWays(const std::optional<double>& prograde, const std::optional<double>& retrograde)
 {
     if (!prograde || !retrograde)
         return tr("none");
     if (*prograde == *retrograde)
         return number(*prograde);
-    return tr("%1 prograde, %2 retrograde").arg(number(*prograde), number(*retrograde));
+    return fillIn(tr("%1 prograde, %2 retrograde"), {number(*prograde), number(*retrograde)});
 }
 
-QString optionalNumber(const std::optional<double>& r) { return r ? number(*r) : tr("none"); }
+string optionalNumber(const std::optional<double>& r) { return r ? number(*r) : tr("none"); }
 
-QString turningText(const OrbitPhysics::Orbit& orbit)
+string turningText(const OrbitPhysics::Orbit& orbit)
 {
     const auto turns = OrbitPhysics::turningPoints(orbit);
     if (!turns)
         return tr("none: not bound");
-    const QString inner = number(turns->periapsis);
-    const QString outer = number(turns->apoapsis);
+    const string inner = number(turns->periapsis);
+    const string outer = number(turns->apoapsis);
     // Turning points that agree to every digit shown are a circle with its rounding.
     if (inner == outer)
-        return tr("%1 (circular)").arg(inner);
-    return tr("%1 to %2").arg(inner, outer);
+        return fillIn(tr("%1 (circular)"), {inner});
+    return fillIn(tr("%1 to %2"), {inner, outer});
 }
 
-QString perOrbit(const std::optional<double>& advance, const QString& otherwise)
+string perOrbit(const std::optional<double>& advance, const string& otherwise)
 {
-    return advance ? tr("%1 per orbit").arg(degrees(*advance)) : otherwise;
+    return advance ? fillIn(tr("%1 per orbit"), {degrees(*advance)}) : otherwise;
 }
 
 // A radius in a sentence: four digits are what a reader compares.
-QString briefly(long double r) { return QString::number(double(r), 'g', 4); }
+string briefly(long double r) { return Printed(double(r), 'g', 4); }
 
 // The start's class in words, with the radii that make it what it is.
-QString classText(const RadialMotion::Motion& motion)
+string classText(const RadialMotion::Motion& motion)
 {
     using RadialMotion::OrbitClass;
     switch (motion.kind) {
@@ -143,9 +146,10 @@ QString classText(const RadialMotion::Motion& motion)
     case OrbitClass::UnstableCircular: return tr("Circular, unstable: any nudge sends it in or out");
     case OrbitClass::MarginallyStableCircular: return tr("Circular at the ISCO: marginally stable");
     case OrbitClass::Bound:
-        return tr("Bound: %1 to %2").arg(briefly(1 / motion.band->ub), briefly(1 / motion.band->ua));
+        return fillIn(tr("Bound: %1 to %2"), {briefly(1 / motion.band->ub), briefly(1 / motion.band->ua)});
     case OrbitClass::Separatrix:
-        return tr("Separatrix: whirls ever closer to the circle at r = %1").arg(briefly(1 / motion.band->ub));
+        return fillIn(tr("Separatrix: whirls ever closer to the circle at r = %1"),
+                      {briefly(1 / motion.band->ub)});
     case OrbitClass::Plunging: return tr("Plunging: no inner turning point");
     case OrbitClass::Unbound: return tr("Unbound: no outer turning point");
     case OrbitClass::InsideHorizon: return tr("Inside the horizon: no orbit outside it");
@@ -163,18 +167,19 @@ std::optional<OrbitPhysics::Shape> shapeOfBound(const OrbitPhysics::Orbit& orbit
 }
 
 // The advance to first order in 1/p, with the shape it is of.
-QString weakFieldText(const OrbitPhysics::Orbit& orbit)
+string weakFieldText(const OrbitPhysics::Orbit& orbit)
 {
     const auto shape = shapeOfBound(orbit);
     if (!shape)
         return tr("none: not bound");
-    return tr("%1 per orbit at p = %2, e = %3")
-        .arg(degrees(OrbitPhysics::weakFieldAdvance(orbit, shape->p)), number(shape->p), number(shape->e));
+    return fillIn(
+        tr("%1 per orbit at p = %2, e = %3"),
+        {degrees(OrbitPhysics::weakFieldAdvance(orbit, shape->p)), number(shape->p), number(shape->e)});
 }
 
 // The exact advance, or why there is none: on the unstable circles and the separatrix the
 // particle never comes back round to a periapsis, and the integral diverges.
-QString exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitClass kind)
+string exactAdvanceText(const OrbitPhysics::Orbit& orbit, RadialMotion::OrbitClass kind)
 {
     using RadialMotion::OrbitClass;
     if (kind == OrbitClass::UnstableCircular || kind == OrbitClass::MarginallyStableCircular
@@ -188,28 +193,27 @@ void addOrbitReadouts(std::vector<Readout>& rows, const Math& sim, const OrbitRe
 {
     const bool has = record.hasOrbit();
     const OrbitPhysics::Orbit& o = record.orbit();
-    const auto orNone = [has](const QString& text) { return has ? text : noOrbit(); };
-    const QString energy = o.model == Model::Newton
-                               ? tr("%1 (classical)").arg(number(OrbitPhysics::orbitEnergy(o)))
-                               : number(o.E);
+    const auto orNone = [has](const string& text) { return has ? text : noOrbit(); };
+    const string energy = o.model == Model::Newton
+                              ? fillIn(tr("%1 (classical)"), {number(OrbitPhysics::orbitEnergy(o))})
+                              : number(o.E);
     const OrbitObserver& observer = record.observer();
     const RunFacts facts = runFacts(sim, &observer);
-    rows.push_back({QStringLiteral("t"), QStringLiteral("t"), orNone(coordinateTimeText(observer, facts))});
-    rows.push_back({QStringLiteral("E"), QStringLiteral("E"), orNone(energy)});
-    rows.push_back({QStringLiteral("L"), QStringLiteral("L"), orNone(number(o.L))});
-    rows.push_back({QStringLiteral("energyDrift"), tr("Energy drift"),
+    rows.push_back({"t", "t", orNone(coordinateTimeText(observer, facts))});
+    rows.push_back({"E", "E", orNone(energy)});
+    rows.push_back({"L", "L", orNone(number(o.L))});
+    rows.push_back({"energyDrift", tr("Energy drift"),
                     orNone(driftText(OrbitPhysics::energyDrift(o, sim.rn, sim.dr, sim.dtau)))});
-    rows.push_back({QStringLiteral("energyDriftMax"), tr("Energy drift, largest"),
-                    orNone(driftText(observer.largestDrift()))});
+    rows.push_back(
+        {"energyDriftMax", tr("Energy drift, largest"), orNone(driftText(observer.largestDrift()))});
     const RadialMotion::Motion motion = RadialMotion::classify(o);
-    rows.push_back({QStringLiteral("orbitClass"), tr("Class"), orNone(classText(motion))});
-    rows.push_back({QStringLiteral("turningPoints"), tr("Turning points"), orNone(turningText(o))});
-    rows.push_back({QStringLiteral("advanceExact"), tr("Periapsis advance, exact"),
-                    orNone(exactAdvanceText(o, motion.kind))});
+    rows.push_back({"orbitClass", tr("Class"), orNone(classText(motion))});
+    rows.push_back({"turningPoints", tr("Turning points"), orNone(turningText(o))});
     rows.push_back(
-        {QStringLiteral("advanceWeakField"), tr("Periapsis advance, weak field"), orNone(weakFieldText(o))});
+        {"advanceExact", tr("Periapsis advance, exact"), orNone(exactAdvanceText(o, motion.kind))});
+    rows.push_back({"advanceWeakField", tr("Periapsis advance, weak field"), orNone(weakFieldText(o))});
     rows.push_back(
-        {QStringLiteral("advanceMeasured"), tr("Periapsis advance, measured"),
+        {"advanceMeasured", tr("Periapsis advance, measured"),
          orNone(perOrbit(record.observer().measuredAdvance(), tr("none yet: needs two periapses")))});
 }
 
@@ -217,37 +221,31 @@ void addRadii(std::vector<Readout>& rows, Model model, double a)
 {
     using SpecialRadii::isco;
     using SpecialRadii::photonOrbit;
+    rows.push_back({"horizon", tr("Horizon"), optionalNumber(SpecialRadii::horizon(model, a))});
+    rows.push_back({"ergosphere", tr("Ergosphere"), optionalNumber(SpecialRadii::ergosphere(model))});
     rows.push_back(
-        {QStringLiteral("horizon"), tr("Horizon"), optionalNumber(SpecialRadii::horizon(model, a))});
-    rows.push_back(
-        {QStringLiteral("ergosphere"), tr("Ergosphere"), optionalNumber(SpecialRadii::ergosphere(model))});
-    rows.push_back(
-        {QStringLiteral("photonOrbit"), tr("Photon orbit"),
+        {"photonOrbit", tr("Photon orbit"),
          bothWays(photonOrbit(model, a, Direction::Prograde), photonOrbit(model, a, Direction::Retrograde))});
-    rows.push_back({QStringLiteral("isco"), QStringLiteral("ISCO"),
+    rows.push_back({"isco", "ISCO",
                     bothWays(isco(model, a, Direction::Prograde), isco(model, a, Direction::Retrograde))});
 }
 
 // φ in degrees and in turns; "1 turn" as the number reads, not as it is: 0.9999999 shown as "1" is
 // one turn too.
-QString phiText(double phi)
+string phiText(double phi)
 {
-    const QString turns = QString::number(phi / (2 * std::numbers::pi), 'g', digits);
-    const bool one = turns == QLatin1String("1") || turns == QLatin1String("-1");
-    return (one ? tr("%1 (%2 turn)") : tr("%1 (%2 turns)")).arg(degrees(phi), turns);
+    const string turns = Printed(phi / (2 * std::numbers::pi), 'g', digits);
+    const bool one = turns == "1" || turns == "-1";
+    return fillIn(one ? tr("%1 (%2 turn)") : tr("%1 (%2 turns)"), {degrees(phi), turns});
 }
 
-Readout modelRow(Model model, double a)
-{
-    return {QStringLiteral("model"), tr("Model"), modelText(model, a)};
-}
+Readout modelRow(Model model, double a) { return {"model", tr("Model"), modelText(model, a)}; }
 
-Readout startRow(const OrbitStart& start) { return {QStringLiteral("start"), tr("Start"), describe(start)}; }
+Readout startRow(const OrbitStart& start) { return {"start", tr("Start"), describe(start)}; }
 
 Readout endRow(const Math& sim, const OrbitRecord& record)
 {
-    return {QStringLiteral("ended"), tr("Orbit"),
-            endText(runFacts(sim, record.hasOrbit() ? &record.observer() : nullptr))};
+    return {"ended", tr("Orbit"), endText(runFacts(sim, record.hasOrbit() ? &record.observer() : nullptr))};
 }
 
 } // namespace
@@ -259,9 +257,9 @@ std::vector<Readout> orbitReadouts(const Math& sim, const OrbitRecord& record)
     const Model model = modelOf(sim.gr, sim.a);
     std::vector<Readout> rows = {
         modelRow(model, sim.a),
-        {QStringLiteral("r"), QStringLiteral("r"), number(sim.rn)},
-        {QStringLiteral("phi"), QStringLiteral("φ"), phiText(sim.phi)},
-        {QStringLiteral("tau"), QStringLiteral("τ"), tauText(sim)},
+        {"r", "r", number(sim.rn)},
+        {"phi", "φ", phiText(sim.phi)},
+        {"tau", "τ", tauText(sim)},
     };
     addOrbitReadouts(rows, sim, record);
     addRadii(rows, model, sim.a);
@@ -281,7 +279,7 @@ std::vector<Readout> comparisonReadouts(const Math& sim, const OrbitRecord& reco
     addOrbitReadouts(orbitRows, sim, record);
     for (const char* name : {"orbitClass", "E", "L", "turningPoints", "advanceExact", "advanceMeasured"})
         for (const Readout& row : orbitRows)
-            if (row.name == QLatin1String(name))
+            if (row.name == name)
                 rows.push_back(row);
     rows.push_back(endRow(sim, record));
     return rows;

@@ -1,9 +1,8 @@
-#include "window/KeptOrbits.h"
+#include "session/KeptOrbits.h"
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
-#include "gui/GraphWidget.h"
-#include "gui/QtTypes.h"
+#include "graphics/Text.h"
 #include "orbitplot/DotArea.h"
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitScene.h"
@@ -18,11 +17,11 @@
 namespace {
 
 // Two decimals, or three when the third is not zero (the start dialog takes three).
-QString fraction(double value)
+std::string fraction(double value)
 {
     const double hundredths = value * 100;
     const bool twoDecimals = std::abs(hundredths - std::round(hundredths)) < 1e-6;
-    return toQt(Format(value, twoDecimals ? "-#0.00" : "-#0.000"));
+    return Format(value, twoDecimals ? "-#0.00" : "-#0.000");
 }
 
 // The legend's layout, in picture pixels.
@@ -33,50 +32,48 @@ constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
 // "r 15, ω 0.90, a 0.00, 1000 steps/period"
-QString parameters(const OrbitStart& start)
+std::string parameters(const OrbitStart& start)
 {
-    return QStringLiteral("r %1, ω %2, a %3, %4 steps/period")
-        .arg(toQt(Str(start.r0)), fraction(start.omFrac), fraction(start.spin))
-        .arg(start.tdiv);
+    return fillIn("r %1, ω %2, a %3, %4 steps/period",
+                  {Str(start.r0), fraction(start.omFrac), fraction(start.spin), std::to_string(start.tdiv)});
 }
 
-QString modelWord(const OrbitStart& start)
+std::string modelWord(const OrbitStart& start)
 {
     switch (modelOf(start.newton ? 0 : 1, start.newton ? 0 : start.spin)) {
-    case Model::Newton: return QStringLiteral("Newton");
-    case Model::Schwarzschild: return QStringLiteral("Schwarzschild");
-    case Model::Kerr: return QStringLiteral("Kerr");
+    case Model::Newton: return "Newton";
+    case Model::Schwarzschild: return "Schwarzschild";
+    case Model::Kerr: return "Kerr";
     }
     return {};
 }
 
 // ", nudged +1% at step 120, −0.5% at step 300"; beyond a few, how many there were.
-QString nudgesText(const std::vector<Nudge>& nudges)
+std::string nudgesText(const std::vector<Nudge>& nudges)
 {
     constexpr std::size_t named = 2;
     if (nudges.empty())
         return {};
     if (nudges.size() > named)
-        return QStringLiteral(", nudged %1 times").arg(nudges.size());
-    QStringList each;
+        return fillIn(", nudged %1 times", {std::to_string(nudges.size())});
+    std::string each;
     for (const Nudge& nudge : nudges)
-        each << QStringLiteral("%1%2% at step %3")
-                    .arg(nudge.fraction > 0 ? QStringLiteral("+") : QStringLiteral("−"))
-                    .arg(QString::number(std::abs(nudge.fraction) * 100, 'g', 3))
-                    .arg(nudge.step);
-    return QStringLiteral(", nudged ") + each.join(QStringLiteral(", "));
+        each += fillIn(each.empty() ? "%1%2% at step %3" : ", %1%2% at step %3",
+                       {nudge.fraction > 0 ? "+" : "−", Printed(std::abs(nudge.fraction) * 100, 'g', 3),
+                        std::to_string(nudge.step)});
+    return ", nudged " + each;
 }
 
 } // namespace
 
-QString describe(const OrbitStart& start)
+std::string describe(const OrbitStart& start)
 {
-    return (start.newton ? QStringLiteral("Newton, ") : QStringLiteral("GR, ")) + parameters(start);
+    return (start.newton ? "Newton, " : "GR, ") + parameters(start);
 }
 
-QString describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges)
+std::string describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges)
 {
-    return QStringLiteral("now: ") + describe(start) + nudgesText(nudges);
+    return "now: " + describe(start) + nudgesText(nudges);
 }
 
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
@@ -97,7 +94,7 @@ std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& s
     return std::max_element(starts.begin(), starts.end(), fewerPoints)->first;
 }
 
-QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
+std::string describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
 {
     const std::optional<OrbitStart> start = mainStart(spans);
     if (!start)
@@ -109,10 +106,9 @@ QString describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
     return describe(*start) + nudgesText(latest->nudges);
 }
 
-QString describeRun(const OrbitStart& start, double tau)
+std::string describeRun(const OrbitStart& start, double tau)
 {
-    return modelWord(start) + QStringLiteral(", ") + parameters(start) + QStringLiteral(", τ ")
-           + toQt(Format(tau, "#0.000"));
+    return modelWord(start) + ", " + parameters(start) + ", τ " + Format(tau, "#0.000");
 }
 
 void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
@@ -122,7 +118,7 @@ void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunS
         return;
     if (m_orbits.size() == Capacity)
         m_orbits.pop_front();
-    QString legend = describeRuns(spans);
+    std::string legend = describeRuns(spans);
     m_orbits.push_back(
         {std::move(points), std::move(legend), freeColour(), std::move(spans), std::move(facts)});
     points.clear(); // a moved-from deque is valid but unspecified
@@ -179,41 +175,46 @@ constexpr double legendShare = 0.4;
 
 namespace {
 
-// The legend's box moved from the top left into corner, keeping clear of the notes' box.
-QRect inCorner(const Graph& graph, QRect box, KeptOrbits::Corner corner, const std::optional<IRect>& notes)
+bool intersects(const IRect& a, const IRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left <= b.right() && b.left <= a.right() && a.top <= b.bottom()
+           && b.top <= a.bottom();
+}
+
+// The legend's box moved from the top left into corner, keeping clear of the notes' box; nothing
+// where it cannot.
+std::optional<IRect> inCorner(const Graph& graph, IRect box, KeptOrbits::Corner corner,
+                              const std::optional<IRect>& notes)
 {
     using Corner = KeptOrbits::Corner;
     const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
     const bool bottom = corner == Corner::BottomLeft || corner == Corner::BottomRight;
     if (right)
-        box.moveRight(int(graph.GLeft() + graph.GWidth() - legendInset) - 1);
+        box.left = graph.GLeft() + graph.GWidth() - legendInset - box.width;
     if (bottom)
-        box.moveBottom(int(graph.GTop() + graph.GHeight() - legendInset) - 1);
+        box.top = graph.GTop() + graph.GHeight() - legendInset - box.height;
     else if (right && notes
-             && box.left() > int(notes->right()) + legendInset) // beside the notes: up to the frame's top
-        box.moveTop(int(graph.GTop() + legendInset));
-    const bool clear =
-        !notes
-        || !box.intersects(QRect(int(notes->left), int(notes->top), int(notes->width), int(notes->height)));
-    return clear && box.top() >= int(graph.GTop()) ? box : QRect();
+             && box.left > notes->right() + legendInset) // beside the notes: up to the frame's top
+        box.top = graph.GTop() + legendInset;
+    const bool clear = !notes || !intersects(box, *notes);
+    return clear && box.top >= graph.GTop() ? std::optional(box) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const QString& now,
+std::optional<KeptOrbits::LegendLayout> KeptOrbits::legendLayout(Graph& graph, const std::string& now,
                                                                  const std::optional<IRect>& clearOf,
                                                                  Corner corner) const
 {
     std::optional<LegendLayout> layout = topLeftLayout(graph, now, clearOf);
     if (!layout || corner == Corner::TopLeft)
         return layout;
-    const QRect moved = inCorner(graph, layout->box, corner, clearOf);
-    if (!moved.isNull())
-        layout->box = moved;
+    if (const std::optional<IRect> moved = inCorner(graph, layout->box, corner, clearOf))
+        layout->box = *moved;
     return layout;
 }
 
-KeptOrbits::Corner KeptOrbits::emptiestCorner(Graph& graph, const QString& now,
+KeptOrbits::Corner KeptOrbits::emptiestCorner(Graph& graph, const std::string& now,
                                               const std::optional<IRect>& clearOf,
                                               const OrbitPlot::DotArea& taken) const
 {
@@ -223,12 +224,12 @@ KeptOrbits::Corner KeptOrbits::emptiestCorner(Graph& graph, const QString& now,
     Corner best = Corner::TopLeft;
     std::int64_t fewest = -1;
     for (const Corner corner : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
-        const QRect box =
+        const std::optional<IRect> box =
             corner == Corner::TopLeft ? layout->box : inCorner(graph, layout->box, corner, clearOf);
-        if (box.isNull())
+        if (!box)
             continue;
         const std::int64_t covered =
-            taken.taken(RectF{double(box.x()), double(box.y()), double(box.width()), double(box.height())});
+            taken.taken(RectF{double(box->left), double(box->top), double(box->width), double(box->height)});
         if (fewest < 0 || covered < fewest) {
             fewest = covered;
             best = corner;
@@ -237,16 +238,16 @@ KeptOrbits::Corner KeptOrbits::emptiestCorner(Graph& graph, const QString& now,
     return best;
 }
 
-std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, const QString& now,
+std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, const std::string& now,
                                                                   const std::optional<IRect>& clearOf) const
 {
     if (m_orbits.empty() || graph.GWidth() <= 0 || graph.GHeight() <= 0)
         return std::nullopt;
     std::vector<std::string> texts;
-    if (!now.isEmpty())
-        texts.push_back(toUtf8(now));
+    if (!now.empty())
+        texts.push_back(now);
     for (const Orbit& orbit : m_orbits)
-        texts.push_back(toUtf8(orbit.legend));
+        texts.push_back(orbit.legend);
 
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
@@ -273,7 +274,7 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, 
         }
         const Integer width = 2 * legendPadding + swatchSize + swatchGap + Integer(std::ceil(widest));
         const Integer height = 2 * legendPadding + line * Integer(lines);
-        layout.box = QRect(int(left), int(top), int(width), int(height));
+        layout.box = IRect{left, top, width, height};
         return layout;
     };
     // The largest text that fits, at each size its lines whole before wrapped; first within the legend's
@@ -283,13 +284,13 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, 
         for (Integer size = legendTextSize; size >= smallestLegendText; --size)
             for (const bool wrap : {false, true}) {
                 const LegendLayout layout = lay(size, wrap);
-                if (layout.box.width() <= roomWidth && layout.box.height() <= height)
+                if (layout.box.width <= roomWidth && layout.box.height <= height)
                     return layout;
             }
     return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
-void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optional<IRect>& clearOf,
+void KeptOrbits::drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
                             Corner corner) const
 {
     const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf, corner);
@@ -300,21 +301,21 @@ void KeptOrbits::drawLegend(Graph& graph, const QString& now, const std::optiona
     g.TextFont = "Helvetica";
     g.TextSize = layout->textSize;
     g.Bold = g.Italic = false;
-    const QRect& box = layout->box;
+    const IRect& box = layout->box;
     g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(box.x(), box.y(), box.width(), box.height());
+    g.FillRect(box.left, box.top, box.width, box.height);
     g.ForeColor = RGB(0, 0, 0);
-    g.DrawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    g.DrawRect(box.left, box.top, box.width - 1, box.height - 1);
     const Integer line = layout->line;
     const std::size_t firstKept = layout->entries.size() - m_orbits.size();
-    Integer rowTop = box.y() + legendPadding;
+    Integer rowTop = box.top + legendPadding;
     for (std::size_t i = 0; i < layout->entries.size(); ++i) {
         g.ForeColor = i < firstKept ? RGB(0, 0, 0) : m_orbits[i - firstKept].colour;
-        g.FillRect(box.x() + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
+        g.FillRect(box.left + legendPadding, rowTop + (line - swatchSize) / 2, swatchSize, swatchSize);
         g.ForeColor = RGB(0, 0, 0);
         for (const std::string& text : layout->entries[i]) {
             const Integer baseline = rowTop + line - Integer(std::lround(0.25 * double(line)));
-            g.DrawString(text, box.x() + legendPadding + swatchSize + swatchGap, baseline);
+            g.DrawString(text, box.left + legendPadding + swatchSize + swatchGap, baseline);
             rowTop += line;
         }
     }

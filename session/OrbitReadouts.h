@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <vector>
 
 class Math;
 class OrbitRecord;
 
 // One line of the Orbit Data window: a name for tests and scripts, the caption the reader sees,
-// and the value as text.
+// and the value as text; the caption and the value in the user's language, UTF-8.
 struct Readout {
-    QString name;
-    QString caption;
-    QString value;
+    std::string name;
+    std::string caption;
+    std::string value;
 };
 
 // The readouts of the current run, from the simulation (the running state) and the record (the
