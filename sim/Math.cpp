@@ -94,6 +94,8 @@ void Math::SetStart(const OrbitStart& start)
     twopi = windowTwoPi;
 }
 
+OrbitStart Math::CurrentStart() const { return {r0, OmFrac, a, gr == 0, tdiv}; }
+
 void Math::InitVals()
 {
     bad = false;

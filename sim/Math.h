@@ -110,6 +110,8 @@ public:
 
     // Sets the parameters to a start, with twopi the window's: the run the window makes from it.
     void SetStart(const OrbitStart& start);
+    // The start the parameters describe now.
+    OrbitStart CurrentStart() const;
 
     // Installs the window (or a substitute) that receives points, messages and beeps. Not owned;
     // it must be installed before the first InitVals.

@@ -150,27 +150,9 @@ ScrollBar* MainWndo::MainGraph_ScBarVQuery()
 ScrollBar* MainWndo::MainGraph_ScBarHQuery() { return MainGraph_ScBarVQuery(); }
 
 // Kept orbits lie under the runs, their legend over them.
-OrbitScene MainWndo::scene() const { return sceneOf(thePoints, m_record.runStarts()); }
-
 OrbitScene MainWndo::sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const
 {
-    return {points,
-            runStarts,
-            m_overlays,
-            centralBody(),
-            toUtf8(currentNote()),
-            [this](Graph& graph) { m_keptOrbits.drawOrbits(graph); },
-            [this](Graph& graph, const std::optional<IRect>& notes,
-                   const std::function<const OrbitPlot::DotArea&()>& taken) {
-                m_drawnLegend = describeNow(m_record.runStart(), m_record.runNudges());
-                if (m_keptOrbits.orbits().empty())
-                    return;
-                m_legendCorner = m_keptOrbits.emptiestCorner(graph, m_drawnLegend, notes, taken());
-                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes, m_legendCorner);
-            },
-            toUtf8(m_startNote),
-            m_record.nudgedAt(),
-            m_keptOrbits.pointSets()};
+    return m_plot.sceneOf(points, runStarts, toUtf8(currentNote()));
 }
 
 void MainWndo::MainGraph_DrawContent()
@@ -179,9 +161,7 @@ void MainWndo::MainGraph_DrawContent()
         drawFrameContent(*m_frameUpTo);
         return;
     }
-    const OrbitScene drawn = scene();
-    OrbitPlot::drawScene(*m_MainGraph, drawn, m_arrow, &m_dotMemory);
-    m_drawnNote = toQt(drawn.note);
+    m_plot.drawContent(*m_MainGraph, toUtf8(currentNote()));
 }
 
 void MainWndo::DrawFrame(Graphics& g, std::size_t count)
@@ -207,16 +187,10 @@ void MainWndo::drawFrameContent(std::size_t count)
     OrbitPlot::drawScene(*m_MainGraph, scene, arrow);
 }
 
-void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }
-
 void MainWndo::setOverlays(const OverlayChoice& choice)
 {
-    if (choice == m_overlays)
-        return;
-    m_overlays = choice;
-    m_arrow.forget();
-    m_MainGraph->ReDrawAll();
-    emit overlaysChanged();
+    if (m_plot.setOverlays(*m_MainGraph, choice))
+        emit overlaysChanged();
 }
 
 bool MainWndo::setRunSpeed(int stepsPerTick)
@@ -225,14 +199,6 @@ bool MainWndo::setRunSpeed(int stepsPerTick)
         return false;
     emit runSpeedChanged();
     return true;
-}
-
-const CentralBody& MainWndo::centralBody() const
-{
-    const Model model = modelOf(m_sim.gr, m_sim.a);
-    if (model != m_body.model || m_sim.a != m_body.a)
-        m_body = CentralBody(model, m_sim.a); // a new start: its radii, once
-    return m_body;
 }
 
 // Why the orbit failed or stopped, or that it runs inside the horizon, for the plot's note.
@@ -245,31 +211,7 @@ QString MainWndo::currentNote() const
 
 // A failed orbit says why on the plot, not only with a beep a classroom may not hear; the note
 // stays until a restart clears the plot, and full redraws draw it again.
-bool MainWndo::drawOrbitNote()
-{
-    const QString note = currentNote();
-    // Only a full redraw takes an earlier note off the picture ("Inside the horizon since ..."
-    // becomes "Fell to the centre ..."), or moves the start's note and the legend down out of a
-    // new note's way; a note that stays the same is drawn over itself.
-    const bool belowIt = !m_keptOrbits.orbits().empty() || !m_startNote.isEmpty();
-    // A legend whose entry changed (a nudge named, three of them counted) may have shrunk: drawn
-    // over the old one it would leave its text and edge beside it.
-    const std::string now = describeNow(m_record.runStart(), m_record.runNudges());
-    const bool legendChanged = !m_keptOrbits.orbits().empty() && now != m_drawnLegend;
-    if ((note != m_drawnNote && (!m_drawnNote.isEmpty() || belowIt)) || legendChanged) {
-        m_MainGraph->ReDrawAll();
-        return true;
-    }
-    // The steps since the last time may have run under the nudges' rings and the corner: they go
-    // back on top, the corner over the latest point's arrow too, as a full redraw draws them.
-    OrbitOverlays::drawNudgeMarks(*m_MainGraph, m_record.runNudgedAt());
-    m_arrow.keepDrawnOver(*m_MainGraph);
-    drawLatestArrow();
-    const bool drawn = drawCorner(note, now);
-    m_arrow.keepDrawnOver(*m_MainGraph);
-    m_drawnNote = note;
-    return drawn;
-}
+bool MainWndo::drawOrbitNote() { return m_plot.drawOrbitNote(*m_MainGraph, toUtf8(currentNote())); }
 
 void MainWndo::MainGraph_Click(Integer what, Integer axis, Integer, Integer)
 {
@@ -315,20 +257,7 @@ void MainWndo::DragSelect(Graph&, Integer x1, Integer y1, Integer x2, Integer y2
 // --- The session's view ---------------------------------------------------
 
 // Called right after the session stored the point.
-void MainWndo::DrawPoint(double x, double y)
-{
-    const std::size_t last = thePoints.size() - 1;
-    if (m_overlays.connectDots) {
-        m_arrow.erase(*m_MainGraph);
-        if (last > 0 && !m_record.startsRun(last)) {
-            const Point& previous = thePoints[last - 1];
-            OrbitOverlays::drawSegment(*m_MainGraph, previous, thePoints[last]);
-            // The line ends on the previous dot; the dots stay on top.
-            m_MainGraph->DrawPoint(previous.x(), previous.y());
-        }
-    }
-    m_MainGraph->DrawPoint(x, y);
-}
+void MainWndo::DrawPoint(double x, double y) { m_plot.drawPoint(*m_MainGraph, x, y); }
 void MainWndo::UpdateScreen() { m_MainGraph->UpdateScreen(); }
 void MainWndo::MsgBox(const std::string& text) { services().MsgBox(text); }
 void MainWndo::Beep() { services().Beep(); }
@@ -343,53 +272,10 @@ void MainWndo::showTau(const QString& format)
     emit screenUpdated();
 }
 
-void MainWndo::clearPlot()
-{
-    m_MainGraph->DefineGraph();
-    m_drawnNote.clear();
-    // The labels keep clear of the kept orbits and the start's note; the new run has no dots yet.
-    const OrbitPlot::DotArea taken = OrbitPlot::takenArea(*m_MainGraph,
-                                                          {thePoints,
-                                                           m_record.runStarts(),
-                                                           m_overlays,
-                                                           centralBody(),
-                                                           {},
-                                                           {},
-                                                           {},
-                                                           toUtf8(m_startNote),
-                                                           {},
-                                                           m_keptOrbits.pointSets()},
-                                                          startNoteBox());
-    OrbitPlot::DotArea clear = taken;
-    for (const RectF& label : OrbitOverlays::drawBody(*m_MainGraph, m_overlays, centralBody(), &taken))
-        clear.addBox(label);
-    // Kept orbits stay on the plot through restarts; without any, this adds nothing.
-    m_keptOrbits.drawOrbits(*m_MainGraph);
-    // The legend names the start about to run: the one the integrator's values now hold. A note
-    // on a failed start is not known yet; if one comes, the plot is drawn again around it.
-    const std::string now = describeNow(currentStart());
-    m_legendCorner = m_keptOrbits.emptiestCorner(*m_MainGraph, now, startNoteBox(), clear);
-    drawCorner({}, now);
-}
-
-std::optional<IRect> MainWndo::startNoteBox() const
-{
-    return LayCornerNotes(*m_MainGraph, {{}, toUtf8(m_startNote)}).box();
-}
-
-bool MainWndo::drawCorner(const QString& note, const std::string& now)
-{
-    const CornerNotes notes{toUtf8(note), toUtf8(m_startNote)};
-    m_drawnLegend = now;
-    m_keptOrbits.drawLegend(*m_MainGraph, now, LayCornerNotes(*m_MainGraph, notes).box(), m_legendCorner);
-    DrawCornerNotes(*m_MainGraph, notes);
-    return !note.isEmpty() || !m_startNote.isEmpty() || !m_keptOrbits.orbits().empty();
-}
-
 void MainWndo::restart(const QString& format, const QString& startNote)
 {
-    m_startNote = startNote;
-    clearPlot();
+    m_plot.setStartNote(toUtf8(startNote));
+    m_plot.clearPlot(*m_MainGraph);
     m_session.start();
     if (drawOrbitNote()) // InitVals has updated the screen already, but without the corner
         m_MainGraph->UpdateScreen();
@@ -439,11 +325,9 @@ void MainWndo::PBOrbit_Action()
 
 void MainWndo::PBReset_Action()
 {
-    clearPlot();
+    m_plot.clearPlot(*m_MainGraph);
     m_session.start();
-    // The start point stays on the plot but leaves the list, so later full redraws omit it.
-    m_session.dropPointsKeepingStart();
-    m_dotMemory.forget();
+    m_plot.dropPointsKeepingStart();
     showSteps();
 }
 

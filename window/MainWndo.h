@@ -1,11 +1,10 @@
 #pragma once
 
-#include "orbitplot/Dots.h"
-#include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
 #include "session/KeptOrbits.h"
+#include "session/MainPlot.h"
 #include "session/Session.h"
 #include "sim/Math.h"
 #include "sim/Nudge.h"
@@ -133,7 +132,7 @@ public:
     bool setRunSpeed(int stepsPerTick);
     // Trajectories kept for comparison, drawn under the current one in every full redraw and
     // after every restart.
-    const KeptOrbits& keptOrbits() const { return m_keptOrbits; }
+    const KeptOrbits& keptOrbits() const { return m_plot.keptOrbits(); }
     // The start the controls describe, and the one way to set them all to another and restart:
     // the controls show its values (pop-ups gain a row for a value they do not list, sliders
     // take the nearest position, their labels the exact value), the plot range holds the orbit,
@@ -141,7 +140,7 @@ public:
     // note, the start's own words (a lesson's), stays in the plot's corner until the next start.
     OrbitStart currentStart() const;
     void applyStart(const OrbitStart& start, const QString& note = {});
-    const QString& startNote() const { return m_startNote; }
+    QString startNote() const { return QString::fromStdString(m_plot.startNote()); }
     // The start given on the command line: applyStart on a trajectory that forgets the default
     // start the window opened with, so that no point of it is drawn or exported.
     void launchAt(const OrbitStart& start);
@@ -174,11 +173,11 @@ public:
 
     // The overlays drawn under the dots (View menu); a change redraws the plot and is told
     // (overlaysChanged), so that the menu shows a choice a lesson made.
-    const OverlayChoice& overlays() const { return m_overlays; }
+    const OverlayChoice& overlays() const { return m_plot.overlays(); }
     void setOverlays(const OverlayChoice& choice);
     // The central object of the current parameters, as the overlays show it; its special radii
     // are worked out when it changes, not on every redraw.
-    const CentralBody& centralBody() const;
+    const CentralBody& centralBody() const { return m_plot.centralBody(); }
 
     // The plot as it stood after the trajectory's first count points, drawn whole into g in the
     // plot's pixels, kept orbits, overlays and notes as now: a frame of File > Export Animation.
@@ -225,25 +224,17 @@ private:
     void steps(int count);
     // After a command: the note, the screen and the proper time brought up to date.
     void showSteps();
-    // Wipes the plot for a new run: frame, axes and what lies under the dots.
-    void clearPlot();
     // A restart from the controls; startNote, the start's own words, is shown until the next.
     void restart(const QString& tauFormat, const QString& startNote = {});
-    // What a full redraw draws inside the frame.
-    OrbitScene scene() const;
+    // What a full redraw draws inside the frame, of these points and runs.
     OrbitScene sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const;
     void drawFrameContent(std::size_t count);
-    void drawLatestArrow();
     void showTau(const QString& format);
     void setRunLocked(bool locked);
     void stopRun();
     void sliderMouseExit();
     void applyPendingRestart();
     bool drawOrbitNote(); // true when there was a note, a start's note or a legend to draw
-    // The corner over the dots: the legend, naming now as the current run, and the notes.
-    bool drawCorner(const QString& note, const std::string& now);
-    // The start's note's box alone, as a restart lays it before any failure note comes.
-    std::optional<IRect> startNoteBox() const;
     QString currentNote() const;
     bool isSlider(const QObject* watched) const;
     void resized();
@@ -283,20 +274,8 @@ private:
     Anchoring m_anchoring;
     Math& m_sim = m_session.sim();                    // the session's, as the handlers name it
     const OrbitRecord& m_record = m_session.record(); // the session's
-    KeptOrbits m_keptOrbits;
-    OverlayChoice m_overlays;
-    MovingArrow m_arrow;
-    mutable CentralBody m_body; // centralBody()'s, kept from one start to the next
-    // Which points the last full redraw dotted, so that the next one with the same axes maps
-    // only the points added since; forgotten whenever the trajectory starts again.
-    OrbitPlot::DotMemory m_dotMemory;
-    QString m_drawnNote;               // the note the plot's picture shows now
-    mutable std::string m_drawnLegend; // and the legend's current-run entry (the scene sets it)
-    // The corner the legend was drawn in at the last full redraw or restart: the steps between
-    // draw it there again.
-    mutable KeptOrbits::Corner m_legendCorner = KeptOrbits::Corner::TopLeft;
-    QString m_startNote;                    // the current start's own words, from applyStart
-    bool m_layoutFailing = false;           // the last resize raised a message: the layout failed
-    std::optional<std::size_t> m_frameUpTo; // while DrawFrame draws: the points its frame shows
+    MainPlot m_plot{m_session};                       // kept orbits, overlays, arrow, legend and notes
+    bool m_layoutFailing = false;                     // the last resize raised a message: the layout failed
+    std::optional<std::size_t> m_frameUpTo;           // while DrawFrame draws: the points its frame shows
     double m_nudgeSize = Nudging::defaultFraction;
 };

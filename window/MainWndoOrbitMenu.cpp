@@ -57,10 +57,7 @@ void setSlider(QSlider& slider, int position)
 
 } // namespace
 
-OrbitStart MainWndo::currentStart() const
-{
-    return {m_sim.r0, m_sim.OmFrac, m_sim.a, m_sim.gr == 0, m_sim.tdiv};
-}
+OrbitStart MainWndo::currentStart() const { return m_sim.CurrentStart(); }
 
 void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 {
@@ -132,27 +129,17 @@ bool MainWndo::setNudgeSize(double size)
 
 void MainWndo::keepForComparison()
 {
-    if (thePoints.empty()) {
+    if (!m_plot.keepForComparison(*m_MainGraph)) {
         services().Beep(); // nothing stored since the last Reset
         return;
     }
-    m_keptOrbits.keep(thePoints, m_record.spans(), comparisonReadouts(m_sim, m_record));
-    m_dotMemory.forget();
-    m_session.pointsTaken(m_keptOrbits.points());
-    m_MainGraph->ReDrawAll();
     emit keptOrbitsChanged();
 }
 
-void MainWndo::clearTrajectory()
-{
-    m_session.clearTrajectory();
-    m_dotMemory.forget();
-}
+void MainWndo::clearTrajectory() { m_plot.clearTrajectory(); }
 
 void MainWndo::clearKeptOrbits()
 {
-    m_keptOrbits.clear();
-    m_session.pointsFreed(0);
-    m_MainGraph->ReDrawAll();
+    m_plot.clearKeptOrbits(*m_MainGraph);
     emit keptOrbitsChanged();
 }
