@@ -4,7 +4,7 @@
 #include "gui/QtTypes.h"
 #include "gui/WholeFile.h"
 #include "session/KeptOrbits.h"
-#include "window/Examples.h"
+#include "session/Lessons.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"

@@ -272,9 +272,9 @@ void MainWndo::showTau(const QString& format)
     emit screenUpdated();
 }
 
-void MainWndo::restart(const QString& format, const QString& startNote)
+void MainWndo::restart(const QString& format, const std::string& startNote)
 {
-    m_plot.setStartNote(toUtf8(startNote));
+    m_plot.setStartNote(startNote);
     m_plot.clearPlot(*m_MainGraph);
     m_session.start();
     if (drawOrbitNote()) // InitVals has updated the screen already, but without the corner

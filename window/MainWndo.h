@@ -4,6 +4,7 @@
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
 #include "session/KeptOrbits.h"
+#include "session/Lessons.h"
 #include "session/MainPlot.h"
 #include "session/Session.h"
 #include "sim/Math.h"
@@ -41,7 +42,7 @@ class QTimer;
 // (which configures and defines itself through MainGraph_Open) and then runs Event_Open, which
 // starts the default orbit. These are virtual, and a constructor would reach none of a
 // subclass's overrides, so they run only once the object is whole.
-class MainWndo : public QMainWindow, public GraphHost, public SessionView {
+class MainWndo : public QMainWindow, public GraphHost, public SessionView, public LessonHost {
     Q_OBJECT
 
     // What the handlers act on; first, so that thePoints and the other names of its parts below
@@ -129,7 +130,7 @@ public:
     RunSpeed& runSpeed() { return m_session.speed(); }
     // Chooses one of RunSpeed::Choices and tells whoever shows it (runSpeedChanged); false and
     // nothing changes for another number.
-    bool setRunSpeed(int stepsPerTick);
+    bool setRunSpeed(int stepsPerTick) override;
     // Trajectories kept for comparison, drawn under the current one in every full redraw and
     // after every restart.
     const KeptOrbits& keptOrbits() const { return m_plot.keptOrbits(); }
@@ -139,7 +140,7 @@ public:
     // and the orbit restarts as after a change of the radius pop-up.
     // note, the start's own words (a lesson's), stays in the plot's corner until the next start.
     OrbitStart currentStart() const;
-    void applyStart(const OrbitStart& start, const QString& note = {});
+    void applyStart(const OrbitStart& start, const std::string& note = {}) override;
     QString startNote() const { return QString::fromStdString(m_plot.startNote()); }
     // The start given on the command line: applyStart on a trajectory that forgets the default
     // start the window opened with, so that no point of it is drawn or exported.
@@ -153,13 +154,13 @@ public:
     // The size of a nudge as a fraction of the circular speed, 0 < size ≤ 1 (default 0.01); a
     // size outside that is refused and the old one stays.
     double nudgeSize() const { return m_nudgeSize; }
-    bool setNudgeSize(double size);
+    bool setNudgeSize(double size) override;
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
-    void keepForComparison();
-    void clearKeptOrbits();
+    void keepForComparison() override;
+    void clearKeptOrbits() override;
     // Forgets the trajectory and its runs, for a start on a clean plot; the plot keeps its dots
     // until the next restart clears it.
-    void clearTrajectory();
+    void clearTrajectory() override;
 
     // How many points thePoints may hold (TrajectoryLimit.h), read from the settings when the
     // window opens. A step that fills it stops the run (its ended = TrajectoryFull).
@@ -168,13 +169,13 @@ public:
     // The runs behind thePoints: where each begins, the latest orbit and its history.
     const OrbitRecord& record() const { return m_session.record(); }
     // The simulation the window runs: the handlers write its parameters and step it.
-    Math& sim() { return m_session.sim(); }
+    Math& sim() override { return m_session.sim(); }
     const Math& sim() const { return m_session.sim(); }
 
     // The overlays drawn under the dots (View menu); a change redraws the plot and is told
     // (overlaysChanged), so that the menu shows a choice a lesson made.
-    const OverlayChoice& overlays() const { return m_plot.overlays(); }
-    void setOverlays(const OverlayChoice& choice);
+    const OverlayChoice& overlays() const override { return m_plot.overlays(); }
+    void setOverlays(const OverlayChoice& choice) override;
     // The central object of the current parameters, as the overlays show it; its special radii
     // are worked out when it changes, not on every redraw.
     const CentralBody& centralBody() const { return m_plot.centralBody(); }
@@ -225,7 +226,7 @@ private:
     // After a command: the note, the screen and the proper time brought up to date.
     void showSteps();
     // A restart from the controls; startNote, the start's own words, is shown until the next.
-    void restart(const QString& tauFormat, const QString& startNote = {});
+    void restart(const QString& tauFormat, const std::string& startNote = {});
     // What a full redraw draws inside the frame, of these points and runs.
     OrbitScene sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const;
     void drawFrameContent(std::size_t count);

@@ -59,7 +59,7 @@ void setSlider(QSlider& slider, int position)
 
 OrbitStart MainWndo::currentStart() const { return m_sim.CurrentStart(); }
 
-void MainWndo::applyStart(const OrbitStart& start, const QString& note)
+void MainWndo::applyStart(const OrbitStart& start, const std::string& note)
 {
     const double spin = start.newton ? 0 : start.spin;
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);

@@ -1,6 +1,6 @@
 #include "window/OrbitCommands.h"
 
-#include "window/Examples.h"
+#include "session/Lessons.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/StartDialog.h"

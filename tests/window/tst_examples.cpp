@@ -4,7 +4,7 @@
 #include "WindowTest.h"
 
 #include "graphics/NumberFormat.h"
-#include "window/Examples.h"
+#include "session/Lessons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

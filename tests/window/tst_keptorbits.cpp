@@ -9,8 +9,8 @@
 #include "graphics/Picture.h"
 #include "orbitplot/DotArea.h"
 #include "plot/Axis.h"
+#include "session/Lessons.h"
 #include "sim/Math.h"
-#include "window/Examples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -465,8 +465,8 @@ void TestKeptOrbits::legendClearOfNote()
     trigger("KeepForComparison");
     if (example.isEmpty())
         w().applyStart({6, 0.99, 0, false, 1000},
-                       QStringLiteral("r 6, the innermost stable circular orbit: at 0.99 of the circular "
-                                      "speed the particle falls in."));
+                       "r 6, the innermost stable circular orbit: at 0.99 of the circular speed the particle "
+                       "falls in.");
     else {
         // The example lets the kept orbits go as it opens; this copy of it keeps the ellipse, for
         // a legend under its note.

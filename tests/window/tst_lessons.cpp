@@ -7,9 +7,9 @@
 #include "io/Lesson.h"
 #include "plot/Graph.h"
 #include "session/KeptOrbits.h"
+#include "session/Lessons.h"
 #include "session/RunSpeed.h"
 #include "sim/Math.h"
-#include "window/Examples.h"
 #include "window/LessonCommands.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "WindowTest.h"
 
 #include "plot/Axis.h"
+#include "session/Lessons.h"
 #include "sim/OrbitPhysics.h"
-#include "window/Examples.h"
 #include "window/OrbitDataWindow.h"
 #include "window/PotentialPlot.h"
 

@@ -1,25 +1,23 @@
-#include "window/Examples.h"
+#include "session/Lessons.h"
 
 #include "sim/Math.h"
-#include "window/MainWndo.h"
+#include "sim/OrbitStart.h"
 
-#include <QFile>
+// The examples' file as the build copied it in (ExamplesText.cpp).
+extern const char* const examplesLessonText;
 
 const Lesson& builtInExamples()
 {
-    // The resource is part of the program: a fault in it is a fault of the build, which
-    // tst_examples catches, so an unreadable one gives an empty menu rather than a crash.
+    // The file is part of the program: a fault in it is a fault of the build, which the
+    // examples' tests catch, so an unreadable one gives an empty menu rather than a crash.
     static const Lesson examples = [] {
-        QFile file(QStringLiteral(":/lessons/examples.quillon"));
-        if (!file.open(QIODevice::ReadOnly))
-            return Lesson{};
-        Result<Lesson> read = readLesson(file.readAll().toStdString());
+        Result<Lesson> read = readLesson(examplesLessonText);
         return read.ok() ? std::move(read).value() : Lesson{};
     }();
     return examples;
 }
 
-void runLessonStart(MainWndo& window, const LessonStart& start)
+void runLessonStart(LessonHost& window, const LessonStart& start)
 {
     window.clearTrajectory();
     // A start's comparisons are its own: run again, it shows them once, not once more each time.
@@ -27,7 +25,7 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
     if (!start.compare.empty() || start.clearKept)
         window.clearKeptOrbits();
     for (const OrbitStart& compared : start.compare) {
-        window.applyStart(compared);
+        window.applyStart(compared, {});
         window.sim().StepOneOrbit();
         window.keepForComparison();
     }
@@ -42,5 +40,5 @@ void runLessonStart(MainWndo& window, const LessonStart& start)
         choice.connectDots = start.overlays->connect;
         window.setOverlays(choice);
     }
-    window.applyStart(start.start, QString::fromStdString(start.note));
+    window.applyStart(start.start, start.note);
 }
