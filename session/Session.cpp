@@ -1,5 +1,8 @@
 #include "session/Session.h"
 
+#include "graphics/NumberFormat.h"
+#include "graphics/Text.h"
+
 Session::Session(SessionView& view) : m_view(view) { m_sim.SetHost(this); }
 
 void Session::start()
@@ -99,4 +102,15 @@ void Session::AppendPoint(const Point& point)
         m_sim.bad = true;
         m_sim.ended = Math::OrbitEnd::TrajectoryFull;
     }
+}
+
+std::string nudgeRefusalText(Nudging::Refusal refusal, double r)
+{
+    // The window's texts, under its context in the translations.
+    return fillIn(
+        refusal == Nudging::Refusal::NoCircularOrbit
+            ? translate("MainWndo",
+                        "No nudge at r = %1: there is no circular orbit here to measure it against.")
+            : translate("MainWndo", "No nudge at r = %1: the energy after it would not be a finite number."),
+        {Str(r)});
 }

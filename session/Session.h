@@ -107,3 +107,6 @@ private:
     std::size_t m_heldBeside = 0;
     bool m_running = false;
 };
+
+// Why a nudge at radius r was refused, in the user's language, for the window's message.
+std::string nudgeRefusalText(Nudging::Refusal refusal, double r);

@@ -105,12 +105,7 @@ bool MainWndo::nudge(int direction)
     const double fraction = direction < 0 ? -m_nudgeSize : m_nudgeSize;
     const Nudging::Outcome outcome = m_session.nudge(fraction);
     if (!outcome.ok()) {
-        services().MsgBox(
-            toUtf8(outcome.refusal == Nudging::Refusal::NoCircularOrbit
-                       ? tr("No nudge at r = %1: there is no circular orbit here to measure it against.")
-                             .arg(toQt(Str(m_sim.rn)))
-                       : tr("No nudge at r = %1: the energy after it would not be a finite number.")
-                             .arg(toQt(Str(m_sim.rn)))));
+        services().MsgBox(nudgeRefusalText(outcome.refusal, m_sim.rn));
         return false;
     }
     drawOrbitNote(); // the legend's "now" line names the nudge

@@ -111,21 +111,7 @@ void WebWindow::Open(Graph& graph)
     graph.DefineGraph();
 }
 
-OrbitScene WebWindow::scene() const
-{
-    const OrbitRecord& record = m_session.record();
-    return {m_session.points(), record.runStarts(), m_overlays, centralBody(), currentNote(), {}, {}, {},
-            record.nudgedAt()};
-}
-
-void WebWindow::DrawContent(Graph& graph)
-{
-    const OrbitScene drawn = scene();
-    OrbitPlot::drawScene(graph, drawn, m_arrow, &m_dotMemory);
-    m_drawnNote = drawn.note;
-}
-
-void WebWindow::drawLatestArrow() { OrbitPlot::drawLatestArrow(m_MainGraph, scene(), m_arrow); }
+void WebWindow::DrawContent(Graph& graph) { m_plot.drawContent(graph, currentNote()); }
 
 void WebWindow::Click(Graph& graph, Integer what, Integer axis, Integer, Integer)
 {
@@ -147,14 +133,6 @@ Color WebWindow::FrameColor() const { return RGB(160, 160, 160); }
 
 PixelPainter WebWindow::Painter() const { return PaintCanvasText; }
 
-const CentralBody& WebWindow::centralBody() const
-{
-    const Model model = modelOf(m_sim.gr, m_sim.a);
-    if (model != m_body.model || m_sim.a != m_body.a)
-        m_body = CentralBody(model, m_sim.a); // a new start: its radii, once
-    return m_body;
-}
-
 std::string WebWindow::currentNote() const
 {
     const OrbitRecord& record = m_session.record();
@@ -163,44 +141,11 @@ std::string WebWindow::currentNote() const
 
 // As the window: a failed orbit says why on the plot, and only a full redraw takes an earlier
 // note off the picture.
-bool WebWindow::drawOrbitNote()
-{
-    const std::string note = currentNote();
-    if (note != m_drawnNote && !m_drawnNote.empty()) {
-        m_MainGraph.ReDrawAll();
-        return true;
-    }
-    OrbitOverlays::drawNudgeMarks(m_MainGraph, m_session.record().runNudgedAt());
-    m_arrow.keepDrawnOver(m_MainGraph);
-    drawLatestArrow();
-    const bool drawn = drawCorner(note);
-    m_arrow.keepDrawnOver(m_MainGraph);
-    m_drawnNote = note;
-    return drawn;
-}
-
-bool WebWindow::drawCorner(const std::string& note)
-{
-    DrawOrbitNote(m_MainGraph, note);
-    return !note.empty();
-}
+bool WebWindow::drawOrbitNote() { return m_plot.drawOrbitNote(m_MainGraph, currentNote()); }
 
 // --- The session's view --------------------------------------------------------------------------
 
-void WebWindow::DrawPoint(double x, double y)
-{
-    const Session::Trajectory& points = m_session.points();
-    const std::size_t last = points.size() - 1;
-    if (m_overlays.connectDots) {
-        m_arrow.erase(m_MainGraph);
-        if (last > 0 && !m_session.record().startsRun(last)) {
-            const Point& previous = points[last - 1];
-            OrbitOverlays::drawSegment(m_MainGraph, previous, points[last]);
-            m_MainGraph.DrawPoint(previous.x(), previous.y());
-        }
-    }
-    m_MainGraph.DrawPoint(x, y);
-}
+void WebWindow::DrawPoint(double x, double y) { m_plot.drawPoint(m_MainGraph, x, y); }
 
 void WebWindow::UpdateScreen() { m_MainGraph.UpdateScreen(); }
 void WebWindow::MsgBox(const std::string& text) { services().MsgBox(text); }
@@ -210,16 +155,10 @@ void WebWindow::Beep() { services().Beep(); }
 
 void WebWindow::showTau(const char* format) { m_tauText = tauThatFits(m_sim.tau, format); }
 
-void WebWindow::clearPlot()
+void WebWindow::restart(const char* format, const std::string& startNote)
 {
-    m_MainGraph.DefineGraph();
-    m_drawnNote.clear();
-    OrbitOverlays::drawBody(m_MainGraph, m_overlays, centralBody());
-}
-
-void WebWindow::restart(const char* format)
-{
-    clearPlot();
+    m_plot.setStartNote(startNote);
+    m_plot.clearPlot(m_MainGraph);
     m_session.start();
     if (drawOrbitNote())
         m_MainGraph.UpdateScreen();
@@ -261,10 +200,9 @@ void WebWindow::PBOrbit_Action()
 
 void WebWindow::PBReset_Action()
 {
-    clearPlot();
+    m_plot.clearPlot(m_MainGraph);
     m_session.start();
-    m_session.dropPointsKeepingStart();
-    m_dotMemory.forget();
+    m_plot.dropPointsKeepingStart();
     showSteps();
 }
 
@@ -357,21 +295,55 @@ bool WebWindow::Event_KeyDown(const std::string& key)
 
 void WebWindow::launchAt(const OrbitStart& start)
 {
-    m_session.clearTrajectory();
-    m_dotMemory.forget();
+    clearTrajectory();
+    applyStart(start, {});
+}
+
+void WebWindow::applyStart(const OrbitStart& start, const std::string& note)
+{
     OrbitStart applied = start;
     applied.spin = start.newton ? 0 : start.spin;
     m_omegaText = Str(start.omFrac);
     m_spinText = start.newton ? "0" : applied.spin == 0 ? ControlScales::noSpinLabel : Str(applied.spin);
     m_sim.SetStart(applied);
-    m_sim.RSFlag = false;
+    m_sim.RSFlag = false; // a slider's pending restart is overtaken by this one
     m_MainGraph.CantReturn();
     m_halfRange = OrbitPlot::halfRangeFor(start.r0);
     OrbitPlot::setHalfRange(m_MainGraph, m_halfRange);
-    restart(tauPattern);
+    restart(tauPattern, note);
 }
 
 bool WebWindow::setRunSpeed(int stepsPerTick) { return m_session.speed().setStepsPerTick(stepsPerTick); }
+
+bool WebWindow::setNudgeSize(double size)
+{
+    if (!Nudging::validFraction(size) || size < 0)
+        return false;
+    m_nudgeSize = size;
+    return true;
+}
+
+void WebWindow::keepForComparison()
+{
+    if (!m_plot.keepForComparison(m_MainGraph))
+        services().Beep(); // nothing stored since the last Reset
+}
+
+bool WebWindow::nudge(int direction)
+{
+    applyPendingRestart();
+    if (m_sim.bad || !m_session.record().hasOrbit()) {
+        services().Beep(); // no particle on its way to push
+        return false;
+    }
+    const Nudging::Outcome outcome = m_session.nudge(direction < 0 ? -m_nudgeSize : m_nudgeSize);
+    if (!outcome.ok()) {
+        services().MsgBox(nudgeRefusalText(outcome.refusal, m_sim.rn));
+        return false;
+    }
+    showSteps(); // the legend's "now" line names the nudge
+    return true;
+}
 
 // --- Pixels for the page ---------------------------------------------------------------------------
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "orbitplot/Dots.h"
-#include "orbitplot/MovingArrow.h"
-#include "orbitplot/OrbitOverlays.h"
-#include "orbitplot/OrbitScene.h"
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
 #include "plot/GraphView.h"
+#include "session/Lessons.h"
+#include "session/MainPlot.h"
 #include "session/Session.h"
 
 #include <cstdint>
@@ -20,7 +18,7 @@
 //
 // The plot is the project's Graph drawn by the project's rasteriser; the page copies the view's
 // pixels (paint) onto its canvas when the graph has asked for a repaint.
-class WebWindow : private SessionView, private GraphHost, private GraphView {
+class WebWindow : private SessionView, private GraphHost, private GraphView, public LessonHost {
 public:
     WebWindow();
     ~WebWindow() override;
@@ -51,9 +49,24 @@ public:
     // A key anywhere in the page: the arrows nudge a selected title (true: the key is the plot's).
     bool Event_KeyDown(const std::string& key);
 
-    // The whole start at once, as the window's command line applies one.
+    // The whole start at once, as the window's command line applies one: on a trajectory that
+    // forgets the start the page opened with.
     void launchAt(const OrbitStart& start);
-    bool setRunSpeed(int stepsPerTick);
+
+    // --- The menus' commands, as the desktop window has them ------------------------------------
+    Math& sim() override { return m_sim; }
+    void clearTrajectory() override { m_plot.clearTrajectory(); }
+    void clearKeptOrbits() override { m_plot.clearKeptOrbits(m_MainGraph); }
+    void keepForComparison() override; // a beep when nothing is stored
+    void applyStart(const OrbitStart& start, const std::string& note) override;
+    bool setRunSpeed(int stepsPerTick) override;
+    bool setNudgeSize(double size) override;
+    const OverlayChoice& overlays() const override { return m_plot.overlays(); }
+    void setOverlays(const OverlayChoice& choice) override { m_plot.setOverlays(m_MainGraph, choice); }
+    // Pushes the particle outward (direction > 0) or inward by the nudge size; a beep when the
+    // run has ended, a message when there is no circle to measure the push against.
+    bool nudge(int direction);
+    const MainPlot& plot() const { return m_plot; }
 
     Graph& MainGraph() { return m_MainGraph; }
     const Session& session() const { return m_session; }
@@ -98,14 +111,10 @@ private:
     Color FrameColor() const override;
     PixelPainter Painter() const override;
 
-    OrbitScene scene() const;
-    const CentralBody& centralBody() const;
     std::string currentNote() const;
     bool drawOrbitNote();
-    bool drawCorner(const std::string& note);
-    void drawLatestArrow();
     void clearPlot();
-    void restart(const char* format);
+    void restart(const char* format, const std::string& startNote = {});
     void applyPendingRestart();
     void showSteps();
     void showTau(const char* format);
@@ -114,12 +123,9 @@ private:
     Session m_session{*this};
     Math& m_sim = m_session.sim();
     Graph m_MainGraph{this, this};
-    OrbitPlot::DotMemory m_dotMemory;
-    MovingArrow m_arrow;
-    OverlayChoice m_overlays;
-    mutable CentralBody m_body;
+    MainPlot m_plot{m_session};
     double m_halfRange;
-    std::string m_drawnNote;
+    double m_nudgeSize = Nudging::defaultFraction;
     std::string m_tauText = "0.000";
     std::string m_omegaText = "0";
     std::string m_spinText;
