@@ -6,7 +6,10 @@
 #include "graphics/Services.h"
 #include "plot/Graph.h"
 #include "session/ControlScales.h"
+#include "session/KeptOrbits.h"
+#include "session/Lessons.h"
 #include "web/app/PageAddress.h"
+#include "web/app/PageState.h"
 #include "web/app/WebServices.h"
 #include "web/app/WebWindow.h"
 
@@ -22,13 +25,15 @@ std::unique_ptr<WebWindow> window;
 std::string text;                 // the last text handed out
 std::vector<std::uint32_t> image; // the last plot image handed out
 
+} // namespace
+
+WebWindow& pageWindow() { return *window; }
+
 const char* handOut(std::string value)
 {
     text = std::move(value);
     return text.c_str();
 }
-
-} // namespace
 
 extern "C" {
 
@@ -43,14 +48,18 @@ EMSCRIPTEN_KEEPALIVE void q_open(int width, int height, double ratio, const char
     InstallServices(std::move(installed));
     window = std::make_unique<WebWindow>();
     window->open(width, height, ratio);
-    const Result<PageStart> asked = parseAddress(query);
+    const Result<PageStart> asked = parseAddress(query, int(builtInExamples().starts.size()));
     if (!asked.ok()) {
         services().MsgBox(asked.message());
         return;
     }
     const PageStart& page = asked.value();
+    if (page.example)
+        runExample(*page.example - 1);
     if (page.start)
         window->launchAt(*page.start);
+    if (page.overlays)
+        window->setOverlays(*page.overlays);
     if (page.run.speed)
         window->setRunSpeed(*page.run.speed);
     if (page.steps > 0)
@@ -115,7 +124,8 @@ EMSCRIPTEN_KEEPALIVE int q_window_key(const char* key) { return window->Event_Ke
 
 // --- What the page shows ------------------------------------------------------------------------
 
-// 0 the elapsed proper time, 1 the angular speed's value, 2 the spin's value, 3 Str(r0), 4 tdiv.
+// 0 the elapsed proper time, 1 the angular speed's value, 2 the spin's value, 3 Str(r0), 4 tdiv,
+// 5 the latest run in words, as a printed plot's caption names it.
 EMSCRIPTEN_KEEPALIVE const char* q_text(int which)
 {
     switch (which) {
@@ -123,12 +133,14 @@ EMSCRIPTEN_KEEPALIVE const char* q_text(int which)
     case 1: return window->omegaText().c_str();
     case 2: return window->spinText().c_str();
     case 3: return handOut(Str(window->sim().r0));
+    case 5: return handOut(describeRun(window->session().record().runStart(), window->sim().tau));
     default: return handOut(std::to_string(window->sim().tdiv));
     }
 }
 
 // 0 running, 1 GR on, 2 the start's r0, 3 its tdiv, 4 the ω slider's position, 5 the spin
-// slider's, 6 the rows stored, 7 zoomed (a click returns), 8 steps a tick.
+// slider's, 6 the rows stored, 7 zoomed (a click returns), 8 steps a tick, 9 the spin, 10 the
+// angular-speed fraction.
 EMSCRIPTEN_KEEPALIVE double q_state(int which)
 {
     const Math& sim = window->sim();
@@ -141,6 +153,8 @@ EMSCRIPTEN_KEEPALIVE double q_state(int which)
     case 5: return ControlScales::spinPosition(sim.a);
     case 6: return double(window->session().points().size());
     case 7: return window->MainGraph().canReturn();
+    case 9: return sim.a;
+    case 10: return sim.OmFrac;
     default: return window->session().speed().stepsPerTick();
     }
 }

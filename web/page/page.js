@@ -1,7 +1,10 @@
 // The page's side of the main window: it loads the fonts and the module, hands the controls'
 // events to the window's handlers (web/app/PageApi.cpp) and shows what the window then shows:
 // the readouts, the run state, the plot's pixels, messages as a banner. No state of the window
-// is kept here; everything shown is read back from the module after each event.
+// is kept here; everything shown is read back from the module after each event. The menus are
+// menus.js's.
+
+import { installMenus } from './menus.js';
 
 const runPeriodMs = 50; // a tick of the continuous run, as on the desktop
 const radii = [1.5, 5, 15, 50, 150]; // the window's radius pop-up (OrbitPlot::listedRadii)
@@ -141,6 +144,7 @@ function selectValue(menu, listed, value, label) {
 }
 
 let ticking = null;
+let menus = null;
 const lockedWhileRunning = ['CBGR', 'PB1', 'PB5', 'PB20', 'PB100', 'PB500', 'PBOrbit', 'PMInitR', 'PMTDiv', 'SLAVal', 'SLOmVal'];
 
 function refresh() {
@@ -155,7 +159,6 @@ function refresh() {
   $('SLAVal').value = state(5);
   selectValue($('PMInitR'), radii, state(2), text(3));
   selectValue($('PMTDiv'), stepDivisors, state(3), text(4));
-  $('runSpeed').value = String(state(8));
   for (const id of lockedWhileRunning) $(id).disabled = running || (id === 'SLAVal' && !gr);
   $('PBGo').textContent = running ? 'Stop' : 'Go Continuously';
   if (running && ticking === null) ticking = setInterval(tick, runPeriodMs);
@@ -163,6 +166,7 @@ function refresh() {
     clearInterval(ticking);
     ticking = null;
   }
+  menus?.refresh();
   schedulePaint();
 }
 
@@ -195,7 +199,6 @@ $('PMTDiv').addEventListener('change', act(() => quillon._q_tdiv(Number($('PMTDi
 $('SLOmVal').addEventListener('input', act(() => quillon._q_omega(Number($('SLOmVal').value))));
 $('SLAVal').addEventListener('input', act(() => quillon._q_spin(Number($('SLAVal').value))));
 for (const id of ['SLOmVal', 'SLAVal']) $(id).addEventListener('change', act(() => quillon._q_slider_released()));
-$('runSpeed').addEventListener('change', act(() => quillon._q_speed(Number($('runSpeed').value))));
 $('bannerClose').addEventListener('click', () => {
   messages.length = 0;
   $('banner').hidden = true;
@@ -273,23 +276,23 @@ function plotImage() {
   return picture;
 }
 
-$('savePng').addEventListener('click', () => plotImage().toBlob((blob) => download(blob, 'orbit.png'), 'image/png'));
-$('exportCsv').addEventListener('click', () => {
-  const csv = quillon.UTF8ToString(quillon._q_csv());
-  download(new Blob([csv], { type: 'text/csv' }), 'orbit.csv');
-});
-
 // --- Opening ---------------------------------------------------------------------------------------
 
+// The address asks for a start as the command line does; its lesson (lesson=ADDRESS&start=N)
+// is the menus' to fetch, after the window has opened.
+const asked = new URLSearchParams(location.search);
 {
   const { width, height, ratio } = plotSize();
+  const forWindow = location.search.replace(/^\?/, '').split('&').filter((pair) => !/^(lesson|start)(=|$)/.test(pair));
   quillon.ccall('q_open', null, ['number', 'number', 'number', 'string'],
-    [width, height, ratio, location.search.replace(/^\?/, '')]);
+    [width, height, ratio, forWindow.join('&')]);
+  menus = installMenus({ quillon, act, refresh, showMessage, download, plotImage });
   refresh();
   present();
   performance.mark('first-picture');
   watchDensity();
 }
+await menus.openFromAddress(asked);
 
 // For the tests and the benchmark: the module and a full redraw, as a resize makes one.
 window.quillon = { module: quillon, redraw: act(() => quillon._q_redraw()), present };

@@ -60,6 +60,12 @@ async function open(query = '') {
   return page;
 }
 
+// Runs a menu's item as a user does: the menu's head, then the item.
+async function command(page, menu, item) {
+  await page.getByRole('menuitem', { name: menu, exact: true }).click();
+  await page.getByRole('menuitem', { name: item, exact: true }).click();
+}
+
 // The canvas's pixels once what the window last drew is on it.
 async function canvasPixels(page) {
   return page.evaluate(() => {
@@ -164,7 +170,7 @@ test('Save Plot Image downloads the plot at its size, as the trace tool draws it
   const start = { r0: 15, omfrac: 0.9, tdiv: 200, steps: 1500 };
   const page = await open(queryOf(start));
   const [download] = await Promise.all([page.waitForEvent('download'),
-    page.getByRole('button', { name: 'Save Plot Image' }).click()]);
+    command(page, 'File', 'Save Plot Image')]);
   assert.equal(download.suggestedFilename(), 'orbit.png');
   const saved = await decodePng(page, readFileSync(await download.path()));
   const expected = await decodePng(page, tracePicture(start));
@@ -245,7 +251,7 @@ test("a bad address shows the command line's message and opens the window's star
 
 async function exportedCsv(page) {
   const [download] = await Promise.all([page.waitForEvent('download'),
-    page.getByRole('button', { name: 'Export Trajectory' }).click()]);
+    command(page, 'File', 'Export Trajectory')]);
   assert.equal(download.suggestedFilename(), 'orbit.csv');
   return readFileSync(await download.path(), 'utf8');
 }
