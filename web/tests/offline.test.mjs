@@ -108,7 +108,7 @@ test('Chromium finds the page installable: manifest, icons and a worker that ans
   }
 });
 
-test('after one visit the page opens and runs with the network cut', async () => {
+test('after one visit the page opens, runs and shows its handbook with the network cut', async () => {
   const server = await startServer();
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   try {
@@ -122,6 +122,12 @@ test('after one visit the page opens and runs with the network cut', async () =>
     const rows = await rowsOf(page);
     await page.getByRole('button', { name: '100 Steps' }).click();
     assert.equal(await rowsOf(page), rows + 100, 'the run goes on');
+    await page.keyboard.press('F1');
+    const handbook = page.frameLocator('#handbookText');
+    await handbook.getByRole('heading', { name: 'Quillon in a browser' }).waitFor();
+    const pictures = await handbook.locator('img').evaluateAll((images) =>
+      Promise.all(images.map((image) => image.decode().then(() => image.naturalWidth, () => 0))));
+    assert.ok(pictures.length > 0 && pictures.every((width) => width > 0), `the pictures offline: ${pictures}`);
     errors.check();
   } finally {
     await context.close();
