@@ -3,6 +3,8 @@
 // the readouts, the run state, the plot's pixels, messages as a banner. No state of the window
 // is kept here; everything shown is read back from the module after each event.
 
+import { translate } from './languages.js';
+
 const runPeriodMs = 50; // a tick of the continuous run, as on the desktop
 const radii = [1.5, 5, 15, 50, 150]; // the window's radius pop-up (OrbitPlot::listedRadii)
 const stepDivisors = [100, 200, 500, 1000, 2000, 5000, 10000];
@@ -147,7 +149,8 @@ function refresh() {
   const running = state(0) !== 0;
   const gr = state(1) !== 0;
   $('STTVal').textContent = text(0);
-  $('STTVal').setAttribute('aria-label', `Elapsed Proper Time τ = ${text(0).replace(/ GM$/, '')} GM`);
+  $('STTVal').setAttribute('aria-label',
+    translate('MainWndo', 'Elapsed proper time τ = %1 GM').replace('%1', text(0).replace(/ GM$/, '')));
   $('STOmVal').textContent = text(1);
   $('STAVal').textContent = text(2);
   $('CBGR').checked = gr;
@@ -290,6 +293,9 @@ $('exportCsv').addEventListener('click', () => {
   performance.mark('first-picture');
   watchDensity();
 }
+
+// The readouts' spoken names are in the page's language.
+window.addEventListener('quillon-language', refresh);
 
 // For the tests and the benchmark: the module and a full redraw, as a resize makes one.
 window.quillon = { module: quillon, redraw: act(() => quillon._q_redraw()), present };

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { anchorOf, checked } from '../site/handbook.mjs';
+import { tableOf } from '../site/translations.mjs';
 import { launch, openPage, root, site, startServer } from './browser.mjs';
 
 let browser;
@@ -88,5 +89,15 @@ test('F1 and the Help command show the handbook in the page, with its pictures; 
   await panel.waitFor();
   await panel.getByRole('button', { name: 'Close' }).click();
   assert.equal(await panel.isVisible(), false);
+  await page.close();
+});
+
+test("the handbook's panel speaks the page's language", async () => {
+  const { table } = tableOf(readFileSync(path.join(root, 'translations/quillon_de.ts'), 'utf8'));
+  const page = await openPage(browser, server.address, { locale: 'de-DE' });
+  await page.keyboard.press('F1');
+  const panel = page.getByRole('dialog', { name: table.HandbookWindow['Quillon Handbook'] });
+  await panel.waitFor();
+  assert.equal(await panel.getByRole('button', { name: table.QObject.Close }).count(), 1);
   await page.close();
 });

@@ -290,7 +290,7 @@ test('the controls carry their captions as names and act as the window', async (
     ['button', 'One Step'], ['button', '5 Steps'], ['button', '20 Steps'], ['button', '100 Steps'],
     ['button', '500 Steps'], ['button', 'One Orbit'], ['button', 'Go Continuously'], ['button', 'Reset']])
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
-  assert.equal(await page.getByRole('status', { name: /^Elapsed Proper Time/ }).count(), 1);
+  assert.equal(await page.getByRole('status', { name: 'Elapsed proper time τ = 0.000 GM' }).count(), 1);
 
   // The ω slider changes its label while it moves and restarts the orbit once it is let go.
   const omega = page.getByRole('slider', { name: 'Initial Angular Speed' });
