@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the browser edition with Debian's emscripten into build-web/,
-# whose site/ holds the page as plain static files (HTML, JS, WASM, fonts), and serves it at
+# whose site/ holds the page as plain static files (HTML, JS, WASM, fonts, the handbook, the
+# translations and the service worker that keeps them offline), and serves it at
 # http://127.0.0.1:8000/ until Ctrl+C. Any static web server can host build-web/site instead.
 #   scripts/web.sh [--port N] [--build-only]
 set -euo pipefail
@@ -20,6 +21,6 @@ scripts/install-deps.sh
 # look in.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build-web -G Ninja
-cmake --build build-web -j2 --target quillon-page
+cmake --build build-web -j2 --target quillon-site
 $serve || exit 0
 exec node web/serve.mjs build-web/site "$port"

@@ -17,6 +17,8 @@ const types = {
   '.wasm': 'application/wasm',
   '.otf': 'font/otf',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves with the listening server; server.address().port is its port.

@@ -115,8 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* q_set_start(double r0, double omFrac, double sp
 {
     const auto steps = static_cast<std::int64_t>(tdiv);
     if (double(steps) != tdiv || steps < StartLimits::minTdiv || steps > StartLimits::maxTdiv)
-        return handOut(fillIn(translate("StartDialog", "The steps per period must be a whole number from %1 to %2."),
-                              {std::to_string(StartLimits::minTdiv), std::to_string(StartLimits::maxTdiv)}));
+        return handOut(
+            fillIn(translate("StartDialog", "The steps per period must be a whole number from %1 to %2."),
+                   {std::to_string(StartLimits::minTdiv), std::to_string(StartLimits::maxTdiv)}));
     const OrbitStart start{r0, omFrac, newton != 0 ? 0 : spin, newton != 0, steps};
     if (const StartCheck check = checkStart(start); !check.ok())
         return handOut(check.message);
@@ -133,7 +134,8 @@ EMSCRIPTEN_KEEPALIVE const char* q_open_lesson(const char* text)
 {
     Result<Lesson> read = readLesson(text);
     if (!read.ok())
-        return handOut(fillIn(translate("LessonCommands", "The lesson was not opened.\n%1"), {read.message()}));
+        return handOut(
+            fillIn(translate("LessonCommands", "The lesson was not opened.\n%1"), {read.message()}));
     openLesson = std::move(read).value();
     if (latest && !latest->example)
         latest.reset();
@@ -145,8 +147,8 @@ EMSCRIPTEN_KEEPALIVE const char* q_lesson()
 {
     if (openLesson.starts.empty())
         return handOut("null");
-    return handOut("{\"title\":" + jsonString(shownName(openLesson.title)) + ",\"starts\":" + startsJson(openLesson)
-                   + "}");
+    return handOut("{\"title\":" + jsonString(shownName(openLesson.title))
+                   + ",\"starts\":" + startsJson(openLesson) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE void q_run_lesson(int index) { run({false, index}); }

@@ -364,7 +364,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     // The shortcuts, except while a field takes the keys or a modal window is open.
     if (event.target.closest?.('input, select, textarea, dialog[open]:modal')) return;
     const item = items().find((i) => i.dataset.keys && matches(i.dataset.keys, event));
-    if (!item) return;
+    if (!item || item.dataset.opens) return; // the handbook's key is handbook.js's
     event.preventDefault();
     if (item.closest('#examples, #lessonStarts')) item.click();
     else runItem(item);

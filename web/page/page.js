@@ -6,6 +6,8 @@
 
 import { installMenus } from './menus.js';
 
+import { translate } from './languages.js';
+
 const runPeriodMs = 50; // a tick of the continuous run, as on the desktop
 const radii = [1.5, 5, 15, 50, 150]; // the window's radius pop-up (OrbitPlot::listedRadii)
 const stepDivisors = [100, 200, 500, 1000, 2000, 5000, 10000];
@@ -98,7 +100,7 @@ async function loadFonts() {
 }
 
 const fonts = await loadFonts();
-const quillon = await createQuillon({ showMessage, beep, drawText, textWidth });
+const quillon = await createQuillon({ showMessage, beep, drawText, textWidth, translate });
 quillon.FS.mkdir('/fonts');
 for (const { name, bytes } of fonts) quillon.FS.writeFile(`/fonts/${name}`, bytes);
 
@@ -151,7 +153,8 @@ function refresh() {
   const running = state(0) !== 0;
   const gr = state(1) !== 0;
   $('STTVal').textContent = text(0);
-  $('STTVal').setAttribute('aria-label', `Elapsed Proper Time τ = ${text(0).replace(/ GM$/, '')} GM`);
+  $('STTVal').setAttribute('aria-label',
+    translate('MainWndo', 'Elapsed proper time τ = %1 GM').replace('%1', text(0).replace(/ GM$/, '')));
   $('STOmVal').textContent = text(1);
   $('STAVal').textContent = text(2);
   $('CBGR').checked = gr;
@@ -293,6 +296,9 @@ const asked = new URLSearchParams(location.search);
   watchDensity();
 }
 await menus.openFromAddress(asked);
+
+// The readouts' spoken names and the plot's notes are in the page's language.
+window.addEventListener('quillon-language', act(() => quillon._q_redraw()));
 
 // For the tests and the benchmark: the module and a full redraw, as a resize makes one.
 window.quillon = { module: quillon, redraw: act(() => quillon._q_redraw()), present };

@@ -4,12 +4,15 @@
 // readouts are the trace tool's --summary, and Copy Link gives an address that reopens the plot.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, test } from 'node:test';
+import { test } from 'node:test';
 
+import { tableOf } from '../site/translations.mjs';
+
+import { root } from './browser.mjs';
 import {
-  canvasPixels, command, decodePng, differencesInside, frameOf, native, open, scratch, site, stateOf, traceImage,
+  canvasPixels, command, decodePng, differencesInside, frameOf, native, open, scratch, stateOf, traceImage,
 } from './support.mjs';
 
 // Two starts unlike the window's own, the second with a note and overlays. The first runs 1000
@@ -26,11 +29,13 @@ const lesson = {
 };
 const lessonFile = path.join(scratch, 'two.quillon');
 writeFileSync(lessonFile, JSON.stringify(lesson));
-// A lesson beside the page, as a teacher puts one on the site.
-const lessonsDir = path.join(site, 'test-lessons');
-mkdirSync(lessonsDir, { recursive: true });
-writeFileSync(path.join(lessonsDir, 'two.quillon'), JSON.stringify(lesson));
-after(() => rmSync(lessonsDir, { recursive: true, force: true }));
+// A lesson beside the page, as a teacher puts one on the site: served to the page (the site's
+// own files stay as the build made them), with the service worker kept out of the way.
+const besideThePage = {
+  serviceWorkers: 'block',
+  prepare: (context) => context.route('**/lessons/two.quillon', (route) =>
+    route.fulfill({ contentType: 'application/json', body: JSON.stringify(lesson) })),
+};
 
 async function openLessonFile(page, file) {
   await page.locator('#lessonFile').setInputFiles(file);
@@ -89,7 +94,7 @@ test('a bad lesson file is refused with the reader\'s message, and the window go
 });
 
 test('a lesson beside the page opens from the address; one elsewhere is never fetched', async () => {
-  const page = await open('?lesson=test-lessons/two.quillon&start=2');
+  const page = await open('?lesson=lessons/two.quillon&start=2', besideThePage);
   await page.waitForFunction(() => window.quillon.module._q_view_state(5) === 1001);
   assert.deepEqual(await startShown(page), [20, 0.6, 0, 0, 200]);
   assert.deepEqual(await Promise.all([0, 2].map((w) => page.evaluate((i) => window.quillon.module._q_view_state(i), w))),
@@ -151,6 +156,19 @@ for (const start of summaryStarts) {
     await page.close();
   });
 }
+
+test("in German, Orbit Data's captions and values are the desktop's German", async () => {
+  const german = tableOf(readFileSync(path.join(root, 'translations', 'quillon_de.ts'), 'utf8')).table.OrbitReadouts;
+  const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000', { locale: 'de-DE' });
+  await page.keyboard.press('Control+d'); // View > Orbit Data
+  const caption = (name) => page.locator(`#dataCurrent td[data-name="${name}"]`).evaluate((cell) => cell.previousSibling.textContent);
+  const value = (name) => page.locator(`#dataCurrent td[data-name="${name}"]`).textContent();
+  assert.equal(await caption('turningPoints'), `${german['Turning points']}:`);
+  assert.equal(await caption('advanceExact'), `${german['Periapsis advance, exact']}:`);
+  assert.equal(await value('ended'), german['not ended']);
+  assert.match(await value('advanceExact'), new RegExp(`^178\\.0028° ${german['%1 per orbit'].replace('%1', '').trim()}$`));
+  await page.close();
+});
 
 test('Copy Link gives an address that reopens the start, its overlays and the plot', async () => {
   const page = await open('?r0=12&omfrac=0.85&spin=0.7&tdiv=500');

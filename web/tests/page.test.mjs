@@ -43,7 +43,7 @@ test('Save Plot Image downloads the plot at its size, as the trace tool draws it
   const start = { r0: 15, omfrac: 0.9, tdiv: 200, steps: 1500 };
   const page = await open(queryOf(start));
   const [download] = await Promise.all([page.waitForEvent('download'),
-    command(page, 'File', 'Save Plot Image')]);
+    command(page, 'File', 'Save Plot Image...')]);
   assert.equal(download.suggestedFilename(), 'orbit.png');
   const saved = await decodePng(page, readFileSync(await download.path()));
   const expected = await decodePng(page, tracePicture(start));
@@ -124,7 +124,7 @@ test("a bad address shows the command line's message and opens the window's star
 
 async function exportedCsv(page) {
   const [download] = await Promise.all([page.waitForEvent('download'),
-    command(page, 'File', 'Export Trajectory')]);
+    command(page, 'File', 'Export Trajectory...')]);
   assert.equal(download.suggestedFilename(), 'orbit.csv');
   return readFileSync(await download.path(), 'utf8');
 }
@@ -169,7 +169,7 @@ test('the controls carry their captions as names and act as the window', async (
     ['button', 'One Step'], ['button', '5 Steps'], ['button', '20 Steps'], ['button', '100 Steps'],
     ['button', '500 Steps'], ['button', 'One Orbit'], ['button', 'Go Continuously'], ['button', 'Reset']])
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
-  assert.equal(await page.getByRole('status', { name: /^Elapsed Proper Time/ }).count(), 1);
+  assert.equal(await page.getByRole('status', { name: 'Elapsed proper time τ = 0.000 GM' }).count(), 1);
 
   // The ω slider changes its label while it moves and restarts the orbit once it is let go.
   const omega = page.getByRole('slider', { name: 'Initial Angular Speed' });

@@ -1,10 +1,7 @@
-// What the page's tests share: a server of the built site, Debian's chromium through
-// playwright-core, a page opened at an address with its errors collected, the menus run as a
-// user runs them, the canvas's and a PNG's pixels, and the desktop's quillon-trace to compare with.
-//
-// QUILLON_WEB_BUILD names the emscripten build (default build-web/, its site in site/),
-// QUILLON_TRACE the native quillon-trace (default build-release/bin/quillon-trace). No browser is
-// downloaded: playwright-core drives /usr/bin/chromium (QUILLON_CHROMIUM names another).
+// What the tests of the window's page share, over browser.mjs: one server and one browser for the
+// test file, a page opened at an address (its errors fail the test), the menus run as a user runs
+// them, the canvas's and a PNG's pixels, and the desktop's quillon-trace to compare with.
+// QUILLON_TRACE names the native quillon-trace (default build-release/bin/quillon-trace).
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -12,60 +9,31 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 
-import { serve } from '../serve.mjs';
+import { launch, openPage, root, site, startServer } from './browser.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export { command } from './browser.mjs';
+export { site };
 const trace = path.resolve(root, process.env.QUILLON_TRACE ?? 'build-release/bin/quillon-trace');
 export const scratch = mkdtempSync(path.join(tmpdir(), 'quillon-page-'));
 
-export const site = path.resolve(root, process.env.QUILLON_WEB_BUILD ?? 'build-web', 'site');
 let server;
 let browser;
-let address;
 
 before(async () => {
-  server = await serve(site);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  // Chromium's sandbox cannot start as root.
-  const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
-  browser = await chromium.launch({ executablePath: process.env.QUILLON_CHROMIUM ?? '/usr/bin/chromium', args });
+  server = await startServer();
+  browser = await launch();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await server?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
 
-// A page opened at query, its errors collected; close() fails the test on any.
-export async function open(query = '', options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, acceptDownloads: true, ...options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
-  });
-  await page.goto(address + query);
-  await page.waitForSelector('html[data-ready]');
-  page.close = async () => {
-    await context.close();
-    assert.deepEqual(errors, [], 'no page or console error');
-  };
-  return page;
-}
-
-// Runs a menu's item as a user does: the menu's head (unless its list is open), then the item,
-// a command, a check or a choice.
-export async function command(page, menu, item) {
-  const head = page.getByRole('menuitem', { name: menu, exact: true });
-  if ((await head.getAttribute('aria-expanded')) !== 'true') await head.click();
-  const named = (role) => page.getByRole(role, { name: item, exact: true });
-  await named('menuitem').or(named('menuitemcheckbox')).or(named('menuitemradio')).click();
-}
+// A page of the site at query (options: playwright's context options), downloads allowed.
+export const open = (query = '', options = {}) =>
+  openPage(browser, server.address + query, { acceptDownloads: true, ...options });
 
 // The canvas's pixels once what the window last drew is on it.
 export async function canvasPixels(page) {

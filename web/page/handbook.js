@@ -1,0 +1,56 @@
+// Help's handbook in the page: the handbook (handbook/index.html, rendered from docs/handbook.md
+// at build time) in a panel beside the controls, which the plot can still be used next to, never
+// in a window of its own that a browser would block. F1 opens it, as on the desktop, and so does
+// any element marked data-opens="handbook" (Help > Quillon Handbook); Escape or Close closes it
+// and gives the focus back.
+
+const panel = document.createElement('section');
+panel.id = 'handbookPanel';
+panel.hidden = true;
+panel.setAttribute('role', 'dialog');
+panel.setAttribute('aria-labelledby', 'handbookTitle');
+panel.dataset.tr = 'HandbookWindow';
+panel.innerHTML = `<header>
+  <h2 id="handbookTitle">Quillon Handbook</h2>
+  <button id="handbookClose" type="button" data-tr="QObject">Close</button>
+</header>
+<iframe id="handbookText" title="Quillon Handbook"></iframe>`;
+document.body.append(panel);
+
+const frame = panel.querySelector('iframe');
+let opener = null;
+
+/** Shows the handbook, at the heading whose anchor is section ("quillon-in-a-browser") if given. */
+export function openHandbook(section = '') {
+  const address = `handbook/index.html${section ? `#${section}` : ''}`;
+  if (!frame.src || section) frame.src = address;
+  if (panel.hidden) opener = document.activeElement;
+  panel.hidden = false;
+  frame.focus();
+}
+
+export function closeHandbook() {
+  if (panel.hidden) return;
+  panel.hidden = true;
+  opener?.focus?.();
+  opener = null;
+}
+
+panel.querySelector('#handbookClose').addEventListener('click', closeHandbook);
+panel.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') closeHandbook();
+});
+// Escape inside the handbook's own page, which keeps its keys.
+frame.addEventListener('load', () => {
+  frame.contentWindow?.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeHandbook();
+  });
+});
+window.addEventListener('keydown', (event) => {
+  if (event.key !== 'F1' || event.ctrlKey || event.altKey || event.metaKey) return;
+  event.preventDefault();
+  openHandbook();
+});
+document.addEventListener('click', (event) => {
+  if (event.target.closest?.('[data-opens="handbook"]')) openHandbook();
+});
