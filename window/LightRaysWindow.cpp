@@ -4,9 +4,9 @@
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
 #include "orbitplot/LightPlot.h"
+#include "orbitplot/LightReadout.h"
 #include "plot/Graph.h"
 #include "window/LightRaysPlot.h"
-#include "window/LightReadout.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
@@ -162,7 +162,7 @@ void LightRaysWindow::undoZoom()
 void LightRaysWindow::showLaunched()
 {
     if (const auto& launched = m_plot->launched())
-        m_readout->setText(lightReadout(m_plot->spin(), launched->b, launched->ray));
+        m_readout->setText(toQt(lightReadout(m_plot->spin(), launched->b, launched->ray)));
 }
 
 bool LightRaysWindow::eventFilter(QObject* watched, QEvent* event)
