@@ -16,6 +16,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,6 +29,13 @@ std::vector<std::uint32_t> image; // the last plot image handed out
 } // namespace
 
 WebWindow& pageWindow() { return *window; }
+
+std::optional<PagePlot> pagePlot(int which)
+{
+    if (which == 0 && window)
+        return PagePlot{window->MainGraph(), window->view()};
+    return which == 1 ? lightRaysPlot() : std::nullopt;
+}
 
 const char* handOut(std::string value)
 {
@@ -95,29 +103,36 @@ EMSCRIPTEN_KEEPALIVE void q_modifiers(int shift, int alt)
     pageServices->setModifiers(shift != 0, alt != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int q_mouse_down(double x, double y)
+// The plots are numbered as pagePlot numbers them; a plot that is not open takes nothing.
+EMSCRIPTEN_KEEPALIVE int q_mouse_down(int plot, double x, double y)
 {
-    Graph& graph = window->MainGraph();
-    const double scale = graph.plotScale();
-    return graph.isOpen() && graph.Event_MouseDown(Integer(x / scale), Integer(y / scale));
+    const std::optional<PagePlot> at = pagePlot(plot);
+    if (!at || !at->graph.isOpen())
+        return 0;
+    const double scale = at->graph.plotScale();
+    return at->graph.Event_MouseDown(Integer(x / scale), Integer(y / scale));
 }
 
-EMSCRIPTEN_KEEPALIVE void q_mouse_drag(double x, double y)
+EMSCRIPTEN_KEEPALIVE void q_mouse_drag(int plot, double x, double y)
 {
-    Graph& graph = window->MainGraph();
-    if (graph.isOpen() && graph.selection())
-        graph.Event_MouseDrag(Integer(x / graph.plotScale()), Integer(y / graph.plotScale()));
+    const std::optional<PagePlot> at = pagePlot(plot);
+    if (at && at->graph.isOpen() && at->graph.selection())
+        at->graph.Event_MouseDrag(Integer(x / at->graph.plotScale()), Integer(y / at->graph.plotScale()));
 }
 
-EMSCRIPTEN_KEEPALIVE void q_mouse_up(double x, double y)
+EMSCRIPTEN_KEEPALIVE void q_mouse_up(int plot, double x, double y)
 {
-    Graph& graph = window->MainGraph();
-    if (graph.isOpen() && graph.selection())
-        graph.Event_MouseUp(Integer(x / graph.plotScale()), Integer(y / graph.plotScale()));
+    const std::optional<PagePlot> at = pagePlot(plot);
+    if (at && at->graph.isOpen() && at->graph.selection())
+        at->graph.Event_MouseUp(Integer(x / at->graph.plotScale()), Integer(y / at->graph.plotScale()));
 }
 
 // A key with the plot focused: + = - 0; true when the plot took it.
-EMSCRIPTEN_KEEPALIVE int q_plot_key(int key) { return window->MainGraph().Event_KeyDown(char(key)); }
+EMSCRIPTEN_KEEPALIVE int q_plot_key(int plot, int key)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at && at->graph.isOpen() && at->graph.Event_KeyDown(char(key));
+}
 
 // A key anywhere in the page, as its text (the arrows as ArrowKey codes); true when the plot took it.
 EMSCRIPTEN_KEEPALIVE int q_window_key(const char* key) { return window->Event_KeyDown(key); }
@@ -167,21 +182,47 @@ EMSCRIPTEN_KEEPALIVE double q_frame(int which)
     return double(edges[which & 3]);
 }
 
-EMSCRIPTEN_KEEPALIVE int q_paint_pending() { return window->paintPending(); }
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* q_paint() { return window->paint().data(); }
-EMSCRIPTEN_KEEPALIVE int q_device_width() { return int(window->deviceWidth()); }
-EMSCRIPTEN_KEEPALIVE int q_device_height() { return int(window->deviceHeight()); }
-// A full redraw, as a resize that keeps the size makes one.
+EMSCRIPTEN_KEEPALIVE int q_paint_pending(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at && at->view.paintPending();
+}
+// The plot's pixels (q_device_width x q_device_height, RGBA) once q_paint_pending said so.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* q_paint(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at ? at->view.paint(at->graph).data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int q_device_width(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at ? int(at->view.deviceWidth()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int q_device_height(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at ? int(at->view.deviceHeight()) : 0;
+}
+// A full redraw of the main plot, as a resize that keeps the size makes one.
 EMSCRIPTEN_KEEPALIVE void q_redraw() { window->MainGraph().ReDrawAll(); }
 
 // The whole plot at its size (q_image_width x q_image_height, RGBA), as Save Plot Image draws it.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* q_image()
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* q_image(int plot)
 {
-    image = window->plotImage();
+    const std::optional<PagePlot> at = pagePlot(plot);
+    image = at ? wholePicture(at->graph) : std::vector<std::uint32_t>{};
     return image.data();
 }
-EMSCRIPTEN_KEEPALIVE int q_image_width() { return int(window->MainGraph().FWidth); }
-EMSCRIPTEN_KEEPALIVE int q_image_height() { return int(window->MainGraph().FHeight); }
+EMSCRIPTEN_KEEPALIVE int q_image_width(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at ? int(at->graph.FWidth) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int q_image_height(int plot)
+{
+    const std::optional<PagePlot> at = pagePlot(plot);
+    return at ? int(at->graph.FHeight) : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE const char* q_csv() { return handOut(window->trajectoryCsv()); }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+class CanvasView;
+class Graph;
 class WebWindow;
 
 // The page's one window, for the module's functions (PageApi.cpp, PageMenus.cpp).
@@ -13,3 +16,13 @@ const char* handOut(std::string value);
 
 // Runs the built-in example at index (from 0) as Orbit > Examples does; nothing for another.
 void runExample(int index);
+
+// A plot of the page and its canvas: 0 the main window's, 1 Light Rays' once it has opened;
+// nothing for another.
+struct PagePlot {
+    Graph& graph;
+    CanvasView& view;
+};
+std::optional<PagePlot> pagePlot(int which);
+// Light Rays', once it has opened (PageLight.cpp).
+std::optional<PagePlot> lightRaysPlot();

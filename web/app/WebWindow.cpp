@@ -60,17 +60,6 @@ std::string objectWord(Integer what)
     }
 }
 
-// A picture's 0xffRRGGBB words as the canvas's R, G, B, A bytes in memory (little-endian words).
-void toCanvasOrder(const PixelBuffer& from, std::vector<std::uint32_t>& to)
-{
-    to.resize(std::size_t(from.width()) * std::size_t(from.height()));
-    auto out = to.begin();
-    for (int y = 0; y < from.height(); ++y)
-        out = std::transform(from.row(y), from.row(y) + from.width(), out, [](Pixel p) {
-            return (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-        });
-}
-
 } // namespace
 
 WebWindow::WebWindow()
@@ -87,9 +76,7 @@ WebWindow::~WebWindow()
 
 void WebWindow::open(Integer width, Integer height, double ratio)
 {
-    m_width = width;
-    m_height = height;
-    m_ratio = ratio;
+    m_view.setSize(width, height, ratio);
     m_MainGraph.Event_Open();
     m_sim.SetDefaults();
     m_session.start();
@@ -97,9 +84,7 @@ void WebWindow::open(Integer width, Integer height, double ratio)
 
 void WebWindow::resized(Integer width, Integer height, double ratio)
 {
-    m_width = width;
-    m_height = height;
-    m_ratio = ratio;
+    m_view.setSize(width, height, ratio);
     m_MainGraph.HandleResize();
 }
 
@@ -127,11 +112,6 @@ void WebWindow::DragSelect(Graph& graph, Integer x1, Integer y1, Integer x2, Int
 {
     graph.DoZoomToSel(x1, y1, x2, y2);
 }
-
-// The desktop style's dark shade round framed controls.
-Color WebWindow::FrameColor() const { return RGB(160, 160, 160); }
-
-PixelPainter WebWindow::Painter() const { return PaintCanvasText; }
 
 std::string WebWindow::currentNote() const
 {
@@ -345,31 +325,7 @@ bool WebWindow::nudge(int direction)
     return true;
 }
 
-// --- Pixels for the page ---------------------------------------------------------------------------
-
-Integer WebWindow::deviceWidth() const { return DeviceEdge(m_width, m_ratio); }
-Integer WebWindow::deviceHeight() const { return DeviceEdge(m_height, m_ratio); }
-
-const std::vector<std::uint32_t>& WebWindow::paint()
-{
-    m_paintPending = false;
-    Picture screen(m_width, m_height, m_ratio, PaintCanvasText);
-    if (Graphics* g = screen.graphics())
-        m_MainGraph.Event_Paint(*g);
-    toCanvasOrder(screen.pixels(), m_screen);
-    return m_screen;
-}
-
-std::vector<std::uint32_t> WebWindow::plotImage()
-{
-    Picture whole(m_MainGraph.FWidth, m_MainGraph.FHeight, 1, PaintCanvasText);
-    std::vector<std::uint32_t> bytes;
-    if (Graphics* g = whole.graphics()) {
-        m_MainGraph.DrawWhole(*g);
-        toCanvasOrder(whole.pixels(), bytes);
-    }
-    return bytes;
-}
+// --- Out ---------------------------------------------------------------------------------------------
 
 std::string WebWindow::trajectoryCsv() const
 {

@@ -2,10 +2,10 @@
 
 #include "plot/Graph.h"
 #include "plot/GraphHost.h"
-#include "plot/GraphView.h"
 #include "session/Lessons.h"
 #include "session/MainPlot.h"
 #include "session/Session.h"
+#include "web/app/CanvasView.h"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +16,8 @@
 // session. The page's controls call the handlers and then show what the window would show: the
 // readouts' texts and the run state are read from here, never kept in the page.
 //
-// The plot is the project's Graph drawn by the project's rasteriser; the page copies the view's
-// pixels (paint) onto its canvas when the graph has asked for a repaint.
-class WebWindow : private SessionView, private GraphHost, private GraphView, public LessonHost {
+// The plot is the project's Graph on the page's canvas (CanvasView).
+class WebWindow : private SessionView, private GraphHost, public LessonHost {
 public:
     WebWindow();
     ~WebWindow() override;
@@ -78,16 +77,7 @@ public:
     const std::string& spinText() const { return m_spinText; }
     bool running() const { return m_session.running(); }
 
-    // Whether the graph asked for a repaint since the last paint.
-    bool paintPending() const { return m_paintPending; }
-    // The view's device pixels as the canvas's image data takes them: R, G, B, A bytes (the
-    // pictures' pixels are 0xffRRGGBB words, swapped here).
-    const std::vector<std::uint32_t>& paint();
-    Integer deviceWidth() const;
-    Integer deviceHeight() const;
-
-    // The whole plot at its size, as Save Plot Image writes it, in the same byte order.
-    std::vector<std::uint32_t> plotImage();
+    CanvasView& view() { return m_view; }
     // The trajectory's CSV as Export Trajectory writes it for the latest run, byte for byte.
     std::string trajectoryCsv() const;
 
@@ -103,13 +93,6 @@ private:
     void Click(Graph& graph, Integer what, Integer axis, Integer x, Integer y) override;
     void DoublClick(Graph& graph, Integer what, Integer axis, Integer x, Integer y) override;
     void DragSelect(Graph& graph, Integer x1, Integer y1, Integer x2, Integer y2) override;
-    // GraphView
-    Integer ViewWidth() const override { return m_width; }
-    Integer ViewHeight() const override { return m_height; }
-    double DeviceRatio() const override { return m_ratio; }
-    void RequestPaint() override { m_paintPending = true; }
-    Color FrameColor() const override;
-    PixelPainter Painter() const override;
 
     std::string currentNote() const;
     bool drawOrbitNote();
@@ -122,16 +105,12 @@ private:
 
     Session m_session{*this};
     Math& m_sim = m_session.sim();
-    Graph m_MainGraph{this, this};
+    CanvasView m_view;
+    Graph m_MainGraph{&m_view, this};
     MainPlot m_plot{m_session};
     double m_halfRange;
     double m_nudgeSize = Nudging::defaultFraction;
     std::string m_tauText = "0.000";
     std::string m_omegaText = "0";
     std::string m_spinText;
-    Integer m_width = 0;
-    Integer m_height = 0;
-    double m_ratio = 1;
-    bool m_paintPending = false;
-    std::vector<std::uint32_t> m_screen;
 };

@@ -4,6 +4,8 @@
 // run the window's own operations in the module (web/app/PageMenus.cpp); what the menus show
 // (checks, the run speed, the lesson's starts) is read back after every command, never kept here.
 
+import { installLightRays } from './lightrays.js';
+
 const plotTextScales = [1, 1.5, 2, 3];
 const runSpeeds = [1, 10, 100, 1000];
 
@@ -47,7 +49,7 @@ function movable(panel) {
   });
 }
 
-export function installMenus({ quillon, act, refresh, showMessage, download, plotImage }) {
+export function installMenus({ quillon, act, refresh, showMessage, download, plotImage, attachPlot }) {
   const $ = (id) => document.getElementById(id);
   const text = (pointer) => quillon.UTF8ToString(pointer);
   const call = (name, types, args) => text(quillon.ccall(name, 'number', types, args));
@@ -232,6 +234,8 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
   orbitData.querySelector('.close').addEventListener('click', () => orbitData.close());
   movable(orbitData);
 
+  const lightRays = installLightRays({ quillon, act, attachPlot, plotImage, download, movable });
+
   const cell = (tag, content, name) => {
     const element = document.createElement(tag);
     element.textContent = content;
@@ -300,6 +304,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     RunSlower: act(() => quillon._q_speed(speedStep(-1))),
     ViewOrbitData: () => showOrbitData(false),
     ViewOrbitComparison: () => showOrbitData(true),
+    ViewLightRays: () => lightRays.show(),
     LargerPlotText: act(() => quillon._q_plot_scale(nearestScale(1))),
     SmallerPlotText: act(() => quillon._q_plot_scale(nearestScale(-1))),
     NormalPlotText: act(() => quillon._q_plot_scale(1)),
@@ -379,6 +384,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
       item.setAttribute('aria-checked', String(Number(item.dataset.speed) === quillon._q_state(8)));
     showLesson();
     fillOrbitData();
+    lightRays.refresh();
   }
 
   return {

@@ -110,23 +110,33 @@ const plotSize = () => ({ width: canvas.clientWidth, height: canvas.clientHeight
 
 // --- Showing the window -------------------------------------------------------------------------
 
+// The page's plots by the module's numbers: the main window's, and Light Rays' canvas once its
+// window has opened (lightrays.js).
+const MainPlot = 0;
+const plots = new Map([[MainPlot, canvas]]);
+
 let paintQueued = false;
-function present() {
-  paintQueued = false;
-  if (!quillon._q_paint_pending()) return;
-  const at = quillon._q_paint();
-  const width = quillon._q_device_width();
-  const height = quillon._q_device_height();
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+function presentPlot(which) {
+  if (!quillon._q_paint_pending(which)) return;
+  const target = plots.get(which);
+  const at = quillon._q_paint(which);
+  const width = quillon._q_device_width(which);
+  const height = quillon._q_device_height(which);
+  if (target.width !== width || target.height !== height) {
+    target.width = width;
+    target.height = height;
   }
   const bytes = new Uint8ClampedArray(quillon.HEAPU8.buffer, at, width * height * 4);
-  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  target.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+}
+
+function present() {
+  paintQueued = false;
+  for (const which of plots.keys()) presentPlot(which);
 }
 
 function schedulePaint() {
-  if (paintQueued || !quillon._q_paint_pending()) return;
+  if (paintQueued || ![...plots.keys()].some((which) => quillon._q_paint_pending(which))) return;
   paintQueued = true;
   requestAnimationFrame(present);
 }
@@ -209,31 +219,34 @@ $('bannerClose').addEventListener('click', () => {
 
 // --- The plot's pointer and keys -------------------------------------------------------------------
 
-function at(event) {
-  const box = canvas.getBoundingClientRect();
-  quillon._q_modifiers(event.shiftKey ? 1 : 0, event.altKey ? 1 : 0);
-  return [event.clientX - box.left, event.clientY - box.top];
+// A plot's canvas takes the pointer and the plot's keys as the desktop's graph widget does.
+function attachPlot(which, target) {
+  plots.set(which, target);
+  const point = (event) => {
+    const box = target.getBoundingClientRect();
+    quillon._q_modifiers(event.shiftKey ? 1 : 0, event.altKey ? 1 : 0);
+    return [which, event.clientX - box.left, event.clientY - box.top];
+  };
+  target.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    target.focus();
+    target.setPointerCapture(event.pointerId);
+    if (quillon._q_mouse_down(...point(event))) event.preventDefault();
+    refresh();
+  });
+  target.addEventListener('pointermove', act((event) => quillon._q_mouse_drag(...point(event))));
+  target.addEventListener('pointerup', (event) => {
+    if (event.button !== 0) return;
+    quillon._q_mouse_up(...point(event));
+    refresh();
+  });
+  target.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey || !plotKeys.has(event.key)) return;
+    if (quillon._q_plot_key(which, event.key.charCodeAt(0))) event.preventDefault();
+    refresh();
+  });
 }
-
-canvas.addEventListener('pointerdown', (event) => {
-  if (event.button !== 0) return;
-  canvas.focus();
-  canvas.setPointerCapture(event.pointerId);
-  if (quillon._q_mouse_down(...at(event))) event.preventDefault();
-  refresh();
-});
-canvas.addEventListener('pointermove', act((event) => quillon._q_mouse_drag(...at(event))));
-canvas.addEventListener('pointerup', (event) => {
-  if (event.button !== 0) return;
-  quillon._q_mouse_up(...at(event));
-  refresh();
-});
-
-canvas.addEventListener('keydown', (event) => {
-  if (event.ctrlKey || event.metaKey || event.altKey || !plotKeys.has(event.key)) return;
-  if (quillon._q_plot_key(event.key.charCodeAt(0))) event.preventDefault();
-  refresh();
-});
+attachPlot(MainPlot, canvas);
 
 // The arrows move a selected title wherever the focus is, before the focused control takes them.
 window.addEventListener('keydown', (event) => {
@@ -267,10 +280,11 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
-function plotImage() {
-  const at = quillon._q_image();
-  const width = quillon._q_image_width();
-  const height = quillon._q_image_height();
+// A plot's whole picture (the main one unless told) on a canvas of its own.
+function plotImage(which = MainPlot) {
+  const at = quillon._q_image(which);
+  const width = quillon._q_image_width(which);
+  const height = quillon._q_image_height(which);
   const picture = document.createElement('canvas');
   picture.width = width;
   picture.height = height;
@@ -289,7 +303,7 @@ const asked = new URLSearchParams(location.search);
   const forWindow = location.search.replace(/^\?/, '').split('&').filter((pair) => !/^(lesson|start)(=|$)/.test(pair));
   quillon.ccall('q_open', null, ['number', 'number', 'number', 'string'],
     [width, height, ratio, forWindow.join('&')]);
-  menus = installMenus({ quillon, act, refresh, showMessage, download, plotImage });
+  menus = installMenus({ quillon, act, refresh, showMessage, download, plotImage, attachPlot });
   refresh();
   present();
   performance.mark('first-picture');

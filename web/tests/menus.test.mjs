@@ -157,6 +157,33 @@ for (const start of summaryStarts) {
   });
 }
 
+test("Light Rays: the main window's spin, a click launches a ray, its line is the trace tool's", async () => {
+  const page = await open('?r0=15&omfrac=0.9&spin=0.9');
+  await command(page, 'View', 'Light Rays');
+  const light = (which) => page.evaluate((w) => window.quillon.module._q_light_state(w), which);
+  assert.equal(await light(0), 0.9);
+  assert.equal(await page.locator('#lightSpin').inputValue(), '0.9');
+  const box = await page.locator('#LightRaysGraph').boundingBox();
+  for (const [where, height] of [['above the shadow', 0.3], ['in the shadow', 0.5], ['below it', 0.75]]) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height * height);
+    const b = await light(4);
+    const summary = JSON.parse(native(['--light', '--b', String(b), '--spin', '0.9', '--summary']).stdout);
+    const line = await page.locator('#lightReadout').textContent();
+    assert.match(line, new RegExp(`^b = ${b.toFixed(3).replace('.', '\\.')} `), where);
+    if (summary.captured) {
+      assert.match(line, /captured/, where);
+    } else {
+      assert.match(line, new RegExp(`closest approach r = ${summary.r_min.toFixed(3)}, bent by ${summary.deflection_exact_deg.toFixed(2)}°`), where);
+    }
+  }
+  // Another spin retraces the fan and the launched ray.
+  await page.locator('#lightSpin').fill('0');
+  await page.locator('#lightSpin').press('Enter');
+  assert.equal(await light(0), 0);
+  assert.match(await page.locator('#lightReadout').textContent(), /(above|below) the hole|head on/);
+  await page.close();
+});
+
 test("in German, Orbit Data's captions and values are the desktop's German", async () => {
   const german = tableOf(readFileSync(path.join(root, 'translations', 'quillon_de.ts'), 'utf8')).table.OrbitReadouts;
   const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000', { locale: 'de-DE' });
