@@ -91,6 +91,12 @@ struct IRect {
     constexpr Integer right() const { return left + width - 1; }
     constexpr Integer bottom() const { return top + height - 1; }
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+    // Whether the two share a pixel; an empty one meets nothing.
+    constexpr bool intersects(const IRect& other) const
+    {
+        return !isEmpty() && !other.isEmpty() && left <= other.right() && other.left <= right()
+               && top <= other.bottom() && other.top <= bottom();
+    }
     // The least rectangle that holds both; an empty one adds nothing.
     constexpr IRect united(const IRect& other) const
     {

@@ -175,12 +175,6 @@ constexpr double legendShare = 0.4;
 
 namespace {
 
-bool intersects(const IRect& a, const IRect& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a.left <= b.right() && b.left <= a.right() && a.top <= b.bottom()
-           && b.top <= a.bottom();
-}
-
 // The legend's box moved from the top left into corner, keeping clear of the notes' box; nothing
 // where it cannot.
 std::optional<IRect> inCorner(const Graph& graph, IRect box, KeptOrbits::Corner corner,
@@ -196,7 +190,7 @@ std::optional<IRect> inCorner(const Graph& graph, IRect box, KeptOrbits::Corner 
     else if (right && notes
              && box.left > notes->right() + legendInset) // beside the notes: up to the frame's top
         box.top = graph.GTop() + legendInset;
-    const bool clear = !notes || !intersects(box, *notes);
+    const bool clear = !notes || !box.intersects(*notes);
     return clear && box.top >= graph.GTop() ? std::optional(box) : std::nullopt;
 }
 

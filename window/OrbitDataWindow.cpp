@@ -6,7 +6,7 @@
 #include "session/OrbitReadouts.h"
 #include "sim/Math.h"
 #include "window/MainWndo.h"
-#include "window/PotentialPlot.h"
+#include "window/PotentialPlotWidget.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
@@ -41,7 +41,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     auto* layout = new QVBoxLayout(current);
     m_rows = new QGridLayout;
     layout->addLayout(m_rows);
-    m_plot = std::make_unique<PotentialPlot>(current, plotWidth, plotHeight);
+    m_plot = std::make_unique<PotentialPlotWidget>(current, plotWidth, plotHeight);
     layout->addWidget(&m_plot->graph(), 0, Qt::AlignHCenter);
     m_tabs->addTab(current, tr("This Orbit"));
     m_comparison = new QTableWidget(m_tabs);

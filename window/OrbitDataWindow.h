@@ -5,7 +5,7 @@
 #include <memory>
 
 class MainWndo;
-class PotentialPlot;
+class PotentialPlotWidget;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
@@ -40,7 +40,7 @@ public:
 
     // The value label of a readout by its name (OrbitReadouts.h); null for an unknown name.
     QLabel* value(const QString& name) const;
-    PotentialPlot& potential() const { return *m_plot; }
+    PotentialPlotWidget& potential() const { return *m_plot; }
     // The comparison's table: a row for each fact, a column for each orbit, the current first.
     QTableWidget& comparison() const { return *m_comparison; }
     // Shows the comparison's tab, or the current orbit's.
@@ -62,7 +62,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QGridLayout* m_rows = nullptr;
     QTableWidget* m_comparison = nullptr;
-    std::unique_ptr<PotentialPlot> m_plot;
+    std::unique_ptr<PotentialPlotWidget> m_plot;
     QTimer m_refreshTimer;
     bool m_placed = false;
     int m_refreshes = 0;

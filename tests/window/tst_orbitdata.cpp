@@ -6,7 +6,7 @@
 #include "session/Lessons.h"
 #include "sim/OrbitPhysics.h"
 #include "window/OrbitDataWindow.h"
-#include "window/PotentialPlot.h"
+#include "window/PotentialPlotWidget.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "gui/GraphWidget.h"
 #include "plot/GraphHost.h"
 #include "sim/Model.h"
 #include "sim/OrbitPhysics.h"
 
-#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
-class QWidget;
+class Graph;
 
 // What the effective-potential plot shows: the curve for the start's L, the particle's energy as
 // a line, the particle on it, and the radii that matter marked along the r axis.
@@ -18,7 +16,8 @@ struct PotentialScene {
     double r = 0;              // the particle's current radius
 };
 
-// The effective-potential plot of the Orbit Data window: a Graph that this object hosts.
+// The effective-potential plot of the Orbit Data window: the host of a graph that the shell makes
+// with this as its host and attaches.
 //
 // Newton: V(r) = −1/r + L²/(2r²) against the classical energy. Schwarzschild and Kerr: the energy
 // at which r is a turning point for this L, against E. Where the energy line lies below the curve
@@ -28,17 +27,9 @@ struct PotentialScene {
 // radii; the energy from the energy line to the top and the bottom, however close together they
 // lie, or where the potential has neither, over the curve around the orbit.
 class PotentialPlot : public GraphHost {
-    Q_DECLARE_TR_FUNCTIONS(PotentialPlot)
-
 public:
-    // Makes the graph as a child of parent with the given size; open() opens it.
-    PotentialPlot(QWidget* parent, int width, int height);
-    ~PotentialPlot() override;
-    PotentialPlot(const PotentialPlot&) = delete;
-    PotentialPlot& operator=(const PotentialPlot&) = delete;
-
-    GraphWidget& graph() const { return *m_graph; }
-    void open();
+    // The graph this hosts, which show() draws into; the owner detaches it (null) before it goes.
+    void attach(Graph* graph) { m_graph = graph; }
 
     // Draws the scene; nothing (an empty frame) when there is none.
     void show(const std::optional<PotentialScene>& scene);
@@ -50,10 +41,10 @@ public:
     };
     const std::vector<Sample>& curve() const { return m_curve; }
 
-private:
     void Open(Graph&) override;
     void DrawContent(Graph&) override;
 
+private:
     // A new start: sample the curve again and choose the ranges.
     void follow(const OrbitPhysics::Orbit& orbit);
     void drawForbidden(Graph& graph, double energy) const;
@@ -61,7 +52,7 @@ private:
     void drawEnergyLine(Graph& graph, double energy) const;
     void drawRadii(Graph& graph) const;
 
-    GraphWidget* m_graph = nullptr; // a child of the window
+    Graph* m_graph = nullptr;
     std::optional<PotentialScene> m_scene;
     std::optional<OrbitPhysics::Orbit> m_followed; // the start the curve and ranges belong to
     std::optional<OrbitPhysics::TurningPoints> m_turns;

@@ -1,8 +1,8 @@
-#include "window/PotentialPlot.h"
+#include "orbitplot/PotentialPlot.h"
 
 #include "graphics/Graphics.h"
-#include "gui/GraphWidget.h"
-#include "gui/QtTypes.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/Text.h"
 #include "orbitplot/OverlayStyle.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
@@ -10,7 +10,6 @@
 #include "sim/PotentialShape.h"
 #include "sim/SpecialRadii.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,7 +27,7 @@ constexpr Color particleColor{220, 0, 0};
 struct RadiusMark {
     std::optional<double> r;
     Color color;
-    QString label;
+    std::string label;
 };
 
 std::optional<double> horizonOf(const OrbitPhysics::Orbit& o) { return SpecialRadii::horizon(o.model, o.a); }
@@ -41,18 +40,18 @@ std::vector<RadiusMark> radiusMarks(const OrbitPhysics::Orbit& o)
     using SpecialRadii::photonOrbit;
     const bool spins = o.a != 0;
     std::vector<RadiusMark> marks = {
-        {horizonOf(o), OverlayStyle::horizon, PotentialPlot::tr("horizon")},
-        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, PotentialPlot::tr("ergo")},
+        {horizonOf(o), OverlayStyle::horizon, translate("PotentialPlot", "horizon")},
+        {SpecialRadii::ergosphere(o.model), OverlayStyle::ergosphere, translate("PotentialPlot", "ergo")},
         {photonOrbit(o.model, o.a, Direction::Prograde), OverlayStyle::photonOrbit,
-         spins ? PotentialPlot::tr("photon pro") : PotentialPlot::tr("photon")},
+         spins ? translate("PotentialPlot", "photon pro") : translate("PotentialPlot", "photon")},
         {isco(o.model, o.a, Direction::Prograde), OverlayStyle::isco,
-         spins ? PotentialPlot::tr("ISCO pro") : QStringLiteral("ISCO")},
+         spins ? translate("PotentialPlot", "ISCO pro") : std::string("ISCO")},
     };
     if (o.a != 0) {
         marks.push_back({photonOrbit(o.model, o.a, Direction::Retrograde), OverlayStyle::photonOrbit,
-                         PotentialPlot::tr("photon retro")});
-        marks.push_back(
-            {isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco, PotentialPlot::tr("ISCO retro")});
+                         translate("PotentialPlot", "photon retro")});
+        marks.push_back({isco(o.model, o.a, Direction::Retrograde), OverlayStyle::isco,
+                         translate("PotentialPlot", "ISCO retro")});
     }
     return marks;
 }
@@ -112,7 +111,7 @@ EnergyRange energyRange(const OrbitPhysics::Orbit& orbit,
 
 // A mark's label as it is placed: its text, colour and the mark's column.
 struct MarkLabel {
-    QString text;
+    std::string text;
     Color color;
     Integer x;
 };
@@ -130,7 +129,7 @@ std::vector<MarkLabel> shareColumns(std::vector<MarkLabel> labels)
     std::vector<MarkLabel> shared;
     for (const MarkLabel& label : labels) {
         if (!shared.empty() && label.x - shared.back().x <= sameColumn)
-            shared.back().text += QStringLiteral(", ") + label.text;
+            shared.back().text += ", " + label.text;
         else
             shared.push_back(label);
     }
@@ -140,10 +139,10 @@ std::vector<MarkLabel> shareColumns(std::vector<MarkLabel> labels)
 // Whether a label's box meets the curve, the energy line or the shading between them (where the
 // curve lies above the line), labelGap pixels clear all round: judged column by column, with the
 // curve's run between neighbouring columns, so that a steep stretch counts whole.
-bool meetsCurve(const std::vector<PointF>& curve, double energyY, const QRect& box)
+bool meetsCurve(const std::vector<PointF>& curve, double energyY, const IRect& box)
 {
-    const double top = box.top() - labelGap;
-    const double bottom = box.bottom() + 1 + labelGap;
+    const double top = double(box.top - labelGap);
+    const double bottom = double(box.bottom() + 1 + labelGap);
     if (energyY >= top && energyY <= bottom)
         return true;
     const auto yAt = [&](double x) -> std::optional<double> {
@@ -157,7 +156,7 @@ bool meetsCurve(const std::vector<PointF>& curve, double energyY, const QRect& b
         const PointF& q = *after;
         return q.x == p.x ? q.y : p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x);
     };
-    for (double x = box.left() - labelGap; x <= box.right() + labelGap; ++x) {
+    for (double x = double(box.left - labelGap); x <= double(box.right() + labelGap); ++x) {
         const std::optional<double> a = yAt(x);
         const std::optional<double> b = yAt(x + 1);
         if (!a || !b)
@@ -174,26 +173,10 @@ bool meetsCurve(const std::vector<PointF>& curve, double energyY, const QRect& b
 
 } // namespace
 
-PotentialPlot::PotentialPlot(QWidget* parent, int width, int height) : m_graph(new GraphWidget(parent, this))
-{
-    m_graph->setObjectName(QStringLiteral("PotentialGraph"));
-    m_graph->setFixedSize(width, height);
-    m_graph->setFocusPolicy(Qt::NoFocus);
-}
-
-PotentialPlot::~PotentialPlot()
-{
-    if (m_graph->GPict)
-        m_graph->Event_Close();
-    m_graph->setHost(nullptr);
-}
-
-void PotentialPlot::open() { m_graph->Event_Open(); }
-
 void PotentialPlot::Open(Graph& graph)
 {
     graph.Title->SetText({});
-    graph.XB->SetLabel(toUtf8(tr("r (units of GM)")));
+    graph.XB->SetLabel(translate("PotentialPlot", "r (units of GM)"));
     graph.YL->SetLabel("V_eff_(r)");
     graph.XB->SetMinTPix(5);
     graph.YL->SetMinTPix(5);
@@ -210,7 +193,8 @@ void PotentialPlot::show(const std::optional<PotentialScene>& scene)
         if (!sameStart)
             follow(o);
     }
-    m_graph->ReDrawAll();
+    if (m_graph)
+        m_graph->ReDrawAll();
 }
 
 void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
@@ -236,10 +220,12 @@ void PotentialPlot::follow(const OrbitPhysics::Orbit& orbit)
     const double span = std::max(energies.high - energies.low, 1e-9 * std::abs(energies.high));
     m_vLow = energies.low - 0.1 * span;
     m_vHigh = energies.high + 0.15 * span;
+    if (!m_graph)
+        return;
     m_graph->XB->SetRange(0, m_rMax);
     m_graph->YL->SetRange(m_vLow, m_vHigh);
     m_graph->Title->SetText(
-        toUtf8(tr("Effective potential for L = %1").arg(QString::number(orbit.L, 'g', 5))));
+        fillIn(translate("PotentialPlot", "Effective potential for L = %1"), {Printed(orbit.L, 'g', 5)}));
 }
 
 void PotentialPlot::DrawContent(Graph& graph)
@@ -320,26 +306,26 @@ void PotentialPlot::drawRadii(Graph& graph) const
     for (Integer bottom = markTop - labelGap - labelRows * (line + 1); bottom - line > graph.GTop();
          bottom -= line + 1)
         bottoms[1].push_back(bottom);
-    std::vector<QRect> taken;
+    std::vector<IRect> taken;
     taken.reserve(labels.size());
     for (const MarkLabel& label : labels)
-        taken.push_back(QRect(int(label.x), int(markTop), 1, int(graph.GBot() - markTop)));
+        taken.push_back(IRect{label.x, markTop, 1, graph.GBot() - markTop});
     for (const MarkLabel& label : shareColumns(labels)) {
-        const std::string words = toUtf8(label.text);
+        const std::string& words = label.text;
         const auto width = static_cast<Integer>(std::ceil(g.StringWidth(words)));
-        std::optional<QRect> found;
+        std::optional<IRect> found;
         for (const std::vector<Integer>& rows : bottoms)
             for (Integer aside = 0; aside <= farthestAside && !found; aside += sidewaysStep)
                 for (const Integer sign : {1, -1})
                     for (std::size_t row = 0; row < rows.size() && !found; ++row) {
                         const Integer left = label.x - width / 2 + sign * aside;
                         const Integer bottom = rows[row];
-                        const QRect box(int(left), int(bottom - line), int(width), int(line));
-                        const bool inFrame = box.left() > graph.GLeft() + 1
-                                             && box.right() < graph.GRight() - 1
-                                             && box.top() > graph.GTop() + 1;
-                        const auto overlaps = [&](const QRect& r) {
-                            return r.adjusted(-labelGap, 0, labelGap, 0).intersects(box);
+                        const IRect box{left, bottom - line, width, line};
+                        const bool inFrame = box.left > graph.GLeft() + 1 && box.right() < graph.GRight() - 1
+                                             && box.top > graph.GTop() + 1;
+                        const auto overlaps = [&](const IRect& r) {
+                            return IRect{r.left - labelGap, r.top, r.width + 2 * labelGap, r.height}
+                                .intersects(box);
                         };
                         if (inFrame && std::none_of(taken.begin(), taken.end(), overlaps)
                             && !meetsCurve(curve, energyY, box))
@@ -351,12 +337,12 @@ void PotentialPlot::drawRadii(Graph& graph) const
         const ContextRestorer color(*graph.GT, label.color);
         // A leader down to the mark, unless the name stands right above or beside it.
         const bool above = found->bottom() >= markTop - labelGap - labelRows * (line + 1)
-                           && found->left() <= label.x && label.x <= found->right();
-        const bool beside = found->bottom() > markTop && std::abs(label.x - found->left()) <= 2 * labelGap;
+                           && found->left <= label.x && label.x <= found->right();
+        const bool beside = found->bottom() > markTop && std::abs(label.x - found->left) <= 2 * labelGap;
         if (!above && !beside)
-            g.DrawLine(label.x, markTop, std::clamp<Integer>(label.x, found->left(), found->right()),
+            g.DrawLine(label.x, markTop, std::clamp<Integer>(label.x, found->left, found->right()),
                        found->bottom() + 1);
-        g.DrawString(words, found->left(), found->bottom() - Integer(std::lround(0.2 * double(line))));
+        g.DrawString(words, found->left, found->bottom() - Integer(std::lround(0.2 * double(line))));
     }
     text.applyTo(g);
     if (!m_turns)
