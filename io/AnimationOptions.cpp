@@ -83,7 +83,10 @@ std::optional<std::int64_t> readStepsPerFrame(std::string_view text)
     return wholeIn<std::int64_t>(text, 1, maxStepsPerFrame);
 }
 
-std::optional<std::int64_t> readTail(std::string_view text) { return wholeIn<std::int64_t>(text, 0, maxTail); }
+std::optional<std::int64_t> readTail(std::string_view text)
+{
+    return wholeIn<std::int64_t>(text, 0, maxTail);
+}
 
 FramePace stepsEachFrame(std::int64_t steps) { return {std::max<std::int64_t>(steps, 1), 1}; }
 

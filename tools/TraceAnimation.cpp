@@ -1,9 +1,9 @@
 #include "tools/TraceAnimation.h"
 
 #include "graphics/Graphics.h"
-#include "io/AnimationOptions.h"
 #include "graphics/Picture.h"
 #include "gui/PixelPainting.h"
+#include "io/AnimationOptions.h"
 #include "orbitplot/FrameTrail.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
@@ -72,7 +72,8 @@ int runTraceWithAnimation(const TraceOptions& options, std::ostream& out, std::o
             }
             VideoFile& video = *opened.value();
             const Animation::FramePlan plan{1, std::int64_t(points.size()),
-                                            Animation::stepsEachFrame(animation.stepsPerFrame), animation.fps};
+                                            Animation::stepsEachFrame(animation.stepsPerFrame),
+                                            animation.fps};
             const std::int64_t frames = plan.frames();
             FrameProgress progress(err, frames);
             const std::vector<std::size_t> runStarts{0};

@@ -63,19 +63,32 @@ void TestAnimationOptions::valuesRead_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("value"); // -1: refused
 
-    QTest::newRow("fps 24") << "fps" << "24" << 24ll;
-    QTest::newRow("fps 60") << "fps" << "60" << 60ll;
-    QTest::newRow("fps 25") << "fps" << "25" << -1ll;
-    QTest::newRow("fps 30.0") << "fps" << "30.0" << -1ll;
-    QTest::newRow("steps 1") << "steps" << "1" << 1ll;
-    QTest::newRow("steps at the bound") << "steps" << "1000000" << 1000000ll;
-    QTest::newRow("steps 0") << "steps" << "0" << -1ll;
-    QTest::newRow("steps above the bound") << "steps" << "1000001" << -1ll;
-    QTest::newRow("steps with a plus") << "steps" << "+5" << -1ll;
-    QTest::newRow("tail 0, none") << "tail" << "0" << 0ll;
-    QTest::newRow("tail at the bound") << "tail" << "100000000" << 100000000ll;
-    QTest::newRow("tail negative") << "tail" << "-1" << -1ll;
-    QTest::newRow("tail of words") << "tail" << "ten" << -1ll;
+    QTest::newRow("fps 24") << "fps"
+                            << "24" << 24ll;
+    QTest::newRow("fps 60") << "fps"
+                            << "60" << 60ll;
+    QTest::newRow("fps 25") << "fps"
+                            << "25" << -1ll;
+    QTest::newRow("fps 30.0") << "fps"
+                              << "30.0" << -1ll;
+    QTest::newRow("steps 1") << "steps"
+                             << "1" << 1ll;
+    QTest::newRow("steps at the bound") << "steps"
+                                        << "1000000" << 1000000ll;
+    QTest::newRow("steps 0") << "steps"
+                             << "0" << -1ll;
+    QTest::newRow("steps above the bound") << "steps"
+                                           << "1000001" << -1ll;
+    QTest::newRow("steps with a plus") << "steps"
+                                       << "+5" << -1ll;
+    QTest::newRow("tail 0, none") << "tail"
+                                  << "0" << 0ll;
+    QTest::newRow("tail at the bound") << "tail"
+                                       << "100000000" << 100000000ll;
+    QTest::newRow("tail negative") << "tail"
+                                   << "-1" << -1ll;
+    QTest::newRow("tail of words") << "tail"
+                                   << "ten" << -1ll;
 }
 
 void TestAnimationOptions::valuesRead()
@@ -137,7 +150,8 @@ void TestAnimationOptions::plans_data()
     QTest::newRow("held") << 1ll << 100ll << 1ll << 1ll << 30 << 100ll << 130ll << 100ll;
     // 200 steps after the start at 5 a frame: 40 frames of growth after the first.
     QTest::newRow("five a frame") << 1ll << 201ll << 5ll << 1ll << 24 << 41ll << 2ll << 6ll;
-    QTest::newRow("five a frame, last one short") << 1ll << 200ll << 5ll << 1ll << 24 << 41ll << 41ll << 200ll;
+    QTest::newRow("five a frame, last one short")
+        << 1ll << 200ll << 5ll << 1ll << 24 << 41ll << 41ll << 200ll;
     // The next 60 steps after 500 points on the plot: the first frame is the plot as it stands.
     QTest::newRow("next steps, first") << 500ll << 560ll << 1ll << 1ll << 30 << 61ll << 1ll << 500ll;
     QTest::newRow("next steps, last") << 500ll << 560ll << 1ll << 1ll << 30 << 61ll << 61ll << 560ll;

@@ -129,8 +129,8 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("overlay without image") << QStringList{"--connect"} << "--connect needs --image";
     QTest::newRow("first picture option named")
         << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
-    QTest::newRow("animation wider than full HD")
-        << QStringList{"--animate", "o.mp4", "--size", "1922x1080"} << "--size 1922x1080 is more than 1920x1080";
+    QTest::newRow("animation wider than full HD") << QStringList{"--animate", "o.mp4", "--size", "1922x1080"}
+                                                  << "--size 1922x1080 is more than 1920x1080";
     QTest::newRow("animation taller than full HD")
         << QStringList{"--animate", "o.gif", "--size", "1080x1920"} << "more than 1920x1080";
     QTest::newRow("animation of an odd width")
@@ -247,8 +247,8 @@ void TestTraceOptions::animationAccepted_data()
 
     QTest::newRow("defaults") << QStringList{"--animate", "a.mp4"} << QSize(670, 670) << 30 << 1ll << 0ll;
     QTest::newRow("full HD at its bounds")
-        << QStringList{"--animate", "a.GIF", "--size", "1920x1080", "--fps", "60", "--steps-per-frame",
-                       "1000000", "--tail", "100000000"}
+        << QStringList{"--animate",         "a.GIF",   "--size", "1920x1080", "--fps", "60",
+                       "--steps-per-frame", "1000000", "--tail", "100000000"}
         << QSize(1920, 1080) << 60 << 1000000ll << 100000000ll;
     QTest::newRow("smallest") << QStringList{"--size", "200x200", "--fps", "24", "--animate", "a.webm"}
                               << QSize(200, 200) << 24 << 1ll << 0ll;
