@@ -175,8 +175,8 @@ OrbitScene MainWndo::sceneOf(const Trajectory& points, const std::vector<std::si
 
 void MainWndo::MainGraph_DrawContent()
 {
-    if (m_frameUpTo) {
-        drawFrameContent(*m_frameUpTo);
+    if (m_frame) {
+        DrawFrameContent(*m_MainGraph, *m_frame);
         return;
     }
     const OrbitScene drawn = scene();
@@ -184,27 +184,31 @@ void MainWndo::MainGraph_DrawContent()
     m_drawnNote = toQt(drawn.note);
 }
 
-void MainWndo::DrawFrame(Graphics& g, std::size_t count)
+void MainWndo::DrawFrame(Graphics& g, AnimationFrame& frame)
 {
-    m_frameUpTo = std::min(count, thePoints.size());
+    m_frame = &frame;
     m_MainGraph->DrawWhole(g);
-    m_frameUpTo.reset();
+    m_frame = nullptr;
 }
 
-// A frame's scene: the trajectory's first count points and the runs among them, without the dot
-// memory of the screen's redraws, which remembers all of them.
-void MainWndo::drawFrameContent(std::size_t count)
+// A frame's scene: the trail's points and the runs among them, the faded ones over the kept
+// orbits, without the dot memory of the screen's redraws, which remembers the whole trajectory.
+// The legend's corner is the frame's own: the screen's stays where the screen has it.
+void MainWndo::DrawFrameContent(Graph& graph, AnimationFrame& frame) const
 {
-    const Trajectory shown(thePoints.begin(), thePoints.begin() + std::ptrdiff_t(count));
-    std::vector<std::size_t> runStarts;
-    for (const std::size_t start : m_record.runStarts())
-        if (start < std::max<std::size_t>(count, 1))
-            runStarts.push_back(start);
-    OrbitScene scene = sceneOf(shown, runStarts);
-    if (count < thePoints.size())
-        scene.note.clear(); // how the run ended belongs to its end
+    const KeptOrbits::Corner screenCorner = m_legendCorner;
+    const QString screenLegend = m_drawnLegend;
+    const std::vector<std::size_t> runStarts = frame.trail.runStarts(frame.runStarts);
+    OrbitScene scene = sceneOf(frame.trail.whole(), runStarts);
+    scene.note = frame.note;
+    scene.underRuns = [this, &frame](Graph& g) {
+        m_keptOrbits.drawOrbits(g);
+        frame.trail.drawFaded(g);
+    };
     MovingArrow arrow;
-    OrbitPlot::drawScene(*m_MainGraph, scene, arrow);
+    OrbitPlot::drawScene(graph, scene, arrow, frame.trail.wholeDots());
+    m_legendCorner = screenCorner;
+    m_drawnLegend = screenLegend;
 }
 
 void MainWndo::drawLatestArrow() { OrbitPlot::drawLatestArrow(*m_MainGraph, scene(), m_arrow); }

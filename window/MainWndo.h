@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/QtTypes.h"
 #include "orbitplot/Dots.h"
+#include "orbitplot/FrameTrail.h"
 #include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
@@ -128,6 +130,7 @@ public:
 
     // Steps per tick of the continuous run (Orbit > Run Speed).
     RunSpeed& runSpeed() { return m_session.speed(); }
+    const RunSpeed& runSpeed() const { return m_session.speed(); }
     // Chooses one of RunSpeed::Choices and tells whoever shows it (runSpeedChanged); false and
     // nothing changes for another number.
     bool setRunSpeed(int stepsPerTick);
@@ -180,10 +183,21 @@ public:
     // are worked out when it changes, not on every redraw.
     const CentralBody& centralBody() const;
 
-    // The plot as it stood after the trajectory's first count points, drawn whole into g in the
-    // plot's pixels, kept orbits, overlays and notes as now: a frame of File > Export Animation.
-    // The screen's picture stays as it is.
-    void DrawFrame(Graphics& g, std::size_t count);
+    // What one frame of File > Export Animation shows of a trajectory as it grows: the trail's
+    // points (whole, and faded under them), the runs among them given where each begins among all
+    // the points added, and the note, which belongs to the last frames.
+    struct AnimationFrame {
+        OrbitPlot::FrameTrail& trail;
+        const std::vector<std::size_t>& runStarts;
+        std::string note;
+    };
+    // The plot with a frame's points, drawn whole into g in the plot's pixels, kept orbits,
+    // overlays, the legend and the start's note as now. The screen's picture stays as it is.
+    void DrawFrame(Graphics& g, AnimationFrame& frame);
+    // The same inside the frame of graph, an open plot laid out at another size.
+    void DrawFrameContent(Graph& graph, AnimationFrame& frame) const;
+    // The note the plot shows for the run as it stands (why it ended, or nothing).
+    std::string runNote() const { return toUtf8(currentNote()); }
 
     // What the plot shows, in words, for a screen reader: the model and start, the number of
     // points and the ranges in view.
@@ -232,7 +246,6 @@ private:
     // What a full redraw draws inside the frame.
     OrbitScene scene() const;
     OrbitScene sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const;
-    void drawFrameContent(std::size_t count);
     void drawLatestArrow();
     void showTau(const QString& format);
     void setRunLocked(bool locked);
@@ -295,8 +308,8 @@ private:
     // The corner the legend was drawn in at the last full redraw or restart: the steps between
     // draw it there again.
     mutable KeptOrbits::Corner m_legendCorner = KeptOrbits::Corner::TopLeft;
-    QString m_startNote;                    // the current start's own words, from applyStart
-    bool m_layoutFailing = false;           // the last resize raised a message: the layout failed
-    std::optional<std::size_t> m_frameUpTo; // while DrawFrame draws: the points its frame shows
+    QString m_startNote;               // the current start's own words, from applyStart
+    bool m_layoutFailing = false;      // the last resize raised a message: the layout failed
+    AnimationFrame* m_frame = nullptr; // while DrawFrame draws: what its frame shows
     double m_nudgeSize = Nudging::defaultFraction;
 };
