@@ -21,15 +21,13 @@
 #include <QDir>
 #include <memory>
 
-namespace {
-
 // The window's run going on in a simulation of its own: a copy of the window's, its points kept
 // here, its observer a copy of the window's latest start's, so that the note at the end is the
 // one the window would show. The window's store of points does not bound it (a run stopped by it
 // goes on here); the dialog bounds its steps.
-class Replay : public OrbitHost {
+class AnimationReplay : public OrbitHost {
 public:
-    explicit Replay(const MainWndo& window) : m_sim(window.sim())
+    explicit AnimationReplay(const MainWndo& window) : m_sim(window.sim())
     {
         m_sim.SetHost(this);
         if (m_sim.ended == Math::OrbitEnd::TrajectoryFull) {
@@ -70,6 +68,8 @@ private:
     std::optional<OrbitObserver> m_observer;
     std::deque<Point> m_points;
 };
+
+namespace {
 
 Animation::FrameSize evenPlotSize(const Graph& graph)
 {
@@ -119,54 +119,77 @@ AnimationFacts factsOf(const MainWndo& window)
     facts.canStep = !window.sim().bad || window.sim().ended == Math::OrbitEnd::TrajectoryFull;
     facts.stepsPerTick = window.runSpeed().stepsPerTick();
     facts.orbitSteps = [&window] {
-        Replay replay(window);
+        AnimationReplay replay(window);
         replay.oneOrbit();
         return std::int64_t(replay.points().size());
     };
     return facts;
 }
 
+Frames::Frames(MainWndo& window, const AnimationChoice& choice)
+    : m_window(window),
+      m_replay(std::make_unique<AnimationReplay>(window)),
+      m_before(window.thePoints.size()),
+      m_runStarts(window.record().runStarts()),
+      m_trail(choice.tail)
+{
+    // The run from here on, replayed before the frames begin; the trajectory's points and runs
+    // as they stand now, a continuous run going on meanwhile.
+    if (choice.record == AnimationChoice::Record::NextSteps)
+        m_replay->steps(choice.nextSteps);
+    else if (choice.record == AnimationChoice::Record::OneOrbit)
+        m_replay->oneOrbit();
+    const bool run = choice.record == AnimationChoice::Record::Run;
+    m_plan = framePlanOf(choice, std::int64_t(m_before), run ? 0 : std::int64_t(m_replay->points().size()),
+                         window.runSpeed().stepsPerTick());
+    m_note = run ? window.runNote() : m_replay->note();
+    const Graph& graph = *window.MainGraph();
+    m_size = choice.plotSize ? evenPlotSize(graph) : choice.size;
+    if (!choice.plotSize) {
+        m_resized = plotAt(graph, m_size);
+        if (!m_resized)
+            m_problem = MainWndo::tr("at this size the plot's frame finds no room beside its axes");
+    }
+}
+
+Frames::~Frames() = default;
+
+const Point& Frames::pointAt(std::int64_t index) const
+{
+    const auto i = std::size_t(index);
+    return i < m_before ? m_window.thePoints[i] : m_replay->points()[i - m_before];
+}
+
+std::unique_ptr<Picture> Frames::next()
+{
+    m_frame = std::min(m_frame + 1, m_plan.frames());
+    for (const std::int64_t upTo = m_plan.pointsAt(m_frame); m_shown < upTo; ++m_shown)
+        m_trail.add(pointAt(m_shown));
+    MainWndo::AnimationFrame content{m_trail, m_runStarts, m_shown == m_plan.last ? m_note : std::string()};
+    const Graph& drawn = m_resized ? m_resized->graph() : *m_window.MainGraph();
+    auto picture = std::make_unique<Picture>(drawn.FWidth, drawn.FHeight, drawn.plotScale(), PaintPixels);
+    if (m_resized)
+        m_resized->drawInto(*picture->graphics(),
+                            [&](Graph& into) { m_window.DrawFrameContent(into, content); });
+    else
+        m_window.DrawFrame(*picture->graphics(), content);
+    return picture;
+}
+
 bool record(MainWndo& window, const AnimationChoice& choice, const std::string& path)
 {
-    // The run from here on, replayed beside the window's before the frames begin; the
-    // trajectory's points and runs as they stand now, a continuous run going on meanwhile.
-    Replay replay(window);
-    if (choice.record == AnimationChoice::Record::NextSteps)
-        replay.steps(choice.nextSteps);
-    else if (choice.record == AnimationChoice::Record::OneOrbit)
-        replay.oneOrbit();
-    const MainWndo::Trajectory& points = window.thePoints;
-    const std::size_t before = points.size();
-    const std::vector<std::size_t> runStarts = window.record().runStarts();
-    const std::deque<Point>& added = replay.points();
-    const std::int64_t newSteps =
-        choice.record == AnimationChoice::Record::Run ? 0 : std::int64_t(added.size());
-    const Animation::FramePlan plan =
-        framePlanOf(choice, std::int64_t(before), newSteps, window.runSpeed().stepsPerTick());
-    const std::string note = choice.record == AnimationChoice::Record::Run ? window.runNote() : replay.note();
-    const auto pointAt = [&](std::int64_t i) -> const Point& {
-        return std::size_t(i) < before ? points[std::size_t(i)] : added[std::size_t(i) - before];
-    };
-
-    const Graph& graph = *window.MainGraph();
-    const Animation::FrameSize size = choice.plotSize ? evenPlotSize(graph) : choice.size;
-    std::unique_ptr<OffscreenPlot> resized;
-    if (!choice.plotSize) {
-        resized = plotAt(graph, size);
-        if (!resized) {
-            services().MsgBox(toUtf8(
-                failedAs(path, MainWndo::tr("at this size the plot's frame finds no room beside its axes"))));
-            return false;
-        }
+    Frames made(window, choice);
+    if (made.problem()) {
+        services().MsgBox(toUtf8(failedAs(path, *made.problem())));
+        return false;
     }
-    Result<std::unique_ptr<VideoFile>> opened = VideoFile::open(path, size.width, size.height, plan.fps);
+    const Animation::FramePlan& plan = made.plan();
+    Result<std::unique_ptr<VideoFile>> opened =
+        VideoFile::open(path, made.size().width, made.size().height, plan.fps);
     if (!opened.ok()) {
         services().MsgBox(toUtf8(failedAs(path, toQt(opened.message()))));
         return false;
     }
-
-    OrbitPlot::FrameTrail trail(choice.tail);
-    std::int64_t shown = 0;
     const std::int64_t frames = plan.frames();
     std::int64_t frame = 0;
     std::optional<std::string> failure;
@@ -176,18 +199,8 @@ bool record(MainWndo& window, const AnimationChoice& choice, const std::string& 
             if (frame == frames || failure)
                 return std::nullopt;
             ++frame;
-            for (const std::int64_t upTo = plan.pointsAt(frame); shown < upTo; ++shown)
-                trail.add(pointAt(shown));
-            MainWndo::AnimationFrame content{trail, runStarts, shown == plan.last ? note : std::string()};
-            const Graph& drawn = resized ? resized->graph() : graph;
-            Picture picture(drawn.FWidth, drawn.FHeight, drawn.plotScale(), PaintPixels);
-            if (resized)
-                resized->drawInto(*picture.graphics(),
-                                  [&](Graph& into) { window.DrawFrameContent(into, content); });
-            else
-                window.DrawFrame(*picture.graphics(), content);
-            if (Result<void> addedFrame = opened.value()->add(picture.pixels()); !addedFrame.ok())
-                failure = addedFrame.message();
+            if (Result<void> added = opened.value()->add(made.next()->pixels()); !added.ok())
+                failure = added.message();
             return frame;
         },
         [&](bool completed) {
