@@ -34,7 +34,8 @@ public:
     // The runs' first points among the whole ones, given where each run begins among all the
     // points added (increasing); a run begun among the faded ones begins the whole ones.
     std::vector<std::size_t> runStarts(const std::vector<std::size_t>& starts) const;
-    // The faded points, in their colour: what a frame draws under the whole ones.
+    // The faded points, in their colour: what a frame draws under the whole ones (and the labels
+    // keep clear of, as of a kept orbit: OrbitScene::kept).
     void drawFaded(Graph& graph);
     // The memory of the whole points' dots for OrbitPlot::drawScene; none with a tail, whose
     // whole points move on each frame instead of growing.

@@ -94,7 +94,8 @@ int runTraceWithAnimation(const TraceOptions& options, std::ostream& out, std::o
                                        [&trail](Graph& g) { trail.drawFaded(g); },
                                        {},
                                        {},
-                                       nudgedAt};
+                                       nudgedAt,
+                                       {&trail.faded()}};
                 Picture picture(image.width, image.height, 1, PaintPixels);
                 arrow.forget();
                 plot.drawInto(*picture.graphics(),

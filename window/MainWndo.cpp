@@ -205,6 +205,8 @@ void MainWndo::DrawFrameContent(Graph& graph, AnimationFrame& frame) const
         m_keptOrbits.drawOrbits(g);
         frame.trail.drawFaded(g);
     };
+    // The labels keep clear of the faded points as of the whole ones.
+    scene.kept.push_back(&frame.trail.faded());
     MovingArrow arrow;
     OrbitPlot::drawScene(graph, scene, arrow, frame.trail.wholeDots());
     m_legendCorner = screenCorner;
