@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -116,6 +117,9 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
         return Failure{"an animation is an .mp4, .webm or .gif file"};
     if (width <= 0 || height <= 0 || width % 2 || height % 2)
         return Failure{"an animation's frame needs an even width and height"};
+    // The encoders' own reports (x264's statistics of every file) are not the user's business: only
+    // their errors, which the failure's message carries too.
+    av_log_set_level(AV_LOG_ERROR);
     const FormatChoice choice = choiceOf(*format);
     auto c = std::make_unique<Codec>();
     c->path = path;
