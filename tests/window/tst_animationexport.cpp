@@ -1,6 +1,8 @@
 #include "WindowTest.h"
 
 #include "VideoProbe.h"
+#include "graphics/Picture.h"
+#include "gui/PixelPainting.h"
 #include "window/AnimationDialog.h"
 #include "window/FileCommands.h"
 
@@ -60,6 +62,7 @@ private slots:
     void nothingToRecordOnlyBeeps();
     void recordsWhatWasChosen_data();
     void recordsWhatWasChosen();
+    void theNextStepsAreTheRunsOwn();
     void aTailFadesTheOlderPoints();
     void cancelledChoicesAskForNoFile();
     void choicesAreRemembered();
@@ -206,6 +209,44 @@ void TestAnimationExport::recordsWhatWasChosen()
     QVERIFY(w().sim() == before);
     QCOMPARE(w().thePoints.size(), points);
     QCOMPARE(w().thePoints.back(), last);
+}
+
+// The next 60 steps, replayed beside the window, end on the plot the window draws once it has
+// made those steps itself: the GIF's last frame is that plot, pixel for pixel where the plot is
+// of the palette's exact greys (black, white and the grid's grey among them).
+void TestAnimationExport::theNextStepsAreTheRunsOwn()
+{
+    w().sim().OmFrac = 0.9;
+    w().PBReset()->click();
+    w().PB100()->click();
+    fixture().answer = [](AnimationDialog& dialog) {
+        dialog.recordButton(AnimationChoice::Record::NextSteps)->setChecked(true);
+        dialog.nextStepsField()->setText("60");
+        dialog.stepsPerFrameField()->setText("20");
+        return true;
+    };
+    const QTemporaryDir dir;
+    fixture().exportTo(dir.filePath("next.gif"));
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
+    const QImage last = lastVideoFrame(dir.filePath("next.gif"));
+    QVERIFY(!last.isNull());
+    for (int press = 0; press < 3; ++press)
+        w().PB20()->click();
+    Picture plot(graph().FWidth, graph().FHeight, 1, PaintPixels);
+    graph().DrawWhole(*plot.graphics());
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x) {
+            const Pixel p = plot.pixels().row(y)[x];
+            const int r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+            if (r != g || g != b || r % 51 != 0)
+                continue;
+            ++compared;
+            differing += qRed(last.pixel(x, y)) != r || qGreen(last.pixel(x, y)) != r;
+        }
+    QVERIFY(compared > last.width() * last.height() / 2);
+    QCOMPARE(differing, 0);
 }
 
 // The latest 10 of 100 points whole, the 90 before them faded: the last frame holds many more
