@@ -109,7 +109,7 @@ void BM_AnimationDrawnAndEncoded(benchmark::State& state)
             return;
         }
         for (std::int64_t frame = 0; frame < frames; ++frame) {
-            if (!video.value()->add(made.next()->pixels()).ok()) {
+            if (!video.value()->add(made.next()).ok()) {
                 state.SkipWithError("a frame could not be written");
                 return;
             }
@@ -128,7 +128,7 @@ void BM_AnimationEncodedFromMemory(benchmark::State& state)
     MainWndo* window = windowWithAMillionPoints(state);
     if (!window)
         return;
-    std::vector<std::unique_ptr<Picture>> drawn;
+    std::vector<PixelBuffer> drawn;
     {
         AnimationExport::Frames made(*window, lasting(frames));
         if (!plotIsTheWindowsOwn(state, made, frames))
@@ -146,8 +146,8 @@ void BM_AnimationEncodedFromMemory(benchmark::State& state)
             state.SkipWithError(video.message().c_str());
             return;
         }
-        for (const std::unique_ptr<Picture>& frame : drawn) {
-            if (!video.value()->add(frame->pixels()).ok()) {
+        for (const PixelBuffer& frame : drawn) {
+            if (!video.value()->add(frame).ok()) {
                 state.SkipWithError("a frame could not be written");
                 return;
             }

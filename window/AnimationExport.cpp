@@ -160,20 +160,23 @@ const Point& Frames::pointAt(std::int64_t index) const
     return i < m_before ? m_window.thePoints[i] : m_replay->points()[i - m_before];
 }
 
-std::unique_ptr<Picture> Frames::next()
+const PixelBuffer& Frames::next()
 {
     m_frame = std::min(m_frame + 1, m_plan.frames());
     for (const std::int64_t upTo = m_plan.pointsAt(m_frame); m_shown < upTo; ++m_shown)
         m_trail.add(pointAt(m_shown));
+    if (m_picture && m_drawn == m_shown)
+        return m_picture->pixels();
     MainWndo::AnimationFrame content{m_trail, m_runStarts, m_shown == m_plan.last ? m_note : std::string()};
     const Graph& drawn = m_resized ? m_resized->graph() : *m_window.MainGraph();
-    auto picture = std::make_unique<Picture>(drawn.FWidth, drawn.FHeight, drawn.plotScale(), PaintPixels);
+    m_picture = std::make_unique<Picture>(drawn.FWidth, drawn.FHeight, drawn.plotScale(), PaintPixels);
     if (m_resized)
-        m_resized->drawInto(*picture->graphics(),
+        m_resized->drawInto(*m_picture->graphics(),
                             [&](Graph& into) { m_window.DrawFrameContent(into, content); });
     else
-        m_window.DrawFrame(*picture->graphics(), content);
-    return picture;
+        m_window.DrawFrame(*m_picture->graphics(), content);
+    m_drawn = m_shown;
+    return m_picture->pixels();
 }
 
 bool record(MainWndo& window, const AnimationChoice& choice, const std::string& path)
@@ -199,7 +202,7 @@ bool record(MainWndo& window, const AnimationChoice& choice, const std::string& 
             if (frame == frames || failure)
                 return std::nullopt;
             ++frame;
-            if (Result<void> added = opened.value()->add(made.next()->pixels()); !added.ok())
+            if (Result<void> added = opened.value()->add(made.next()); !added.ok())
                 failure = added.message();
             return frame;
         },

@@ -9,6 +9,7 @@
 
 class OffscreenPlot;
 class Picture;
+class PixelBuffer;
 class AnimationReplay;
 
 // File > Export Animation's work once the choices and the file are made. The run from here on
@@ -33,8 +34,10 @@ public:
     const std::optional<QString>& problem() const { return m_problem; }
     Animation::FrameSize size() const { return m_size; }
     const Animation::FramePlan& plan() const { return m_plan; }
-    // The next frame, at least size() pixels; after the last, the last again.
-    std::unique_ptr<Picture> next();
+    // The next frame's pixels, at least size() of them; after the last, the last again. A frame
+    // that shows what the one before showed (the held second, a pace of less than a step a frame)
+    // is not drawn again.
+    const PixelBuffer& next();
 
 private:
     const Point& pointAt(std::int64_t index) const;
@@ -51,6 +54,8 @@ private:
     OrbitPlot::FrameTrail m_trail;
     std::int64_t m_frame = 0;
     std::int64_t m_shown = 0;
+    std::unique_ptr<Picture> m_picture; // the latest frame drawn, of m_drawn points
+    std::int64_t m_drawn = -1;
 };
 
 // Records the animation into path (its suffix names the format) with progress and Cancel; a
