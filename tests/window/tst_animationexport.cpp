@@ -62,6 +62,8 @@ private slots:
     void nothingToRecordOnlyBeeps();
     void recordsWhatWasChosen_data();
     void recordsWhatWasChosen();
+    void largerPlotTextKeepsTheSize_data();
+    void largerPlotTextKeepsTheSize();
     void theNextStepsAreTheRunsOwn();
     void aTailFadesTheOlderPoints();
     void cancelledChoicesAskForNoFile();
@@ -209,6 +211,46 @@ void TestAnimationExport::recordsWhatWasChosen()
     QVERIFY(w().sim() == before);
     QCOMPARE(w().thePoints.size(), points);
     QCOMPARE(w().thePoints.back(), last);
+}
+
+void TestAnimationExport::largerPlotTextKeepsTheSize_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("size"); // empty: the plot's
+    QTest::newRow("the plot's at 1.5") << 1.5 << "";
+    QTest::newRow("the plot's at 3") << 3.0 << "";
+    QTest::newRow("chosen at 1.5") << 1.5 << "642x362";
+    QTest::newRow("chosen at 3") << 3.0 << "1282x722";
+}
+
+// With Larger Plot Text the frames are the pixels the plot takes on the screen, or the chosen
+// ones: a fractional text size lays the plot out a pixel short of neither.
+void TestAnimationExport::largerPlotTextKeepsTheSize()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, size);
+    w().sim().OmFrac = 0.9;
+    w().PBReset()->click();
+    w().PB100()->click();
+    graph().setPlotScale(scale);
+    fixture().answer = [&size](AnimationDialog& dialog) {
+        if (!size.isEmpty()) {
+            dialog.chosenSizeButton()->setChecked(true);
+            dialog.sizeField()->setText(size);
+        }
+        return true;
+    };
+    const QTemporaryDir dir;
+    fixture().exportTo(dir.filePath("orbit.mp4"));
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join('\n')));
+    const std::optional<VideoProbe> found = probeVideo(dir.filePath("orbit.mp4"));
+    QVERIFY(found);
+    const QSize expected = size.isEmpty()
+                               ? QSize(int(DeviceEdge(graph().FWidth, scale)) / 2 * 2,
+                                       int(DeviceEdge(graph().FHeight, scale)) / 2 * 2)
+                               : QSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
+    QCOMPARE(QSize(found->width, found->height), expected);
+    QCOMPARE(found->frames, 100 + 30);
 }
 
 // The next 60 steps, replayed beside the window, end on the plot the window draws once it has
