@@ -92,6 +92,25 @@ void MainPlot::drawContent(Graph& graph, const std::string& note)
     m_drawnNote = drawn.note;
 }
 
+// Without the dot memory of the screen's redraws, which remembers the whole trajectory; the
+// faded points go over the kept orbits, and the labels keep clear of them as of the whole ones.
+void MainPlot::drawFrame(Graph& graph, Frame& frame) const
+{
+    const KeptOrbits::Corner screenCorner = m_legendCorner;
+    const std::string screenLegend = m_drawnLegend;
+    const std::vector<std::size_t> runStarts = frame.trail.runStarts(frame.runStarts);
+    OrbitScene scene = sceneOf(frame.trail.whole(), runStarts, frame.note);
+    scene.underRuns = [this, &frame](Graph& g) {
+        m_keptOrbits.drawOrbits(g);
+        frame.trail.drawFaded(g);
+    };
+    scene.kept.push_back(&frame.trail.faded());
+    MovingArrow arrow;
+    OrbitPlot::drawScene(graph, scene, arrow, frame.trail.wholeDots());
+    m_legendCorner = screenCorner;
+    m_drawnLegend = screenLegend;
+}
+
 void MainPlot::drawPoint(Graph& graph, double x, double y)
 {
     const Session::Trajectory& points = m_session.points();

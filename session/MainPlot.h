@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orbitplot/Dots.h"
+#include "orbitplot/FrameTrail.h"
 #include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
@@ -57,6 +58,18 @@ public:
                        const std::string& note) const;
     // The graph's DrawContent: the whole scene, remembering the dots it drew.
     void drawContent(Graph& graph, const std::string& note);
+
+    // What one frame of an animation shows of a trajectory as it grows: the trail's points (whole,
+    // and faded under them), the runs among them given where each begins among all the points
+    // added, and the note, which belongs to the last frames.
+    struct Frame {
+        OrbitPlot::FrameTrail& trail;
+        const std::vector<std::size_t>& runStarts;
+        std::string note;
+    };
+    // A frame's scene inside graph's frame, kept orbits, overlays, the legend and the start's note
+    // as now; the screen's legend keeps its corner.
+    void drawFrame(Graph& graph, Frame& frame) const;
     // Called right after the session stored the point: its dot, and with the dots connected the
     // line from the previous one.
     void drawPoint(Graph& graph, double x, double y);

@@ -9,6 +9,8 @@
 class RunSpeed {
 public:
     static constexpr std::array<int, 4> Choices{1, 10, 100, 1000};
+    // The continuous run's tick, whatever the speed; an animation at the run's speed moves by it.
+    static constexpr int tickMs = 50;
 
     int stepsPerTick() const { return Choices[m_choice]; }
 

@@ -3,6 +3,8 @@
 #include "graphics/Graphics.h"
 #include "graphics/Picture.h"
 #include "gui/PixelPainting.h"
+#include "io/AnimationOptions.h"
+#include "orbitplot/FrameTrail.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
@@ -20,9 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The older points of a tail, behind the latest: light enough that the whole ones stand out.
-constexpr Color faded = RGB(190, 190, 190);
 
 // Says how far the frames have come, on one line that each report overwrites.
 class FrameProgress {
@@ -72,41 +71,35 @@ int runTraceWithAnimation(const TraceOptions& options, std::ostream& out, std::o
                 return TraceExit::WriteFailed;
             }
             VideoFile& video = *opened.value();
-            const std::int64_t total = std::int64_t(points.size());
-            const std::int64_t moving =
-                std::max<std::int64_t>(1, (total + animation.stepsPerFrame - 1) / animation.stepsPerFrame);
-            const std::int64_t frames = moving + animation.fps; // the last one held a second
+            const Animation::FramePlan plan{1, std::int64_t(points.size()),
+                                            Animation::stepsEachFrame(animation.stepsPerFrame),
+                                            animation.fps};
+            const std::int64_t frames = plan.frames();
             FrameProgress progress(err, frames);
             const std::vector<std::size_t> runStarts{0};
             const std::string note = OrbitNote(facts);
             MovingArrow arrow;
-            std::deque<Point> shown;
+            OrbitPlot::FrameTrail trail(animation.tail);
             std::size_t next = 0;
             for (std::int64_t frame = 1; frame <= frames; ++frame) {
-                const std::size_t upTo =
-                    std::size_t(std::min(total, std::min(frame, moving) * animation.stepsPerFrame));
+                const std::size_t upTo = std::size_t(plan.pointsAt(frame));
                 for (; next < upTo; ++next)
-                    shown.push_back(points[next]);
-                const std::size_t tailFrom = animation.tail > 0 && upTo > std::size_t(animation.tail)
-                                                 ? upTo - std::size_t(animation.tail)
-                                                 : 0;
-                std::deque<Point> whole(shown.begin() + std::ptrdiff_t(tailFrom), shown.end());
-                const OrbitScene scene{whole,
-                                       runStarts,
+                    trail.add(points[next]);
+                const std::vector<std::size_t> starts = trail.runStarts(runStarts);
+                const OrbitScene scene{trail.whole(),
+                                       starts,
                                        {image.horizon, image.specialOrbits, image.connect},
                                        {modelOf(sim.gr, sim.a), sim.a},
-                                       upTo == std::size_t(total) ? note : std::string(),
-                                       [&shown, tailFrom](Graph& g) {
-                                           const ContextRestorer colour(*g.GT, faded);
-                                           for (std::size_t i = 0; i < tailFrom; ++i)
-                                               g.DrawPoint(shown[i].x(), shown[i].y());
-                                       },
+                                       upTo == points.size() ? note : std::string(),
+                                       [&trail](Graph& g) { trail.drawFaded(g); },
                                        {},
                                        {},
-                                       nudgedAt};
+                                       nudgedAt,
+                                       {&trail.faded()}};
                 Picture picture(image.width, image.height, 1, PaintPixels);
                 arrow.forget();
-                plot.drawInto(*picture.graphics(), [&](Graph& g) { OrbitPlot::drawScene(g, scene, arrow); });
+                plot.drawInto(*picture.graphics(),
+                              [&](Graph& g) { OrbitPlot::drawScene(g, scene, arrow, trail.wholeDots()); });
                 if (Result<void> added = video.add(picture.pixels()); !added.ok()) {
                     err << "quillon-trace: the animation could not be written to " << animation.path << ": "
                         << added.message() << '\n';

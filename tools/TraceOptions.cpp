@@ -4,6 +4,7 @@
 
 #include "ProjectInfo.h"
 
+#include "io/AnimationOptions.h"
 #include "io/OptionParser.h"
 #include "io/StartOptions.h"
 #include "tools/TraceLesson.h"
@@ -47,20 +48,35 @@ bool readNudge(std::string_view text, std::vector<Nudge>& nudges)
     return true;
 }
 
-// "WxH", two whole numbers from 1 to maxImageSide.
+// "WxH", two whole numbers from 1 to maxImageSide, read as an animation's size is read.
 bool readSize(std::string_view text, ImageOptions& image)
 {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos)
+    const std::optional<Animation::FrameSize> size = Animation::readSize(text);
+    if (!size || size->width > maxImageSide || size->height > maxImageSide)
         return false;
-    int width = 0;
-    int height = 0;
-    if (!numberIn<int>(width, 1, maxImageSide)(text.substr(0, x))
-        || !numberIn<int>(height, 1, maxImageSide)(text.substr(x + 1)))
-        return false;
-    image.width = width;
-    image.height = height;
+    image.width = size->width;
+    image.height = size->height;
     return true;
+}
+
+// The option's name as the trace tool spells it: "--" and the name the window's settings share.
+std::string option(std::string_view name) { return "--" + std::string(name); }
+
+// Why an animation's --size is refused, or nothing.
+std::optional<std::string> animationSizeProblem(const ImageOptions& image)
+{
+    const std::string given = std::to_string(image.width) + "x" + std::to_string(image.height);
+    switch (Animation::checkSize({image.width, image.height})) {
+    case Animation::SizeProblem::None: return std::nullopt;
+    case Animation::SizeProblem::TooLarge:
+        return "an animation's --size " + given + " is more than " + std::to_string(Animation::maxWidth) + "x"
+               + std::to_string(Animation::maxHeight);
+    case Animation::SizeProblem::TooSmall:
+        return "an animation's --size " + given + " is less than " + std::to_string(Animation::minSide)
+               + " pixels a side";
+    case Animation::SizeProblem::Odd: break;
+    }
+    return "an animation's --size needs an even width and height, not " + given;
 }
 
 void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
@@ -79,8 +95,9 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
                         image.format = *format;
                         return true;
                     });
-    parser.addValue("--size", "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 10000",
-                    "the picture's size in pixels (default 670x670, the window's plot)",
+    parser.addValue(option(Animation::sizeName), "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 10000",
+                    "the picture's size in pixels (default 670x670, the window's plot); an "
+                    "animation's from 200x200 to 1920x1080, even numbers",
                     [&image, imageOnly](std::string_view text) {
                         imageOnly("--size");
                         return readSize(text, image);
@@ -112,25 +129,30 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
                         given.animation.path = path;
                         return true;
                     });
-    parser.addValue("--fps", "N", "24, 30 or 60", "the animation's frames a second (default 30)",
-                    [&given](std::string_view text) {
+    parser.addValue(option(Animation::fpsName), "N", "24, 30 or 60",
+                    "the animation's frames a second (default 30)", [&given](std::string_view text) {
                         given.animationOption("--fps");
-                        int fps = 0;
-                        if (!numberIn<int>(fps, 24, 60)(text) || (fps != 24 && fps != 30 && fps != 60))
-                            return false;
-                        given.animation.fps = fps;
-                        return true;
+                        const std::optional<int> fps = Animation::readFps(text);
+                        if (fps)
+                            given.animation.fps = *fps;
+                        return fps.has_value();
                     });
-    parser.addValue("--steps-per-frame", "N", "a whole number from 1 to 1000000",
+    parser.addValue(option(Animation::stepsPerFrameName), "N", "a whole number from 1 to 1000000",
                     "steps of the run each frame adds (default 1)", [&given](std::string_view text) {
                         given.animationOption("--steps-per-frame");
-                        return numberIn<std::int64_t>(given.animation.stepsPerFrame, 1, 1'000'000)(text);
+                        const std::optional<std::int64_t> steps = Animation::readStepsPerFrame(text);
+                        if (steps)
+                            given.animation.stepsPerFrame = *steps;
+                        return steps.has_value();
                     });
-    parser.addValue("--tail", "N", "a whole number from 0 to 100000000",
+    parser.addValue(option(Animation::tailName), "N", "a whole number from 0 to 100000000",
                     "show the latest N points whole and the older ones faded (default 0: all whole)",
                     [&given](std::string_view text) {
                         given.animationOption("--tail");
-                        return numberIn<std::int64_t>(given.animation.tail, 0, maxSteps)(text);
+                        const std::optional<std::int64_t> tail = Animation::readTail(text);
+                        if (tail)
+                            given.animation.tail = *tail;
+                        return tail.has_value();
                     });
     parser.addFlag("--connect", "the picture joins the dots, with an arrow at the last", [&image, imageOnly] {
         imageOnly("--connect");
@@ -142,8 +164,8 @@ void addImageOptions(OptionParser& parser, ImageOptions& image, Given& given)
                 return Failure{"--animate and --image exclude each other: one picture file a run"};
             if (given.scale)
                 return Failure{"--scale is for PNG pictures; an animation's frames are --size"};
-            if (image.width % 2 || image.height % 2)
-                return Failure{"an animation's --size needs an even width and height"};
+            if (const std::optional<std::string> problem = animationSizeProblem(image))
+                return Failure{*problem};
         } else if (!given.animationOnly.empty()) {
             return Failure{given.animationOnly + " needs --animate FILE"};
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/AnimationOptions.h"
 #include "io/ImageFormat.h"
 #include "io/Result.h"
 #include "sim/Nudge.h"
@@ -37,7 +38,7 @@ struct ImageOptions {
 // size and with its overlays.
 struct AnimationOptions {
     std::string path; // empty: no animation
-    int fps = 30;
+    int fps = Animation::defaultFps;
     std::int64_t stepsPerFrame = 1;
     std::int64_t tail = 0; // the latest points shown whole, the older ones faded; 0: all whole
 

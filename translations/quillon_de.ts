@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>An animation&apos;s frame is at most %1 pixels.</source>
+        <translation>Ein Bild der Animation ist höchstens %1 Pixel groß.</translation>
+    </message>
+    <message>
+        <source>An animation&apos;s frame is at least %1 pixels a side.</source>
+        <translation>Ein Bild der Animation ist an jeder Seite mindestens %1 Pixel groß.</translation>
+    </message>
+    <message>
+        <source>An animation&apos;s frame needs an even width and height.</source>
+        <translation>Ein Bild der Animation braucht eine gerade Breite und Höhe.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>The trajectory as it grew (%1 points)</source>
+        <translation>Die Bahn, wie sie gewachsen ist (%1 Punkte)</translation>
+    </message>
+    <message>
+        <source>The next steps:</source>
+        <translation>Die nächsten Schritte:</translation>
+    </message>
+    <message>
+        <source>One orbit from here</source>
+        <translation>Ein Umlauf von hier an</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>The run has ended; start it again to record what comes next.</source>
+        <translation>Der Lauf ist zu Ende; starten Sie ihn neu, um aufzunehmen, was folgt.</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s size (%1)</source>
+        <translation>Die Größe des Diagramms (%1)</translation>
+    </message>
+    <message>
+        <source>Width × height:</source>
+        <translation>Breite × Höhe:</translation>
+    </message>
+    <message>
+        <source>Even numbers, up to %1</source>
+        <translation>Gerade Zahlen, bis %1</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Steps a frame:</source>
+        <translation>Schritte pro Bild:</translation>
+    </message>
+    <message>
+        <source>The run&apos;s own speed (Run Speed: %1 steps a second)</source>
+        <translation>Das eigene Tempo des Laufs (Laufgeschwindigkeit: %1 Schritte pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>The whole trajectory</source>
+        <translation>Die ganze Bahn</translation>
+    </message>
+    <message>
+        <source>The latest points bright, older ones faded:</source>
+        <translation>Die letzten Punkte kräftig, ältere verblasst:</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>The next steps must be a whole number from 1 to %1.</source>
+        <translation>Die nächsten Schritte müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The run has ended: there are no next steps to record. Record the trajectory as it grew, or start the run again.</source>
+        <translation>Der Lauf ist zu Ende: Es gibt keine nächsten Schritte aufzunehmen. Nehmen Sie die Bahn auf, wie sie gewachsen ist, oder starten Sie den Lauf neu.</translation>
+    </message>
+    <message>
+        <source>The plot is %1 pixels: %2 Choose a size.</source>
+        <translation>Das Diagramm ist %1 Pixel groß: %2 Wählen Sie eine Größe.</translation>
+    </message>
+    <message>
+        <source>The size must be a width and a height in pixels, such as 1280 × 720.</source>
+        <translation>Die Größe muss eine Breite und eine Höhe in Pixeln sein, etwa 1280 × 720.</translation>
+    </message>
+    <message>
+        <source>At %1 pixels the plot&apos;s frame finds no room beside its axes at this plot text size: choose a larger size.</source>
+        <translation>Bei %1 Pixeln findet der Rahmen des Diagramms bei dieser Textgröße keinen Platz neben seinen Achsen: Wählen Sie eine größere Größe.</translation>
+    </message>
+    <message>
+        <source>The steps a frame must be a whole number from 1 to %1.</source>
+        <translation>Die Schritte pro Bild müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The bright points must be a whole number from 1 to %1.</source>
+        <translation>Die kräftigen Punkte müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>That makes %1 frames, %2 minutes; an animation lasts at most %3 minutes. Choose more steps a frame.</source>
+        <translation>Das ergibt %1 Bilder, %2 Minuten; eine Animation dauert höchstens %3 Minuten. Wählen Sie mehr Schritte pro Bild.</translation>
+    </message>
+    <message>
+        <source>%1 frames at %2 frames a second: %3 s, %4 pixels.</source>
+        <translation>%1 Bilder mit %2 Bildern pro Sekunde: %3 s, %4 Pixel.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>There is not enough memory for this command. Reset, or clear the kept orbits, and try again.</source>
@@ -19,10 +146,6 @@
         <translation>Animation exportieren...</translation>
     </message>
     <message>
-        <source>Record the trajectory as it grew as a video for slides: MP4, WebM or an animated GIF of the plot</source>
-        <translation>Die Bahn, wie sie wuchs, als Video für Folien aufnehmen: MP4, WebM oder ein animiertes GIF des Diagramms</translation>
-    </message>
-    <message>
         <source>MP4 video (*.mp4)</source>
         <translation>MP4-Video (*.mp4)</translation>
     </message>
@@ -37,14 +160,6 @@
     <message>
         <source>Export Animation</source>
         <translation>Animation exportieren</translation>
-    </message>
-    <message>
-        <source>The animation could not be saved as %1: %2</source>
-        <translation>Die Animation konnte nicht als %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Die Animation wird exportiert...</translation>
     </message>
     <message>
         <source>CSV table, %1 rows (*.csv)</source>
@@ -103,6 +218,10 @@
 %1</source>
         <translation>Die Bahnkurve wurde exportiert, aber diese Dateien eines früheren Exports ließen sich nicht entfernen:
 %1</translation>
+    </message>
+    <message>
+        <source>Record the trajectory as it grew, the next steps or one orbit as a video for slides: MP4, WebM or an animated GIF of the plot</source>
+        <translation>Die Bahn, wie sie gewachsen ist, die nächsten Schritte oder einen Umlauf als Video für Folien aufnehmen: MP4, WebM oder ein animiertes GIF des Diagramms</translation>
     </message>
 </context>
 <context>
@@ -599,6 +718,18 @@
     <message>
         <source>No nudge at r = %1: the energy after it would not be a finite number.</source>
         <translation>Kein Anstoß bei r = %1: Die Energie danach wäre keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved as %1: %2</source>
+        <translation>Die Animation konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>at this size the plot&apos;s frame finds no room beside its axes</source>
+        <translation>bei dieser Größe findet der Rahmen des Diagramms keinen Platz neben seinen Achsen</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Die Animation wird exportiert...</translation>
     </message>
 </context>
 <context>

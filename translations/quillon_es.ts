@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>An animation&apos;s frame is at most %1 pixels.</source>
+        <translation>Un fotograma de la animación tiene como máximo %1 píxeles.</translation>
+    </message>
+    <message>
+        <source>An animation&apos;s frame is at least %1 pixels a side.</source>
+        <translation>Un fotograma de la animación tiene al menos %1 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>An animation&apos;s frame needs an even width and height.</source>
+        <translation>Un fotograma de la animación necesita un ancho y un alto pares.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>The trajectory as it grew (%1 points)</source>
+        <translation>La trayectoria tal como creció (%1 puntos)</translation>
+    </message>
+    <message>
+        <source>The next steps:</source>
+        <translation>Los próximos pasos:</translation>
+    </message>
+    <message>
+        <source>One orbit from here</source>
+        <translation>Una órbita desde aquí</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>The run has ended; start it again to record what comes next.</source>
+        <translation>La ejecución ha terminado; iníciela de nuevo para grabar lo que sigue.</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s size (%1)</source>
+        <translation>El tamaño del gráfico (%1)</translation>
+    </message>
+    <message>
+        <source>Width × height:</source>
+        <translation>Ancho × alto:</translation>
+    </message>
+    <message>
+        <source>Even numbers, up to %1</source>
+        <translation>Números pares, hasta %1</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Tamaño del fotograma</translation>
+    </message>
+    <message>
+        <source>%1 frames a second</source>
+        <translation>%1 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>Steps a frame:</source>
+        <translation>Pasos por fotograma:</translation>
+    </message>
+    <message>
+        <source>The run&apos;s own speed (Run Speed: %1 steps a second)</source>
+        <translation>La velocidad propia de la ejecución (Velocidad: %1 pasos por segundo)</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Fotogramas por segundo:</translation>
+    </message>
+    <message>
+        <source>The whole trajectory</source>
+        <translation>Toda la trayectoria</translation>
+    </message>
+    <message>
+        <source>The latest points bright, older ones faded:</source>
+        <translation>Los últimos puntos intensos, los anteriores atenuados:</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>Estela</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>The next steps must be a whole number from 1 to %1.</source>
+        <translation>Los próximos pasos deben ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The run has ended: there are no next steps to record. Record the trajectory as it grew, or start the run again.</source>
+        <translation>La ejecución ha terminado: no hay próximos pasos que grabar. Grabe la trayectoria tal como creció o inicie la ejecución de nuevo.</translation>
+    </message>
+    <message>
+        <source>The plot is %1 pixels: %2 Choose a size.</source>
+        <translation>El gráfico mide %1 píxeles: %2 Elija un tamaño.</translation>
+    </message>
+    <message>
+        <source>The size must be a width and a height in pixels, such as 1280 × 720.</source>
+        <translation>El tamaño debe ser un ancho y un alto en píxeles, como 1280 × 720.</translation>
+    </message>
+    <message>
+        <source>At %1 pixels the plot&apos;s frame finds no room beside its axes at this plot text size: choose a larger size.</source>
+        <translation>Con %1 píxeles el marco del gráfico no cabe junto a sus ejes con este tamaño de texto: elija un tamaño mayor.</translation>
+    </message>
+    <message>
+        <source>The steps a frame must be a whole number from 1 to %1.</source>
+        <translation>Los pasos por fotograma deben ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The bright points must be a whole number from 1 to %1.</source>
+        <translation>Los puntos intensos deben ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>That makes %1 frames, %2 minutes; an animation lasts at most %3 minutes. Choose more steps a frame.</source>
+        <translation>Eso da %1 fotogramas, %2 minutos; una animación dura como máximo %3 minutos. Elija más pasos por fotograma.</translation>
+    </message>
+    <message>
+        <source>%1 frames at %2 frames a second: %3 s, %4 pixels.</source>
+        <translation>%1 fotogramas a %2 fotogramas por segundo: %3 s, %4 píxeles.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>There is not enough memory for this command. Reset, or clear the kept orbits, and try again.</source>
@@ -19,10 +146,6 @@
         <translation>Exportar animación...</translation>
     </message>
     <message>
-        <source>Record the trajectory as it grew as a video for slides: MP4, WebM or an animated GIF of the plot</source>
-        <translation>Grabar la trayectoria tal como creció como un vídeo para diapositivas: MP4, WebM o un GIF animado del gráfico</translation>
-    </message>
-    <message>
         <source>MP4 video (*.mp4)</source>
         <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
@@ -37,14 +160,6 @@
     <message>
         <source>Export Animation</source>
         <translation>Exportar animación</translation>
-    </message>
-    <message>
-        <source>The animation could not be saved as %1: %2</source>
-        <translation>No se pudo guardar la animación como %1: %2</translation>
-    </message>
-    <message>
-        <source>Exporting the animation...</source>
-        <translation>Exportando la animación...</translation>
     </message>
     <message>
         <source>CSV table, %1 rows (*.csv)</source>
@@ -103,6 +218,10 @@
 %1</source>
         <translation>La trayectoria se exportó, pero estos archivos de una exportación anterior no se pudieron eliminar:
 %1</translation>
+    </message>
+    <message>
+        <source>Record the trajectory as it grew, the next steps or one orbit as a video for slides: MP4, WebM or an animated GIF of the plot</source>
+        <translation>Grabar la trayectoria tal como creció, los próximos pasos o una órbita como vídeo para diapositivas: MP4, WebM o un GIF animado del gráfico</translation>
     </message>
 </context>
 <context>
@@ -599,6 +718,18 @@
     <message>
         <source>No nudge at r = %1: the energy after it would not be a finite number.</source>
         <translation>Sin impulso en r = %1: la energía después no sería un número finito.</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la animación como %1: %2</translation>
+    </message>
+    <message>
+        <source>at this size the plot&apos;s frame finds no room beside its axes</source>
+        <translation>con este tamaño el marco del gráfico no cabe junto a sus ejes</translation>
+    </message>
+    <message>
+        <source>Exporting the animation...</source>
+        <translation>Exportando la animación...</translation>
     </message>
 </context>
 <context>

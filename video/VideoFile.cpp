@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -116,6 +117,9 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
         return Failure{"an animation is an .mp4, .webm or .gif file"};
     if (width <= 0 || height <= 0 || width % 2 || height % 2)
         return Failure{"an animation's frame needs an even width and height"};
+    // The encoders' own reports (x264's statistics of every file) are not the user's business: only
+    // their errors, which the failure's message carries too.
+    av_log_set_level(AV_LOG_ERROR);
     const FormatChoice choice = choiceOf(*format);
     auto c = std::make_unique<Codec>();
     c->path = path;
@@ -172,15 +176,17 @@ Result<std::unique_ptr<VideoFile>> VideoFile::open(const std::string& path, int 
 Result<void> VideoFile::add(const PixelBuffer& picture)
 {
     Codec& c = *m_codec;
-    if (picture.width() != c.encoder->width || picture.height() != c.encoder->height)
-        return Failure{"a frame of another size than the animation's"};
+    const int width = c.encoder->width;
+    const int height = c.encoder->height;
+    if (picture.width() < width || picture.height() < height)
+        return Failure{"a frame smaller than the animation's"};
     if (int error = av_frame_make_writable(c.frame); error < 0)
         return Failure{reason(error)};
     if (c.encoder->pix_fmt == AV_PIX_FMT_PAL8) {
-        for (int y = 0; y < picture.height(); ++y) {
+        for (int y = 0; y < height; ++y) {
             const Pixel* row = picture.row(y);
             std::uint8_t* out = c.frame->data[0] + std::ptrdiff_t(y) * c.frame->linesize[0];
-            for (int x = 0; x < picture.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 out[x] = paletteIndex(row[x]);
         }
         auto* palette = reinterpret_cast<std::uint32_t*>(c.frame->data[1]);
@@ -190,7 +196,7 @@ Result<void> VideoFile::add(const PixelBuffer& picture)
         const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(0));
         const std::uint8_t* planes[] = {source};
         const int strides[] = {int(picture.width() * sizeof(Pixel))};
-        sws_scale(c.converter, planes, strides, 0, picture.height(), c.frame->data, c.frame->linesize);
+        sws_scale(c.converter, planes, strides, 0, height, c.frame->data, c.frame->linesize);
     }
     c.frame->pts = c.frames++;
     if (int error = avcodec_send_frame(c.encoder, c.frame); error < 0)

@@ -22,7 +22,8 @@ public:
     VideoFile(const VideoFile&) = delete;
     VideoFile& operator=(const VideoFile&) = delete;
 
-    // Adds a frame: the picture's pixels, 0xffRRGGBB, of the animation's size.
+    // Adds a frame: the picture's pixels, 0xffRRGGBB, the animation's size of them from the top
+    // left (a picture drawn at a fractional scale may come out a pixel larger).
     Result<void> add(const PixelBuffer& frame);
     // Writes what the encoder still holds and the container's end, and puts the file in place.
     Result<void> finish();

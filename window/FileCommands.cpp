@@ -9,7 +9,8 @@
 #include "plot/Graph.h"
 #include "session/KeptOrbits.h"
 #include "sim/Math.h"
-#include "video/VideoFile.h"
+#include "window/AnimationDialog.h"
+#include "window/AnimationExport.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
@@ -71,8 +72,8 @@ FileCommands::FileCommands(MainWndo& window, QMenu& file, QAction* before, QActi
             &QAction::triggered, this, &FileCommands::exportTrajectory);
     connect(insertCommand(file, before, QStringLiteral("ExportAnimation"), tr("Export Animation..."),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-                          tr("Record the trajectory as it grew as a video for slides: MP4, WebM or an "
-                             "animated GIF of the plot")),
+                          tr("Record the trajectory as it grew, the next steps or one orbit as a video "
+                             "for slides: MP4, WebM or an animated GIF of the plot")),
             &QAction::triggered, this, &FileCommands::exportAnimation);
     connect(insertCommand(file, before, QStringLiteral("PrintPlot"), tr("Print..."),
                           QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -145,16 +146,21 @@ void FileCommands::exportTrajectory()
                                      .arg(kept.join(QLatin1Char('\n')))));
 }
 
-// The trajectory as it stands, frame by frame as it grew, at the plot's size (even, as the video
-// formats want it) and 30 frames a second, as many points a frame as keep the animation within
-// twenty seconds, the last frame held for one. Cancel or a failure leaves no file, and an
-// earlier one of the name as it was.
+// First the choices (what to record, the frame's size, rate, pace and trail), then the file:
+// Cancel in either, in the progress, or a failure leaves no file, and an earlier one of the name
+// as it was. The choices are remembered once taken, whether or not a file follows.
 void FileCommands::exportAnimation()
 {
     if (m_window.thePoints.empty()) {
         services().Beep(); // nothing stored since the last Reset
         return;
     }
+    AnimationDialog dialog(AnimationChoice::remembered(), AnimationExport::factsOf(m_window), &m_window);
+    const bool accepted = m_animationAnswer ? m_animationAnswer(dialog) : dialog.exec() == QDialog::Accepted;
+    const AnimationReading reading = dialog.reading();
+    if (!accepted || !reading.choice)
+        return;
+    reading.choice->remember();
     const QStringList filters{tr("MP4 video (*.mp4)"), tr("WebM video (*.webm)"), tr("Animated GIF (*.gif)")};
     const std::optional<SaveChoice> choice = services().AskSaveFile(
         toUtf8(tr("Export Animation")), toUtf8(PlotFiles::proposed(QStringLiteral("orbit.mp4"))),
@@ -166,44 +172,7 @@ void FileCommands::exportAnimation()
         path += choice->filter == toUtf8(filters[1])   ? ".webm"
                 : choice->filter == toUtf8(filters[2]) ? ".gif"
                                                        : ".mp4";
-    constexpr int fps = 30;
-    constexpr std::int64_t longest = 20 * fps;
-    const Graph& graph = *m_window.MainGraph();
-    const int width = int(graph.FWidth) / 2 * 2;
-    const int height = int(graph.FHeight) / 2 * 2;
-    Result<std::unique_ptr<VideoFile>> opened = VideoFile::open(path, width, height, fps);
-    if (!opened.ok()) {
-        services().MsgBox(toUtf8(tr("The animation could not be saved as %1: %2")
-                                     .arg(QDir::toNativeSeparators(toQt(path)), toQt(opened.message()))));
-        return;
-    }
-    const std::int64_t points = std::int64_t(m_window.thePoints.size());
-    const std::int64_t perFrame = std::max<std::int64_t>(1, (points + longest - 1) / longest);
-    const std::int64_t moving = (points + perFrame - 1) / perFrame;
-    const std::int64_t frames = moving + fps;
-    std::int64_t frame = 0;
-    std::optional<std::string> failure;
-    services().RunInSteps(
-        toUtf8(tr("Exporting the animation...")), frames,
-        [&]() -> std::optional<std::int64_t> {
-            if (frame == frames || failure)
-                return std::nullopt;
-            ++frame;
-            Picture picture(width, height, 1, PaintPixels);
-            m_window.DrawFrame(*picture.graphics(), std::size_t(std::min(frame, moving) * perFrame));
-            if (Result<void> added = opened.value()->add(picture.pixels()); !added.ok())
-                failure = added.message();
-            return frame;
-        },
-        [&](bool completed) {
-            if (completed && !failure)
-                if (Result<void> finished = opened.value()->finish(); !finished.ok())
-                    failure = finished.message();
-        });
-    if (failure)
-        services().MsgBox(toUtf8(tr("The animation could not be saved as %1: %2")
-                                     .arg(QDir::toNativeSeparators(toQt(path)), toQt(*failure))));
-    else if (frame == frames)
+    if (AnimationExport::record(m_window, *reading.choice, path))
         PlotFiles::remember(toQt(path));
 }
 

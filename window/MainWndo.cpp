@@ -157,34 +157,18 @@ OrbitScene MainWndo::sceneOf(const Trajectory& points, const std::vector<std::si
 
 void MainWndo::MainGraph_DrawContent()
 {
-    if (m_frameUpTo) {
-        drawFrameContent(*m_frameUpTo);
+    if (m_frame) {
+        m_plot.drawFrame(*m_MainGraph, *m_frame);
         return;
     }
     m_plot.drawContent(*m_MainGraph, toUtf8(currentNote()));
 }
 
-void MainWndo::DrawFrame(Graphics& g, std::size_t count)
+void MainWndo::DrawFrame(Graphics& g, AnimationFrame& frame)
 {
-    m_frameUpTo = std::min(count, thePoints.size());
+    m_frame = &frame;
     m_MainGraph->DrawWhole(g);
-    m_frameUpTo.reset();
-}
-
-// A frame's scene: the trajectory's first count points and the runs among them, without the dot
-// memory of the screen's redraws, which remembers all of them.
-void MainWndo::drawFrameContent(std::size_t count)
-{
-    const Trajectory shown(thePoints.begin(), thePoints.begin() + std::ptrdiff_t(count));
-    std::vector<std::size_t> runStarts;
-    for (const std::size_t start : m_record.runStarts())
-        if (start < std::max<std::size_t>(count, 1))
-            runStarts.push_back(start);
-    OrbitScene scene = sceneOf(shown, runStarts);
-    if (count < thePoints.size())
-        scene.note.clear(); // how the run ended belongs to its end
-    MovingArrow arrow;
-    OrbitPlot::drawScene(*m_MainGraph, scene, arrow);
+    m_frame = nullptr;
 }
 
 void MainWndo::setOverlays(const OverlayChoice& choice)

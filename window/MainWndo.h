@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/QtTypes.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
 #include "plot/GraphHost.h"
@@ -128,6 +129,7 @@ public:
 
     // Steps per tick of the continuous run (Orbit > Run Speed).
     RunSpeed& runSpeed() { return m_session.speed(); }
+    const RunSpeed& runSpeed() const { return m_session.speed(); }
     // Chooses one of RunSpeed::Choices and tells whoever shows it (runSpeedChanged); false and
     // nothing changes for another number.
     bool setRunSpeed(int stepsPerTick) override;
@@ -180,10 +182,15 @@ public:
     // are worked out when it changes, not on every redraw.
     const CentralBody& centralBody() const { return m_plot.centralBody(); }
 
-    // The plot as it stood after the trajectory's first count points, drawn whole into g in the
-    // plot's pixels, kept orbits, overlays and notes as now: a frame of File > Export Animation.
-    // The screen's picture stays as it is.
-    void DrawFrame(Graphics& g, std::size_t count);
+    // What one frame of File > Export Animation shows of a trajectory as it grows.
+    using AnimationFrame = MainPlot::Frame;
+    // The plot with a frame's points, drawn whole into g in the plot's pixels, kept orbits,
+    // overlays, the legend and the start's note as now. The screen's picture stays as it is.
+    void DrawFrame(Graphics& g, AnimationFrame& frame);
+    // The same inside the frame of graph, an open plot laid out at another size.
+    void DrawFrameContent(Graph& graph, AnimationFrame& frame) const { m_plot.drawFrame(graph, frame); }
+    // The note the plot shows for the run as it stands (why it ended, or nothing).
+    std::string runNote() const { return toUtf8(currentNote()); }
 
     // What the plot shows, in words, for a screen reader: the model and start, the number of
     // points and the ranges in view.
@@ -229,7 +236,6 @@ private:
     void restart(const QString& tauFormat, const std::string& startNote = {});
     // What a full redraw draws inside the frame, of these points and runs.
     OrbitScene sceneOf(const Trajectory& points, const std::vector<std::size_t>& runStarts) const;
-    void drawFrameContent(std::size_t count);
     void showTau(const QString& format);
     void setRunLocked(bool locked);
     void stopRun();
@@ -277,6 +283,6 @@ private:
     const OrbitRecord& m_record = m_session.record(); // the session's
     MainPlot m_plot{m_session};                       // kept orbits, overlays, arrow, legend and notes
     bool m_layoutFailing = false;                     // the last resize raised a message: the layout failed
-    std::optional<std::size_t> m_frameUpTo;           // while DrawFrame draws: the points its frame shows
+    AnimationFrame* m_frame = nullptr;                // while DrawFrame draws: what its frame shows
     double m_nudgeSize = Nudging::defaultFraction;
 };

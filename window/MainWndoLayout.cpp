@@ -31,7 +31,6 @@ constexpr QSize contentSize{879, 694};
 // Plot Text still shows "Graph is not tall enough.", as the plot asks for more room.
 constexpr QSize minimumContent{189 + 160 + 20, 160 + 24};
 constexpr QSize maximumContent = WindowPlacement::largestPaintable;
-constexpr int runPeriodMs = 50;
 
 constexpr int initialRadiusRow = 2; // 15
 
@@ -252,7 +251,7 @@ void MainWndo::_CreateControls1()
                           {140, 597, 26, 15}, unlocked);
 
     m_TMCont = new QTimer(this);
-    m_TMCont->setInterval(runPeriodMs);
+    m_TMCont->setInterval(RunSpeed::tickMs);
     m_TMCont->setSingleShot(false);
 }
 

@@ -9,7 +9,6 @@
 #include <QMenu>
 
 namespace {
-constexpr int tickMs = 50;
 constexpr int msPerSecond = 1000;
 } // namespace
 
@@ -102,8 +101,8 @@ void OrbitCommands::addRunSpeed(QMenu& menu)
         const QString caption = steps == 1 ? tr("1 Step per Tick") : tr("%1 Steps per Tick").arg(steps);
         const QString tip = tr("Go Continuously makes %1 a tick of %2 ms: %3 steps a second")
                                 .arg(steps == 1 ? tr("1 step") : tr("%1 steps").arg(steps))
-                                .arg(tickMs)
-                                .arg(steps * msPerSecond / tickMs);
+                                .arg(RunSpeed::tickMs)
+                                .arg(steps * msPerSecond / RunSpeed::tickMs);
         QAction* choice = addCommand(*speeds, QStringLiteral("RunSpeed%1").arg(steps), caption,
                                      QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i))), tip);
         choice->setCheckable(true);

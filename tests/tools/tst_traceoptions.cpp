@@ -23,6 +23,8 @@ private slots:
     void rejected();
     void imageAccepted_data();
     void imageAccepted();
+    void animationAccepted_data();
+    void animationAccepted();
     void helpWins();
     void nudgesAccepted();
     void namesPassAsBytes_data();
@@ -127,6 +129,21 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("overlay without image") << QStringList{"--connect"} << "--connect needs --image";
     QTest::newRow("first picture option named")
         << QStringList{"--scale", "2", "--size", "9x9"} << "--scale needs --image";
+    QTest::newRow("animation wider than full HD") << QStringList{"--animate", "o.mp4", "--size", "1922x1080"}
+                                                  << "--size 1922x1080 is more than 1920x1080";
+    QTest::newRow("animation taller than full HD")
+        << QStringList{"--animate", "o.gif", "--size", "1080x1920"} << "more than 1920x1080";
+    QTest::newRow("animation of an odd width")
+        << QStringList{"--animate", "o.webm", "--size", "641x480"} << "even width and height";
+    QTest::newRow("animation too small for the plot")
+        << QStringList{"--animate", "o.mp4", "--size", "198x400"} << "less than 200 pixels a side";
+    QTest::newRow("fps 25") << QStringList{"--animate", "o.mp4", "--fps", "25"} << "--fps wants 24, 30 or 60";
+    QTest::newRow("steps per frame 0")
+        << QStringList{"--animate", "o.mp4", "--steps-per-frame", "0"} << "--steps-per-frame";
+    QTest::newRow("steps per frame above bound")
+        << QStringList{"--animate", "o.mp4", "--steps-per-frame", "1000001"} << "--steps-per-frame";
+    QTest::newRow("tail negative") << QStringList{"--animate", "o.mp4", "--tail", "-1"} << "--tail";
+    QTest::newRow("tail without animation") << QStringList{"--tail", "10"} << "--tail needs --animate";
     QTest::newRow("nudge without colon") << QStringList{"--nudge", "100"} << "--nudge wants STEP:DV";
     QTest::newRow("nudge of 0") << QStringList{"--nudge", "10:0"} << "--nudge";
     QTest::newRow("nudge above 1") << QStringList{"--nudge", "10:1.5"} << "--nudge";
@@ -218,6 +235,36 @@ void TestTraceOptions::imageAccepted()
     QCOMPARE(image.horizon, overlays.contains('h'));
     QCOMPARE(image.specialOrbits, overlays.contains('o'));
     QCOMPARE(image.connect, overlays.contains('c'));
+}
+
+void TestTraceOptions::animationAccepted_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<qint64>("stepsPerFrame");
+    QTest::addColumn<qint64>("tail");
+
+    QTest::newRow("defaults") << QStringList{"--animate", "a.mp4"} << QSize(670, 670) << 30 << 1ll << 0ll;
+    QTest::newRow("full HD at its bounds")
+        << QStringList{"--animate",         "a.GIF",   "--size", "1920x1080", "--fps", "60",
+                       "--steps-per-frame", "1000000", "--tail", "100000000"}
+        << QSize(1920, 1080) << 60 << 1000000ll << 100000000ll;
+    QTest::newRow("smallest") << QStringList{"--size", "200x200", "--fps", "24", "--animate", "a.webm"}
+                              << QSize(200, 200) << 24 << 1ll << 0ll;
+}
+
+void TestTraceOptions::animationAccepted()
+{
+    QFETCH(QStringList, arguments);
+    const Result<ParsedArguments> parsed = parse(arguments);
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    const TraceOptions& options = parsed->options;
+    QVERIFY(options.animation.wanted());
+    QTEST(QSize(options.image.width, options.image.height), "size");
+    QTEST(options.animation.fps, "fps");
+    QTEST(qint64(options.animation.stepsPerFrame), "stepsPerFrame");
+    QTEST(qint64(options.animation.tail), "tail");
 }
 
 void TestTraceOptions::helpWins()
