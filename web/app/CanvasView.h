@@ -1,11 +1,11 @@
 #pragma once
 
+#include "plot/Graph.h"
 #include "plot/GraphView.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
-
-class Graph;
 
 // A canvas of the page as a graph's view: its size in CSS pixels and the screen's density, the
 // repaint the graph asked for, and the graph's picture in the byte order of the canvas's image
@@ -40,3 +40,38 @@ private:
 
 // The whole of graph at its size, as Save Plot Image writes it, in the canvas's byte order.
 std::vector<std::uint32_t> wholePicture(Graph& graph);
+
+// A plot of the page beside the main one: the core's host of a graph (LightRays, PotentialPlot),
+// the graph it hosts and the canvas it is drawn on, made together and taken apart in order.
+template <typename Host>
+struct CanvasPlot {
+    template <typename... Args>
+    explicit CanvasPlot(Args&&... args) : host(std::forward<Args>(args)...)
+    {
+        host.attach(&graph);
+    }
+    ~CanvasPlot()
+    {
+        host.attach(nullptr);
+        if (graph.isOpen())
+            graph.Event_Close(); // while its host is still whole
+    }
+    CanvasPlot(const CanvasPlot&) = delete;
+    CanvasPlot& operator=(const CanvasPlot&) = delete;
+
+    // Opens the graph at the canvas's size (CSS pixels) and the screen's density.
+    void open(Integer width, Integer height, double ratio)
+    {
+        view.setSize(width, height, ratio);
+        graph.Event_Open();
+    }
+    void resized(Integer width, Integer height, double ratio)
+    {
+        view.setSize(width, height, ratio);
+        graph.HandleResize();
+    }
+
+    Host host;
+    CanvasView view;
+    Graph graph{&view, &host};
+};

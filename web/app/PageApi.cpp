@@ -34,7 +34,7 @@ std::optional<PagePlot> pagePlot(int which)
 {
     if (which == 0 && window)
         return PagePlot{window->MainGraph(), window->view()};
-    return which == 1 ? lightRaysPlot() : std::nullopt;
+    return which == 1 ? lightRaysPlot() : which == 2 ? potentialPlot() : std::nullopt;
 }
 
 const char* handOut(std::string value)

@@ -17,23 +17,7 @@
 
 namespace {
 
-struct LightRaysWindow {
-    explicit LightRaysWindow(double a) : rays(a) { rays.attach(&graph); }
-    ~LightRaysWindow()
-    {
-        rays.attach(nullptr);
-        if (graph.isOpen())
-            graph.Event_Close(); // while its host is still whole
-    }
-    LightRaysWindow(const LightRaysWindow&) = delete;
-    LightRaysWindow& operator=(const LightRaysWindow&) = delete;
-
-    LightRays rays;
-    CanvasView view;
-    Graph graph{&view, &rays};
-};
-
-std::unique_ptr<LightRaysWindow> light;
+std::unique_ptr<CanvasPlot<LightRays>> light;
 
 } // namespace
 
@@ -50,29 +34,26 @@ EMSCRIPTEN_KEEPALIVE void q_light_open(int width, int height, double ratio, doub
 {
     if (light)
         return;
-    light = std::make_unique<LightRaysWindow>(a);
-    light->view.setSize(width, height, ratio);
-    light->graph.Event_Open();
+    light = std::make_unique<CanvasPlot<LightRays>>(a);
+    light->open(width, height, ratio);
 }
 
 EMSCRIPTEN_KEEPALIVE void q_light_resized(int width, int height, double ratio)
 {
-    if (!light)
-        return;
-    light->view.setSize(width, height, ratio);
-    light->graph.HandleResize();
+    if (light)
+        light->resized(width, height, ratio);
 }
 
 EMSCRIPTEN_KEEPALIVE void q_light_spin(double a)
 {
     if (light)
-        light->rays.setSpin(a);
+        light->host.setSpin(a);
 }
 
 EMSCRIPTEN_KEEPALIVE void q_light_rays(int count)
 {
     if (light)
-        light->rays.setRayCount(count);
+        light->host.setRayCount(count);
 }
 
 // Undo Zoom: back from the last zoom; false when the plot shows its whole range already.
@@ -90,11 +71,11 @@ EMSCRIPTEN_KEEPALIVE double q_light_state(int which)
     if (!light)
         return 0;
     switch (which) {
-    case 0: return light->rays.spin();
-    case 1: return light->rays.rayCount();
+    case 0: return light->host.spin();
+    case 1: return light->host.rayCount();
     case 2: return light->graph.canReturn();
-    case 3: return light->rays.launched().has_value();
-    default: return light->rays.launched() ? light->rays.launched()->b : 0;
+    case 3: return light->host.launched().has_value();
+    default: return light->host.launched() ? light->host.launched()->b : 0;
     }
 }
 
@@ -105,9 +86,9 @@ EMSCRIPTEN_KEEPALIVE const char* q_light_text(int which)
         return handOut({});
     if (which == 1)
         return handOut(fillIn(translate("LightRaysWindow", "Light rays past a hole of spin a = %1"),
-                              {Str(light->rays.spin())}));
-    const auto& launched = light->rays.launched();
-    return handOut(launched ? lightReadout(light->rays.spin(), launched->b, launched->ray) : std::string());
+                              {Str(light->host.spin())}));
+    const auto& launched = light->host.launched();
+    return handOut(launched ? lightReadout(light->host.spin(), launched->b, launched->ray) : std::string());
 }
 
 } // extern "C"

@@ -6,23 +6,27 @@
 #include "graphics/Text.h"
 #include "io/Json.h"
 #include "io/Lesson.h"
+#include "orbitplot/PotentialPlot.h"
 #include "plot/Graph.h"
 #include "session/KeptOrbits.h"
 #include "session/Lessons.h"
 #include "session/OrbitReadouts.h"
 #include "sim/OrbitStart.h"
+#include "web/app/CanvasView.h"
 #include "web/app/PageAddress.h"
 #include "web/app/PageState.h"
 #include "web/app/WebWindow.h"
 
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
-Lesson openLesson; // the lesson the user opened, if any
+Lesson openLesson;                                    // the lesson the user opened, if any
+std::unique_ptr<CanvasPlot<PotentialPlot>> potential; // Orbit Data's, once it has opened
 
 // The lesson start the current start came from, while the controls still show it, so that a
 // link to it opens it with its note and comparisons.
@@ -100,6 +104,11 @@ std::string colourJson(const Color& c)
 } // namespace
 
 void runExample(int index) { run({true, index}); }
+
+std::optional<PagePlot> potentialPlot()
+{
+    return potential ? std::optional<PagePlot>(PagePlot{potential->graph, potential->view}) : std::nullopt;
+}
 
 extern "C" {
 
@@ -189,6 +198,27 @@ EMSCRIPTEN_KEEPALIVE const char* q_readouts()
 {
     const WebWindow& window = pageWindow();
     return handOut(readoutsJson(orbitReadouts(window.sim(), window.session().record())));
+}
+
+// Opens the effective-potential plot at the canvas's size and density; once only.
+EMSCRIPTEN_KEEPALIVE void q_potential_open(int width, int height, double ratio)
+{
+    if (potential)
+        return;
+    potential = std::make_unique<CanvasPlot<PotentialPlot>>();
+    potential->open(width, height, ratio);
+}
+
+// The curve of the latest start with the particle where it is now, or an empty frame before any
+// orbit, as Orbit Data shows it after each step.
+EMSCRIPTEN_KEEPALIVE void q_potential_show()
+{
+    if (!potential)
+        return;
+    const WebWindow& window = pageWindow();
+    const OrbitRecord& record = window.session().record();
+    potential->host.show(record.hasOrbit() ? std::optional(PotentialScene{record.orbit(), window.sim().rn})
+                                           : std::nullopt);
 }
 
 // The comparison: {"now": [rows], "kept": [{"legend", "colour", "facts": [rows]}]}; a kept

@@ -17,12 +17,13 @@ const char* handOut(std::string value);
 // Runs the built-in example at index (from 0) as Orbit > Examples does; nothing for another.
 void runExample(int index);
 
-// A plot of the page and its canvas: 0 the main window's, 1 Light Rays' once it has opened;
-// nothing for another.
+// A plot of the page and its canvas: 0 the main window's, 1 Light Rays' and 2 Orbit Data's
+// effective potential once they have opened; nothing for another.
 struct PagePlot {
     Graph& graph;
     CanvasView& view;
 };
 std::optional<PagePlot> pagePlot(int which);
-// Light Rays', once it has opened (PageLight.cpp).
+// Light Rays' (PageLight.cpp) and the effective potential's (PageMenus.cpp), once opened.
 std::optional<PagePlot> lightRaysPlot();
+std::optional<PagePlot> potentialPlot();

@@ -218,10 +218,19 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
   });
 
   const orbitData = $('orbitData');
+  const PotentialPlot = 2;
+  let potentialOpen = false;
   function showOrbitData(comparison) {
     selectTab(comparison);
     if (!orbitData.open) orbitData.show();
+    if (!potentialOpen && !comparison) {
+      const box = $('PotentialGraph').getBoundingClientRect();
+      quillon._q_potential_open(box.width, box.height, window.devicePixelRatio || 1);
+      attachPlot(PotentialPlot, $('PotentialGraph'));
+      potentialOpen = true;
+    }
     fillOrbitData();
+    refresh();
   }
   function selectTab(comparison) {
     $('tabCurrent').setAttribute('aria-selected', String(!comparison));
@@ -243,10 +252,25 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     return element;
   };
 
+  // While a run goes on, the readouts and the curve follow it a few times a second, as the
+  // desktop's Orbit Data does, not at every tick.
+  const fillPeriodMs = 250;
+  let lastFill = -Infinity;
+  let fillLater = null;
   function fillOrbitData() {
     if (!orbitData.open) return;
+    const since = performance.now() - lastFill;
+    if (quillon._q_state(0) && since < fillPeriodMs) {
+      fillLater ??= setTimeout(() => {
+        fillLater = null;
+        refresh();
+      }, fillPeriodMs - since);
+      return;
+    }
+    lastFill = performance.now();
     const rows = JSON.parse(call('q_readouts', [], []));
-    $('dataCurrent').tBodies[0].replaceChildren(...rows.map((row) => {
+    quillon._q_potential_show();
+    $('dataCurrent').querySelector('tbody').replaceChildren(...rows.map((row) => {
       const line = document.createElement('tr');
       line.append(cell('th', `${row.caption}:`), cell('td', row.value, row.name));
       return line;

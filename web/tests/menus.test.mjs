@@ -184,6 +184,26 @@ test("Light Rays: the main window's spin, a click launches a ray, its line is th
   await page.close();
 });
 
+test("Orbit Data's effective potential: the curve's forbidden band and the particle on its energy", async () => {
+  const colours = (page) => page.evaluate(() => {
+    window.quillon.present();
+    const canvas = document.getElementById('PotentialGraph');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const count = (r, g, b) => {
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4) n += data[i] === r && data[i + 1] === g && data[i + 2] === b;
+      return n;
+    };
+    return { forbidden: count(255, 200, 200), particle: count(220, 0, 0) };
+  });
+  const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000');
+  await command(page, 'View', 'Orbit Data');
+  const bound = await colours(page);
+  assert.ok(bound.forbidden > 1000, `a forbidden band: ${bound.forbidden} pixels`);
+  assert.ok(bound.particle > 0, 'the particle');
+  await page.close();
+});
+
 test("in German, Orbit Data's captions and values are the desktop's German", async () => {
   const german = tableOf(readFileSync(path.join(root, 'translations', 'quillon_de.ts'), 'utf8')).table.OrbitReadouts;
   const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000', { locale: 'de-DE' });
