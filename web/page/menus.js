@@ -4,6 +4,7 @@
 // run the window's own operations in the module (web/app/PageMenus.cpp); what the menus show
 // (checks, the run speed, the lesson's starts) is read back after every command, never kept here.
 
+import { translate } from './languages.js';
 import { installLightRays } from './lightrays.js';
 
 const plotTextScales = [1, 1.5, 2, 3];
@@ -183,38 +184,48 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     $('startSpin').value = String(quillon._q_state(9));
     $('startGR').checked = quillon._q_state(1) !== 0;
     $('startTdiv').value = text(quillon._q_text(4));
+    $('startSpin').disabled = !$('startGR').checked;
     $('startProblem').textContent = '';
     $('setStart').showModal();
   }
 
-  // A number as a reader types it: a decimal point or comma, an exponent; NaN for anything else.
+  // A number as a reader types it, with a decimal point or comma; NaN for anything else. The
+  // checks and their words are the desktop's Set Start dialog's.
   const typed = (field) => {
     const value = $(field).value.trim().replace(',', '.');
     return /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i.test(value) ? Number(value) : NaN;
   };
+  const fraction = (field, low, high) => {
+    const value = typed(field);
+    const plain = /^[-+]?\d*([.,]\d{0,3})?$/.test($(field).value.trim());
+    return plain && value >= low && value <= high ? value : NaN;
+  };
+  const startWords = (source) => translate('StartDialog', source);
+  const wantsFraction = (what, low, high) =>
+    startWords('The %1 must be a number from %2 to %3 with at most three decimals.')
+      .replace('%1', startWords(what)).replace('%2', low).replace('%3', high);
 
-  $('setStart').addEventListener('close', () => {
-    if ($('setStart').returnValue !== 'ok') return;
-    $('setStart').returnValue = '';
-  });
   $('startOk').addEventListener('click', (event) => {
     event.preventDefault();
-    const values = ['startR0', 'startOmFrac', 'startSpin', 'startTdiv'].map(typed);
-    const names = ['initial r', 'angular-speed fraction', 'spin', 'steps per period'];
-    const bad = values.findIndex(Number.isNaN);
-    if (bad >= 0) {
-      $('startProblem').textContent = `The ${names[bad]} must be a number.`;
-      return;
-    }
-    const [r0, omFrac, spin, tdiv] = values;
-    const problem = call('q_set_start', ['number', 'number', 'number', 'number', 'number'],
-      [r0, omFrac, spin, $('startGR').checked ? 0 : 1, tdiv]);
+    const relativity = $('startGR').checked;
+    const r0 = typed('startR0');
+    const omFrac = fraction('startOmFrac', -1, 1);
+    const spin = relativity ? fraction('startSpin', 0, 1) : 0;
+    const tdiv = typed('startTdiv');
+    const problem = !(r0 > 0) ? startWords('The initial r must be a number greater than 0.')
+      : Number.isNaN(omFrac) ? wantsFraction('angular-speed fraction', '-1', '1')
+        : Number.isNaN(spin) ? wantsFraction('spin', '0', '1')
+          : call('q_set_start', ['number', 'number', 'number', 'number', 'number'],
+            [r0, omFrac, spin, relativity ? 0 : 1, Number.isNaN(tdiv) ? 0 : tdiv]);
     if (problem) {
       $('startProblem').textContent = problem;
       return;
     }
     $('setStart').close('ok');
     refresh();
+  });
+  $('startGR').addEventListener('change', () => {
+    $('startSpin').disabled = !$('startGR').checked;
   });
 
   const orbitData = $('orbitData');

@@ -217,6 +217,29 @@ test("in German, Orbit Data's captions and values are the desktop's German", asy
   await page.close();
 });
 
+test('Set Start takes a typed start with the dialog\'s checks, and a start that cannot run says why', async () => {
+  const page = await open();
+  const setStart = async (values) => {
+    await command(page, 'Orbit', 'Set Start...');
+    for (const [field, value] of Object.entries(values)) await page.locator(field).fill(value);
+    await page.getByRole('button', { name: 'OK', exact: true }).click();
+  };
+  const problem = () => page.locator('#startProblem').textContent();
+  await setStart({ '#startR0': '12', '#startOmFrac': '0,8', '#startSpin': '0.25', '#startTdiv': '500' });
+  assert.equal(await page.locator('#setStart').evaluate((d) => d.open), false, 'closed');
+  assert.deepEqual(await startShown(page), [12, 0.8, 0.25, 1, 500]);
+  await setStart({ '#startOmFrac': '0.12345' });
+  assert.equal(await problem(), 'The angular-speed fraction must be a number from -1 to 1 with at most three decimals.');
+  await page.locator('#startOmFrac').fill('1');
+  await page.locator('#startR0').fill('2.5');
+  await page.getByRole('button', { name: 'OK', exact: true }).click();
+  const said = native(['--r0', '2.5', '--omfrac', '1', '--spin', '0.25', '--tdiv', '500']).stderr.trim()
+    .replace(/^quillon-trace: /, '').replace(/ \(see --help\)$/, '');
+  assert.equal(await problem(), said, 'the start check\'s own words');
+  assert.deepEqual(await startShown(page), [12, 0.8, 0.25, 1, 500], 'the start in use stays');
+  await page.close();
+});
+
 test('Copy Link gives an address that reopens the start, its overlays and the plot', async () => {
   const page = await open('?r0=12&omfrac=0.85&spin=0.7&tdiv=500');
   await command(page, 'View', 'Show Horizon');
