@@ -25,62 +25,21 @@ Result<void, QString> tryWriting(const std::string& path)
     return {};
 }
 
-PicturePlot::PicturePlot(const ImageOptions& image, Draw configure)
-    : m_width(image.width),
-      m_height(image.height),
-      m_configure(std::move(configure)),
-      m_graph(this, this)
+Result<void, QString> PicturePlot::draw(const ImageOptions& image, const Draw& content)
 {
-}
-
-PixelPainter PicturePlot::Painter() const { return PaintPixels; }
-
-PicturePlot::~PicturePlot()
-{
-    if (m_graph.GPict)
-        m_graph.Event_Close();
-}
-
-bool PicturePlot::open()
-{
-    m_graph.Event_Open();
-    return m_graph.GPict && !m_graph.UErr && m_graph.GWidth() > 0;
-}
-
-Result<void, QString> PicturePlot::draw(const ImageOptions& image, Draw content)
-{
-    m_content = std::move(content);
     // Encoded in memory and written by the name's bytes: Qt's files would take the name as text.
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     const PlotExport::Target target{{}, image.format, image.scale};
-    if (Result<void, QString> drawn = PlotExport::encode(buffer, target, m_graph.FWidth, m_graph.FHeight, 1,
-                                                         [this](Graphics& g) { m_graph.DrawWhole(g); });
+    if (Result<void, QString> drawn = PlotExport::encode(buffer, target, graph().FWidth, graph().FHeight, 1,
+                                                         [&](Graphics& g) { drawInto(g, content); });
         !drawn.ok())
         return drawn;
     if (Result<void> written = writeFileWhole(image.path, {encoded.constData(), std::size_t(encoded.size())});
         !written.ok())
         return Failure{QString::fromStdString(written.message())};
     return {};
-}
-
-void PicturePlot::drawInto(Graphics& g, Draw content)
-{
-    m_content = std::move(content);
-    m_graph.DrawWhole(g);
-}
-
-void PicturePlot::Open(Graph& graph)
-{
-    m_configure(graph);
-    graph.DefineGraph();
-}
-
-void PicturePlot::DrawContent(Graph& graph)
-{
-    if (m_content)
-        m_content(graph);
 }
 
 int runWithPlot(const ImageOptions& image, const std::string& file, const PicturePlot::Draw& configure,

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "graphics/HeadlessServices.h"
+#include "gui/OffscreenPlot.h"
 #include "io/Result.h"
-#include "plot/Graph.h"
-#include "plot/GraphHost.h"
 #include "tools/TraceOptions.h"
 
 #include <QString>
@@ -38,46 +37,18 @@ std::unique_ptr<QGuiApplication> applicationWithoutDisplay();
 // beside it under another name, and taken away again.
 Result<void, QString> tryWriting(const std::string& path);
 
-// A plot that is never shown, at the picture's size, set up as a window sets its plot up, and
-// closed again while its host still lives: its own view, at one device pixel a pixel.
-class PicturePlot : public GraphHost, public GraphView {
+// A plot that is never shown, at the picture's size (OffscreenPlot), drawn into a file.
+class PicturePlot : public OffscreenPlot {
 public:
-    using Draw = std::function<void(Graph&)>;
-
     // configure sets the titles, axes and ranges of the opening graph, which then lays itself out.
-    PicturePlot(const ImageOptions& image, Draw configure);
-    ~PicturePlot() override;
-    PicturePlot(const PicturePlot&) = delete;
-    PicturePlot& operator=(const PicturePlot&) = delete;
-
-    // Opens and lays out the plot; false when the frame and its axes find no room in it.
-    bool open();
-
-    const Graph& graph() const { return m_graph; }
+    PicturePlot(const ImageOptions& image, Draw configure)
+        : OffscreenPlot(image.width, image.height, std::move(configure))
+    {
+    }
 
     // Draws the plot, with content inside its frame, into image's file, as the window's File >
     // Save Plot Image does, or fails with why not.
-    Result<void, QString> draw(const ImageOptions& image, Draw content);
-    // Draws the plot, with content inside its frame, into g in the plot's pixels: one frame of an
-    // animation.
-    void drawInto(Graphics& g, Draw content);
-
-private:
-    void Open(Graph& graph) override;
-    void DrawContent(Graph& graph) override;
-
-    Integer ViewWidth() const override { return m_width; }
-    Integer ViewHeight() const override { return m_height; }
-    double DeviceRatio() const override { return 1; }
-    void RequestPaint() override {}
-    Color FrameColor() const override { return {}; }
-    PixelPainter Painter() const override;
-
-    Integer m_width;
-    Integer m_height;
-    Draw m_configure;
-    Draw m_content;
-    Graph m_graph;
+    Result<void, QString> draw(const ImageOptions& image, const Draw& content);
 };
 
 // A run of the tool with its picture: makes the application and headless services when there

@@ -5,6 +5,7 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -61,6 +62,22 @@ export async function openPage(browser, address, { prepare, ...options } = {}) {
     errors.check();
   };
   return page;
+}
+
+// One browser and one server of the site for a test file, started before its tests and ended
+// after them; open(query, options) opens a page of the site as openPage does.
+export function useBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launch();
+    shared.server = await startServer();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  shared.open = (query = '', options = {}) => openPage(shared.browser, shared.server.address + query, options);
+  return shared;
 }
 
 export const rowsOf = (page) => page.evaluate(() => window.quillon.module._q_state(6));

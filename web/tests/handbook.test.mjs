@@ -5,24 +5,13 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { anchorOf, checked } from '../site/handbook.mjs';
 import { tableOf } from '../site/translations.mjs';
-import { command, launch, openPage, root, site, startServer } from './browser.mjs';
+import { command, root, site, useBrowser } from './browser.mjs';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await startServer();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const pages = useBrowser();
 
 const markdown = readFileSync(path.join(root, 'docs/handbook.md'), 'utf8');
 const built = readFileSync(path.join(site, 'handbook/index.html'), 'utf8');
@@ -66,7 +55,7 @@ test('the built handbook has every chapter of docs/handbook.md and every picture
 });
 
 test('F1 and the Help command show the handbook in the page, with its pictures; Escape closes it', async () => {
-  const page = await openPage(browser, server.address);
+  const page = await pages.open();
   const panel = page.getByRole('dialog', { name: 'Quillon Handbook' });
   assert.equal(await panel.isVisible(), false);
   await page.getByRole('button', { name: '100 Steps' }).focus();
@@ -94,7 +83,7 @@ test('F1 and the Help command show the handbook in the page, with its pictures; 
 
 test("the handbook's panel speaks the page's language", async () => {
   const { table } = tableOf(readFileSync(path.join(root, 'translations/quillon_de.ts'), 'utf8'));
-  const page = await openPage(browser, server.address, { locale: 'de-DE' });
+  const page = await pages.open('', { locale: 'de-DE' });
   await page.keyboard.press('F1');
   const panel = page.getByRole('dialog', { name: table.HandbookWindow['Quillon Handbook'] });
   await panel.waitFor();

@@ -6,23 +6,12 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { tableOf } from '../site/translations.mjs';
-import { launch, openPage, root, rowsOf, site, startServer } from './browser.mjs';
+import { root, rowsOf, site, useBrowser } from './browser.mjs';
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await startServer();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const pages = useBrowser();
 
 const tsFile = (language) => path.join(root, 'translations', `quillon_${language}.ts`);
 const tables = Object.fromEntries(['de', 'es'].map((language) => [language, tableOf(readFileSync(tsFile(language), 'utf8')).table]));
@@ -154,7 +143,7 @@ async function untranslatedWords(page) {
 }
 
 test('with the browser in German the main window is German, from the desktop\'s words', async () => {
-  const page = await openPage(browser, server.address, { locale: 'de-DE' });
+  const page = await pages.open('', { locale: 'de-DE' });
   await assertControlsIn(page, 'de');
   assert.deepEqual(await untranslatedWords(page), []);
   // "   for circular orbit" keeps its indent, which the page writes as no-break spaces.
@@ -173,7 +162,7 @@ test('with the browser in German the main window is German, from the desktop\'s 
 
 test('the chooser changes the language, the page remembers it, and runs in each', async () => {
   // A bound orbit, which 100 steps do not end.
-  const page = await openPage(browser, `${server.address}?r0=15&omfrac=0.9`, { locale: 'de-DE' });
+  const page = await pages.open('?r0=15&omfrac=0.9', { locale: 'de-DE' });
   const chooser = page.locator('select[data-language-choice]');
   assert.deepEqual(await chooser.locator('option').allTextContents(), ['English', 'Deutsch', 'Español']);
   assert.equal(await chooser.inputValue(), 'de');
@@ -197,7 +186,7 @@ test('the chooser changes the language, the page remembers it, and runs in each'
 test("the browser's first language that Quillon speaks, else English", async () => {
   const cases = [['de-DE', 'de'], ['de', 'de'], ['es-MX', 'es'], ['en-GB', 'en'], ['fr-FR', 'en']];
   for (const [locale, language] of cases) {
-    const page = await openPage(browser, server.address, { locale });
+    const page = await pages.open('', { locale });
     assert.equal(await page.evaluate(() => document.documentElement.lang), language, locale);
     assert.equal(await page.getByRole('checkbox').getAttribute('id'), 'CBGR');
     assert.equal(await page.getByRole('checkbox', { name: inLanguage(language, 'MainWndo', 'GR Is On') }).count(), 1, locale);

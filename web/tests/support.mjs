@@ -8,32 +8,20 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before } from 'node:test';
+import { after } from 'node:test';
 
-import { launch, openPage, root, site, startServer } from './browser.mjs';
+import { root, site, useBrowser } from './browser.mjs';
 
 export { command } from './browser.mjs';
 export { site };
 const trace = path.resolve(root, process.env.QUILLON_TRACE ?? 'build-release/bin/quillon-trace');
 export const scratch = mkdtempSync(path.join(tmpdir(), 'quillon-page-'));
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+const pages = useBrowser();
+after(() => rmSync(scratch, { recursive: true, force: true }));
 
 // A page of the site at query (options: playwright's context options), downloads allowed.
-export const open = (query = '', options = {}) =>
-  openPage(browser, server.address + query, { acceptDownloads: true, ...options });
+export const open = (query = '', options = {}) => pages.open(query, { acceptDownloads: true, ...options });
 
 // The canvas's pixels once what the window last drew is on it.
 export async function canvasPixels(page) {
