@@ -284,6 +284,17 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, 
     return lay(smallestLegendText, true); // too big for the frame, but there
 }
 
+KeptOrbits::Corner KeptOrbits::drawLegendWhereEmptiest(Graph& graph, const std::string& now,
+                                                       const std::optional<IRect>& clearOf,
+                                                       const OrbitPlot::DotArea& taken) const
+{
+    if (m_orbits.empty())
+        return Corner::TopLeft;
+    const Corner corner = emptiestCorner(graph, now, clearOf, taken);
+    drawLegend(graph, now, clearOf, corner);
+    return corner;
+}
+
 void KeptOrbits::drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
                             Corner corner) const
 {

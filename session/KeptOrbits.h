@@ -89,6 +89,10 @@ public:
                                              Corner corner = Corner::TopLeft) const;
     void drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
                     Corner corner = Corner::TopLeft) const;
+    // The legend in the emptiest corner of the frame, judged from taken; nothing while no orbit is
+    // kept. Answers the corner, for the steps that draw it again there.
+    Corner drawLegendWhereEmptiest(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
+                                   const OrbitPlot::DotArea& taken) const;
     // The corner where the legend covers fewest of taken's pixels (the dots, kept orbits, labels
     // and notes), the top left where several tie, so that the legend goes where the orbit is not.
     Corner emptiestCorner(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,

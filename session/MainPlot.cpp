@@ -75,10 +75,9 @@ OrbitScene MainPlot::sceneOf(const Session::Trajectory& points, const std::vecto
             [this, &record](Graph& graph, const std::optional<IRect>& notes,
                             const std::function<const OrbitPlot::DotArea&()>& taken) {
                 m_drawnLegend = describeNow(record.runStart(), record.runNudges());
-                if (m_keptOrbits.orbits().empty())
-                    return;
-                m_legendCorner = m_keptOrbits.emptiestCorner(graph, m_drawnLegend, notes, taken());
-                m_keptOrbits.drawLegend(graph, m_drawnLegend, notes, m_legendCorner);
+                if (!m_keptOrbits.orbits().empty())
+                    m_legendCorner =
+                        m_keptOrbits.drawLegendWhereEmptiest(graph, m_drawnLegend, notes, taken());
             },
             m_startNote,
             record.nudgedAt(),

@@ -1,12 +1,10 @@
 #include "tools/TraceImage.h"
 
-#include "graphics/Graphics.h"
-#include "orbitplot/Dots.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
-#include "orbitplot/OverlayStyle.h"
 #include "plot/Graph.h"
+#include "session/KeptOrbits.h"
 #include "sim/Math.h"
 #include "sim/RunFacts.h"
 #include "tools/PicturePlot.h"
@@ -27,11 +25,11 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-// The orbits kept for comparison, one turn of each start, as the window runs them before the
-// start itself; their points collapsed to the pixels they cover, as the run's are.
-std::vector<PicturePoints> comparisonOrbits(const Graph& graph, const std::vector<OrbitStart>& starts)
+// The orbits kept for comparison, one turn of each start, as the window runs and keeps them
+// before the start itself; their points collapsed to the pixels they cover, as the run's are.
+KeptOrbits comparisonOrbits(const Graph& graph, const std::vector<OrbitStart>& starts)
 {
-    std::vector<PicturePoints> orbits;
+    KeptOrbits kept;
     Discard discard;
     std::ostream nowhere(&discard);
     for (const OrbitStart& start : starts) {
@@ -39,31 +37,14 @@ std::vector<PicturePoints> comparisonOrbits(const Graph& graph, const std::vecto
         one.start = start;
         one.orbits = 1;
         one.summary = true;
-        PicturePoints& points = orbits.emplace_back(graph, false);
+        PicturePoints points(graph, false);
         Math sim;
         runTrace(sim, one, nowhere, nowhere, [&points](const Point& p) { points.add(p); });
+        std::deque<Point> turn = points.points();
+        const auto count = static_cast<std::int64_t>(turn.size());
+        kept.keep(turn, {{start, 0, count}});
     }
-    return orbits;
-}
-
-// Each in its colour, oldest first, on a wider rim, as the window draws its kept orbits.
-void drawComparisons(Graph& graph, const std::vector<PicturePoints>& orbits)
-{
-    const ContextRestorer restorer(*graph.GT);
-    for (std::size_t i = 0; i < orbits.size(); ++i) {
-        graph.SetColor(OverlayStyle::kept[i % OverlayStyle::kept.size()]);
-        OrbitPlot::drawHalos(graph, orbits[i].points(), OrbitPlot::keptDiameter);
-        OrbitPlot::drawDots(graph, orbits[i].points());
-    }
-}
-
-std::vector<const std::deque<Point>*> pointSets(const std::vector<PicturePoints>& orbits)
-{
-    std::vector<const std::deque<Point>*> sets;
-    sets.reserve(orbits.size());
-    for (const PicturePoints& orbit : orbits)
-        sets.push_back(&orbit.points());
-    return sets;
+    return kept;
 }
 
 } // namespace
@@ -73,7 +54,7 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
     const ImageOptions& image = options.image;
     const double halfRange = OrbitPlot::halfRangeFor(options.start.r0);
     std::optional<PicturePoints> kept;
-    std::vector<PicturePoints> compared;
+    KeptOrbits compared;
     const std::vector<std::size_t> runStarts{0};
     MovingArrow arrow;
     return runWithPicture(
@@ -87,16 +68,21 @@ int runTraceWithImage(const TraceOptions& options, std::ostream& out, std::ostre
             const int status = runTrace(
                 sim, options, out, err, [&kept](const Point& p) { kept->add(p); }, &facts,
                 [&nudgedAt](const Point& p) { nudgedAt.push_back(p); });
+            // The legend's "now" entry names the start and its nudges as the window's does.
+            const std::string now = describeNow(options.start, options.nudges);
             const OrbitScene scene{kept->points(),
                                    runStarts,
                                    {image.horizon, image.specialOrbits, image.connect},
                                    {modelOf(sim.gr, sim.a), sim.a},
                                    OrbitNote(facts),
-                                   [&compared](Graph& g) { drawComparisons(g, compared); },
-                                   {},
-                                   {},
+                                   [&compared](Graph& g) { compared.drawOrbits(g); },
+                                   [&compared, now](Graph& g, const std::optional<IRect>& notes,
+                                                    const std::function<const OrbitPlot::DotArea&()>& taken) {
+                                       compared.drawLegendWhereEmptiest(g, now, notes, taken());
+                                   },
+                                   image.note,
                                    std::move(nudgedAt),
-                                   pointSets(compared)};
+                                   compared.pointSets()};
             content = [scene, &arrow](Graph& g) { OrbitPlot::drawScene(g, scene, arrow); };
             return status;
         },

@@ -25,6 +25,7 @@ Result<void> applyLessonStart(const std::string& path, std::string_view startNam
                        + "\" and no start of that number (1 to " + std::to_string(read->starts.size()) + ")"};
     options.start = start->start;
     options.image.compare = start->compare;
+    options.image.note = start->note;
     if (start->overlays) {
         options.image.horizon = options.image.horizon || start->overlays->horizon;
         options.image.specialOrbits = options.image.specialOrbits || start->overlays->specialOrbits;

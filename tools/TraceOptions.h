@@ -28,6 +28,7 @@ struct ImageOptions {
     // Starts run for one turn each and drawn under the run as kept for comparison, as a lesson's
     // start with "compare" shows them in the window.
     std::vector<OrbitStart> compare = {};
+    std::string note = {}; // a lesson start's own words, in the corner as the window shows them
 
     bool wanted() const { return !path.empty(); }
 };

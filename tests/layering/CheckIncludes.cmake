@@ -5,7 +5,7 @@
 #   graphics -> io for its one result form;
 # the desktop shell stands on it: gui (Qt's painter, widgets and services) -> plot, graphics, io;
 #   video (animations through FFmpeg) -> graphics, io; window -> gui and the whole core, app above
-#   window, tools -> gui, video and the core for its pictures;
+#   window, tools -> gui, video and the core for its pictures and their legends;
 # the browser's shell, web, stands on the core alone.
 # No core library nor web includes a Qt header, and nothing in plot sees <QPainter>, not even
 # through a header it includes.
@@ -26,7 +26,7 @@ set(allowed_gui gui plot graphics io)
 set(allowed_window window session gui video io orbitplot plot graphics sim)
 set(allowed_app app window session gui video io orbitplot plot graphics sim)
 set(allowed_video video graphics io)
-set(allowed_tools tools gui video io sim compat orbitplot plot graphics)
+set(allowed_tools tools gui video session io sim compat orbitplot plot graphics)
 set(allowed_web web ${core})
 
 # The includes of a file: quoted ones as written, angle ones with a leading "<".

@@ -5,7 +5,9 @@
 #include "gui/PixelPainting.h"
 #include "tests/window/WindowFixture.h"
 
+#include "io/Lesson.h"
 #include "orbitplot/OverlayStyle.h"
+#include "session/Lessons.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitStart.h"
 
@@ -127,6 +129,7 @@ private slots:
     void sameAsTheWindow_data();
     void sameAsTheWindow();
     void lessonDrawsItsComparisons();
+    void lessonPictureIsTheWindows();
     void overlayOnlyWhenAsked_data();
     void overlayOnlyWhenAsked();
     void refused_data();
@@ -365,6 +368,41 @@ void TestTraceImage::lessonDrawsItsComparisons()
                 QVERIFY2(compared.pixel(x, y) == kept, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         }
     QVERIFY(keptPixels > 500);
+}
+
+// The picture of a lesson's start is the window's plot after the same start and steps: the
+// comparison's turn, the legend naming both orbits where the orbit is not, and the start's note.
+void TestTraceImage::lessonPictureIsTheWindows()
+{
+    const QString lesson = path("legend.quillon");
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"version": 1, "title": "t", "starts": [{"name": "vs Newton", "r0": 15, "omfrac": 0.9,
+        "tdiv": 200, "note": "The same start under Newton, kept for comparison.",
+        "compare": [{"relativity": false}]}]})");
+    file.close();
+    const QString png = path("legend.png");
+    const TraceResult result =
+        traceWithoutDisplay({"--lesson", lesson, "--start", "1", "--steps", "300", "--image", png});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    QImage tool;
+    QVERIFY(tool.load(png, "PNG"));
+
+    WindowFixture window;
+    const Result<Lesson> read = readLessonFile(lesson.toStdString());
+    QVERIFY(read.ok());
+    runLessonStart(window.w(), read->starts.front());
+    for (int i = 0; i < 3; ++i)
+        window.w().PB100()->click();
+    QCOMPARE(window.w().keptOrbits().orbits().size(), std::size_t(1));
+    Graph& graph = window.graph();
+    graph.ReDrawAll();
+    const QImage shown = ImageOf(*graph.GPict).copy(0, 0, tool.width(), tool.height());
+    const QList<QPoint> differing = differences(shown.convertToFormat(tool.format()), tool);
+    QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                                                 .arg(differing.size())
+                                                 .arg(differing.value(0).x())
+                                                 .arg(differing.value(0).y())));
 }
 
 void TestTraceImage::overlayOnlyWhenAsked_data()
