@@ -10,7 +10,7 @@ void OrbitRecord::beginRun(const Math& sim, std::size_t firstIndex)
     // A start that stored nothing (no circular orbit) leaves its index to the next one.
     if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
         m_runStarts.push_back(firstIndex);
-    m_runStart = {sim.r0, sim.OmFrac, sim.a, sim.gr == 0, sim.tdiv};
+    m_runStart = sim.GetStart();
     m_runNudges.clear();
     m_runNudgedFrom = m_nudgedAt.size();
     m_nextStep = 0;
@@ -20,8 +20,9 @@ void OrbitRecord::beginRun(const Math& sim, std::size_t firstIndex)
 void OrbitRecord::startObserving(const Math& sim)
 {
     using OrbitEnd = Math::OrbitEnd;
-    // Only these two endings leave E, L and dtau without meaning; any other start ran.
-    m_hasOrbit = sim.ended != OrbitEnd::NoCircularOrbit && sim.ended != OrbitEnd::NoRealEnergy;
+    // Only these endings leave E, L and dtau without meaning; any other start ran.
+    m_hasOrbit = sim.ended != OrbitEnd::NoCircularOrbit && sim.ended != OrbitEnd::NoRealEnergy
+                 && sim.ended != OrbitEnd::CannotStart;
     if (!m_hasOrbit)
         return;
     m_orbit = OrbitPhysics::currentOrbit(sim);

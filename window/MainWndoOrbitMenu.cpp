@@ -57,10 +57,7 @@ void setSlider(QSlider& slider, int position)
 
 } // namespace
 
-OrbitStart MainWndo::currentStart() const
-{
-    return {m_sim.r0, m_sim.OmFrac, m_sim.a, m_sim.gr == 0, m_sim.tdiv};
-}
+OrbitStart MainWndo::currentStart() const { return m_sim.GetStart(); }
 
 void MainWndo::applyStart(const OrbitStart& start, const QString& note)
 {
