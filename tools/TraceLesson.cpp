@@ -6,7 +6,8 @@
 
 namespace {
 // The options a lesson's start stands for.
-constexpr std::string_view startOptions[] = {"--r0", "--omfrac", "--spin", "--newton", "--tdiv"};
+constexpr std::string_view startOptions[] = {"--r0",   "--omfrac", "--L",   "--E",
+                                             "--spin", "--newton", "--tdiv"};
 } // namespace
 
 Result<void> applyLessonStart(const std::string& path, std::string_view startName,
