@@ -5,6 +5,7 @@
 
 #include "compat/NumberChars.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ConservedStart {
@@ -113,6 +114,27 @@ Outcome values(double r0, double a, std::int64_t gr, double L, std::optional<dou
         return refused(StartProblem::NotFinite,
                        "The start's energy, radial velocity or first step is not finite at " + at + ".");
     return {{}, values};
+}
+
+double shownFraction(const OrbitStart& start)
+{
+    if (!start.L)
+        return start.omFrac;
+    const Outcome outcome = values(start);
+    if (!outcome.check.ok() || !outcome.values.circular)
+        return 0;
+    return std::clamp(outcome.values.Omega / outcome.values.OmegaC, -1.0, 1.0);
+}
+
+std::optional<double> sameMotion(const OrbitStart& from, const OrbitStart& to)
+{
+    if (!from.L || !from.E || !to.L)
+        return to.E;
+    const Outcome outcome = values(from);
+    if (!outcome.check.ok())
+        return to.E;
+    const double spin = to.newton ? 0 : to.spin;
+    return OrbitPhysics::energyAt(modelOf(to.newton ? 0 : 1, spin), spin, *to.L, to.r0, outcome.values.v0);
 }
 
 Outcome values(const OrbitStart& start)

@@ -74,4 +74,15 @@ Outcome values(const OrbitStart& start);
 // E₊ above: the energy at which r0 is a turning point for L, in the relativistic models.
 double energyAtRest(double r0, double a, double L);
 
+// What the window's fraction slider shows for start: its OmFrac, or for a start by L the
+// fraction of the circle's dφ/dτ at r0 that its own is, held to −1 .. 1, 0 where there is no
+// circle (or the start cannot run).
+double shownFraction(const OrbitStart& start);
+
+// The E under to's gravity of the motion from's start by L and E makes at r0: the same r0, L and
+// radial speed (OrbitPhysics::energyAt). Switching between Newton, whose E is the classical
+// energy, and relativity keeps the motion so, not the number. to.E where from is no start by L
+// and E, or cannot run.
+std::optional<double> sameMotion(const OrbitStart& from, const OrbitStart& to);
+
 } // namespace ConservedStart

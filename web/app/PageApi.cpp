@@ -6,6 +6,7 @@
 #include "graphics/Services.h"
 #include "plot/Graph.h"
 #include "session/ControlScales.h"
+#include "sim/ConservedStart.h"
 #include "web/app/PageAddress.h"
 #include "web/app/WebServices.h"
 #include "web/app/WebWindow.h"
@@ -137,7 +138,7 @@ EMSCRIPTEN_KEEPALIVE double q_state(int which)
     case 1: return sim.gr != 0;
     case 2: return sim.r0;
     case 3: return double(sim.tdiv);
-    case 4: return ControlScales::omFracPosition(sim.OmFrac);
+    case 4: return ControlScales::omFracPosition(ConservedStart::shownFraction(sim.GetStart()));
     case 5: return ControlScales::spinPosition(sim.a);
     case 6: return double(window->session().points().size());
     case 7: return window->MainGraph().canReturn();
