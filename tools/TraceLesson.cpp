@@ -1,6 +1,7 @@
 #include "tools/TraceLesson.h"
 
 #include "io/Lesson.h"
+#include "sim/NewtonianTwin.h"
 
 #include <algorithm>
 
@@ -26,6 +27,9 @@ Result<void> applyLessonStart(const std::string& path, std::string_view startNam
                        + "\" and no start of that number (1 to " + std::to_string(read->starts.size()) + ")"};
     options.start = start->start;
     options.image.compare = start->compare;
+    if (start->twin)
+        if (const std::optional<OrbitStart> twin = NewtonianTwin::of(start->start))
+            options.image.compare.push_back(*twin);
     if (start->overlays) {
         options.image.horizon = options.image.horizon || start->overlays->horizon;
         options.image.specialOrbits = options.image.specialOrbits || start->overlays->specialOrbits;

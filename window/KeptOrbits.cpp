@@ -32,11 +32,15 @@ constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
-// "r 15, ω 0.90, a 0.00, 1000 steps/period"
+// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.9, E 0.97, ..."
 QString parameters(const OrbitStart& start)
 {
-    return QStringLiteral("r %1, ω %2, a %3, %4 steps/period")
-        .arg(toQt(Str(start.r0)), fraction(start.omFrac), fraction(start.spin))
+    const QString motion = !start.L ? QStringLiteral("ω ") + fraction(start.omFrac)
+                           : start.E
+                               ? QStringLiteral("L %1, E %2").arg(toQt(Str(*start.L)), toQt(Str(*start.E)))
+                               : QStringLiteral("L ") + toQt(Str(*start.L));
+    return QStringLiteral("r %1, %2, a %3, %4 steps/period")
+        .arg(toQt(Str(start.r0)), motion, fraction(start.spin))
         .arg(start.tdiv);
 }
 

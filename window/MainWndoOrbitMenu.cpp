@@ -11,7 +11,9 @@
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
+#include "sim/ConservedStart.h"
 #include "sim/Math.h"
+#include "sim/NewtonianTwin.h"
 #include "window/ControlScales.h"
 
 #include <QCheckBox>
@@ -65,8 +67,10 @@ void MainWndo::applyStart(const OrbitStart& start, const QString& note)
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
     selectValue(*m_PMInitR, start.r0, toQt(Str(start.r0)), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
-    setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
-    m_STOmVal->setText(toQt(Str(start.omFrac)));
+    // A start by L sets the slider where its angular speed stands against the circle's, and its
+    // label names L: the fraction is not what the start holds fixed.
+    setSlider(*m_SLOmVal, ControlScales::omFracPosition(ConservedStart::shownFraction(start)));
+    m_STOmVal->setText(start.L ? QStringLiteral("L ") + toQt(Str(*start.L)) : toQt(Str(start.omFrac)));
     setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
     // Newton's spin reads as the relativity box leaves it; no spin as the window opens, also
     // after a Newtonian twin ran first for comparison.
@@ -138,6 +142,40 @@ void MainWndo::keepForComparison()
     m_session.pointsTaken(m_keptOrbits.points());
     m_MainGraph->ReDrawAll();
     emit keptOrbitsChanged();
+}
+
+namespace {
+
+// The view of a run made apart from the window's: nothing of it is drawn until it is kept.
+class UnseenRun : public SessionView {
+    void DrawPoint(double, double) override {}
+    void UpdateScreen() override {}
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+};
+
+} // namespace
+
+bool MainWndo::keepNewtonianTwin()
+{
+    const std::optional<OrbitStart> twin =
+        m_record.hasOrbit() ? NewtonianTwin::of(m_record.runStart()) : std::nullopt;
+    const std::size_t held = thePoints.size() + m_keptOrbits.points();
+    if (!twin || held >= pointLimit()) {
+        services().Beep(); // no orbit to be the twin of, or no room for its points
+        return false;
+    }
+    UnseenRun view;
+    Session run(view);
+    run.setPointLimit(pointLimit() - held);
+    run.sim().SetStart(*twin);
+    run.start();
+    run.stepOneOrbit();
+    m_keptOrbits.keep(run.points(), run.record().spans(), comparisonReadouts(run.sim(), run.record()));
+    m_session.pointsFreed(m_keptOrbits.points()); // keeping it may have let the oldest go
+    m_MainGraph->ReDrawAll();
+    emit keptOrbitsChanged();
+    return true;
 }
 
 void MainWndo::clearTrajectory()

@@ -2,6 +2,7 @@
 
 #include "sim/ConservedStart.h"
 #include "sim/Math.h"
+#include "sim/NewtonianTwin.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
 #include "sim/RadialMotion.h"
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+Q_DECLARE_METATYPE(OrbitStart)
 Q_DECLARE_METATYPE(StartProblem)
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -77,6 +79,9 @@ private slots:
     void refused();
     void failedStartChangesNothing();
     void radialDropInKerrKeepsNoAngularMomentum();
+    void newtonianTwin_data();
+    void newtonianTwin();
+    void noTwinOfAStartThatCannotRun();
 };
 
 // Every start the relativistic models accept is a particle: the metric's own normalisation holds
@@ -328,6 +333,56 @@ void TestConservedStart::radialDropInKerrKeepsNoAngularMomentum()
     QCOMPARE(sim.ended, Math::OrbitEnd::CrossedHorizon);
     QVERIFY(sim.phi > 0.1);
     QCOMPARE(sim.L, 0.0);
+}
+
+// The twin keeps r0, L and the radial speed at r0, and nothing of the spin: at r0 = 15 and 0.9 of
+// the circular speed relativity's L is 3.897, where Newton's own 0.9 would give
+// 0.9·√15 = 3.486.
+void TestConservedStart::newtonianTwin_data()
+{
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<double>("L"); // the start's, as the test works it out
+
+    const double a = 0.5;
+    const double r = 15;
+    // L of the circle-fraction start from the metric: Ω = 0.9/√(r³ − 3r² + 2a·r^(3/2)), at rest,
+    // L = g_tφ·u^t + g_φφ·Ω with u^t = (g_φφ·Ω² + 1)/(E − g_tφ·Ω), E² = Δ·Ω² + 1 − 2/r.
+    const auto fractionL = [](double r0, double frac, double spin) {
+        const double omega = frac / std::sqrt(r0 * r0 * r0 - 3 * r0 * r0 + 2 * spin * r0 * std::sqrt(r0));
+        const double E = std::sqrt((r0 * r0 - 2 * r0 + spin * spin) * omega * omega + 1 - 2 / r0);
+        const double gtphi = -2 * spin / r0;
+        const double gphiphi = r0 * r0 + spin * spin + 2 * spin * spin / r0;
+        return gtphi * (gphiphi * omega * omega + 1) / (E - gtphi * omega) + gphiphi * omega;
+    };
+    QTest::newRow("precessing ellipse") << OrbitStart{15, 0.9, 0, false, 1000} << fractionL(r, 0.9, 0);
+    QTest::newRow("kerr") << OrbitStart{15, 0.9, a, false, 1000} << fractionL(r, 0.9, a);
+    QTest::newRow("by L") << OrbitStart{.r0 = 2.5, .L = 1.5} << 1.5;
+    QTest::newRow("by L and E") << OrbitStart{.r0 = 30, .L = 4.5, .E = 1} << 4.5;
+    QTest::newRow("newton") << OrbitStart{15, 0.9, 0, true, 1000} << 0.9 * std::sqrt(15.0);
+}
+
+void TestConservedStart::newtonianTwin()
+{
+    QFETCH(OrbitStart, start);
+    QFETCH(double, L);
+    const std::optional<OrbitStart> twin = NewtonianTwin::of(start);
+    QVERIFY(twin);
+    QVERIFY(twin->newton);
+    QCOMPARE(twin->spin, 0.0);
+    QCOMPARE(twin->r0, start.r0);
+    QCOMPARE(twin->tdiv, start.tdiv);
+    QVERIFY(twin->L);
+    QVERIFY(std::abs(*twin->L - L) < 1e-14 * std::abs(L));
+    QVERIFY(checkStart(*twin).ok());
+    const double v0 = start.L ? ConservedStart::values(start).values.v0 : 0;
+    QVERIFY(std::abs(ConservedStart::values(*twin).values.v0 - v0) < 1e-14 * (1 + std::abs(v0)));
+    QCOMPARE(twin->E.has_value(), v0 != 0);
+}
+
+void TestConservedStart::noTwinOfAStartThatCannotRun()
+{
+    QVERIFY(!NewtonianTwin::of(OrbitStart{2.5, 0.5, 0, false, 100}));
+    QVERIFY(!NewtonianTwin::of(OrbitStart{.r0 = 1.9, .L = 1}));
 }
 
 QTEST_APPLESS_MAIN(TestConservedStart)
