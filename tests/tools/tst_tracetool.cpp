@@ -2,6 +2,8 @@
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
 #include "sim/Point.h"
 #include "tools/TraceOptions.h"
 
@@ -37,7 +39,12 @@ class RowRecorder : public OrbitHost {
 public:
     void AppendPoint(const Point& point) override
     {
-        rows.push_back({double(rows.size()), sim.tau, sim.rn, sim.phi, point.x(), point.y()});
+        // The far observer's t as the window's record follows it.
+        if (rows.empty())
+            clock.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
+        else
+            clock.addPoint(sim.rn, sim.phi, sim.dr);
+        rows.push_back({double(rows.size()), sim.tau, sim.rn, sim.phi, point.x(), point.y(), clock.t()});
     }
     void DrawPoint(double, double) override {}
     void UpdateScreen() override {}
@@ -45,6 +52,7 @@ public:
     void Beep() override {}
 
     Math sim; // the run it records
+    OrbitObserver clock;
     std::vector<std::vector<double>> rows;
 };
 
@@ -253,7 +261,7 @@ void TestTraceTool::exitStatus()
     if (rows < 0) {
         QVERIFY(result.out.isEmpty());
     } else {
-        QVERIFY(result.out.startsWith("step,tau,r,phi,x,y\n"));
+        QVERIFY(result.out.startsWith("step,tau,r,phi,x,y,t\n"));
         QCOMPARE(int(rowsOf(result.out).size()), rows);
     }
     if (errorNames.isEmpty()) {
