@@ -765,6 +765,46 @@
         <source>Kept %1</source>
         <translation>Behaltene %1</translation>
     </message>
+    <message>
+        <source>Far observer&apos;s time t against proper time τ</source>
+        <translation>Zeit t des fernen Beobachters gegen die Eigenzeit τ</translation>
+    </message>
+    <message>
+        <source>Radius r against the far observer&apos;s t</source>
+        <translation>Radius r gegen das t des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>What the clocks&apos; plot shows: how the far observer&apos;s time runs against the particle&apos;s own, or the radius as the far observer times it</source>
+        <translation>Was der Uhrenplot zeigt: wie die Zeit des fernen Beobachters gegen die des Teilchens läuft, oder den Radius nach der Uhr des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>$t$ (units of GM)</source>
+        <translation>$t$ (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>t (units of GM)</source>
+        <translation>t (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s t against the particle&apos;s $t$</source>
+        <translation>t des fernen Beobachters gegen das $t$ des Teilchens</translation>
+    </message>
+    <message>
+        <source>r against the far observer&apos;s t</source>
+        <translation>r gegen das t des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>t → ∞</source>
+        <translation>t → ∞</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>Uhren</translation>
+    </message>
 </context>
 <context>
     <name>OrbitReadouts</name>

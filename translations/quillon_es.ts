@@ -765,6 +765,46 @@
         <source>Kept %1</source>
         <translation>Guardada %1</translation>
     </message>
+    <message>
+        <source>Far observer&apos;s time t against proper time τ</source>
+        <translation>Tiempo t del observador lejano frente al tiempo propio τ</translation>
+    </message>
+    <message>
+        <source>Radius r against the far observer&apos;s t</source>
+        <translation>Radio r frente al t del observador lejano</translation>
+    </message>
+    <message>
+        <source>What the clocks&apos; plot shows: how the far observer&apos;s time runs against the particle&apos;s own, or the radius as the far observer times it</source>
+        <translation>Lo que muestra el gráfico de relojes: cómo corre el tiempo del observador lejano frente al de la partícula, o el radio según el reloj del observador lejano</translation>
+    </message>
+    <message>
+        <source>$t$ (units of GM)</source>
+        <translation>$t$ (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>t (units of GM)</source>
+        <translation>t (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s t against the particle&apos;s $t$</source>
+        <translation>t del observador lejano frente al $t$ de la partícula</translation>
+    </message>
+    <message>
+        <source>r against the far observer&apos;s t</source>
+        <translation>r frente al t del observador lejano</translation>
+    </message>
+    <message>
+        <source>t → ∞</source>
+        <translation>t → ∞</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>Relojes</translation>
+    </message>
 </context>
 <context>
     <name>OrbitReadouts</name>

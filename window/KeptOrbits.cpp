@@ -32,13 +32,14 @@ constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
-// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.9, E 0.97, ..."
+// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.897, E 0.97, ...",
+// four digits of each as a reader compares them (a twin's L is the full double of its start's).
 QString parameters(const OrbitStart& start)
 {
-    const QString motion = !start.L ? QStringLiteral("ω ") + fraction(start.omFrac)
-                           : start.E
-                               ? QStringLiteral("L %1, E %2").arg(toQt(Str(*start.L)), toQt(Str(*start.E)))
-                               : QStringLiteral("L ") + toQt(Str(*start.L));
+    const auto digits = [](double value) { return QString::number(value, 'g', 4); };
+    const QString motion = !start.L  ? QStringLiteral("ω ") + fraction(start.omFrac)
+                           : start.E ? QStringLiteral("L %1, E %2").arg(digits(*start.L), digits(*start.E))
+                                     : QStringLiteral("L ") + digits(*start.L);
     return QStringLiteral("r %1, %2, a %3, %4 steps/period")
         .arg(toQt(Str(start.r0)), motion, fraction(start.spin))
         .arg(start.tdiv);

@@ -265,7 +265,7 @@ void TestKeptOrbits::newtonianTwinKeepsTheStartsL()
         const double r = std::hypot(p.x(), p.y());
         QVERIFY(r > 15 * (1 - 1e-5) && r < 15.5); // the step's own error below r0
     }
-    QVERIFY(twin.legend.startsWith(QStringLiteral("Newton, r 15, L 3.89")));
+    QVERIFY(twin.legend.startsWith(QStringLiteral("Newton, r 15, L 3.897, a 0.00")));
     w().PB5()->click();
     QCOMPARE(w().thePoints.size(), before.size() + 5);
     QAction* command = fixture().command(QStringLiteral("KeepNewtonianTwin"));
