@@ -108,15 +108,43 @@ private:
     std::string m_error;
 };
 
+// "L" and "E", a start by its constants (ConservedStart.h) instead of "omfrac"; a comparison
+// that gives "omfrac" starts from it, and one that gives "L" by it.
+void readConstants(Fields& fields, OrbitStart& start, bool required)
+{
+    using namespace StartLimits;
+    if (fields.has("L") && fields.has("omfrac"))
+        return fields.fault("\"L\" and \"omfrac\" exclude each other: a start is given by one of them");
+    if (fields.has("L")) {
+        double L = 0;
+        fields.number("L", L, minL, maxL);
+        start.L = L;
+    } else if (fields.has("omfrac") || required) {
+        fields.number("omfrac", start.omFrac, minOmFrac, maxOmFrac, required);
+        start.L.reset();
+        start.E.reset();
+    }
+    if (fields.has("E")) {
+        double E = 0;
+        fields.number("E", E, minE, maxE);
+        start.E = E;
+    }
+}
+
 // The start values shared by a start and its comparisons, over the defaults in start.
 void readStartValues(Fields& fields, OrbitStart& start, bool required)
 {
     using namespace StartLimits;
     fields.number("r0", start.r0, minR0, maxR0, required);
-    fields.number("omfrac", start.omFrac, minOmFrac, maxOmFrac, required);
+    readConstants(fields, start, required);
     fields.number("spin", start.spin, minSpin, maxSpin);
     bool relativity = !start.newton;
     fields.boolean("relativity", relativity);
+    // Newton's E is the classical energy, relativity's the energy per unit rest mass: one taken
+    // over from the other would be another orbit.
+    if (start.E && !fields.has("E") && relativity == start.newton)
+        return fields.fault("\"E\" means the classical energy under Newton and the energy per unit rest "
+                            "mass under relativity: give the comparison its own \"E\"");
     start.newton = !relativity;
     // A comparison under Newton of a spinning start keeps nothing of the spin unless it says so.
     if (start.newton && !fields.has("spin"))
@@ -166,6 +194,7 @@ void readShowing(Fields& fields, LessonStart& start)
             start.nudge = nudge;
     }
     fields.boolean("clear-kept", start.clearKept);
+    fields.boolean("twin", start.twin);
     if (!fields.has("show-horizon") && !fields.has("show-orbits") && !fields.has("connect"))
         return;
     ViewOverlays overlays;
@@ -189,7 +218,7 @@ Result<LessonStart> readStart(std::size_t index, const JsonValue& item)
 {
     const std::string where = startPlace(index, item);
     if (item.kind != Kind::Object)
-        return Failure{where + " must be an object with at least \"name\", \"r0\" and \"omfrac\""};
+        return Failure{where + " must be an object with at least \"name\", \"r0\" and \"omfrac\" (or \"L\")"};
     LessonStart start;
     Fields fields(item, where + ": ");
     fields.text("name", start.name, true);
@@ -265,7 +294,12 @@ void appendTextMember(std::string& out, const char* key, std::string_view value,
 void appendStartValues(std::string& out, const OrbitStart& start, std::string_view separator)
 {
     appendNumberMember(out, "r0", start.r0, separator);
-    appendNumberMember(out, "omfrac", start.omFrac, separator);
+    if (start.L)
+        appendNumberMember(out, "L", *start.L, separator);
+    else
+        appendNumberMember(out, "omfrac", start.omFrac, separator);
+    if (start.E)
+        appendNumberMember(out, "E", *start.E, separator);
     appendNumberMember(out, "spin", start.spin, separator);
     appendBoolMember(out, "relativity", !start.newton, separator);
     appendNumberMember(out, "tdiv", double(start.tdiv), separator);
@@ -304,6 +338,8 @@ void appendStart(std::string& out, const LessonStart& start)
     }
     if (start.clearKept)
         appendBoolMember(out, "clear-kept", true, next);
+    if (start.twin)
+        appendBoolMember(out, "twin", true, next);
     out += "\n    }";
 }
 

@@ -18,13 +18,16 @@
 //                "speed": 100, "nudge": 0.01, "show-horizon": true, "show-orbits": false, "connect": false,
 //                "compare": [{"relativity": false}], "clear-kept": true}]}
 //
-// name, r0 and omfrac are required; spin (0), relativity (true) and tdiv (100) default as the
-// options do. note, speed (steps a tick: 1, 10, 100 or 1000), nudge (the size of Orbit > Nudge
+// name, r0 and omfrac are required, or instead of omfrac a start by its constants (the options'
+// --L and --E, ConservedStart.h): "L", and "E" with it; spin (0), relativity (true) and tdiv
+// (100) default as the options do. note, speed (steps a tick: 1, 10, 100 or 1000), nudge (the size of Orbit > Nudge
 // as a fraction of the circular speed, above 0 and at most 1) and the three view overlays are
 // optional. compare lists starts run for one turn and kept for comparison before the start
 // itself runs; each of their values defaults to the start's own. clear-kept (false) lets go of
 // the orbits kept so far when the start opens, as a start with compare always does, so that a
-// demonstration shows only its own. Unknown keys are ignored, so
+// demonstration shows only its own. twin (false) keeps, as a comparison does, the Newtonian
+// orbit of the same r0, L and radial speed (NewtonianTwin.h) before the start runs, and lets go
+// of the kept orbits as compare does. Unknown keys are ignored, so
 // that a newer file still opens. id is an optional name for scripts and tests.
 
 struct ViewOverlays {
@@ -45,6 +48,7 @@ struct LessonStart {
     std::optional<ViewOverlays> overlays;
     std::vector<OrbitStart> compare;
     bool clearKept = false; // the orbits kept so far go when the start opens
+    bool twin = false;      // its Newtonian twin is kept for comparison before it runs
 
     friend bool operator==(const LessonStart&, const LessonStart&) = default;
 };

@@ -2,6 +2,8 @@
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
 #include "sim/Point.h"
 
 #include "compat/JThread.h"
@@ -18,7 +20,7 @@ namespace {
 // One row's numbers, kept until a block of them is formatted.
 struct Numbers {
     std::int64_t step;
-    double tau, r, phi, x, y;
+    double tau, r, phi, x, y, t;
 };
 
 // Formats rows in blocks, each block's share split among the cores this process may run on
@@ -52,7 +54,7 @@ public:
             const std::size_t end = std::min(m_rows.size(), (part + 1) * share);
             for (std::size_t i = part * share; i < end; ++i) {
                 const Numbers& n = m_rows[i];
-                appendRow(text, n.step, n.tau, n.r, n.phi, n.x, n.y);
+                appendRow(text, n.step, n.tau, n.r, n.phi, n.x, n.y, n.t);
             }
         };
         {
@@ -99,9 +101,14 @@ public:
 
     void AppendPoint(const Point& point) override
     {
+        if (m_step == 0)
+            m_clock.restart(OrbitPhysics::currentOrbit(m_sim), m_sim.dtau);
+        else
+            m_clock.addPoint(m_sim.rn, m_sim.phi, m_sim.dr);
         if (m_step >= m_span.firstStep)
-            m_rows.add({m_step, m_sim.tau, m_sim.rn, m_sim.phi, point.x(), point.y()});
-        m_nudges.applyAfter(m_sim, m_step);
+            m_rows.add({m_step, m_sim.tau, m_sim.rn, m_sim.phi, point.x(), point.y(), m_clock.t()});
+        if (const std::optional<OrbitPhysics::Orbit> pushed = m_nudges.applyAfter(m_sim, m_step))
+            m_clock.nudged(*pushed);
         ++m_step;
     }
     void DrawPoint(double, double) override {}
@@ -117,6 +124,7 @@ private:
     const RunSpan& m_span;
     BlockWriter& m_rows;
     Nudging::Schedule m_nudges;
+    OrbitObserver m_clock; // the coordinate time, as the window's record keeps it
     std::int64_t m_step = 0;
 };
 
@@ -154,16 +162,21 @@ void appendNumber(std::string& out, double value)
     out.append(text, compat::to_chars(text, text + numberLength, value).ptr);
 }
 
-void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y)
+void appendRow(std::string& out, std::int64_t step, double tau, double r, double phi, double x, double y,
+               std::optional<double> t)
 {
     // The row is put together here and appended once: an export writes millions of them.
     constexpr std::size_t stepLength = 20;
-    char row[stepLength + 5 * (1 + numberLength) + 1];
+    char row[stepLength + 6 * (1 + numberLength) + 1];
     char* const last = row + sizeof row;
     char* end = std::to_chars(row, row + stepLength, step).ptr;
     for (double value : {tau, r, phi, x, y}) {
         *end++ = ',';
         end = compat::to_chars(end, last, value).ptr;
+    }
+    if (t) {
+        *end++ = ',';
+        end = compat::to_chars(end, last, *t).ptr;
     }
     *end++ = '\n';
     out.append(row, end);

@@ -39,6 +39,7 @@ std::string OrbitNote(const RunFacts& facts)
                    : "Crossed the horizon at" + atTau(facts.horizonTau.value_or(facts.tau));
     case Math::OrbitEnd::NoCircularOrbit: return "No circular orbit at this radius";
     case Math::OrbitEnd::NoRealEnergy: return "No real energy for this start";
+    case Math::OrbitEnd::CannotStart: return "No motion at this radius for this L and E";
     case Math::OrbitEnd::NotFinite: return "Orbit no longer computable" + at;
     case Math::OrbitEnd::TrajectoryFull: return {}; // the host that set the limit words it
     }

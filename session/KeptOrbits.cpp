@@ -31,11 +31,16 @@ constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
-// "r 15, ω 0.90, a 0.00, 1000 steps/period"
+// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.897, E 0.97, ...",
+// four digits of each as a reader compares them (a twin's L is the full double of its start's).
 std::string parameters(const OrbitStart& start)
 {
-    return fillIn("r %1, ω %2, a %3, %4 steps/period",
-                  {Str(start.r0), fraction(start.omFrac), fraction(start.spin), std::to_string(start.tdiv)});
+    const auto digits = [](double value) { return Printed(value, 'g', 4); };
+    const std::string motion = !start.L  ? "ω " + fraction(start.omFrac)
+                               : start.E ? fillIn("L %1, E %2", {digits(*start.L), digits(*start.E)})
+                                         : "L " + digits(*start.L);
+    return fillIn("r %1, %2, a %3, %4 steps/period",
+                  {Str(start.r0), motion, fraction(start.spin), std::to_string(start.tdiv)});
 }
 
 std::string modelWord(const OrbitStart& start)

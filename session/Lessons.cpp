@@ -22,7 +22,7 @@ void runLessonStart(LessonHost& window, const LessonStart& start)
     window.clearTrajectory();
     // A start's comparisons are its own: run again, it shows them once, not once more each time.
     // One that asks shows none but its own even without comparisons.
-    if (!start.compare.empty() || start.clearKept)
+    if (!start.compare.empty() || start.clearKept || start.twin)
         window.clearKeptOrbits();
     for (const OrbitStart& compared : start.compare) {
         window.applyStart(compared, {});
@@ -41,4 +41,6 @@ void runLessonStart(LessonHost& window, const LessonStart& start)
         window.setOverlays(choice);
     }
     window.applyStart(start.start, start.note);
+    if (start.twin)
+        window.keepNewtonianTwin();
 }

@@ -23,6 +23,9 @@ public:
     virtual void clearKeptOrbits() = 0;
     // Moves the trajectory so far into the kept orbits.
     virtual void keepForComparison() = 0;
+    // Keeps one turn of the latest start's Newtonian twin (the same r0, L and radial speed),
+    // run apart; false when there is none or no room for it.
+    virtual bool keepNewtonianTwin() = 0;
     // Sets every control to start and restarts on a clean plot, note (the start's own words,
     // UTF-8) in the plot's corner until the next start.
     virtual void applyStart(const OrbitStart& start, const std::string& note) = 0;
@@ -35,5 +38,6 @@ public:
 // Sets every control to the start and restarts on a clean plot, its note in the plot's corner.
 // Its comparisons, if it has any, take the place of the kept orbits: each runs one turn and is
 // kept; a start without them leaves the kept orbits as they are, unless it asks to clear them.
-// The run speed, the nudge size and the view overlays the start names are chosen.
+// The run speed, the nudge size and the view overlays the start names are chosen, and its
+// Newtonian twin kept when it asks for one.
 void runLessonStart(LessonHost& window, const LessonStart& start);

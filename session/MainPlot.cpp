@@ -5,6 +5,7 @@
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
 #include "session/OrbitReadouts.h"
+#include "sim/NewtonianTwin.h"
 
 bool MainPlot::keepForComparison(Graph& graph)
 {
@@ -15,6 +16,38 @@ bool MainPlot::keepForComparison(Graph& graph)
     m_keptOrbits.keep(points, record.spans(), comparisonReadouts(m_session.sim(), record));
     m_dotMemory.forget();
     m_session.pointsTaken(m_keptOrbits.points());
+    graph.ReDrawAll();
+    return true;
+}
+
+namespace {
+
+// The view of a run made apart from the window's: nothing of it is drawn until it is kept.
+class UnseenRun : public SessionView {
+    void DrawPoint(double, double) override {}
+    void UpdateScreen() override {}
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+};
+
+} // namespace
+
+bool MainPlot::keepNewtonianTwin(Graph& graph)
+{
+    const OrbitRecord& record = m_session.record();
+    const std::optional<OrbitStart> twin =
+        record.hasOrbit() ? NewtonianTwin::of(record.runStart()) : std::nullopt;
+    const std::size_t held = m_session.points().size() + m_keptOrbits.points();
+    if (!twin || held >= m_session.pointLimit())
+        return false;
+    UnseenRun view;
+    Session run(view);
+    run.setPointLimit(m_session.pointLimit() - held);
+    run.sim().SetStart(*twin);
+    run.start();
+    run.stepOneOrbit();
+    m_keptOrbits.keep(run.points(), run.record().spans(), comparisonReadouts(run.sim(), run.record()));
+    m_session.pointsFreed(m_keptOrbits.points()); // keeping it may have let the oldest go
     graph.ReDrawAll();
     return true;
 }

@@ -32,6 +32,10 @@ public:
     // when it is empty.
     bool keepForComparison(Graph& graph);
     void clearKeptOrbits(Graph& graph);
+    // Keeps, beside the trajectory, one turn of the latest start's Newtonian twin
+    // (sim/NewtonianTwin.h), run apart so that the current run goes on untouched, and redraws;
+    // false when the latest start made no orbit or the trajectory's limit leaves no room.
+    bool keepNewtonianTwin(Graph& graph);
     // Forgets the trajectory and its runs, for a start on a clean plot; the plot keeps its dots
     // until the next restart clears it.
     void clearTrajectory();

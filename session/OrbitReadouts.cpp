@@ -66,6 +66,7 @@ string endText(const RunFacts& facts)
                                             : tr("ended: crossed the horizon");
     case OrbitEnd::NoCircularOrbit: return tr("not started: no circular orbit at r0");
     case OrbitEnd::NoRealEnergy: return tr("not started: no real energy");
+    case OrbitEnd::CannotStart: return tr("not started: no motion at r0 for this L and E");
     case OrbitEnd::NotFinite: return tr("ended: a step was not a finite number");
     case OrbitEnd::TrajectoryFull: return tr("stopped: trajectory memory limit reached");
     }

@@ -10,7 +10,7 @@ void OrbitRecord::beginRun(const Math& sim, std::size_t firstIndex)
     // A start that stored nothing (no circular orbit) leaves its index to the next one.
     if (m_runStarts.empty() || m_runStarts.back() != firstIndex)
         m_runStarts.push_back(firstIndex);
-    m_runStart = {sim.r0, sim.OmFrac, sim.a, sim.gr == 0, sim.tdiv};
+    m_runStart = sim.CurrentStart();
     m_runNudges.clear();
     m_runNudgedFrom = m_nudgedAt.size();
     m_nextStep = 0;
@@ -20,12 +20,15 @@ void OrbitRecord::beginRun(const Math& sim, std::size_t firstIndex)
 void OrbitRecord::startObserving(const Math& sim)
 {
     using OrbitEnd = Math::OrbitEnd;
-    // Only these two endings leave E, L and dtau without meaning; any other start ran.
-    m_hasOrbit = sim.ended != OrbitEnd::NoCircularOrbit && sim.ended != OrbitEnd::NoRealEnergy;
+    // Only these endings leave E, L and dtau without meaning; any other start ran.
+    m_hasOrbit = sim.ended != OrbitEnd::NoCircularOrbit && sim.ended != OrbitEnd::NoRealEnergy
+                 && sim.ended != OrbitEnd::CannotStart;
+    m_clocks = ClockHistory();
     if (!m_hasOrbit)
         return;
     m_orbit = OrbitPhysics::currentOrbit(sim);
     m_observer.restart(m_orbit, sim.dtau);
+    m_clocks.restart({0, m_observer.t(), m_orbit.r0});
 }
 
 void OrbitRecord::stored(double r, double phi, double dr)
@@ -35,9 +38,12 @@ void OrbitRecord::stored(double r, double phi, double dr)
     else
         m_spans.push_back({m_runStart, m_nextStep, 1, m_runNudges});
     m_spanOpen = true;
+    const bool step = m_nextStep > 0; // the start's point comes before startObserving
     ++m_nextStep;
-    if (m_hasOrbit)
+    if (m_hasOrbit && step) {
         m_observer.addPoint(r, phi, dr);
+        m_clocks.add({m_observer.properTime(), m_observer.t(), r});
+    }
 }
 
 void OrbitRecord::nudged(const Math& sim, double fraction, const OrbitPhysics::Orbit& orbit)

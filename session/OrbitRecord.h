@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/TrajectoryCsv.h"
+#include "sim/ClockHistory.h"
 #include "sim/OrbitObserver.h"
 #include "sim/OrbitPhysics.h"
 #include "sim/Point.h"
@@ -39,6 +40,9 @@ public:
     bool hasOrbit() const { return m_hasOrbit; }
     const OrbitPhysics::Orbit& orbit() const { return m_orbit; }
     const OrbitObserver& observer() const { return m_observer; }
+    // The latest run's proper and coordinate times and radii, sampled from its start, for the
+    // plot of the two clocks; empty when the latest start made no orbit.
+    const ClockHistory& clocks() const { return m_clocks; }
     // Index of each run's first point, increasing.
     const std::vector<std::size_t>& runStarts() const { return m_runStarts; }
     // Whether the next stored point is the start of a run, not one of its steps.
@@ -67,5 +71,6 @@ private:
     bool m_spanOpen = false;         // the last span takes the run's next point
     OrbitPhysics::Orbit m_orbit;
     OrbitObserver m_observer;
+    ClockHistory m_clocks;
     bool m_hasOrbit = false;
 };

@@ -1,5 +1,6 @@
 #include "sim/Math.h"
 
+#include "sim/ConservedStart.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 #include "sim/models/Models.h"
@@ -47,12 +48,37 @@ void Math::startFromCircularSpeed(const StartValues& values)
     } else {
         E = std::sqrt(values.E2);
         L = values.L;
+        v0 = 0;
         dtau = twopi / OmegaC / static_cast<double>(tdiv);
         phi = 0;
         rp = rn;
         dr = 0;
         tau = 0;
     }
+    host->AppendPoint(Point(rn, 0));
+    host->DrawPoint(rn, 0);
+}
+
+void Math::startFromConstants()
+{
+    const ConservedStart::Outcome start = ConservedStart::values(r0, a, gr, *startL, startE);
+    if (!start.check.ok()) {
+        // Failed before the message box opens, as a start without a circle is.
+        bad = true;
+        ended = OrbitEnd::CannotStart;
+        host->MsgBox(start.check.message);
+        return;
+    }
+    OmegaC = start.values.OmegaC;
+    Omega = start.values.Omega;
+    E = start.values.E;
+    L = *startL;
+    v0 = start.values.v0;
+    dtau = twopi / OmegaC / static_cast<double>(tdiv);
+    phi = 0;
+    dr = v0 * dtau;
+    rp = rn - dr;
+    tau = 0;
     host->AppendPoint(Point(rn, 0));
     host->DrawPoint(rn, 0);
 }
@@ -92,15 +118,22 @@ void Math::SetStart(const OrbitStart& start)
     gr = start.newton ? 0 : 1;
     tdiv = start.tdiv;
     twopi = windowTwoPi;
+    startL = start.L;
+    startE = start.E;
 }
 
-OrbitStart Math::CurrentStart() const { return {r0, OmFrac, a, gr == 0, tdiv}; }
+OrbitStart Math::CurrentStart() const { return {r0, OmFrac, a, gr == 0, tdiv, startL, startE}; }
 
 void Math::InitVals()
 {
     bad = false;
     ended = OrbitEnd::None;
     rn = r0;
+    if (startL) {
+        startFromConstants();
+        host->UpdateScreen();
+        return;
+    }
     // OmFrac = 0 counts as retrograde.
     const StartValues values =
         withModel(modelNow(*this), [this](const auto& model) { return model.start(*this); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class OrbitHost;
 struct OrbitStart;
@@ -46,6 +47,9 @@ public:
         NoRealEnergy,    // InitVals found E² < 0
         NotFinite,       // a step's new radius or azimuth increment was not a finite number
         TrajectoryFull,  // the host's store of points is full; the state is whole and may go on
+        // A start by L (and E) that gives no motion at r0 (ConservedStart.h): on or inside the
+        // horizon, E below L's potential there, or values that are not finite
+        CannotStart,
     };
 
     // The window's value of twopi: this decimal, not 2π in full precision, so that orbits and
@@ -74,6 +78,10 @@ public:
     std::int64_t gr = 0;   // 1 = relativistic terms on, 0 = Newtonian
     std::int64_t tdiv = 0; // steps per period of the circular orbit at r0
     double twopi = 0;      // the window sets windowTwoPi, a decimal, not 2π in full precision
+    // A start by the constants of the motion instead of OmFrac (ConservedStart.h): L, and E with
+    // it if given; none for the start from OmFrac. OmFrac then means nothing to InitVals.
+    std::optional<double> startL = {};
+    std::optional<double> startE = {};
 
     // Initial conditions, derived by InitVals.
     double OmegaC = 0; // dphi/dtau of the circular orbit at r0 in the chosen direction, > 0
@@ -83,6 +91,8 @@ public:
     double L = 0; // angular momentum per unit rest mass
     // proper-time step: the circular period twopi/OmegaC over tdiv, whatever OmFrac is
     double dtau = 0;
+    // dr/dtau at r0: 0 but for a start by L and E above L's effective potential there
+    double v0 = 0;
 
     // Running state.
     double rp = 0;                   // radius one step back
@@ -124,6 +134,10 @@ public:
     // sets bad (ended = NoCircularOrbit, both before the message shows) and changes nothing else
     // but rn. A start without a real energy (E² < 0) sets bad (ended = NoRealEnergy) and keeps L,
     // dtau, phi, rp, dr and tau, but its start point is still appended and drawn.
+    // With startL set it starts by the constants of the motion instead (ConservedStart.h): E, L,
+    // v0, Omega and the step from there, dr = v0·dtau and rp = rn − dr; a start that cannot run
+    // sets bad (ended = CannotStart) and shows why, changing nothing else but rn, as a start
+    // without a circle does.
     void InitVals();
 
     // Advances the particle by one step of proper time, then appends and draws the new point; it
@@ -154,6 +168,7 @@ public:
 
 private:
     void startFromCircularSpeed(const StartValues& values);
+    void startFromConstants();
     void fail(OrbitEnd why);
     std::int64_t callLimit() const;
 };

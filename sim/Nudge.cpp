@@ -29,7 +29,7 @@ Outcome push(Math& sim, double fraction)
     if (sim.bad)
         return {Refusal::Ended, {}};
     const Model model = modelOf(sim.gr, sim.a);
-    const std::optional<double> speed = circularSpeed(sim.gr, sim.a, directionOf(sim.OmFrac), sim.rn);
+    const std::optional<double> speed = circularSpeed(sim.gr, sim.a, directionOf(sim.CurrentStart()), sim.rn);
     if (!speed)
         return {Refusal::NoCircularOrbit, {}};
     const double dr = sim.dr + fraction * *speed * sim.dtau;

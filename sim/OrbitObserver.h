@@ -52,6 +52,8 @@ public:
 
     const OrbitPhysics::Orbit& orbit() const { return m_orbit; }
     double t() const { return time; }
+    // The proper time of the latest point, summed step by step as Math sums it.
+    double properTime() const { return tau; }
     // The proper time at which the run reached the outer horizon: within the step to the first
     // stored point at or inside it (crossingTau), 0 for a start there; none before it.
     std::optional<double> horizonTau() const { return m_horizonTau; }

@@ -14,7 +14,7 @@ constexpr double pi = std::numbers::pi;
 
 } // namespace
 
-Orbit currentOrbit(const Math& sim) { return {modelOf(sim.gr, sim.a), sim.a, sim.E, sim.L, sim.r0}; }
+Orbit currentOrbit(const Math& sim) { return {modelOf(sim.gr, sim.a), sim.a, sim.E, sim.L, sim.r0, sim.v0}; }
 
 PotentialCoefficients potentialCoefficients(const Orbit& o)
 {

@@ -58,7 +58,8 @@ class Math;
 namespace OrbitPhysics {
 
 // The conserved quantities of a run and one state on it: as InitVals fixed them, the start
-// radius with no radial velocity; after a nudge (Nudge.h), the radius and radial velocity
+// radius with no radial velocity (with the inward one of a start by L and E, ConservedStart.h);
+// after a nudge (Nudge.h), the radius and radial velocity
 // dr/dtau where the particle was pushed. Only the constants of the motion and the direction of
 // v0 where no turning point exists (escape or plunge) depend on the state.
 struct Orbit {
@@ -67,7 +68,7 @@ struct Orbit {
     double E = 0;
     double L = 0;
     double r0 = 0;
-    double v0 = 0; // dr/dtau at r0: 0 for every start
+    double v0 = 0; // dr/dtau at r0: 0 for every start but one by L and E
 
     friend bool operator==(const Orbit&, const Orbit&) = default;
 };

@@ -1,5 +1,6 @@
 #include "sim/OrbitStart.h"
 
+#include "sim/ConservedStart.h"
 #include "sim/Model.h"
 #include "sim/SpecialRadii.h"
 
@@ -49,6 +50,10 @@ StartCheck checkRanges(const OrbitStart& s)
                        "The steps per period must be from " + StartLimits::tdivRange() + ".");
     if (s.newton && s.spin != 0)
         return problem(StartProblem::SpinWithNewton, "Newtonian gravity takes no spin: a must be 0.");
+    if (s.L && !(*s.L >= minL && *s.L <= maxL))
+        return problem(StartProblem::OutOfRange, "The angular momentum L must be from -1e75 to 1e75.");
+    if (s.E && !(*s.E >= minE && *s.E <= maxE))
+        return problem(StartProblem::OutOfRange, "The energy E must be from -1e75 to 1e75.");
     return {};
 }
 
@@ -145,6 +150,13 @@ double angularMomentumNearStaticLimit(double r0, double a, double E, double Omeg
 
 } // namespace
 
+Direction directionOf(const OrbitStart& start)
+{
+    if (start.L)
+        return *start.L > 0 ? Direction::Prograde : Direction::Retrograde;
+    return directionOf(start.omFrac);
+}
+
 std::string StartLimits::tdivRange() { return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv); }
 
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr)
@@ -188,6 +200,8 @@ StartCheck checkStart(const OrbitStart& start)
 {
     if (StartCheck ranges = checkRanges(start); !ranges.ok())
         return ranges;
+    if (start.L || start.E)
+        return ConservedStart::values(start).check;
     const StartValues values = startValues(start.r0, start.omFrac, start.spin, start.newton ? 0 : 1);
     const std::string at = "r = " + exactText(start.r0);
     if (!values.circular)
@@ -205,7 +219,10 @@ StartCheck checkStart(const OrbitStart& start)
 std::string validRadii(const OrbitStart& start)
 {
     const Model model = modelOfStart(start);
-    const Direction direction = directionOf(start.omFrac);
+    const Direction direction = directionOf(start);
+    if (start.L && model != Model::Newton)
+        return "r > " + boundText(SpecialRadii::horizon(start.spin)) + " for a start by L"
+               + (model == Model::Kerr ? " with a = " + exactText(start.spin) : std::string());
     switch (model) {
     case Model::Newton: return "any r > 0 for a Newtonian orbit";
     case Model::Schwarzschild:

@@ -3,6 +3,7 @@
 #include "sim/Model.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A start of an orbit as a user chooses it, in the units of Math.h (G = M = c = 1): what the
@@ -13,9 +14,18 @@ struct OrbitStart {
     double spin = 0;         // a of the central object; must be 0 for Newtonian gravity
     bool newton = false;     // Newtonian gravity instead of general relativity
     std::int64_t tdiv = 100; // steps per period of the circular orbit at r0
+    // A start by its constants of the motion instead of omFrac (ConservedStart.h): the angular
+    // momentum L per unit rest mass, and with it, if given, the energy E. omFrac means nothing
+    // while L is set.
+    std::optional<double> L = {};
+    std::optional<double> E = {};
 
     friend bool operator==(const OrbitStart&, const OrbitStart&) = default;
 };
+
+// The sense of a start's motion: L's sign for a start by L (L = 0 counts as retrograde, as
+// OmFrac = 0 does), omFrac's otherwise.
+Direction directionOf(const OrbitStart& start);
 
 // The accepted ranges, both ends included, wherever a start is given: the options, the lessons,
 // the start dialog and checkStart. A radius is kept where its fourth power, the highest
@@ -30,6 +40,12 @@ constexpr double minSpin = 0;
 constexpr double maxSpin = 1;
 constexpr std::int64_t minTdiv = 1;
 constexpr std::int64_t maxTdiv = 10'000'000; // one turn may take 100·tdiv steps
+// L and E as wide as the radius: whether a step can take them is the start's own check (its
+// energy, radial velocity and first acceleration must be finite).
+constexpr double minL = -1e75;
+constexpr double maxL = 1e75;
+constexpr double minE = -1e75;
+constexpr double maxE = 1e75;
 // "1 to 10000000", for the messages that give the range of tdiv.
 std::string tdivRange();
 } // namespace StartLimits
@@ -73,6 +89,10 @@ enum class StartProblem {
     NoCircularOrbit, // r0 is inside the photon orbit of the chosen direction
     NoRealEnergy,    // E² < 0: too slow a start so close in
     NotFinite,       // E or L is not a finite number (r0 = 2 with a spinning centre)
+    // A start by L (and E), ConservedStart.h:
+    EnergyWithoutL, // E alone: it fixes no orbit at r0
+    InsideHorizon,  // r0 on or inside the outer horizon: no particle can stay at rest there
+    BelowPotential, // E below the least energy L allows at r0: the particle cannot be there
 };
 
 struct StartCheck {
@@ -83,11 +103,13 @@ struct StartCheck {
 
 // Says whether the start can run, and if not, why, with the valid radii where the radius is
 // at fault. Agrees with InitVals exactly: a start passes if and only if InitVals neither fails
-// nor gives a non-finite E or L. Usage: if (auto c = checkStart(s); !c.ok()) show(c.message);
+// nor gives a non-finite E or L. A start by L is checked as ConservedStart.h says.
+// Usage: if (auto c = checkStart(s); !c.ok()) show(c.message);
 StartCheck checkStart(const OrbitStart& start);
 
 // The radii at which the start's model, spin and direction have a circular orbit, for a form
 // to show beside its radius field: "r > 3 for a prograde Schwarzschild orbit", "r > 1.5579 for
 // a prograde Kerr orbit with a = 0.9", "any r > 0 for a Newtonian orbit". OmFrac ≤ 0 counts as
-// retrograde, as in InitVals. The bound is rounded up to five significant digits.
+// retrograde, as in InitVals. The bound is rounded up to five significant digits. A start by L
+// needs no circle: "r > 2, outside the horizon, for a start by L" (any r > 0 for Newton).
 std::string validRadii(const OrbitStart& start);

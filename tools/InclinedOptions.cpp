@@ -9,28 +9,11 @@ namespace {
 
 // What describes the equatorial run, its picture, its animation, a ray or a lesson's start.
 constexpr std::array<std::string_view, 3> inclinedOnly{"--e", "--x", "--xl"};
-constexpr std::array<std::string_view, 22> equatorialOnly{"--r0",
-                                                          "--omfrac",
-                                                          "--newton",
-                                                          "--orbits",
-                                                          "--nudge",
-                                                          "--exact",
-                                                          "--tolerance",
-                                                          "--image",
-                                                          "--size",
-                                                          "--scale",
-                                                          "--show-horizon",
-                                                          "--show-orbits",
-                                                          "--connect",
-                                                          "--animate",
-                                                          "--fps",
-                                                          "--steps-per-frame",
-                                                          "--tail",
-                                                          "--light",
-                                                          "--b",
-                                                          "--from",
-                                                          "--lesson",
-                                                          "--start"};
+constexpr std::array<std::string_view, 24> equatorialOnly{
+    "--r0",           "--omfrac",      "--L",         "--E",       "--newton", "--orbits",
+    "--nudge",        "--exact",       "--tolerance", "--image",   "--size",   "--scale",
+    "--show-horizon", "--show-orbits", "--connect",   "--animate", "--fps",    "--steps-per-frame",
+    "--tail",         "--light",       "--b",         "--from",    "--lesson", "--start"};
 
 // An Assign that stores a cosine of the inclination, from -1 to 1, into target.
 OptionParser::Assign cosineInto(std::optional<double>& target)

@@ -8,9 +8,11 @@ namespace {
 
 // The options that describe an orbit or its picture's overlays; a ray's picture always shows the
 // horizon and the photon orbits.
-constexpr std::array<std::string_view, 14> orbitOnly{
-    "--r0",           "--omfrac",      "--newton",  "--tdiv",    "--steps", "--orbits",          "--nudge",
-    "--show-horizon", "--show-orbits", "--connect", "--animate", "--fps",   "--steps-per-frame", "--tail"};
+constexpr std::array<std::string_view, 16> orbitOnly{
+    "--r0",          "--omfrac",  "--L",       "--E",     "--newton",
+    "--tdiv",        "--steps",   "--orbits",  "--nudge", "--show-horizon",
+    "--show-orbits", "--connect", "--animate", "--fps",   "--steps-per-frame",
+    "--tail"};
 constexpr std::array<std::string_view, 2> lightOnly{"--b", "--from"};
 
 } // namespace

@@ -18,7 +18,8 @@ void writeCsv(std::ostream& out, const LightRay::TracedRay& ray)
     for (std::size_t step = 0; step < ray.points.size() && out; ++step) {
         const LightRay::RayPoint& p = ray.points[step];
         row.clear();
-        TrajectoryCsv::appendRow(row, static_cast<std::int64_t>(step), p.lambda, p.r, p.phi, p.x(), p.y());
+        TrajectoryCsv::appendRow(row, static_cast<std::int64_t>(step), p.lambda, p.r, p.phi, p.x(), p.y(),
+                                 {});
         out << row;
     }
 }

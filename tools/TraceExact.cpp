@@ -50,7 +50,7 @@ int runExactTrace(const TraceOptions& options, std::ostream& out, std::ostream& 
         }
         row.clear();
         TrajectoryCsv::appendRow(row, step, tau, state->r, state->phi, state->r * std::cos(state->phi),
-                                 state->r * std::sin(state->phi));
+                                 state->r * std::sin(state->phi), state->t);
         out.write(row.data(), static_cast<std::streamsize>(row.size()));
         tau += sim.dtau;
     }

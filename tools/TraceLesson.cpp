@@ -1,12 +1,14 @@
 #include "tools/TraceLesson.h"
 
 #include "io/Lesson.h"
+#include "sim/NewtonianTwin.h"
 
 #include <algorithm>
 
 namespace {
 // The options a lesson's start stands for.
-constexpr std::string_view startOptions[] = {"--r0", "--omfrac", "--spin", "--newton", "--tdiv"};
+constexpr std::string_view startOptions[] = {"--r0",   "--omfrac", "--L",   "--E",
+                                             "--spin", "--newton", "--tdiv"};
 } // namespace
 
 Result<void> applyLessonStart(const std::string& path, std::string_view startName,
@@ -26,6 +28,9 @@ Result<void> applyLessonStart(const std::string& path, std::string_view startNam
     options.start = start->start;
     options.image.compare = start->compare;
     options.image.note = start->note;
+    if (start->twin)
+        if (const std::optional<OrbitStart> twin = NewtonianTwin::of(start->start))
+            options.image.compare.push_back(*twin);
     if (start->overlays) {
         options.image.horizon = options.image.horizon || start->overlays->horizon;
         options.image.specialOrbits = options.image.specialOrbits || start->overlays->specialOrbits;

@@ -48,7 +48,7 @@ public:
             observer.addPoint(sim.rn, sim.phi, sim.dr);
         if (csv) {
             row.clear();
-            TrajectoryCsv::appendRow(row, rows, sim.tau, sim.rn, sim.phi, point.x(), point.y());
+            TrajectoryCsv::appendRow(row, rows, sim.tau, sim.rn, sim.phi, point.x(), point.y(), observer.t());
             csv->write(row.data(), static_cast<std::streamsize>(row.size()));
         }
         if (keep)

@@ -39,6 +39,8 @@ const char* endName(const Math& sim, const StartCheck& check, const RunFacts& fa
     case StartProblem::NoCircularOrbit: return "no circular orbit";
     case StartProblem::NoRealEnergy: return "no real energy";
     case StartProblem::NotFinite: return "not finite";
+    case StartProblem::InsideHorizon: return "inside the horizon";
+    case StartProblem::BelowPotential: return "below the potential";
     default: break;
     }
     switch (sim.ended) {

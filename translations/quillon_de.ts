@@ -865,6 +865,14 @@
         <source>Push the particle inward by a small part of the circular speed where it is (the size is set in Set Start)</source>
         <translation>Das Teilchen um einen kleinen Teil der Kreisbahngeschwindigkeit an seinem Ort nach innen stoßen (die Größe wird unter „Start festlegen“ eingestellt)</translation>
     </message>
+    <message>
+        <source>Keep Newtonian Twin</source>
+        <translation>Newtonschen Zwilling behalten</translation>
+    </message>
+    <message>
+        <source>Keep one turn of the Newtonian orbit with the same start radius and angular momentum L, for comparison: what differs is the field&apos;s doing</source>
+        <translation>Einen Umlauf der newtonschen Bahn mit demselben Startradius und Drehimpuls L zum Vergleich behalten: was sich unterscheidet, bewirkt das Feld</translation>
+    </message>
 </context>
 <context>
     <name>OrbitDataWindow</name>
@@ -887,6 +895,46 @@
     <message>
         <source>Kept %1</source>
         <translation>Behaltene %1</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s time t against proper time τ</source>
+        <translation>Zeit t des fernen Beobachters gegen die Eigenzeit τ</translation>
+    </message>
+    <message>
+        <source>Radius r against the far observer&apos;s t</source>
+        <translation>Radius r gegen das t des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>What the clocks&apos; plot shows: how the far observer&apos;s time runs against the particle&apos;s own, or the radius as the far observer times it</source>
+        <translation>Was der Uhrenplot zeigt: wie die Zeit des fernen Beobachters gegen die des Teilchens läuft, oder den Radius nach der Uhr des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>$t$ (units of GM)</source>
+        <translation>$t$ (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>t (units of GM)</source>
+        <translation>t (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (in Einheiten von GM)</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s t against the particle&apos;s $t$</source>
+        <translation>t des fernen Beobachters gegen das $t$ des Teilchens</translation>
+    </message>
+    <message>
+        <source>r against the far observer&apos;s t</source>
+        <translation>r gegen das t des fernen Beobachters</translation>
+    </message>
+    <message>
+        <source>t → ∞</source>
+        <translation>t → ∞</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>Uhren</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1143,10 @@
         <source>%1 (the horizon exactly at τ = %2)</source>
         <translation>%1 (der Horizont exakt bei τ = %2)</translation>
     </message>
+    <message>
+        <source>not started: no motion at r0 for this L and E</source>
+        <translation>nicht gestartet: keine Bewegung bei r0 für dieses L und E</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -1236,6 +1288,38 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>Der Anstoß muss eine Zahl größer als 0 und höchstens 1 sein.</translation>
+    </message>
+    <message>
+        <source>Angular speed (fraction of circular)</source>
+        <translation>Winkelgeschwindigkeit (Anteil der Kreisbahn)</translation>
+    </message>
+    <message>
+        <source>Angular momentum L, at rest at r</source>
+        <translation>Drehimpuls L, radial in Ruhe bei r</translation>
+    </message>
+    <message>
+        <source>L and energy E, moving inwards at r</source>
+        <translation>L und Energie E, bei r nach innen bewegt</translation>
+    </message>
+    <message>
+        <source>Start by:</source>
+        <translation>Start durch:</translation>
+    </message>
+    <message>
+        <source>Angular momentum L (GM/c, negative retrograde):</source>
+        <translation>Drehimpuls L (GM/c, negativ retrograd):</translation>
+    </message>
+    <message>
+        <source>Energy E (per unit mass; Newton: v²/2 − 1/r + L²/2r²):</source>
+        <translation>Energie E (pro Masse; Newton: v²/2 − 1/r + L²/2r²):</translation>
+    </message>
+    <message>
+        <source>The angular momentum L must be a number from -1e75 to 1e75.</source>
+        <translation>Der Drehimpuls L muss eine Zahl von -1e75 bis 1e75 sein.</translation>
+    </message>
+    <message>
+        <source>The energy E must be a number from -1e75 to 1e75.</source>
+        <translation>Die Energie E muss eine Zahl von -1e75 bis 1e75 sein.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,14 @@
         <source>Push the particle inward by a small part of the circular speed where it is (the size is set in Set Start)</source>
         <translation>Empujar la partícula hacia dentro con una pequeña parte de la velocidad circular en su posición (el tamaño se fija en Fijar inicio)</translation>
     </message>
+    <message>
+        <source>Keep Newtonian Twin</source>
+        <translation>Conservar el gemelo newtoniano</translation>
+    </message>
+    <message>
+        <source>Keep one turn of the Newtonian orbit with the same start radius and angular momentum L, for comparison: what differs is the field&apos;s doing</source>
+        <translation>Conservar una vuelta de la órbita newtoniana con el mismo radio inicial y momento angular L, para comparar: lo que difiere es obra del campo</translation>
+    </message>
 </context>
 <context>
     <name>OrbitDataWindow</name>
@@ -887,6 +895,46 @@
     <message>
         <source>Kept %1</source>
         <translation>Guardada %1</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s time t against proper time τ</source>
+        <translation>Tiempo t del observador lejano frente al tiempo propio τ</translation>
+    </message>
+    <message>
+        <source>Radius r against the far observer&apos;s t</source>
+        <translation>Radio r frente al t del observador lejano</translation>
+    </message>
+    <message>
+        <source>What the clocks&apos; plot shows: how the far observer&apos;s time runs against the particle&apos;s own, or the radius as the far observer times it</source>
+        <translation>Lo que muestra el gráfico de relojes: cómo corre el tiempo del observador lejano frente al de la partícula, o el radio según el reloj del observador lejano</translation>
+    </message>
+    <message>
+        <source>$t$ (units of GM)</source>
+        <translation>$t$ (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>t (units of GM)</source>
+        <translation>t (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>r (units of GM)</source>
+        <translation>r (en unidades de GM)</translation>
+    </message>
+    <message>
+        <source>Far observer&apos;s t against the particle&apos;s $t$</source>
+        <translation>t del observador lejano frente al $t$ de la partícula</translation>
+    </message>
+    <message>
+        <source>r against the far observer&apos;s t</source>
+        <translation>r frente al t del observador lejano</translation>
+    </message>
+    <message>
+        <source>t → ∞</source>
+        <translation>t → ∞</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>Relojes</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1143,10 @@
         <source>%1 (the horizon exactly at τ = %2)</source>
         <translation>%1 (el horizonte exactamente en τ = %2)</translation>
     </message>
+    <message>
+        <source>not started: no motion at r0 for this L and E</source>
+        <translation>sin iniciar: no hay movimiento en r0 con este L y E</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -1236,6 +1288,38 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>El impulso debe ser un número mayor que 0 y como máximo 1.</translation>
+    </message>
+    <message>
+        <source>Angular speed (fraction of circular)</source>
+        <translation>Velocidad angular (fracción de la circular)</translation>
+    </message>
+    <message>
+        <source>Angular momentum L, at rest at r</source>
+        <translation>Momento angular L, en reposo radial en r</translation>
+    </message>
+    <message>
+        <source>L and energy E, moving inwards at r</source>
+        <translation>L y energía E, hacia dentro en r</translation>
+    </message>
+    <message>
+        <source>Start by:</source>
+        <translation>Iniciar por:</translation>
+    </message>
+    <message>
+        <source>Angular momentum L (GM/c, negative retrograde):</source>
+        <translation>Momento angular L (GM/c, negativo retrógrado):</translation>
+    </message>
+    <message>
+        <source>Energy E (per unit mass; Newton: v²/2 − 1/r + L²/2r²):</source>
+        <translation>Energía E (por unidad de masa; Newton: v²/2 − 1/r + L²/2r²):</translation>
+    </message>
+    <message>
+        <source>The angular momentum L must be a number from -1e75 to 1e75.</source>
+        <translation>El momento angular L debe ser un número de -1e75 a 1e75.</translation>
+    </message>
+    <message>
+        <source>The energy E must be a number from -1e75 to 1e75.</source>
+        <translation>La energía E debe ser un número de -1e75 a 1e75.</translation>
     </message>
 </context>
 <context>

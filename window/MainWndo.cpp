@@ -11,6 +11,7 @@
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
+#include "sim/ConservedStart.h"
 #include "sim/Math.h"
 #include "sim/RunFacts.h"
 #include "window/AccessibleReadouts.h"
@@ -335,6 +336,8 @@ void MainWndo::SLOmVal_ValueChanged()
 {
     m_sim.OmFrac = ControlScales::omFracAt(m_SLOmVal->value());
     m_STOmVal->setText(toQt(Str(m_sim.OmFrac)));
+    m_sim.startL.reset(); // the slider starts from the fraction, as it always did
+    m_sim.startE.reset();
     m_sim.RSFlag = true;
 }
 
@@ -364,8 +367,10 @@ bool MainWndo::isSlider(const QObject* watched) const { return watched == m_SLOm
 
 void MainWndo::CBGR_Action()
 {
+    const OrbitStart before = m_sim.CurrentStart();
     if (m_CBGR->isChecked()) {
         m_sim.gr = 1;
+        m_sim.startE = ConservedStart::sameMotion(before, m_sim.CurrentStart());
         m_SLAVal->setEnabled(true);
         restart(tauFormat);
         return;
@@ -373,6 +378,8 @@ void MainWndo::CBGR_Action()
     // Newtonian gravity has no spin: a stays 0 until the slider moves again.
     m_sim.a = 0;
     m_sim.gr = 0;
+    // A start by L and E keeps its motion at r0; E's meaning changes with the gravity.
+    m_sim.startE = ConservedStart::sameMotion(before, m_sim.CurrentStart());
     m_SLAVal->setEnabled(false);
     m_STAVal->setText(QStringLiteral("0"));
     restart(scientificTau);

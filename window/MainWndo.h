@@ -160,6 +160,11 @@ public:
     // Moves the trajectory so far into the kept orbits (a beep if it is empty), or forgets them.
     void keepForComparison() override;
     void clearKeptOrbits() override;
+    // Keeps for comparison, beside the trajectory, one turn of the latest start's Newtonian twin
+    // (sim/NewtonianTwin.h: the same r0, L and radial speed under Newton), run apart so that the
+    // current run goes on untouched; a beep, and false, when the latest start made no orbit or
+    // the trajectory's limit leaves no room.
+    bool keepNewtonianTwin() override;
     // Forgets the trajectory and its runs, for a start on a clean plot; the plot keeps its dots
     // until the next restart clears it.
     void clearTrajectory() override;

@@ -11,7 +11,9 @@
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
+#include "sim/ConservedStart.h"
 #include "sim/Math.h"
+#include "sim/NewtonianTwin.h"
 #include "window/ControlScales.h"
 
 #include <QCheckBox>
@@ -65,8 +67,10 @@ void MainWndo::applyStart(const OrbitStart& start, const std::string& note)
     const double halfRange = OrbitPlot::halfRangeFor(start.r0);
     selectValue(*m_PMInitR, start.r0, toQt(Str(start.r0)), halfRange);
     selectValue(*m_PMTDiv, double(start.tdiv), QString::number(start.tdiv));
-    setSlider(*m_SLOmVal, ControlScales::omFracPosition(start.omFrac));
-    m_STOmVal->setText(toQt(Str(start.omFrac)));
+    // A start by L sets the slider where its angular speed stands against the circle's, and its
+    // label names L: the fraction is not what the start holds fixed.
+    setSlider(*m_SLOmVal, ControlScales::omFracPosition(ConservedStart::shownFraction(start)));
+    m_STOmVal->setText(start.L ? QStringLiteral("L ") + toQt(Str(*start.L)) : toQt(Str(start.omFrac)));
     setSlider(*m_SLAVal, ControlScales::spinPosition(spin));
     // Newton's spin reads as the relativity box leaves it; no spin as the window opens, also
     // after a Newtonian twin ran first for comparison.
@@ -129,6 +133,16 @@ void MainWndo::keepForComparison()
         return;
     }
     emit keptOrbitsChanged();
+}
+
+bool MainWndo::keepNewtonianTwin()
+{
+    if (!m_plot.keepNewtonianTwin(*m_MainGraph)) {
+        services().Beep(); // no orbit to be the twin of, or no room for its points
+        return false;
+    }
+    emit keptOrbitsChanged();
+    return true;
 }
 
 void MainWndo::clearTrajectory() { m_plot.clearTrajectory(); }

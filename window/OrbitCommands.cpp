@@ -85,6 +85,12 @@ void OrbitCommands::addKeeping(QMenu& menu)
                    tr("Keep the trajectory so far in its own colour under the orbits that follow "
                       "(six at most: the oldest gives way)"));
     connect(keepIt, &QAction::triggered, &m_window, &MainWndo::keepForComparison);
+    QAction* twin =
+        addCommand(menu, QStringLiteral("KeepNewtonianTwin"), tr("Keep Newtonian Twin"),
+                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K),
+                   tr("Keep one turn of the Newtonian orbit with the same start radius and angular "
+                      "momentum L, for comparison: what differs is the field's doing"));
+    connect(twin, &QAction::triggered, &m_window, &MainWndo::keepNewtonianTwin);
     QAction* clear = addCommand(menu, QStringLiteral("ClearKeptOrbits"), tr("Clear Kept Orbits"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                 tr("Forget the kept orbits and their legend"));

@@ -2,14 +2,17 @@
 
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "orbitplot/ClockPlot.h"
 #include "plot/Graph.h"
 #include "session/OrbitReadouts.h"
 #include "sim/Math.h"
+#include "sim/SpecialRadii.h"
 #include "window/MainWndo.h"
 #include "window/PotentialPlotWidget.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -49,6 +52,33 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_comparison->setWordWrap(true);
     m_tabs->addTab(m_comparison, tr("Comparison"));
+    // The clocks on a tab of their own, as large as the potential plot: the window keeps its size.
+    auto* clockTab = new QWidget(m_tabs);
+    clockTab->setObjectName(QStringLiteral("Clocks"));
+    auto* clockLayout = new QVBoxLayout(clockTab);
+    m_clockView = new QComboBox(clockTab);
+    m_clockView->setObjectName(QStringLiteral("ClockView"));
+    m_clockView->addItems(
+        {tr("Far observer's time t against proper time τ"), tr("Radius r against the far observer's t")});
+    m_clockView->setToolTip(tr("What the clocks' plot shows: how the far observer's time runs against the "
+                               "particle's own, or the radius as the far observer times it"));
+    clockLayout->addWidget(m_clockView, 0, Qt::AlignHCenter);
+    m_clocks = std::make_unique<ClockPlot>();
+    m_clocks->setTexts({toUtf8(tr("$t$ (units of GM)")), toUtf8(tr("t (units of GM)")),
+                        toUtf8(tr("r (units of GM)")),
+                        toUtf8(tr("Far observer's t against the particle's $t$")),
+                        toUtf8(tr("r against the far observer's t")), toUtf8(tr("t → ∞"))});
+    m_clockGraph = new GraphWidget(clockTab, m_clocks.get());
+    m_clockGraph->setObjectName(QStringLiteral("ClockGraph"));
+    m_clockGraph->setFixedSize(plotWidth, plotHeight);
+    m_clockGraph->setFocusPolicy(Qt::NoFocus);
+    clockLayout->addWidget(m_clockGraph, 0, Qt::AlignHCenter);
+    clockLayout->addStretch(1);
+    m_tabs->addTab(clockTab, tr("Clocks"));
+    connect(m_clockView, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_clocks->setView(*m_clockGraph, index == 0 ? ClockPlot::View::FarTimeAgainstTau
+                                                    : ClockPlot::View::RadiusAgainstFarTime);
+    });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (m_tabs->widget(tab) == m_comparison)
             widenToComparison();
@@ -64,6 +94,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     }
     m_rows->setColumnStretch(1, 1);
     m_plot->open();
+    m_clockGraph->Event_Open();
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(refreshInterval);
     connect(&m_refreshTimer, &QTimer::timeout, this, &OrbitDataWindow::refresh);
@@ -75,7 +106,12 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     });
 }
 
-OrbitDataWindow::~OrbitDataWindow() = default;
+OrbitDataWindow::~OrbitDataWindow()
+{
+    if (m_clockGraph->isOpen())
+        m_clockGraph->Event_Close();
+    m_clockGraph->setHost(nullptr);
+}
 
 QLabel* OrbitDataWindow::value(const QString& name) const
 {
@@ -126,6 +162,11 @@ void OrbitDataWindow::refresh()
     if (record.hasOrbit())
         scene = PotentialScene{record.orbit(), m_main.sim().rn};
     m_plot->show(scene);
+    ClockPlot::Scene clocks;
+    if (record.hasOrbit())
+        clocks = {record.clocks().samples(), SpecialRadii::horizon(record.orbit().model, record.orbit().a),
+                  record.observer().horizonTau()};
+    m_clocks->show(*m_clockGraph, std::move(clocks));
 }
 
 void OrbitDataWindow::fill()
@@ -137,6 +178,8 @@ void OrbitDataWindow::fill()
 }
 
 void OrbitDataWindow::showComparison(bool comparison) { m_tabs->setCurrentIndex(comparison ? 1 : 0); }
+
+void OrbitDataWindow::showClocks() { m_tabs->setCurrentIndex(2); }
 
 namespace {
 

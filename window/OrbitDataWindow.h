@@ -4,8 +4,11 @@
 #include <QWidget>
 #include <memory>
 
+class ClockPlot;
+class GraphWidget;
 class MainWndo;
 class PotentialPlotWidget;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
@@ -13,10 +16,12 @@ class QTabWidget;
 
 // The Orbit Data window: a tool window beside the main window with the current run's numbers
 // (model, r, φ, τ, t, E, L, energy drift, turning points, periapsis advance, special radii and
-// how the orbit ended) and its effective-potential plot on one tab; on the other, the comparison:
+// how the orbit ended) and its effective-potential plot on one tab; on the next, the comparison:
 // one column for the current orbit and one for each kept orbit, with the facts that tell them
 // apart (comparisonReadouts), so that a Newton ellipse's 0° and a relativistic orbit's advance
-// stand side by side.
+// stand side by side; on the third, the clocks: the far observer's time t against the
+// particle's τ, or r against t (orbitplot/ClockPlot.h), where a plunge's t is seen growing
+// without bound at the horizon.
 //
 // It follows the main window's screen updates, but only while it is shown: hidden, it does no
 // work, and it catches up when shown again. It reads the run at most ten times a second, after
@@ -41,10 +46,16 @@ public:
     // The value label of a readout by its name (OrbitReadouts.h); null for an unknown name.
     QLabel* value(const QString& name) const;
     PotentialPlotWidget& potential() const { return *m_plot; }
+    // The two clocks' plot, its graph and the choice of what it shows.
+    ClockPlot& clocks() const { return *m_clocks; }
+    GraphWidget& clockGraph() const { return *m_clockGraph; }
+    QComboBox& clockView() const { return *m_clockView; }
     // The comparison's table: a row for each fact, a column for each orbit, the current first.
     QTableWidget& comparison() const { return *m_comparison; }
     // Shows the comparison's tab, or the current orbit's.
     void showComparison(bool comparison);
+    // Shows the clocks' tab.
+    void showClocks();
     // How many times the window has read the run, for checking that it idles while hidden.
     int refreshCount() const { return m_refreshes; }
 
@@ -63,6 +74,9 @@ private:
     QGridLayout* m_rows = nullptr;
     QTableWidget* m_comparison = nullptr;
     std::unique_ptr<PotentialPlotWidget> m_plot;
+    std::unique_ptr<ClockPlot> m_clocks; // before the graph it hosts, so that it outlives it
+    GraphWidget* m_clockGraph = nullptr;
+    QComboBox* m_clockView = nullptr;
     QTimer m_refreshTimer;
     bool m_placed = false;
     int m_refreshes = 0;

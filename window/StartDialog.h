@@ -7,11 +7,15 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
 // Orbit > Set Start: every value of a start typed in, and the size of the Orbit menu's nudges.
+// A start is given by one of three: the fraction of the circular speed, the angular momentum L
+// (at rest radially at r0), or L and the energy E (moving inwards at r0; sim/ConservedStart.h);
+// the fields the choice does not use are disabled and not read.
 // Each change is checked at once; a bad value gets a message under the fields and keeps OK
 // disabled, and the radii the model allows for the typed spin and direction are shown beside the
 // radius. The ranges are the start options' and the lessons' (StartLimits). Nothing changes
@@ -31,6 +35,12 @@ public:
 
     QLineEdit* radiusField() const { return m_radius; }
     QLineEdit* fractionField() const { return m_fraction; }
+    // What the start is given by, in the order of StartBy.
+    enum class StartBy { Fraction, AngularMomentum, AngularMomentumAndEnergy };
+    QComboBox* startByBox() const { return m_startBy; }
+    void setStartBy(StartBy by);
+    QLineEdit* angularMomentumField() const { return m_L; }
+    QLineEdit* energyField() const { return m_E; }
     QLineEdit* spinField() const { return m_spin; }
     QLineEdit* stepsField() const { return m_steps; }
     QLineEdit* nudgeField() const { return m_nudge; }
@@ -51,6 +61,9 @@ private:
 
     QLineEdit* m_radius = nullptr;
     QLineEdit* m_fraction = nullptr;
+    QComboBox* m_startBy = nullptr;
+    QLineEdit* m_L = nullptr;
+    QLineEdit* m_E = nullptr;
     QLineEdit* m_spin = nullptr;
     QLineEdit* m_steps = nullptr;
     QLineEdit* m_nudge = nullptr;

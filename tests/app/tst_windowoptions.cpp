@@ -129,6 +129,12 @@ void TestWindowOptions::goodCommandLines_data()
                                              << int(Outcome::Help) << false << OrbitStart() << false;
     QTest::newRow("version") << QStringList{"--version"} << int(Outcome::Version) << false << OrbitStart()
                              << false;
+    // A start by L where no circle exists, and by L and E.
+    QTest::newRow("release by L") << QStringList{"--r0", "2.5", "--L", "0"} << open << true
+                                  << OrbitStart{.r0 = 2.5, .L = 0.0} << false;
+    QTest::newRow("from afar by L and E")
+        << QStringList{"--r0=40", "--L=4.5", "--E=1", "--spin", "0.5"} << open << true
+        << OrbitStart{.r0 = 40, .spin = 0.5, .L = 4.5, .E = 1.0} << false;
     // As every Qt program reads them: short names, --name=value, Qt's own options.
     QTest::newRow("-h") << QStringList{"-h"} << int(Outcome::Help) << false << OrbitStart() << false;
     QTest::newRow("-?") << QStringList{"-?"} << int(Outcome::Help) << false << OrbitStart() << false;
@@ -165,6 +171,8 @@ void TestWindowOptions::goodCommandLines()
     QCOMPARE(options.start->spin, start.spin);
     QCOMPARE(options.start->newton, start.newton);
     QCOMPARE(options.start->tdiv, start.tdiv);
+    QCOMPARE(options.start->L, start.L);
+    QCOMPARE(options.start->E, start.E);
 }
 
 void TestWindowOptions::badCommandLines_data()
@@ -173,6 +181,9 @@ void TestWindowOptions::badCommandLines_data()
     QTest::addColumn<QString>("message"); // a part the one-line message must hold
 
     QTest::newRow("unknown option") << QStringList{"--pace", "1"} << "--pace";
+    QTest::newRow("energy alone") << QStringList{"--E", "1"} << "--E needs --L";
+    QTest::newRow("by L inside the horizon")
+        << QStringList{"--r0", "1.5", "--L", "0"} << "inside the horizon";
     QTest::newRow("speed between the choices") << QStringList{"--speed", "50"} << "--speed";
     QTest::newRow("speed above the choices") << QStringList{"--speed", "10000"} << "--speed";
     QTest::newRow("speed zero") << QStringList{"--speed", "0"} << "--speed";

@@ -223,7 +223,8 @@ std::vector<double> shortDecimals()
     return values;
 }
 
-// tau, r, phi, x and y of every row of a few runs, as the export writes them.
+// tau, r, phi, x, y and t of every row of a few runs, as the export writes them; t's "inf" beyond
+// the plunge's horizon is no number to compare.
 std::vector<double> trajectoryValues()
 {
     const std::vector<TrajectoryCsv::RunSpan> spans{
@@ -243,10 +244,11 @@ std::vector<double> trajectoryValues()
     while (at < end) {
         while (*at != ',') // the step number
             ++at;
-        for (int column = 0; column < 5; ++column) {
+        for (int column = 0; column < 6; ++column) {
             double value = 0;
             at = std::from_chars(at + 1, end, value).ptr;
-            values.push_back(value);
+            if (std::isfinite(value))
+                values.push_back(value);
         }
         ++at; // the line end
     }

@@ -27,7 +27,13 @@ Lesson fullLesson()
                          std::nullopt,
                          {{1.0 / 3 + 14, 0.1, 0, true, 7}, {20, 0.5, 0, true, 50}}};
     LessonStart kerr{"Kerr", "", {10, -0.9, 0.9, false, 10'000'000}, "", 1, 0.1 / 3, std::nullopt, {}, true};
-    return {"Orbits: a \\ first lesson", {ellipse, compared, kerr}};
+    // A start by its constants, with its twin and a comparison from a fraction.
+    LessonStart drop;
+    drop.name = "From afar";
+    drop.start = {.r0 = 30, .spin = 0.5, .L = -0.1 / 3 - 4, .E = 1.0 / 3 + 0.7};
+    drop.compare = {{30, 0.5, 0.5, false, 100}};
+    drop.twin = true;
+    return {"Orbits: a \\ first lesson", {ellipse, compared, kerr, drop}};
 }
 
 } // namespace
@@ -39,6 +45,7 @@ private slots:
     void roundTrip();
     void defaultsAreTheOptions();
     void comparisonTakesTheStartsValues();
+    void startByConstants();
     void unknownKeysAreIgnored();
     void refused_data();
     void refused();
@@ -79,6 +86,25 @@ void TestLesson::comparisonTakesTheStartsValues()
     QCOMPARE(compare.size(), std::size_t(2));
     QVERIFY(compare[0] == (OrbitStart{10, 0.9, 0, true, 500}));
     QVERIFY(compare[1] == (OrbitStart{10, 0.8, 0.9, false, 500}));
+}
+
+// "L" (and "E") instead of "omfrac"; a comparison inherits them unless it gives "omfrac", and
+// one under the other gravity gives its own "E", whose meaning changes with it.
+void TestLesson::startByConstants()
+{
+    const Result<Lesson> read = readLesson(R"({"version": 1, "title": "t", "starts": [{"name": "n", "r0": 2.5,
+        "L": 0, "twin": true, "compare": [{"spin": 0.9}, {"r0": 15, "omfrac": 0.5}]},
+        {"name": "m", "r0": 40, "L": 4.5, "E": 1, "compare": [{"relativity": false, "E": -0.01}]}]})");
+    QVERIFY2(read.ok(), read.message().c_str());
+    const LessonStart& drop = read->starts.at(0);
+    QVERIFY(drop.start == (OrbitStart{.r0 = 2.5, .L = 0.0}));
+    QVERIFY(drop.twin);
+    QVERIFY(drop.compare.at(0) == (OrbitStart{.r0 = 2.5, .spin = 0.9, .L = 0.0}));
+    QVERIFY(drop.compare.at(1) == (OrbitStart{15, 0.5, 0, false, 100}));
+    const LessonStart& afar = read->starts.at(1);
+    QVERIFY(afar.start == (OrbitStart{.r0 = 40, .L = 4.5, .E = 1.0}));
+    QVERIFY(afar.compare.at(0) == (OrbitStart{.r0 = 40, .newton = true, .L = 4.5, .E = -0.01}));
+    QVERIFY(!afar.twin);
 }
 
 void TestLesson::unknownKeysAreIgnored()
@@ -149,7 +175,7 @@ void TestLesson::refused_data()
         << "start 2 (\"b\"): \"compare\" must be a list of starts";
     QTest::newRow("start not an object")
         << head + R"("b"]})"
-        << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\"";
+        << "start 2 must be an object with at least \"name\", \"r0\" and \"omfrac\" (or \"L\")";
     // A name is shown on one line and cut as the menu cuts it, so that no box outgrows the screen.
     QTest::newRow("a name of many lines")
         << head + R"({"name": "a\nb\r\nc\td", "r0": 15, "omfrac": 2}]})"
@@ -172,6 +198,24 @@ void TestLesson::refused_data()
     QTest::newRow("clear-kept not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "clear-kept": 1}]})"
         << "start 2 (\"b\"): \"clear-kept\" must be true or false";
+    QTest::newRow("L and omfrac") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "L": 4}]})"
+                                  << "start 2 (\"b\"): \"L\" and \"omfrac\" exclude each other: a start is "
+                                     "given by one of them";
+    QTest::newRow("E alone") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "E": 0.97}]})"
+                             << "start 2 (\"b\"): "
+                                    + QString::fromStdString(checkStart({.r0 = 15, .E = 0.97}).message);
+    QTest::newRow("E below the potential")
+        << head + R"({"name": "b", "r0": 10, "L": 4, "E": 0.9}]})"
+        << "start 2 (\"b\"): " + QString::fromStdString(checkStart({.r0 = 10, .L = 4.0, .E = 0.9}).message);
+    QTest::newRow("L inside the horizon") << head + R"({"name": "b", "r0": 1.5, "L": 0}]})"
+                                          << "start 2 (\"b\"): No start by L at r = 1.5: it is on or inside "
+                                             "the horizon (r > 2 for a start by L).";
+    QTest::newRow("E taken over by Newton")
+        << head + R"({"name": "b", "r0": 40, "L": 4.5, "E": 1, "compare": [{"relativity": false}]}]})"
+        << "start 2 (\"b\"), comparison 1: \"E\" means the classical energy under Newton and the energy "
+           "per unit rest mass under relativity: give the comparison its own \"E\"";
+    QTest::newRow("twin not a flag") << head + R"({"name": "b", "r0": 15, "omfrac": 1, "twin": "yes"}]})"
+                                     << "start 2 (\"b\"): \"twin\" must be true or false";
     QTest::newRow("overlay not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
         << "start 2 (\"b\"): \"connect\" must be true or false";

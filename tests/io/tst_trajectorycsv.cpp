@@ -2,6 +2,8 @@
 // run again without disturbing the run in progress.
 #include "io/TrajectoryCsv.h"
 #include "sim/Math.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
 #include "tests/sim/MathFixture.h"
 #include "tests/sim/RecordingOrbitHost.h"
 
@@ -48,6 +50,8 @@ const OrbitStart ellipse{15, 0.9, 0, false, 1000};
 
 } // namespace
 
+Q_DECLARE_METATYPE(OrbitStart)
+
 class TestTrajectoryCsv : public QObject {
     Q_OBJECT
 
@@ -59,6 +63,8 @@ private slots:
     void numbersReadBackExactly();
     void replayMatchesTheRunItWrites_data();
     void replayMatchesTheRunItWrites();
+    void farClockAgainstItsClosedForms_data();
+    void farClockAgainstItsClosedForms();
     void spanStartsWhereTheStoredStepsStart();
     void spansFollowEachOther();
     void ownersSimulationIsUntouched();
@@ -79,15 +85,20 @@ void TestTrajectoryCsv::rowFormat_data()
     QTest::addColumn<double>("phi");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    QTest::addColumn<double>("t");
     QTest::addColumn<QByteArray>("row");
     QTest::newRow("whole numbers, shortest")
-        << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0 << QByteArray("0,0,15,0,15,0\n");
+        << qint64(0) << 0.0 << 15.0 << 0.0 << 15.0 << 0.0 << 0.0 << QByteArray("0,0,15,0,15,0,0\n");
     // The fewest digits that name the stored double: 0.1's nearest double reads as 0.1.
     QTest::newRow("shortest that reads back")
-        << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23
-        << QByteArray("12,0.1,0.3333333333333333,-2.5,-1e-07,6.02e+23\n");
+        << qint64(12) << 0.1 << 1.0 / 3 << -2.5 << -1e-7 << 6.02e23 << 0.7
+        << QByteArray("12,0.1,0.3333333333333333,-2.5,-1e-07,6.02e+23,0.7\n");
     QTest::newRow("large step, exponent") << qint64(9'999'999'999) << 1e100 << 1.0 << 0.0 << 0.0 << 0.0
-                                          << QByteArray("9999999999,1e+100,1,0,0,0\n");
+                                          << 1e300 << QByteArray("9999999999,1e+100,1,0,0,0,1e+300\n");
+    // From the horizon on a far observer's clock has stopped.
+    QTest::newRow("t beyond the horizon")
+        << qint64(40) << 61.5 << 1.5 << 0.0 << 1.5 << 0.0 << std::numeric_limits<double>::infinity()
+        << QByteArray("40,61.5,1.5,0,1.5,0,inf\n");
 }
 
 void TestTrajectoryCsv::rowFormat()
@@ -98,10 +109,15 @@ void TestTrajectoryCsv::rowFormat()
     QFETCH(double, phi);
     QFETCH(double, x);
     QFETCH(double, y);
+    QFETCH(double, t);
     QFETCH(QByteArray, row);
     std::string out;
-    TrajectoryCsv::appendRow(out, step, tau, r, phi, x, y);
+    TrajectoryCsv::appendRow(out, step, tau, r, phi, x, y, t);
     QCOMPARE(QByteArray::fromStdString(out), row);
+    // A light ray's rows have no far observer's time.
+    std::string ray;
+    TrajectoryCsv::appendRow(ray, step, tau, r, phi, x, y, {});
+    QCOMPARE(QByteArray::fromStdString(ray + "\n"), row.left(row.lastIndexOf(',')) + "\n\n");
 }
 
 // Every double, whatever its size, reads back from its text to the very same bits: the extremes,
@@ -155,15 +171,67 @@ void TestTrajectoryCsv::replayMatchesTheRunItWrites()
     sim.SetHost(&host);
     MathFixture::start(sim, ellipse.r0, ellipse.omFrac, ellipse.spin, 1, ellipse.tdiv);
     std::string expected(TrajectoryCsv::Header);
+    OrbitObserver clock; // the window's record follows t so
     for (int step = 0; step <= steps; ++step) {
-        if (step > 0)
+        if (step > 0) {
             sim.DoOne();
+            clock.addPoint(sim.rn, sim.phi, sim.dr);
+        } else {
+            clock.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
+        }
         const Point& p = host.appended.back();
-        TrajectoryCsv::appendRow(expected, step, sim.tau, sim.rn, sim.phi, p.x(), p.y());
+        TrajectoryCsv::appendRow(expected, step, sim.tau, sim.rn, sim.phi, p.x(), p.y(), clock.t());
     }
     const Collected c = written({{ellipse, 0, steps + 1}});
     QVERIFY(c.ok);
     QCOMPARE(c.text, expected);
+}
+
+// The t column against what the test knows: Newton's t is τ; on a Schwarzschild circle
+// dt/dτ = 1/√(1 − 3/r) throughout, so t = τ/√(1 − 3/r0) at every row; a fall from rest shows t
+// growing ever faster as the particle nears the horizon, and "inf" from the first row on or
+// inside it.
+void TestTrajectoryCsv::farClockAgainstItsClosedForms_data()
+{
+    QTest::addColumn<OrbitStart>("start");
+    QTest::addColumn<double>("dilation"); // dt/dτ of the whole run, or 0 for the fall
+    QTest::newRow("newton") << OrbitStart{15, 0.9, 0, true, 100} << 1.0;
+    QTest::newRow("schwarzschild circle") << OrbitStart{10, 1, 0, false, 1000} << 1 / std::sqrt(1 - 3 / 10.0);
+    QTest::newRow("fall through the horizon") << OrbitStart{.r0 = 6, .tdiv = 1000, .L = 0.0} << 0.0;
+}
+
+void TestTrajectoryCsv::farClockAgainstItsClosedForms()
+{
+    QFETCH(OrbitStart, start);
+    QFETCH(double, dilation);
+    const QList<QByteArray> lines = linesOf(written({{start, 0, 1500}}).text);
+    QVERIFY(lines.size() > 100);
+    double before = -1;
+    double gain = 0;
+    bool inside = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> field = lines[i].split(',');
+        QCOMPARE(field.size(), 7);
+        const double tau = field[1].toDouble();
+        const double r = field[2].toDouble();
+        if (field[6] == "inf") {
+            QVERIFY(r <= 2);
+            inside = true;
+            continue;
+        }
+        QVERIFY(!inside); // no finite t after the first infinite one
+        const double t = field[6].toDouble();
+        if (dilation == 1)
+            QCOMPARE(t, tau);
+        else if (dilation > 0)
+            QVERIFY(std::abs(t - tau * dilation) < 1e-12 * (1 + t));
+        else if (i > 1) {
+            QVERIFY(t - before > gain); // each step's share of far time larger than the last
+            gain = t - before;
+        }
+        before = t;
+    }
+    QCOMPARE(inside, dilation == 0);
 }
 
 // After a Reset or a keep, the stored points begin inside a run: its rows keep their numbers.
@@ -173,7 +241,7 @@ void TestTrajectoryCsv::spanStartsWhereTheStoredStepsStart()
     const QList<QByteArray> tail = linesOf(written({{ellipse, 40, 11}}).text);
     QCOMPARE(whole.size(), 52);
     QCOMPARE(tail.size(), 12);
-    QCOMPARE(tail.front(), QByteArray("step,tau,r,phi,x,y"));
+    QCOMPARE(tail.front(), QByteArray("step,tau,r,phi,x,y,t"));
     QCOMPARE(tail.mid(1), whole.mid(41));
     QVERIFY(tail[1].startsWith("40,"));
 }

@@ -49,7 +49,7 @@ void TestTraceAnimation::formats()
     QCOMPARE(found->height, 240);
     QCOMPARE(found->frames, 41 + 24);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
-    QVERIFY(result.out.startsWith("step,tau,r,phi,x,y\n")); // the CSV goes on as without it
+    QVERIFY(result.out.startsWith("step,tau,r,phi,x,y,t\n")); // the CSV goes on as without it
 }
 
 // The GIF's colours are exact for the plot's black, white and greys: its last frame is the

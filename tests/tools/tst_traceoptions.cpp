@@ -27,6 +27,7 @@ private slots:
     void animationAccepted();
     void helpWins();
     void nudgesAccepted();
+    void startByConstants();
     void namesPassAsBytes_data();
     void namesPassAsBytes();
     void lessonNamedInBytes();
@@ -162,6 +163,26 @@ void TestTraceOptions::rejected_data()
     QTest::newRow("exact with a summary") << QStringList{"--exact", "--summary"} << "--exact";
     QTest::newRow("exact with turns") << QStringList{"--exact", "--orbits", "2"} << "--exact";
     QTest::newRow("exact with a nudge") << QStringList{"--exact", "--nudge", "1:0.1"} << "--exact";
+    QTest::newRow("energy alone") << QStringList{"--E", "0.97"} << "--E needs --L";
+    QTest::newRow("L and omfrac") << QStringList{"--omfrac", "0.5", "--L", "4"} << "--L and --omfrac exclude";
+    QTest::newRow("L nan") << QStringList{"--L", "nan"} << "--L";
+    QTest::newRow("L beyond its range") << QStringList{"--L", "1e76"} << "--L";
+    QTest::newRow("E with light") << QStringList{"--light", "--b", "6", "--L", "4"} << "--L is for orbits";
+    QTest::newRow("L off the equator") << QStringList{"--p", "10", "--L", "4"} << "--L does not go with --p";
+    QTest::newRow("L and a lesson") << QStringList{"--lesson", "x.quillon", "--start", "1", "--L", "4"}
+                                    << "--L and --lesson exclude";
+}
+
+// The start by L (and E) goes into the start as given; --E belongs to it, --e to an inclined orbit.
+void TestTraceOptions::startByConstants()
+{
+    const Result<ParsedArguments> parsed = parse({"--r0", "20", "--L", "-4.5", "--E", "1", "--spin", "0.5"});
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(parsed->options.start.L, std::optional<double>(-4.5));
+    QCOMPARE(parsed->options.start.E, std::optional<double>(1.0));
+    const Result<ParsedArguments> inclined = parse({"--p", "10", "--e", "0.5", "--spin", "0.5"});
+    QVERIFY2(inclined.ok(), inclined.message().c_str());
+    QVERIFY(!inclined->options.start.E);
 }
 
 void TestTraceOptions::nudgesAccepted()

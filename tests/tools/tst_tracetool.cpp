@@ -2,6 +2,8 @@
 
 #include "sim/Math.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
 #include "sim/Point.h"
 #include "tools/TraceOptions.h"
 
@@ -37,7 +39,12 @@ class RowRecorder : public OrbitHost {
 public:
     void AppendPoint(const Point& point) override
     {
-        rows.push_back({double(rows.size()), sim.tau, sim.rn, sim.phi, point.x(), point.y()});
+        // The far observer's t as the window's record follows it.
+        if (rows.empty())
+            clock.restart(OrbitPhysics::currentOrbit(sim), sim.dtau);
+        else
+            clock.addPoint(sim.rn, sim.phi, sim.dr);
+        rows.push_back({double(rows.size()), sim.tau, sim.rn, sim.phi, point.x(), point.y(), clock.t()});
     }
     void DrawPoint(double, double) override {}
     void UpdateScreen() override {}
@@ -45,6 +52,7 @@ public:
     void Beep() override {}
 
     Math sim; // the run it records
+    OrbitObserver clock;
     std::vector<std::vector<double>> rows;
 };
 
@@ -101,6 +109,8 @@ private slots:
     void nudgesNotMadeAreReported();
     void summaryHorizonClock_data();
     void summaryHorizonClock();
+    void startByConstantsReadsBack_data();
+    void startByConstantsReadsBack();
     void summaryNewtonEnergy();
     void summaryLargestDrift();
     void lessonStartIsItsOptions_data();
@@ -251,7 +261,7 @@ void TestTraceTool::exitStatus()
     if (rows < 0) {
         QVERIFY(result.out.isEmpty());
     } else {
-        QVERIFY(result.out.startsWith("step,tau,r,phi,x,y\n"));
+        QVERIFY(result.out.startsWith("step,tau,r,phi,x,y,t\n"));
         QCOMPARE(int(rowsOf(result.out).size()), rows);
     }
     if (errorNames.isEmpty()) {
@@ -524,6 +534,58 @@ void TestTraceTool::summaryNumbersReadBackExactly()
     QVERIFY2(result.out.contains(
                  "\"E\": " + QByteArray::number(recorder.sim.E, 'g', QLocale::FloatingPointShortest) + ","),
              result.out.constData());
+}
+
+// A start by L (and E) read back through the summary: the L given, to the bit; the energy of the
+// closed form the test writes down itself; the class and the end that follow from them.
+void TestTraceTool::startByConstantsReadsBack_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<double>("L");
+    QTest::addColumn<QString>("orbit");
+    QTest::addColumn<QString>("ended");
+
+    // A release from rest where no circle exists: E = √(1 − 2/r0), and it falls.
+    QTest::newRow("release at 2.5") << QStringList{"--r0", "2.5", "--L", "0"} << std::sqrt(1 - 2 / 2.5) << 0.0
+                                    << "plunging"
+                                    << "fell to the centre";
+    // Kerr's drop without angular momentum, E² = (Δ/r²)/(1 + a²u² + 2a²u³) at u = 1/15.
+    const double u = 1 / 15.0;
+    const double a2 = 0.81;
+    QTest::newRow("kerr drop") << QStringList{"--r0", "15", "--L", "0", "--spin", "0.9"}
+                               << std::sqrt((1 - 2 * u + a2 * u * u) / (1 + a2 * u * u + 2 * a2 * u * u * u))
+                               << 0.0 << "plunging"
+                               << "crossed the horizon";
+    // At rest with L = 4 at r0 = 10: E² = (1 − 2/10)(1 + 16/100); it turns at 10 and swings out.
+    QTest::newRow("at rest with L") << QStringList{"--r0", "10", "--L", "4", "--steps", "300"}
+                                    << std::sqrt(0.8 * 1.16) << 4.0 << "bound"
+                                    << "completed";
+    // Come in from afar with E = 1 and L = 4.5, above the capture threshold L = 4: it swings by.
+    QTest::newRow("from afar") << QStringList{"--r0", "40", "--L", "4.5", "--E", "1", "--steps", "300"} << 1.0
+                               << 4.5 << "unbound"
+                               << "completed";
+    // Newton's E is the classical energy, given and read back the same.
+    QTest::newRow("newton") << QStringList{"--newton", "--r0",  "10",      "--L", "3",
+                                           "--E",      "-0.04", "--steps", "300"}
+                            << -0.04 << 3.0 << "bound"
+                            << "completed";
+}
+
+void TestTraceTool::startByConstantsReadsBack()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, E);
+    QFETCH(double, L);
+    QFETCH(QString, orbit);
+    QFETCH(QString, ended);
+    const TraceResult result = trace(arguments << QStringLiteral("--summary"));
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject summary = summaryOf(result);
+    QVERIFY2(std::abs(summary["E"].toDouble() - E) < 4e-16, result.out.constData());
+    QCOMPARE(summary["L"].toDouble(), L);
+    QCOMPARE(summary["orbit"].toString(), orbit);
+    QCOMPARE(summary["ended"].toString(), ended);
 }
 
 void TestTraceTool::summaryPrecession_data()

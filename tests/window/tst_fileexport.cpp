@@ -832,7 +832,7 @@ void TestFileExport::runTickingWhileTheExportProgresses()
 
     const QList<QByteArray> rows = traceOutput(fine, stepsOf(w())).trimmed().split('\n');
     const QList<QByteArray> last = rows.last().split(',');
-    QCOMPARE(last.size(), 6);
+    QCOMPARE(last.size(), 7);
     QCOMPARE(last[4].toDouble(), w().thePoints.back().x());
     QCOMPARE(last[5].toDouble(), w().thePoints.back().y());
 }

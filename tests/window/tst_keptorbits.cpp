@@ -30,12 +30,16 @@ class TestKeptOrbits : public WindowTest<OrbitMenuFixture> {
 private slots:
     void legendText_data();
     void legendText();
+    void legendOfAStartByL();
     void legendOfSeveralRuns_data();
     void legendOfSeveralRuns();
     void keepingMovesTheTrajectory();
     void legendNamesTheRunsOwnStart_data();
     void legendNamesTheRunsOwnStart();
     void nothingToKeepBeeps();
+    void newtonianTwinKeepsTheStartsL();
+    void noTwinWithoutAnOrbit();
+    void lessonKeepsTheTwin();
     void sixAtMostTheOldestGivesWay();
     void keptOrbitIsColouredCurrentStaysBlack();
     void survivesResetResizeAndZoom();
@@ -94,6 +98,15 @@ void TestKeptOrbits::legendText_data()
                                     << "GR, r 6.5, ω -0.955, a 0.125, 10000000 steps/period";
     QTest::newRow("at rest") << true << 2.3209 << 0.0 << 0.9 << qint64(2000)
                              << "GR, r 2.3209, ω 0.00, a 0.90, 2000 steps/period";
+}
+
+// A start by its constants names them, not a fraction that means nothing for it.
+void TestKeptOrbits::legendOfAStartByL()
+{
+    QCOMPARE(describe({.r0 = 2.5, .tdiv = 100, .L = 0.0}),
+             std::string("GR, r 2.5, L 0, a 0.00, 100 steps/period"));
+    QCOMPARE(describe({.r0 = 40, .newton = true, .tdiv = 100, .L = 4.5, .E = -0.01}),
+             std::string("Newton, r 40, L 4.5, E -0.01, a 0.00, 100 steps/period"));
 }
 
 void TestKeptOrbits::legendText()
@@ -225,6 +238,63 @@ void TestKeptOrbits::nothingToKeepBeeps()
     trigger("KeepForComparison");
     QCOMPARE(rec().beeps, 1);
     QVERIFY(w().keptOrbits().orbits().empty());
+}
+
+// Orbit > Keep Newtonian Twin: one turn of the Newtonian orbit of the run's r0 and L (not of its
+// fraction), kept beside the trajectory; the current run is not touched and goes on.
+void TestKeptOrbits::newtonianTwinKeepsTheStartsL()
+{
+    runEllipse();
+    const MainWndo::Trajectory before = w().thePoints;
+    const double L = w().sim().L;
+    trigger("KeepNewtonianTwin");
+    QCOMPARE(rec().beeps, 0);
+    QCOMPARE(w().thePoints, before);
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    const KeptOrbits::Orbit& twin = w().keptOrbits().orbits().front();
+    QCOMPARE(twin.spans.size(), std::size_t(1));
+    const OrbitStart& start = twin.spans.front().start;
+    QVERIFY(start.newton);
+    QCOMPARE(start.r0, 15.0);
+    QVERIFY(start.L && std::abs(*start.L - L) < 1e-14 * L);
+    QVERIFY(!start.E);
+    // One turn of Newton's closed ellipse. Its L is a little above his circle's √15, so r0 is
+    // its periapsis and it swings out only to about 15.39, where relativity's orbit of the same
+    // L falls in to 8.57: the difference is the field's.
+    QVERIFY(twin.points.size() > 50 && twin.points.size() < 400);
+    for (const Point& p : twin.points) {
+        const double r = std::hypot(p.x(), p.y());
+        QVERIFY(r > 15 * (1 - 1e-5) && r < 15.5); // the step's own error below r0
+    }
+    QVERIFY(twin.legend.starts_with("Newton, r 15, L 3.897, a 0.00"));
+    w().PB5()->click();
+    QCOMPARE(w().thePoints.size(), before.size() + 5);
+    QAction* command = fixture().command(QStringLiteral("KeepNewtonianTwin"));
+    QCOMPARE(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    QVERIFY(!command->statusTip().isEmpty());
+}
+
+void TestKeptOrbits::noTwinWithoutAnOrbit()
+{
+    w().applyStart(OrbitStart{.r0 = 1.5, .L = 1.0}); // inside the horizon: no orbit
+    rec().messages.clear();
+    trigger("KeepNewtonianTwin");
+    QCOMPARE(rec().beeps, 1);
+    QVERIFY(w().keptOrbits().orbits().empty());
+}
+
+// A lesson's "twin" keeps it before its start runs, as "compare" keeps its orbits.
+void TestKeptOrbits::lessonKeepsTheTwin()
+{
+    LessonStart start;
+    start.name = "Twin";
+    start.start = {15, 0.9, 0, false, 100};
+    start.twin = true;
+    runLessonStart(w(), start);
+    QCOMPARE(w().keptOrbits().orbits().size(), std::size_t(1));
+    QVERIFY(w().keptOrbits().orbits().front().spans.front().start.newton);
+    QCOMPARE(w().thePoints.size(), std::size_t(1));
+    QCOMPARE(w().sim().OmFrac, 0.9);
 }
 
 void TestKeptOrbits::sixAtMostTheOldestGivesWay()

@@ -2,12 +2,15 @@
 // the main window (only while shown, through the continuous run, a message box and closing).
 #include "WindowTest.h"
 
+#include "orbitplot/ClockPlot.h"
 #include "plot/Axis.h"
+#include "plot/SString.h"
 #include "session/Lessons.h"
 #include "sim/OrbitPhysics.h"
 #include "window/OrbitDataWindow.h"
 #include "window/PotentialPlotWidget.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -98,6 +101,7 @@ private slots:
     void closesWithEscapeAndCtrlW();
     void comparisonSideBySide();
     void comparisonFollowsKeepAndClear();
+    void clocksFollowTheRun();
 
 private:
     void prepare() override
@@ -253,6 +257,34 @@ void TestOrbitData::readouts()
     QFETCH(QString, expected);
     startOrbit(w(), r0, omFrac, a, gr, 100);
     QCOMPARE(text(readout.toLatin1().constData()), expected);
+}
+
+// The clocks' tab shows the run's own τ, t and r from its start: a circle's t grows as
+// τ/√(1 − 3/r), a fall's far clock goes to infinity at the horizon, marked there, while the
+// ranges stay finite; the choice of view shows r against t.
+void TestOrbitData::clocksFollowTheRun()
+{
+    m_data->showClocks();
+    startOrbit(w(), 15, 1, 0, 1, 100);
+    w().PB100()->click();
+    QVERIFY(refreshed());
+    const ClockPlot::Scene& circle = m_data->clocks().scene();
+    QCOMPARE(circle.samples.size(), std::size_t(101));
+    QCOMPARE(circle.samples.back().tau, w().sim().tau);
+    QVERIFY(std::abs(circle.samples.back().t - w().sim().tau / std::sqrt(1 - 3 / 15.0)) < 1e-9);
+    QVERIFY(!circle.horizonTau);
+
+    startOrbit(w(), 15, 0, 0, 1, 100);
+    runToEnd();
+    QVERIFY(refreshed());
+    const ClockPlot::Scene& fall = m_data->clocks().scene();
+    QVERIFY(fall.horizonTau);
+    QVERIFY(std::isinf(fall.samples.back().t));
+    QVERIFY(std::isfinite(m_data->clocks().ranges().yMax));
+    QCOMPARE(m_data->clockGraph().Title->text, std::string("Far observer's t against the particle's $t$"));
+    m_data->clockView().setCurrentIndex(1);
+    QCOMPARE(m_data->clocks().view(), ClockPlot::View::RadiusAgainstFarTime);
+    QCOMPARE(m_data->clockGraph().YL->LastMax, 1.05 * 15);
 }
 
 void TestOrbitData::followsEveryStep()

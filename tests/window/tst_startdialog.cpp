@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(StartDialog::StartBy)
+
 namespace {
 QPushButton* okButton(const StartDialog& dialog) { return dialog.buttons()->button(QDialogButtonBox::Ok); }
 
@@ -34,6 +36,10 @@ class TestStartDialog : public WindowTest<OrbitMenuFixture> {
 private slots:
     void validation_data();
     void validation();
+    void startByConstants_data();
+    void startByConstants();
+    void startByLInTheWindow();
+    void sliderStartsFromTheFractionAgain();
     void rangeFollowsModelAndDirection_data();
     void rangeFollowsModelAndDirection();
     void opensWithTheWindowsStart();
@@ -193,6 +199,121 @@ void TestStartDialog::validation()
     } else {
         QVERIFY2(dialog.messageLabel()->text().contains(message), qPrintable(dialog.messageLabel()->text()));
     }
+}
+
+void TestStartDialog::startByConstants_data()
+{
+    using By = StartDialog::StartBy;
+    QTest::addColumn<By>("by");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("L");
+    QTest::addColumn<QString>("E");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<bool>("gr");
+    QTest::addColumn<QString>("message"); // empty: the start can run
+
+    QTest::newRow("release inside the photon orbit") << By::AngularMomentum << "2.5"
+                                                     << "0"
+                                                     << "x"
+                                                     << "0" << true << "";
+    QTest::newRow("kerr drop") << By::AngularMomentum << "15"
+                               << "0"
+                               << ""
+                               << "0.9" << true << "";
+    QTest::newRow("from afar") << By::AngularMomentumAndEnergy << "40"
+                               << "4.5"
+                               << "1"
+                               << "0" << true << "";
+    QTest::newRow("newton's classical energy") << By::AngularMomentumAndEnergy << "10"
+                                               << "3"
+                                               << "-0.04"
+                                               << "0" << false << "";
+    QTest::newRow("L not a number") << By::AngularMomentum << "10"
+                                    << "four"
+                                    << "1"
+                                    << "0" << true << "The angular momentum L must be a number";
+    QTest::newRow("E not a number") << By::AngularMomentumAndEnergy << "10"
+                                    << "4"
+                                    << ""
+                                    << "0" << true << "The energy E must be a number";
+    QTest::newRow("inside the horizon") << By::AngularMomentum << "1.9"
+                                        << "4"
+                                        << "1"
+                                        << "0" << true << "on or inside the horizon";
+    QTest::newRow("below the potential") << By::AngularMomentumAndEnergy << "10"
+                                         << "4"
+                                         << "0.9"
+                                         << "0" << true << "is below the least energy at r = 10";
+}
+
+// The fields the choice does not use are disabled and not read: a start by L ignores the
+// fraction field, a start by L alone the energy field.
+void TestStartDialog::startByConstants()
+{
+    QFETCH(StartDialog::StartBy, by);
+    QFETCH(QString, radius);
+    QFETCH(QString, L);
+    QFETCH(QString, E);
+    QFETCH(QString, spin);
+    QFETCH(bool, gr);
+    QFETCH(QString, message);
+    StartDialog dialog(OrbitStart{});
+    type(dialog, radius, QStringLiteral("not read"), spin, QStringLiteral("100"), gr);
+    dialog.setStartBy(by);
+    dialog.angularMomentumField()->setText(L);
+    dialog.energyField()->setText(E);
+    QVERIFY(!dialog.fractionField()->isEnabled());
+    QCOMPARE(dialog.energyField()->isEnabled(), by == StartDialog::StartBy::AngularMomentumAndEnergy);
+    QCOMPARE(okButton(dialog)->isEnabled(), message.isEmpty());
+    if (!message.isEmpty()) {
+        QVERIFY2(dialog.messageLabel()->text().contains(message), qPrintable(dialog.messageLabel()->text()));
+        return;
+    }
+    const std::optional<OrbitStart> start = dialog.start();
+    QVERIFY(start);
+    QCOMPARE(start->L, std::optional<double>(L.toDouble()));
+    QCOMPARE(start->E.has_value(), by == StartDialog::StartBy::AngularMomentumAndEnergy);
+    if (start->E)
+        QCOMPARE(*start->E, E.toDouble());
+    QVERIFY2(dialog.rangeLabel()->text().contains(gr ? "for a start by L" : "any r > 0"),
+             qPrintable(dialog.rangeLabel()->text()));
+}
+
+// OK with a start by L: the integrator starts from it where no circle exists, the fraction's
+// label names L, and a Reset starts from the same L again; the dialog opens on it once more.
+void TestStartDialog::startByLInTheWindow()
+{
+    StartDialog* dialog = openDialog();
+    type(*dialog, "2.5", "0", "0", "100", true);
+    dialog->setStartBy(StartDialog::StartBy::AngularMomentum);
+    dialog->angularMomentumField()->setText(QStringLiteral("0"));
+    okButton(*dialog)->click();
+    QVERIFY(!w().sim().bad);
+    QCOMPARE(w().sim().startL, std::optional<double>(0.0));
+    QCOMPARE(w().sim().E, std::sqrt(1 - 2 / 2.5));
+    QCOMPARE(w().STOmVal()->text(), QStringLiteral("L 0"));
+    QCOMPARE(w().SLOmVal()->value(), 100);
+    QVERIFY(rec().messages.isEmpty());
+    w().PB5()->click();
+    w().PBReset()->click();
+    QCOMPARE(w().sim().startL, std::optional<double>(0.0));
+    QVERIFY(!w().sim().bad);
+    StartDialog* again = openDialog();
+    QCOMPARE(again->startByBox()->currentIndex(), int(StartDialog::StartBy::AngularMomentum));
+    QCOMPARE(again->angularMomentumField()->text(), QStringLiteral("0"));
+    QVERIFY(!again->fractionField()->isEnabled());
+}
+
+// Moving the fraction slider starts from the fraction again, as the window always did.
+void TestStartDialog::sliderStartsFromTheFractionAgain()
+{
+    w().applyStart(OrbitStart{.r0 = 15, .L = 3.5});
+    QCOMPARE(w().sim().startL, std::optional<double>(3.5));
+    w().SLOmVal()->setValue(190);
+    WindowFixture::leave(w().SLOmVal());
+    QVERIFY(!w().sim().startL);
+    QCOMPARE(w().sim().OmFrac, 0.9);
+    QCOMPARE(w().STOmVal()->text(), QStringLiteral("0.9"));
 }
 
 void TestStartDialog::rangeFollowsModelAndDirection_data()

@@ -8,6 +8,7 @@
 #include "session/ControlScales.h"
 #include "session/KeptOrbits.h"
 #include "session/Lessons.h"
+#include "sim/ConservedStart.h"
 #include "web/app/PageAddress.h"
 #include "web/app/PageState.h"
 #include "web/app/WebServices.h"
@@ -164,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE double q_state(int which)
     case 1: return sim.gr != 0;
     case 2: return sim.r0;
     case 3: return double(sim.tdiv);
-    case 4: return ControlScales::omFracPosition(sim.OmFrac);
+    case 4: return ControlScales::omFracPosition(ConservedStart::shownFraction(sim.CurrentStart()));
     case 5: return ControlScales::spinPosition(sim.a);
     case 6: return double(window->session().points().size());
     case 7: return window->MainGraph().canReturn();

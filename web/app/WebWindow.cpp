@@ -6,6 +6,7 @@
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitScene.h"
 #include "session/ControlScales.h"
+#include "sim/ConservedStart.h"
 #include "sim/RunFacts.h"
 #include "web/app/CanvasText.h"
 
@@ -205,6 +206,8 @@ void WebWindow::SLOmVal_ValueChanged(int position)
 {
     m_sim.OmFrac = ControlScales::omFracAt(position);
     m_omegaText = Str(m_sim.OmFrac);
+    m_sim.startL.reset(); // the slider starts from the fraction
+    m_sim.startE.reset();
     m_sim.RSFlag = true;
 }
 
@@ -226,14 +229,18 @@ void WebWindow::sliderMouseExit()
 
 void WebWindow::CBGR_Action(bool checked)
 {
+    const OrbitStart before = m_sim.CurrentStart();
     if (checked) {
         m_sim.gr = 1;
+        m_sim.startE = ConservedStart::sameMotion(before, m_sim.CurrentStart());
         restart(tauPattern);
         return;
     }
     // Newtonian gravity has no spin: a stays 0 until the slider moves again.
     m_sim.a = 0;
     m_sim.gr = 0;
+    // A start by L and E keeps its motion at r0; E's meaning changes with the gravity.
+    m_sim.startE = ConservedStart::sameMotion(before, m_sim.CurrentStart());
     m_spinText = "0";
     restart(scientificTau);
 }
@@ -283,7 +290,7 @@ void WebWindow::applyStart(const OrbitStart& start, const std::string& note)
 {
     OrbitStart applied = start;
     applied.spin = start.newton ? 0 : start.spin;
-    m_omegaText = Str(start.omFrac);
+    m_omegaText = start.L ? "L " + Str(*start.L) : Str(start.omFrac);
     m_spinText = start.newton ? "0" : applied.spin == 0 ? ControlScales::noSpinLabel : Str(applied.spin);
     m_sim.SetStart(applied);
     m_sim.RSFlag = false; // a slider's pending restart is overtaken by this one
@@ -307,6 +314,14 @@ void WebWindow::keepForComparison()
 {
     if (!m_plot.keepForComparison(m_MainGraph))
         services().Beep(); // nothing stored since the last Reset
+}
+
+bool WebWindow::keepNewtonianTwin()
+{
+    if (m_plot.keepNewtonianTwin(m_MainGraph))
+        return true;
+    services().Beep(); // no orbit to be the twin of, or no room for its points
+    return false;
 }
 
 bool WebWindow::nudge(int direction)

@@ -57,6 +57,7 @@ public:
     void clearTrajectory() override { m_plot.clearTrajectory(); }
     void clearKeptOrbits() override { m_plot.clearKeptOrbits(m_MainGraph); }
     void keepForComparison() override; // a beep when nothing is stored
+    bool keepNewtonianTwin() override; // a beep when there is none
     void applyStart(const OrbitStart& start, const std::string& note) override;
     bool setRunSpeed(int stepsPerTick) override;
     bool setNudgeSize(double size) override;

@@ -7,6 +7,8 @@
 #include "sim/Math.h"
 #include "sim/Nudge.h"
 #include "sim/OrbitHost.h"
+#include "sim/OrbitObserver.h"
+#include "sim/OrbitPhysics.h"
 #include "sim/OrbitStart.h"
 #include "sim/Point.h"
 
@@ -18,8 +20,9 @@
 
 namespace {
 
-// The run's rows: tau, r, phi, x and y of every stored point, the start's included.
-enum Column { Tau, R, Phi, X, Y, Columns };
+// The run's rows: tau, r, phi, x, y and the far observer's t of every stored point, the start's
+// included.
+enum Column { Tau, R, Phi, X, Y, T, Columns };
 
 class PageHost : public OrbitHost {
 public:
@@ -27,6 +30,11 @@ public:
 
     void AppendPoint(const Point& point) override
     {
+        if (columns[Tau].empty())
+            clock.restart(OrbitPhysics::currentOrbit(m_sim), m_sim.dtau);
+        else
+            clock.addPoint(m_sim.rn, m_sim.phi, m_sim.dr);
+        columns[T].push_back(clock.t());
         columns[Tau].push_back(m_sim.tau);
         columns[R].push_back(m_sim.rn);
         columns[Phi].push_back(m_sim.phi);
@@ -46,6 +54,7 @@ public:
     }
 
     std::vector<double> columns[Columns];
+    OrbitObserver clock; // the coordinate time, as the trace tool follows it
 
 private:
     const Math& m_sim;
@@ -87,11 +96,17 @@ EMSCRIPTEN_KEEPALIVE int q_step(int count)
 
 // Pushes the particle after the last stored step, as --nudge STEP:DV does after STEP. Returns
 // the refusal (Nudging::Refusal: 0 when pushed).
-EMSCRIPTEN_KEEPALIVE int q_nudge(double fraction) { return int(Nudging::push(sim, fraction).refusal); }
+EMSCRIPTEN_KEEPALIVE int q_nudge(double fraction)
+{
+    const Nudging::Outcome outcome = Nudging::push(sim, fraction);
+    if (outcome.ok())
+        host.clock.nudged(outcome.orbit);
+    return int(outcome.refusal);
+}
 
 EMSCRIPTEN_KEEPALIVE int q_rows() { return int(host.columns[Tau].size()); }
 
-// The column (0 tau, 1 r, 2 phi, 3 x, 4 y) as q_rows() doubles.
+// The column (0 tau, 1 r, 2 phi, 3 x, 4 y, 5 t) as q_rows() doubles.
 EMSCRIPTEN_KEEPALIVE const double* q_column(int column) { return host.columns[column].data(); }
 
 // The run's values beside its rows: 0 E, 1 L, 2 dtau, 3 OmegaC, 4 why it ended (Math::OrbitEnd).
@@ -112,7 +127,8 @@ EMSCRIPTEN_KEEPALIVE const char* q_csv()
     text.assign(TrajectoryCsv::Header);
     const std::vector<double>(&c)[Columns] = host.columns;
     for (std::size_t i = 0; i < c[Tau].size(); ++i)
-        TrajectoryCsv::appendRow(text, std::int64_t(i), c[Tau][i], c[R][i], c[Phi][i], c[X][i], c[Y][i]);
+        TrajectoryCsv::appendRow(text, std::int64_t(i), c[Tau][i], c[R][i], c[Phi][i], c[X][i], c[Y][i],
+                                 c[T][i]);
     return text.c_str();
 }
 

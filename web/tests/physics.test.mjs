@@ -56,7 +56,7 @@ function native(start, ...extra) {
 // The rows of a CSV text as arrays of the texts of their fields.
 function rowsOf(csv) {
   const lines = csv.trimEnd().split('\n');
-  assert.equal(lines[0], 'step,tau,r,phi,x,y');
+  assert.equal(lines[0], 'step,tau,r,phi,x,y,t');
   return lines.slice(1).map((line) => line.split(','));
 }
 
