@@ -35,7 +35,12 @@ std::optional<PagePlot> pagePlot(int which)
 {
     if (which == 0 && window)
         return PagePlot{window->MainGraph(), window->view()};
-    return which == 1 ? lightRaysPlot() : which == 2 ? potentialPlot() : std::nullopt;
+    switch (which) {
+    case 1: return lightRaysPlot();
+    case 2: return potentialPlot();
+    case 3: return clocksPlot();
+    default: return std::nullopt;
+    }
 }
 
 const char* handOut(std::string value)

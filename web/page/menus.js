@@ -229,28 +229,33 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
   });
 
   const orbitData = $('orbitData');
-  const PotentialPlot = 2;
-  let potentialOpen = false;
-  function showOrbitData(comparison) {
-    selectTab(comparison);
+  // Orbit Data's tabs, and the plots on two of them (the module's plots 2 and 3), opened when
+  // their tab first shows.
+  const tabs = { current: 'Current', comparison: 'Comparison', clocks: 'Clocks' };
+  const dataPlots = { current: [2, 'PotentialGraph', 0], clocks: [3, 'ClockGraph', 1] };
+  const openedPlots = new Set();
+  function showOrbitData(tab) {
+    selectTab(tab);
     if (!orbitData.open) orbitData.show();
-    if (!potentialOpen && !comparison) {
-      const box = $('PotentialGraph').getBoundingClientRect();
-      quillon._q_potential_open(box.width, box.height, window.devicePixelRatio || 1);
-      attachPlot(PotentialPlot, $('PotentialGraph'));
-      potentialOpen = true;
+    const plot = dataPlots[tab];
+    if (plot && !openedPlots.has(tab)) {
+      const [which, id, index] = plot;
+      const box = $(id).getBoundingClientRect();
+      quillon._q_data_plot_open(index, box.width, box.height, window.devicePixelRatio || 1);
+      attachPlot(which, $(id));
+      openedPlots.add(tab);
     }
-    fillOrbitData();
+    lastFill = -Infinity;
     refresh();
   }
-  function selectTab(comparison) {
-    $('tabCurrent').setAttribute('aria-selected', String(!comparison));
-    $('tabComparison').setAttribute('aria-selected', String(comparison));
-    $('dataCurrent').hidden = comparison;
-    $('dataComparison').hidden = !comparison;
+  function selectTab(shown) {
+    for (const [tab, name] of Object.entries(tabs)) {
+      $(`tab${name}`).setAttribute('aria-selected', String(tab === shown));
+      $(`data${name}`).hidden = tab !== shown;
+    }
   }
-  $('tabCurrent').addEventListener('click', () => showOrbitData(false));
-  $('tabComparison').addEventListener('click', () => showOrbitData(true));
+  for (const [tab, name] of Object.entries(tabs)) $(`tab${name}`).addEventListener('click', () => showOrbitData(tab));
+  $('clockView').addEventListener('change', act(() => quillon._q_clock_view(Number($('clockView').value))));
   orbitData.querySelector('.close').addEventListener('click', () => orbitData.close());
   movable(orbitData);
 
@@ -280,7 +285,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     }
     lastFill = performance.now();
     const rows = JSON.parse(call('q_readouts', [], []));
-    quillon._q_potential_show();
+    quillon._q_data_plots_show();
     $('dataCurrent').querySelector('tbody').replaceChildren(...rows.map((row) => {
       const line = document.createElement('tr');
       line.append(cell('th', `${row.caption}:`), cell('td', row.value, row.name));
@@ -334,11 +339,12 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     NudgeOutward: act(() => quillon._q_nudge(1)),
     NudgeInward: act(() => quillon._q_nudge(-1)),
     KeepForComparison: act(() => quillon._q_keep()),
+    KeepNewtonianTwin: act(() => quillon._q_keep_twin()),
     ClearKeptOrbits: act(() => quillon._q_clear_kept()),
     RunFaster: act(() => quillon._q_speed(speedStep(1))),
     RunSlower: act(() => quillon._q_speed(speedStep(-1))),
-    ViewOrbitData: () => showOrbitData(false),
-    ViewOrbitComparison: () => showOrbitData(true),
+    ViewOrbitData: () => showOrbitData('current'),
+    ViewOrbitComparison: () => showOrbitData('comparison'),
     ViewLightRays: () => lightRays.show(),
     LargerPlotText: act(() => quillon._q_plot_scale(nearestScale(1))),
     SmallerPlotText: act(() => quillon._q_plot_scale(nearestScale(-1))),
