@@ -80,5 +80,5 @@ struct CanvasPlot {
 private:
     // A host that redraws on its own keeps the graph it hosts; one that is handed it at each
     // change (ClockPlot) keeps none.
-    static constexpr bool attaches = requires(Host& h, Graph* g) { h.attach(g); };
+    static constexpr bool attaches = requires(Host & h, Graph* g) { h.attach(g); };
 };
