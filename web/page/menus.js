@@ -184,7 +184,12 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     $('startSpin').value = String(quillon._q_state(9));
     $('startGR').checked = quillon._q_state(1) !== 0;
     $('startTdiv').value = text(quillon._q_text(4));
-    $('startSpin').disabled = !$('startGR').checked;
+    const startL = quillon._q_state(11);
+    const startE = quillon._q_state(12);
+    $('startBy').value = Number.isNaN(startL) ? '0' : Number.isNaN(startE) ? '1' : '2';
+    $('startL').value = Number.isNaN(startL) ? '' : String(startL);
+    $('startE').value = Number.isNaN(startE) ? '' : String(startE);
+    showStartBy();
     $('startProblem').textContent = '';
     $('setStart').showModal();
   }
@@ -205,27 +210,44 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     startWords('The %1 must be a number from %2 to %3 with at most three decimals.')
       .replace('%1', startWords(what)).replace('%2', low).replace('%3', high);
 
+  // A constant of the motion: any number within ±1e75, as the dialog takes them.
+  const constant = (field) => {
+    const value = typed(field);
+    return Math.abs(value) <= 1e75 ? value : NaN;
+  };
+  const showStartBy = () => {
+    const by = Number($('startBy').value);
+    $('startOmFrac').disabled = by !== 0;
+    $('startL').disabled = by === 0;
+    $('startE').disabled = by !== 2;
+    $('startSpin').disabled = !$('startGR').checked;
+  };
+  $('startBy').addEventListener('change', showStartBy);
+  $('startGR').addEventListener('change', showStartBy);
+
   $('startOk').addEventListener('click', (event) => {
     event.preventDefault();
     const relativity = $('startGR').checked;
+    const by = Number($('startBy').value);
     const r0 = typed('startR0');
-    const omFrac = fraction('startOmFrac', -1, 1);
+    const omFrac = by === 0 ? fraction('startOmFrac', -1, 1) : 0;
+    const L = by === 0 ? NaN : constant('startL');
+    const E = by === 2 ? constant('startE') : NaN;
     const spin = relativity ? fraction('startSpin', 0, 1) : 0;
     const tdiv = typed('startTdiv');
     const problem = !(r0 > 0) ? startWords('The initial r must be a number greater than 0.')
       : Number.isNaN(omFrac) ? wantsFraction('angular-speed fraction', '-1', '1')
-        : Number.isNaN(spin) ? wantsFraction('spin', '0', '1')
-          : call('q_set_start', ['number', 'number', 'number', 'number', 'number'],
-            [r0, omFrac, spin, relativity ? 0 : 1, Number.isNaN(tdiv) ? 0 : tdiv]);
+        : by !== 0 && Number.isNaN(L) ? startWords('The angular momentum L must be a number from -1e75 to 1e75.')
+          : by === 2 && Number.isNaN(E) ? startWords('The energy E must be a number from -1e75 to 1e75.')
+            : Number.isNaN(spin) ? wantsFraction('spin', '0', '1')
+              : call('q_set_start', ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+                [r0, omFrac, spin, relativity ? 0 : 1, Number.isNaN(tdiv) ? 0 : tdiv, L, E]);
     if (problem) {
       $('startProblem').textContent = problem;
       return;
     }
     $('setStart').close('ok');
     refresh();
-  });
-  $('startGR').addEventListener('change', () => {
-    $('startSpin').disabled = !$('startGR').checked;
   });
 
   const orbitData = $('orbitData');

@@ -258,6 +258,15 @@ test('Set Start takes a typed start with the dialog\'s checks, and a start that 
     .replace(/^quillon-trace: /, '').replace(/ \(see --help\)$/, '');
   assert.equal(await problem(), said, 'the start check\'s own words');
   assert.deepEqual(await startShown(page), [12, 0.8, 0.25, 1, 500], 'the start in use stays');
+  // A true drop with no angular momentum, by L, where ω = 0 would not be one in Kerr.
+  await page.locator('#startBy').selectOption('1');
+  await page.locator('#startR0').fill('15');
+  await page.locator('#startL').fill('0');
+  await page.locator('#startSpin').fill('0.9');
+  await page.getByRole('button', { name: 'OK', exact: true }).click();
+  assert.equal(await page.locator('#setStart').evaluate((d) => d.open), false, 'closed');
+  assert.equal(await stateOf(page, 11), 0, 'started by L = 0');
+  assert.equal(await stateOf(page, 2), 15);
   await page.close();
 });
 
