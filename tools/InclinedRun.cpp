@@ -80,7 +80,7 @@ std::string refusal(const InclinedKerr::Shape& shape)
 
 } // namespace
 
-int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err)
+std::optional<InclinedKerr::Orbit> inclinedOrbitOf(const TraceOptions& options, std::ostream& err)
 {
     const InclinedOptions& inclined = options.inclined;
     const double a = options.start.spin;
@@ -92,23 +92,32 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
                 << ", e = " << TraceNumber{inclined.e}
                 << " has L/sqrt(L^2 + Q) = " << TraceNumber{*inclined.xL} << " around spin " << TraceNumber{a}
                 << '\n';
-            return TraceExit::CannotStart;
+            return std::nullopt;
         }
     }
     const InclinedKerr::Shape shape{a, inclined.p, inclined.e, *x};
     const InclinedKerr::Solved solved = InclinedKerr::solve(shape);
-    if (!solved.orbit) {
+    if (!solved.orbit)
         err << "quillon-trace: " << refusal(shape) << '\n';
+    return solved.orbit;
+}
+
+int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
+                     std::vector<Cartesian>* points)
+{
+    const std::optional<InclinedKerr::Orbit> solved = inclinedOrbitOf(options, err);
+    if (!solved)
         return TraceExit::CannotStart;
-    }
-    InclinedOrbit orbit(*solved.orbit);
-    const double step = InclinedFrequencies::of(*solved.orbit).minoRadialPeriod / double(options.start.tdiv);
+    InclinedOrbit orbit(*solved);
+    const double step = InclinedFrequencies::of(*solved).minoRadialPeriod / double(options.start.tdiv);
     if (!options.summary)
         out << InclinedCsvHeader;
     std::string row;
     InclinedOrbit::State state = orbit.at(0);
     for (std::int64_t k = 0; k <= options.steps && out; ++k) {
         state = orbit.at(double(k) * step);
+        if (points)
+            points->push_back(cartesian(state));
         if (options.summary)
             continue;
         row.clear();
@@ -116,6 +125,6 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
         out << row;
     }
     if (options.summary)
-        writeSummary(out, *solved.orbit, state, options.steps);
+        writeSummary(out, *solved, state, options.steps);
     return finishOutput(out, err, TraceExit::Completed);
 }
