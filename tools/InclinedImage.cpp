@@ -10,10 +10,10 @@
 
 int runInclinedWithImage(const TraceOptions& options, std::ostream& out, std::ostream& err)
 {
-    const std::optional<InclinedKerr::Orbit> orbit = inclinedOrbitOf(options, err);
-    if (!orbit)
+    const std::optional<InclinedBegin> begin = inclinedOrbitOf(options, err);
+    if (!begin)
         return TraceExit::CannotStart;
-    const double apoapsis = orbit->apoapsis;
+    const double apoapsis = begin->orbit.apoapsis;
     const InclinedOptions& inclined = options.inclined;
     std::vector<Cartesian> points;
     return runWithPicture(

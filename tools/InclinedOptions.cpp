@@ -9,6 +9,9 @@ namespace {
 
 // What describes the equatorial run, its picture, its animation, a ray or a lesson's start.
 constexpr std::array<std::string_view, 4> inclinedOnly{"--e", "--x", "--xl", "--view"};
+constexpr std::array<std::string_view, 3> shapeOnly{"--e", "--x", "--xl"};
+// What a tilted start by r0 and speed (--inclination) takes beyond the shape's options.
+constexpr std::array<std::string_view, 2> startOnly{"--r0", "--omfrac"};
 constexpr std::array<std::string_view, 19> equatorialOnly{
     "--r0",      "--omfrac",    "--newton",          "--orbits",      "--nudge",
     "--exact",   "--tolerance", "--show-horizon",    "--show-orbits", "--connect",
@@ -85,6 +88,18 @@ void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined)
                     "its inclination as X = L/sqrt(L^2 + Q) instead of --x, from its angular momentum "
                     "about the spin axis L and Carter's constant Q",
                     cosineInto(inclined.xL));
+    parser.addValue(
+        "--inclination", "DEG", "a number from 0 to 180",
+        "follow the start of --r0, --omfrac and --spin off the equatorial plane instead, its "
+        "velocity tilted towards +z by DEG degrees (see INCLINED ORBITS); 0 is the equatorial orbit",
+        [&inclined](std::string_view text) {
+            double degrees = 0;
+            if (!numberIn(degrees, 0.0, 180.0)(text))
+                return false;
+            inclined.wanted = true;
+            inclined.inclination = degrees;
+            return true;
+        });
     parser.addValue("--view", "VIEW", "top, side, 3d or 3d:AZ,EL (AZ from -180 to 180, EL from -90 to 90)",
                     "the picture of an inclined orbit: seen from above (x, y), from the side (x, z), or "
                     "in 3-D from azimuth AZ and elevation EL in degrees (default 3d, which is 3d:-35,25)",
@@ -101,15 +116,36 @@ Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vecto
     const auto firstOf = [&given](const auto& names) {
         return std::find_first_of(given.begin(), given.end(), names.begin(), names.end());
     };
+    const auto has = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
     if (!inclined.wanted) {
         if (const auto first = firstOf(inclinedOnly); first != given.end())
-            return Failure{*first + " needs --p P"};
-    } else if (std::find(given.begin(), given.end(), "--view") != given.end()
-               && std::find(given.begin(), given.end(), "--image") == given.end()) {
-        return Failure{"--view needs --image FILE"};
-    } else if (const auto first = firstOf(equatorialOnly); first != given.end()) {
+            return Failure{*first + " needs --p P or --inclination DEG"};
+        return {};
+    }
+    const bool byStart = inclined.inclination.has_value();
+    if (byStart && has("--p"))
         return Failure{
-            *first + " does not go with --p: an inclined orbit takes --spin, --steps, --tdiv and --summary"};
+            "--p and --inclination exclude each other: an inclined orbit by its shape or by a start"};
+    if (has("--view") && !has("--image"))
+        return Failure{"--view needs --image FILE"};
+    if (byStart) {
+        if (const auto first = firstOf(shapeOnly); first != given.end())
+            return Failure{*first
+                           + " does not go with --inclination: the start's --r0, --omfrac and --spin give "
+                             "the orbit's shape"};
+    }
+    for (const std::string& name : given) {
+        const bool equatorial =
+            std::find(equatorialOnly.begin(), equatorialOnly.end(), name) != equatorialOnly.end();
+        if (!equatorial
+            || (byStart && std::find(startOnly.begin(), startOnly.end(), name) != startOnly.end()))
+            continue;
+        return Failure{
+            name + " does not go with " + (byStart ? "--inclination" : "--p") + ": an inclined orbit takes "
+            + (byStart ? "--r0, --omfrac, " : "")
+            + "--spin, --steps, --tdiv, --summary and a picture's --image, --size, --scale and --view"};
     }
     return {};
 }

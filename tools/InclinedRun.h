@@ -23,5 +23,10 @@ inline constexpr std::string_view InclinedCsvHeader = "step,lambda,tau,t,r,theta
 int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
                      std::vector<Cartesian>* points = nullptr);
 
-// The orbit the options describe, or none, told on err as runInclinedTrace tells it.
-std::optional<InclinedKerr::Orbit> inclinedOrbitOf(const TraceOptions& options, std::ostream& err);
+// The orbit the options describe, by its shape or by a tilted start, and the radial angle χ it
+// starts from (InclinedOrbit.h), or none, told on err as runInclinedTrace tells it.
+struct InclinedBegin {
+    InclinedKerr::Orbit orbit;
+    double startAngle = 0;
+};
+std::optional<InclinedBegin> inclinedOrbitOf(const TraceOptions& options, std::ostream& err);

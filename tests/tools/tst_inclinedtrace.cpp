@@ -4,6 +4,7 @@
 #include "sim/InclinedFrequencies.h"
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
+#include "sim/InclinedStart.h"
 #include "tools/TraceOptions.h"
 
 #include <QFile>
@@ -58,6 +59,9 @@ private slots:
     void pictureViews_data();
     void pictureViews();
     void noPictureWithoutAnOrbit();
+    void tiltedStartIsTheOrbit();
+    void untiltedStartHasTodaysConstants();
+    void tiltedStartWithoutAnOrbit();
 };
 
 void TestInclinedTrace::accepted()
@@ -98,6 +102,16 @@ void TestInclinedTrace::rejected_data()
                                   << "--view";
     QTest::newRow("elevation beyond the pole")
         << QStringList{"--p", "10", "--image", "o.png", "--view", "3d:0,91"} << "--view";
+    QTest::newRow("shape and tilted start")
+        << QStringList{"--p", "10", "--inclination", "30"} << "--p and --inclination exclude each other";
+    QTest::newRow("shape's inclination with a tilted start")
+        << QStringList{"--inclination", "30", "--x", "0.5"} << "--x does not go with --inclination";
+    QTest::newRow("tilted newton") << QStringList{"--inclination", "30", "--newton"}
+                                   << "--newton does not go with --inclination";
+    QTest::newRow("tilted beyond 180") << QStringList{"--inclination", "181"} << "--inclination";
+    QTest::newRow("tilted start, equatorial overlays")
+        << QStringList{"--r0", "10", "--inclination", "30", "--orbits", "2"}
+        << "--orbits does not go with --inclination";
     QTest::newRow("one angle") << QStringList{"--p", "10", "--image", "o.png", "--view", "3d:30"} << "--view";
     QTest::newRow("light") << QStringList{"--light", "--b", "5", "--p", "10"}
                            << "--light does not go with --p";
@@ -260,6 +274,58 @@ void TestInclinedTrace::noPictureWithoutAnOrbit()
     QCOMPARE(result.exitCode, 1);
     QVERIFY(result.err.contains("the separatrix is at p = 7"));
     QVERIFY(!QFile::exists(path));
+}
+
+// --inclination follows the start of --r0, --omfrac and --spin tilted out of the plane: its rows
+// are the core's orbit of that start, from r0 on the x axis, rising out of the plane.
+void TestInclinedTrace::tiltedStartIsTheOrbit()
+{
+    const Result<ParsedArguments> parsed =
+        parse({"--r0", "12", "--omfrac", "0.95", "--spin", "0.9", "--inclination", "40"});
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QVERIFY(parsed->options.inclined.wanted);
+    QCOMPARE(parsed->options.inclined.inclination, std::optional(40.0));
+    const TraceResult result = trace({"--r0", "12", "--omfrac", "0.95", "--spin", "0.9", "--inclination",
+                                      "40", "--steps", "20", "--tdiv", "9"});
+    QCOMPARE(result.exitCode, 0);
+    const auto rows = rowsOf(result.out);
+    QCOMPARE(rows.size(), std::size_t(21));
+    const InclinedStart::Started started = InclinedStart::fromStart({12, 0.95, 0.9}, 40);
+    QVERIFY(started.orbit);
+    InclinedOrbit orbit(*started.orbit, InclinedOrbit::defaultTolerance, started.startAngle);
+    const double step = InclinedFrequencies::of(*started.orbit).minoRadialPeriod / 9;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const InclinedOrbit::State s = orbit.at(double(k) * step);
+        QCOMPARE(rows[k][4], s.r);
+        QCOMPARE(rows[k][6], s.phi);
+    }
+    QVERIFY(std::abs(rows[0][7] - 12) < 1e-12); // x
+    QCOMPARE(rows[0][8], 0.0);                  // y
+    QCOMPARE(rows[0][9], 0.0);                  // z
+    QVERIFY(rows[1][9] > 0);
+}
+
+// Not tilted, the start's constants are today's, from the start rule.
+void TestInclinedTrace::untiltedStartHasTodaysConstants()
+{
+    const TraceResult result =
+        trace({"--r0", "15", "--omfrac", "0.9", "--spin", "0.5", "--inclination", "0", "--summary"});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    const StartValues today = startValues(15, 0.9, 0.5, 1);
+    QVERIFY(std::abs(json["E"].toDouble() - std::sqrt(today.E2)) < 1e-12);
+    QVERIFY(std::abs(json["L"].toDouble() - today.L) < 1e-12);
+    QCOMPARE(json["Q"].toDouble(), 0.0);
+    QCOMPARE(json["x"].toDouble(), 1.0);
+    QCOMPARE(json["turning_points"].toArray()[1].toDouble(), 15.0);
+}
+
+void TestInclinedTrace::tiltedStartWithoutAnOrbit()
+{
+    const TraceResult result = trace({"--inclination", "30"}); // from rest at r0 = 15
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains("falls into the hole"), result.err.constData());
 }
 
 QTEST_APPLESS_MAIN(TestInclinedTrace)
