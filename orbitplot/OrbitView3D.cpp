@@ -401,8 +401,7 @@ struct DotMemory::State {
     std::size_t tail = 0;
     double reach = 0;
     Cartesian first{}, last{};
-    std::vector<std::uint8_t> rank;    // per frame pixel, top row first: 0 none, else rank + 1
-    std::vector<std::uint32_t> pixels; // the pixels dotted, in the order first dotted
+    std::vector<std::uint8_t> rank; // per frame pixel, top row first: 0 none, else rank + 1
 
     bool continues(const Camera& c, const AxisKey& ax, const AxisKey& ay, const Scene& scene) const
     {
@@ -426,27 +425,33 @@ struct DotMemory::State {
         tail = scene.tail;
         reach = scene.reach;
         rank.assign(std::size_t((ax.length + 1) * (ay.length + 1)), 0);
-        pixels.clear();
     }
 
+    // Every value the loop reads is a local: writes through the byte array could alias any
+    // member, which would be read again at every point.
     void stamp(const std::vector<Cartesian>& points)
     {
         const Projection projection(camera);
         const double inverseReach = reach > 0 && std::isfinite(reach) ? 1 / reach : 0;
+        const AxisKey across = x;
+        const AxisKey up = y;
         const Integer columns = x.length + 1;
+        std::uint8_t* const cells = rank.data();
         const std::size_t count = points.size();
         const std::size_t firstWhole = tail == 0 || tail >= count ? 0 : count - tail;
-        for (std::size_t i = mapped; i < count; ++i) {
-            const Projected q = projection(points[i]);
-            if (!x.inside(q.u) || !y.inside(q.v))
-                continue;
-            const auto cell = std::size_t((y.length - y.step(q.v)) * columns + x.step(q.u));
-            const auto value = std::uint8_t(rankOf(levelOf(q.depth, inverseReach), i < firstWhole) + 1);
-            std::uint8_t& held = rank[cell];
-            if (held == 0)
-                pixels.push_back(std::uint32_t(cell));
-            held = std::max(held, value);
-        }
+        const Cartesian* const p = points.data();
+        const auto run = [&](std::size_t from, std::size_t to, bool faded) {
+            for (std::size_t i = from; i < to; ++i) {
+                const Projected q = projection(p[i]);
+                if (!across.inside(q.u) || !up.inside(q.v))
+                    continue;
+                const auto cell = std::size_t((up.length - up.step(q.v)) * columns + across.step(q.u));
+                const auto value = std::uint8_t(rankOf(levelOf(q.depth, inverseReach), faded) + 1);
+                cells[cell] = std::max(cells[cell], value);
+            }
+        };
+        run(mapped, std::max(mapped, firstWhole), true);
+        run(std::max(mapped, firstWhole), count, false);
         mapped = count;
         if (count > 0) {
             first = points.front();
@@ -458,15 +463,16 @@ struct DotMemory::State {
     std::vector<std::uint32_t> byRank(std::array<std::size_t, ranks + 1>& begins) const
     {
         std::array<std::size_t, ranks + 1> counts{};
-        for (const std::uint32_t p : pixels)
-            ++counts[rank[p]];
+        for (const std::uint8_t r : rank)
+            ++counts[r];
         begins[0] = 0;
         for (int r = 0; r < ranks; ++r)
             begins[std::size_t(r) + 1] = begins[std::size_t(r)] + counts[std::size_t(r) + 1];
         std::array<std::size_t, ranks + 1> next = begins;
-        std::vector<std::uint32_t> sorted(pixels.size());
-        for (const std::uint32_t p : pixels)
-            sorted[next[rank[p] - 1]++] = p;
+        std::vector<std::uint32_t> sorted(begins[ranks]);
+        for (std::size_t cell = 0; cell < rank.size(); ++cell)
+            if (rank[cell] != 0)
+                sorted[next[rank[cell] - 1u]++] = std::uint32_t(cell);
         return sorted;
     }
 };
