@@ -130,13 +130,14 @@ EMSCRIPTEN_KEEPALIVE int q_nudge(int direction) { return pageWindow().nudge(dire
 
 // Why the start cannot run, in one sentence; "" when it can, and then it is applied, as the Set
 // Start dialog applies it. A start by its constants gives L (and E), a NaN standing for none.
-EMSCRIPTEN_KEEPALIVE const char* q_set_start(double r0, double omFrac, double spin, int newton, double tdiv, double L,
-                                             double E)
+EMSCRIPTEN_KEEPALIVE const char* q_set_start(double r0, double omFrac, double spin, int newton, double tdiv,
+                                             double L, double E)
 {
     const auto steps = static_cast<std::int64_t>(tdiv);
     if (double(steps) != tdiv || steps < StartLimits::minTdiv || steps > StartLimits::maxTdiv)
-        return handOut(fillIn(translate("StartDialog", "The steps per period must be a whole number from %1 to %2."),
-                              {std::to_string(StartLimits::minTdiv), std::to_string(StartLimits::maxTdiv)}));
+        return handOut(
+            fillIn(translate("StartDialog", "The steps per period must be a whole number from %1 to %2."),
+                   {std::to_string(StartLimits::minTdiv), std::to_string(StartLimits::maxTdiv)}));
     OrbitStart start{r0, omFrac, newton != 0 ? 0 : spin, newton != 0, steps};
     if (!std::isnan(L))
         start.L = L;
