@@ -42,41 +42,11 @@ constexpr double degreesPerPixel = 0.5; // a drag across a 560-pixel view turns 
 constexpr double degreesPerKey = 5;
 constexpr double wheelZoom = 1.25;
 constexpr int tickMilliseconds = 50; // the main window's run ticks at this pace
-// The tail: the latest three radial periods shown whole, the older dots faded.
-constexpr std::size_t tailPoints = 3 * Orbit3DRun::stepsPerOrbit;
 
 using OrbitView3D::Kind;
 constexpr std::array<Kind, 3> kinds{Kind::ThreeD, Kind::Top, Kind::Side};
 
-QString number(double value) { return QString::number(value, 'g', 7); }
 } // namespace
-
-// What one of the three graphs shows: its kind of view of the window's run, with the memory of
-// its dots between redraws.
-class Orbit3DWindow::ViewHost : public GraphHost {
-public:
-    ViewHost(Orbit3DWindow& window, Kind kind) : m_window(window), m_kind(kind) {}
-
-    void Open(Graph& graph) override
-    {
-        OrbitView3D::configure(graph, m_window.halfRange(), m_kind);
-        graph.DefineGraph();
-    }
-    void DrawContent(Graph& graph) override
-    {
-        const Orbit3DRun& run = m_window.m_run;
-        if (!run.running())
-            return;
-        const std::size_t tail = m_window.m_tail && m_window.m_tail->isChecked() ? tailPoints : 0;
-        OrbitView3D::drawScene(graph, {run.orbit().shape.a, run.points(), run.orbit().apoapsis, tail},
-                               OrbitView3D::cameraOf(m_kind, m_window.m_camera), &m_memory);
-    }
-
-private:
-    Orbit3DWindow& m_window;
-    Kind m_kind;
-    OrbitView3D::DotMemory m_memory;
-};
 
 // The 3-D view's graph: a drag with the left button and the arrow keys turn it instead of
 // selecting a range, the wheel zooms; + − 0 zoom as on every plot.
@@ -150,7 +120,7 @@ Orbit3DWindow::Orbit3DWindow(MainWndo& main) : QMainWindow(&main, Qt::Window), m
     auto* layout = new QVBoxLayout(content);
     auto* views = new QGridLayout;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        m_hosts[i] = std::make_unique<ViewHost>(*this, kinds[i]);
+        m_hosts[i] = std::make_unique<Orbit3DView>(m_run, m_camera, kinds[i]);
         GraphWidget* graph = i == 0 ? new TurningGraph(content, m_hosts[i].get(), *this)
                                     : new GraphWidget(content, m_hosts[i].get());
         graph->setMinimumSize(smallestSide, smallestSide);
@@ -321,7 +291,11 @@ QWidget* Orbit3DWindow::makeRunControls()
     connect(orbit, &QPushButton::clicked, this, &Orbit3DWindow::oneOrbit);
     connect(m_go, &QPushButton::clicked, this, &Orbit3DWindow::toggleGo);
     connect(reset, &QPushButton::clicked, this, &Orbit3DWindow::resetView);
-    connect(m_tail, &QCheckBox::toggled, this, &Orbit3DWindow::redraw);
+    connect(m_tail, &QCheckBox::toggled, this, [this](bool shown) {
+        for (const std::unique_ptr<Orbit3DView>& host : m_hosts)
+            host->setTail(shown);
+        redraw();
+    });
     row->addWidget(m_steps);
     row->addWidget(steps);
     row->addWidget(orbit);
@@ -396,11 +370,6 @@ GraphWidget& Orbit3DWindow::view(Kind kind) const
 
 bool Orbit3DWindow::isGoing() const { return m_timer->isActive(); }
 
-double Orbit3DWindow::halfRange() const
-{
-    return OrbitPlot::halfRangeFor(m_run.running() ? m_run.orbit().apoapsis : 15);
-}
-
 bool Orbit3DWindow::startFromForm()
 {
     Orbit3DRun::Start start;
@@ -435,7 +404,7 @@ bool Orbit3DWindow::startFromForm()
     m_message->clear();
     for (GraphWidget* graph : m_graphs)
         if (graph->GPict) {
-            OrbitView3D::setHalfRange(*graph, halfRange());
+            OrbitView3D::setHalfRange(*graph, halfRangeOf(m_run));
             graph->CantReturn();
         }
     redraw();
@@ -513,29 +482,8 @@ void Orbit3DWindow::redraw()
 
 void Orbit3DWindow::showReadouts()
 {
-    if (!m_run.running()) {
-        m_readout->clear();
-        return;
-    }
-    const InclinedKerr::Orbit& o = m_run.orbit();
-    const InclinedFrequencies::Frequencies& f = m_run.frequencies();
-    constexpr double degrees = 180 / std::numbers::pi;
-    const double latitude = std::acos(std::abs(o.shape.x)) * degrees;
-    const InclinedOrbit::State& s = m_run.state();
     QStringList lines;
-    lines << tr("E = %1   L_z = %2   Q = %3").arg(number(o.E), number(o.L), number(o.Q));
-    lines << tr("Shape: p = %1, e = %2, x = cos θ_inc = %3 (L_z/√(L_z² + Q) = %4); separatrix at p = %5")
-                 .arg(number(o.shape.p), number(o.shape.e), number(o.shape.x),
-                      number(InclinedKerr::angularMomentumInclination(o)),
-                      number(InclinedKerr::separatrix(o.shape.a, o.shape.e, o.shape.x)));
-    lines << tr("Turns at r = %1 and %2, between latitudes ±%3°")
-                 .arg(number(o.periapsis), number(o.apoapsis), number(latitude));
-    lines << tr("Ω_r = %1   Ω_θ = %2   Ω_φ = %3 (in the far observer's time)")
-                 .arg(number(f.omegaR), number(f.omegaTheta), number(f.omegaPhi));
-    lines << tr("Periapsis advance %1° a radial period; nodal precession %2° a polar period")
-                 .arg(number(f.periapsisAdvance * degrees), number(f.nodalPrecession * degrees));
-    lines << tr("Steps %1   τ = %2   t = %3   r = %4")
-                 .arg(m_run.steps())
-                 .arg(number(s.tau), number(s.t), number(s.r));
+    for (const std::string& line : orbit3DReadouts(m_run))
+        lines << QString::fromStdString(line);
     m_readout->setText(lines.join(QLatin1Char('\n')));
 }

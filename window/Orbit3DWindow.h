@@ -2,6 +2,7 @@
 
 #include "orbitplot/OrbitView3D.h"
 #include "session/Orbit3DRun.h"
+#include "session/Orbit3DView.h"
 
 #include <QMainWindow>
 #include <array>
@@ -55,7 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class ViewHost;
     class TurningGraph;
 
     QWidget* makeForm();
@@ -64,13 +64,11 @@ private:
     void tick();
     void redraw();
     void showReadouts();
-    // The views' half-range: room for the run's apoapsis.
-    double halfRange() const;
 
     MainWndo& m_main;
     Orbit3DRun m_run;
     OrbitView3D::Camera m_camera = OrbitView3D::defaultView;
-    std::array<std::unique_ptr<ViewHost>, 3> m_hosts;
+    std::array<std::unique_ptr<Orbit3DView>, 3> m_hosts;
     std::array<GraphWidget*, 3> m_graphs{};
     QRadioButton* m_byShape = nullptr;
     QRadioButton* m_byStart = nullptr;
