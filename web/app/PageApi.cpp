@@ -40,6 +40,9 @@ std::optional<PagePlot> pagePlot(int which)
     case 1: return lightRaysPlot();
     case 2: return potentialPlot();
     case 3: return clocksPlot();
+    case 4:
+    case 5:
+    case 6: return orbit3DPlot(which - 4);
     default: return std::nullopt;
     }
 }

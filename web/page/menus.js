@@ -6,6 +6,7 @@
 
 import { translate } from './languages.js';
 import { installLightRays } from './lightrays.js';
+import { installOrbit3D } from './orbit3d.js';
 
 const plotTextScales = [1, 1.5, 2, 3];
 const runSpeeds = [1, 10, 100, 1000];
@@ -282,6 +283,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
   movable(orbitData);
 
   const lightRays = installLightRays({ quillon, act, attachPlot, plotImage, download, movable });
+  const orbit3D = installOrbit3D({ quillon, act, attachPlot, plotImage, download, movable });
 
   const cell = (tag, content, name) => {
     const element = document.createElement(tag);
@@ -368,6 +370,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     ViewOrbitData: () => showOrbitData('current'),
     ViewOrbitComparison: () => showOrbitData('comparison'),
     ViewLightRays: () => lightRays.show(),
+    ViewOrbit3D: () => orbit3D.show(),
     LargerPlotText: act(() => quillon._q_plot_scale(nearestScale(1))),
     SmallerPlotText: act(() => quillon._q_plot_scale(nearestScale(-1))),
     NormalPlotText: act(() => quillon._q_plot_scale(1)),
