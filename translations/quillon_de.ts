@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>ControlColumn</name>
+    <message>
+        <source>Scroll the controls</source>
+        <translation>Bedienelemente scrollen</translation>
+    </message>
+    <message>
+        <source>The window is lower than its controls: scroll to reach the rest of them</source>
+        <translation>Das Fenster ist niedriger als seine Bedienelemente: scrollen Sie, um die übrigen zu erreichen</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>

@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>ControlColumn</name>
+    <message>
+        <source>Scroll the controls</source>
+        <translation>Desplazar los controles</translation>
+    </message>
+    <message>
+        <source>The window is lower than its controls: scroll to reach the rest of them</source>
+        <translation>La ventana es más baja que sus controles: desplácela para llegar a los demás</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>

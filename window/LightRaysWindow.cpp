@@ -128,6 +128,10 @@ void LightRaysWindow::showBeside()
         graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
         graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
+        // The window's least size follows the plot's now, not at the next layout pass, so that
+        // a screen lower than the window's full size can take it.
+        centralWidget()->layout()->activate();
+        layout()->activate();
         WindowPlacement::keep(*this, objectName(),
                               QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
         graph.setFocus();

@@ -9,6 +9,7 @@
 #include "sim/SpecialRadii.h"
 #include "window/MainWndo.h"
 #include "window/PotentialPlotWidget.h"
+#include "window/ScrollingPage.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,7 +48,8 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     layout->addLayout(m_rows);
     m_plot = std::make_unique<PotentialPlotWidget>(current, plotWidth, plotHeight);
     layout->addWidget(&m_plot->graph(), 0, Qt::AlignHCenter);
-    m_tabs->addTab(current, tr("This Orbit"));
+    m_current = current;
+    m_tabs->addTab(scrollingPage(current, m_tabs), tr("This Orbit"));
     m_comparison = new QTableWidget(m_tabs);
     m_comparison->setObjectName(QStringLiteral("Comparison"));
     m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,7 +77,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     m_clockGraph->setFocusPolicy(Qt::NoFocus);
     clockLayout->addWidget(m_clockGraph, 0, Qt::AlignHCenter);
     clockLayout->addStretch(1);
-    m_tabs->addTab(clockTab, tr("Clocks"));
+    m_tabs->addTab(scrollingPage(clockTab, m_tabs), tr("Clocks"));
     connect(m_clockView, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_clocks->setView(*m_clockGraph, index == 0 ? ClockPlot::View::FarTimeAgainstTau
                                                     : ClockPlot::View::RadiusAgainstFarTime);
@@ -115,16 +118,20 @@ OrbitDataWindow::~OrbitDataWindow()
 
 QLabel* OrbitDataWindow::value(const QString& name) const
 {
-    return m_tabs->widget(0)->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    return m_current->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void OrbitDataWindow::showBeside()
 {
     if (!m_placed) {
         refresh(); // the numbers in place, so that the size taken is the size shown
-        adjustSize();
+        // Its whole size, which adjustSize would cut to two thirds of a small screen: the
+        // placement fits it to the screen, and its pages scroll where it had to shrink.
+        const int natural = sizeHint().height();
+        resize(sizeHint());
         WindowPlacement::keep(*this, objectName(),
                               QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
+        makeRoomForScrollBar(*this, natural);
         m_placed = true;
     }
     if (isVisible())
