@@ -9,12 +9,13 @@
 
 using namespace MinoMotion;
 
-InclinedOrbit::InclinedOrbit(const InclinedKerr::Orbit& orbit, double tolerance)
+InclinedOrbit::InclinedOrbit(const InclinedKerr::Orbit& orbit, double tolerance, double startAngle)
     : m_orbit(orbit),
       m_tolerance(tolerance),
       m_period(InclinedFrequencies::of(orbit).minoRadialPeriod),
       m_step(1e-2 * m_period)
 {
+    m_y[0] = startAngle;
 }
 
 InclinedOrbit::Vector InclinedOrbit::derivative(const Vector& y) const

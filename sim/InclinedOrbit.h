@@ -10,14 +10,15 @@
 // five is held below tolerance·(1 + |value|) per Mino radial period, so that a whole period's
 // errors together stay about that small; steps land exactly on every λ asked for.
 //
-// It starts at the periapsis (χ = 0) on the ascending node (ψ = 0: in the equatorial plane,
-// moving towards +z), with t = φ = τ = 0. A bound orbit stays outside the horizon for ever, so
-// the run never ends.
+// It starts on the ascending node (ψ = 0: in the equatorial plane, moving towards +z) at the
+// periapsis (χ = 0) or at another radial angle (χ = π: the apoapsis), with t = φ = τ = 0. A bound
+// orbit stays outside the horizon for ever, so the run never ends.
 class InclinedOrbit {
 public:
     static constexpr double defaultTolerance = 1e-12;
 
-    explicit InclinedOrbit(const InclinedKerr::Orbit& orbit, double tolerance = defaultTolerance);
+    explicit InclinedOrbit(const InclinedKerr::Orbit& orbit, double tolerance = defaultTolerance,
+                           double startAngle = 0);
 
     struct State {
         double lambda;

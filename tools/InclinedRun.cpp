@@ -4,6 +4,7 @@
 #include "sim/InclinedFrequencies.h"
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
+#include "sim/InclinedStart.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceRun.h"
 
@@ -80,10 +81,18 @@ std::string refusal(const InclinedKerr::Shape& shape)
 
 } // namespace
 
-int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err)
+std::optional<InclinedBegin> inclinedOrbitOf(const TraceOptions& options, std::ostream& err)
 {
     const InclinedOptions& inclined = options.inclined;
     const double a = options.start.spin;
+    if (inclined.inclination) {
+        const InclinedStart::Started started = InclinedStart::fromStart(options.start, *inclined.inclination);
+        if (!started.orbit) {
+            err << "quillon-trace: " << started.message << '\n';
+            return std::nullopt;
+        }
+        return InclinedBegin{*started.orbit, started.startAngle};
+    }
     std::optional<double> x = inclined.x.value_or(1);
     if (inclined.xL) {
         x = InclinedKerr::inclinationFromAngularMomentum(a, inclined.p, inclined.e, *inclined.xL);
@@ -92,23 +101,35 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
                 << ", e = " << TraceNumber{inclined.e}
                 << " has L/sqrt(L^2 + Q) = " << TraceNumber{*inclined.xL} << " around spin " << TraceNumber{a}
                 << '\n';
-            return TraceExit::CannotStart;
+            return std::nullopt;
         }
     }
     const InclinedKerr::Shape shape{a, inclined.p, inclined.e, *x};
     const InclinedKerr::Solved solved = InclinedKerr::solve(shape);
     if (!solved.orbit) {
         err << "quillon-trace: " << refusal(shape) << '\n';
-        return TraceExit::CannotStart;
+        return std::nullopt;
     }
-    InclinedOrbit orbit(*solved.orbit);
-    const double step = InclinedFrequencies::of(*solved.orbit).minoRadialPeriod / double(options.start.tdiv);
+    return InclinedBegin{*solved.orbit, 0};
+}
+
+int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
+                     std::vector<Cartesian>* points)
+{
+    const std::optional<InclinedBegin> begin = inclinedOrbitOf(options, err);
+    if (!begin)
+        return TraceExit::CannotStart;
+    const InclinedKerr::Orbit& solved = begin->orbit;
+    InclinedOrbit orbit(solved, InclinedOrbit::defaultTolerance, begin->startAngle);
+    const double step = InclinedFrequencies::of(solved).minoRadialPeriod / double(options.start.tdiv);
     if (!options.summary)
         out << InclinedCsvHeader;
     std::string row;
     InclinedOrbit::State state = orbit.at(0);
     for (std::int64_t k = 0; k <= options.steps && out; ++k) {
         state = orbit.at(double(k) * step);
+        if (points)
+            points->push_back(cartesian(state));
         if (options.summary)
             continue;
         row.clear();
@@ -116,6 +137,6 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
         out << row;
     }
     if (options.summary)
-        writeSummary(out, *solved.orbit, state, options.steps);
+        writeSummary(out, solved, state, options.steps);
     return finishOutput(out, err, TraceExit::Completed);
 }

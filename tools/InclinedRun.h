@@ -1,9 +1,13 @@
 #pragma once
 
+#include "sim/InclinedKerr.h"
+#include "sim/InclinedOrbit.h"
 #include "tools/TraceOptions.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 // The inclined orbit's CSV: the start (step 0, the periapsis on the ascending node) and one row
 // per step of Mino time, tdiv steps to a Mino radial period, with lambda, proper time tau,
@@ -15,4 +19,14 @@ inline constexpr std::string_view InclinedCsvHeader = "step,lambda,tau,t,r,theta
 // steps and writes it to out: as CSV, numbers as the orbit rows write them, or with
 // options.summary as one JSON object. A shape without a stable bound orbit is told on err, with
 // the separatrix it lies inside, and returns CannotStart (TraceRun.h).
-int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err);
+// With points, the run's x, y, z are kept there too, the start first.
+int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostream& err,
+                     std::vector<Cartesian>* points = nullptr);
+
+// The orbit the options describe, by its shape or by a tilted start, and the radial angle χ it
+// starts from (InclinedOrbit.h), or none, told on err as runInclinedTrace tells it.
+struct InclinedBegin {
+    InclinedKerr::Orbit orbit;
+    double startAngle = 0;
+};
+std::optional<InclinedBegin> inclinedOrbitOf(const TraceOptions& options, std::ostream& err);

@@ -2,6 +2,7 @@
 // as CSV, and with --image the window's plot of it.
 
 #include "sim/Math.h"
+#include "tools/InclinedImage.h"
 #include "tools/InclinedRun.h"
 #include "tools/LightImage.h"
 #include "tools/LightRun.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false); // millions of rows: let the stream buffer them
     // Memory running out is a failure to produce the output, told as such, never an abort.
     try {
+        if (parsed.options.inclined.wanted && parsed.options.image.wanted())
+            return runInclinedWithImage(parsed.options, std::cout, std::cerr);
         if (parsed.options.inclined.wanted)
             return runInclinedTrace(parsed.options, std::cout, std::cerr);
         if (parsed.options.light.wanted && parsed.options.image.wanted())

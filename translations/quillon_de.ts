@@ -791,6 +791,237 @@
     </message>
 </context>
 <context>
+    <name>Orbit3DWindow</name>
+    <message>
+        <source>3-D Orbit</source>
+        <translation>3-D-Bahn</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view; the wheel, + and - zoom, 0 returns</source>
+        <translation>Ziehen oder die Pfeiltasten drehen die Ansicht; das Mausrad, + und - zoomen, 0 kehrt zurück</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Start the orbit from its shape: semi-latus rectum p, eccentricity e and x = cos of the inclination</source>
+        <translation>Die Bahn aus ihrer Form beginnen: Halbparameter p, Exzentrizität e und x = cos der Neigung</translation>
+    </message>
+    <message>
+        <source>Tilted start:</source>
+        <translation>Geneigter Start:</translation>
+    </message>
+    <message>
+        <source>Start at r0 with a fraction of the circular speed, tilted out of the plane by the inclination</source>
+        <translation>Bei r0 mit einem Anteil der Kreisbahngeschwindigkeit starten, um die Neigung aus der Ebene gekippt</translation>
+    </message>
+    <message>
+        <source>Semi-latus rectum p, above 0: the orbit turns at p/(1 + e) and p/(1 - e)</source>
+        <translation>Halbparameter p, über 0: die Bahn kehrt bei p/(1 + e) und p/(1 - e) um</translation>
+    </message>
+    <message>
+        <source>Eccentricity e, from 0 to below 1</source>
+        <translation>Exzentrizität e, von 0 bis unter 1</translation>
+    </message>
+    <message>
+        <source>x = cos of the inclination, from -1 to 1: 1 prograde in the plane, 0 polar, negative retrograde</source>
+        <translation>x = cos der Neigung, von -1 bis 1: 1 rechtläufig in der Ebene, 0 polar, negativ rückläufig</translation>
+    </message>
+    <message>
+        <source>The start&apos;s radius r0</source>
+        <translation>Der Radius r0 des Starts</translation>
+    </message>
+    <message>
+        <source>The start&apos;s angular speed as a fraction of the circular one, -1 to 1</source>
+        <translation>Die Winkelgeschwindigkeit des Starts als Anteil der Kreisbahn, -1 bis 1</translation>
+    </message>
+    <message>
+        <source>How far the start&apos;s velocity is tilted towards +z, 0 to 180 degrees</source>
+        <translation>Wie weit die Geschwindigkeit des Starts nach +z gekippt ist, 0 bis 180 Grad</translation>
+    </message>
+    <message>
+        <source>The hole&apos;s spin a, 0 to 1</source>
+        <translation>Der Spin a des Lochs, 0 bis 1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Begin the orbit the form describes (Ctrl+Return)</source>
+        <translation>Die Bahn beginnen, die das Formular beschreibt (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Spin a</source>
+        <translation>Spin a</translation>
+    </message>
+    <message>
+        <source>r0</source>
+        <translation>r0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Neigung (°)</translation>
+    </message>
+    <message>
+        <source>How many steps Steps makes; %1 steps make one radial period</source>
+        <translation>Wie viele Schritte Schritte macht; %1 Schritte ergeben eine radiale Periode</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Run the number of steps beside it (Ctrl+T)</source>
+        <translation>So viele Schritte laufen, wie daneben stehen (Strg+T)</translation>
+    </message>
+    <message>
+        <source>One Orbit</source>
+        <translation>Ein Umlauf</translation>
+    </message>
+    <message>
+        <source>Run one radial period (Ctrl+1)</source>
+        <translation>Eine radiale Periode laufen (Strg+1)</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Run on at the main window&apos;s run speed, or stop (Ctrl+G)</source>
+        <translation>Mit dem Tempo des Hauptfensters weiterlaufen oder anhalten (Strg+G)</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Turn and zoom the 3-D view back (Ctrl+0)</source>
+        <translation>Drehung und Zoom der 3-D-Ansicht zurücksetzen (Strg+0)</translation>
+    </message>
+    <message>
+        <source>Fading tail</source>
+        <translation>Verblassender Schweif</translation>
+    </message>
+    <message>
+        <source>Show the latest three radial periods whole and fade the older dots</source>
+        <translation>Die letzten drei radialen Perioden voll zeigen und die älteren Punkte verblassen lassen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Bild &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the 3-D view as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Die 3-D-Ansicht als PNG-Bild (1-, 2- oder 4-fache Pixel), als SVG-Zeichnung oder als PDF-Seite speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the 3-D Orbit window (also Escape)</source>
+        <translation>Das Fenster 3-D-Bahn schließen (auch Escape)</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>&amp;Umlauf</translation>
+    </message>
+    <message>
+        <source>Begin the orbit the form describes</source>
+        <translation>Die Bahn beginnen, die das Formular beschreibt</translation>
+    </message>
+    <message>
+        <source>Run the number of steps the form gives</source>
+        <translation>So viele Schritte laufen, wie das Formular angibt</translation>
+    </message>
+    <message>
+        <source>Run one radial period</source>
+        <translation>Eine radiale Periode laufen</translation>
+    </message>
+    <message>
+        <source>Go/Stop</source>
+        <translation>Los/Anhalten</translation>
+    </message>
+    <message>
+        <source>Run on at the main window&apos;s run speed, or stop</source>
+        <translation>Mit dem Tempo des Hauptfensters weiterlaufen oder anhalten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Turn and zoom the 3-D view back to where it opened</source>
+        <translation>Drehung und Zoom der 3-D-Ansicht auf den Anfang zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;.</source>
+        <translation>%1 ist keine Zahl: „%2“.</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>The trajectory is full (%1 points): start again to go on.</source>
+        <translation>Die Bahnkurve ist voll (%1 Punkte): zum Weiterlaufen neu starten.</translation>
+    </message>
+    <message>
+        <source>Save 3-D Orbit Image</source>
+        <translation>Bild der 3-D-Bahn speichern</translation>
+    </message>
+    <message>
+        <source>E = %1   L_z = %2   Q = %3</source>
+        <translation>E = %1   L_z = %2   Q = %3</translation>
+    </message>
+    <message>
+        <source>Shape: p = %1, e = %2, x = cos θ_inc = %3 (L_z/√(L_z² + Q) = %4); separatrix at p = %5</source>
+        <translation>Form: p = %1, e = %2, x = cos θ_inc = %3 (L_z/√(L_z² + Q) = %4); Separatrix bei p = %5</translation>
+    </message>
+    <message>
+        <source>Turns at r = %1 and %2, between latitudes ±%3°</source>
+        <translation>Kehrt bei r = %1 und %2 um, zwischen den Breiten ±%3°</translation>
+    </message>
+    <message>
+        <source>Ω_r = %1   Ω_θ = %2   Ω_φ = %3 (in the far observer&apos;s time)</source>
+        <translation>Ω_r = %1   Ω_θ = %2   Ω_φ = %3 (in der Zeit des fernen Beobachters)</translation>
+    </message>
+    <message>
+        <source>Periapsis advance %1° a radial period; nodal precession %2° a polar period</source>
+        <translation>Periapsisdrehung %1° je radialer Periode; Knotenpräzession %2° je polarer Periode</translation>
+    </message>
+    <message>
+        <source>Steps %1   τ = %2   t = %3   r = %4</source>
+        <translation>Schritte %1   τ = %2   t = %3   r = %4</translation>
+    </message>
+</context>
+<context>
     <name>OrbitCommands</name>
     <message>
         <source>Set Start...</source>
@@ -1426,6 +1657,14 @@
     <message>
         <source>Show the main window at its own size again</source>
         <translation>Das Hauptfenster wieder in seiner eigenen Größe zeigen</translation>
+    </message>
+    <message>
+        <source>3-D Orbit</source>
+        <translation>3-D-Bahn</translation>
+    </message>
+    <message>
+        <source>Follow an orbit off the equator in three dimensions, with its top and side views, its Carter constant, its three frequencies and its plane&apos;s precession</source>
+        <translation>Eine Bahn außerhalb des Äquators in drei Dimensionen verfolgen, mit Drauf- und Seitenansicht, Carter-Konstante, den drei Frequenzen und der Präzession ihrer Ebene</translation>
     </message>
 </context>
 </TS>

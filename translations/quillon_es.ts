@@ -791,6 +791,237 @@
     </message>
 </context>
 <context>
+    <name>Orbit3DWindow</name>
+    <message>
+        <source>3-D Orbit</source>
+        <translation>Órbita 3-D</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view; the wheel, + and - zoom, 0 returns</source>
+        <translation>Arrastre o use las flechas para girar la vista; la rueda, + y - amplían, 0 vuelve</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Forma:</translation>
+    </message>
+    <message>
+        <source>Start the orbit from its shape: semi-latus rectum p, eccentricity e and x = cos of the inclination</source>
+        <translation>Empezar la órbita por su forma: semilado recto p, excentricidad e y x = cos de la inclinación</translation>
+    </message>
+    <message>
+        <source>Tilted start:</source>
+        <translation>Inicio inclinado:</translation>
+    </message>
+    <message>
+        <source>Start at r0 with a fraction of the circular speed, tilted out of the plane by the inclination</source>
+        <translation>Empezar en r0 con una fracción de la velocidad circular, inclinada fuera del plano</translation>
+    </message>
+    <message>
+        <source>Semi-latus rectum p, above 0: the orbit turns at p/(1 + e) and p/(1 - e)</source>
+        <translation>Semilado recto p, mayor que 0: la órbita gira en p/(1 + e) y p/(1 - e)</translation>
+    </message>
+    <message>
+        <source>Eccentricity e, from 0 to below 1</source>
+        <translation>Excentricidad e, de 0 a menos de 1</translation>
+    </message>
+    <message>
+        <source>x = cos of the inclination, from -1 to 1: 1 prograde in the plane, 0 polar, negative retrograde</source>
+        <translation>x = cos de la inclinación, de -1 a 1: 1 progrado en el plano, 0 polar, negativo retrógrado</translation>
+    </message>
+    <message>
+        <source>The start&apos;s radius r0</source>
+        <translation>El radio r0 del inicio</translation>
+    </message>
+    <message>
+        <source>The start&apos;s angular speed as a fraction of the circular one, -1 to 1</source>
+        <translation>La velocidad angular del inicio como fracción de la circular, de -1 a 1</translation>
+    </message>
+    <message>
+        <source>How far the start&apos;s velocity is tilted towards +z, 0 to 180 degrees</source>
+        <translation>Cuánto se inclina la velocidad del inicio hacia +z, de 0 a 180 grados</translation>
+    </message>
+    <message>
+        <source>The hole&apos;s spin a, 0 to 1</source>
+        <translation>El espín a del agujero, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Begin the orbit the form describes (Ctrl+Return)</source>
+        <translation>Empezar la órbita que describe el formulario (Ctrl+Intro)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Spin a</source>
+        <translation>Espín a</translation>
+    </message>
+    <message>
+        <source>r0</source>
+        <translation>r0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Inclinación (°)</translation>
+    </message>
+    <message>
+        <source>How many steps Steps makes; %1 steps make one radial period</source>
+        <translation>Cuántos pasos da Pasos; %1 pasos forman un período radial</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Run the number of steps beside it (Ctrl+T)</source>
+        <translation>Avanzar el número de pasos de al lado (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>One Orbit</source>
+        <translation>Una órbita</translation>
+    </message>
+    <message>
+        <source>Run one radial period (Ctrl+1)</source>
+        <translation>Avanzar un período radial (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Run on at the main window&apos;s run speed, or stop (Ctrl+G)</source>
+        <translation>Seguir a la velocidad de la ventana principal, o parar (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Turn and zoom the 3-D view back (Ctrl+0)</source>
+        <translation>Devolver el giro y el zoom de la vista 3-D (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Fading tail</source>
+        <translation>Estela que se desvanece</translation>
+    </message>
+    <message>
+        <source>Show the latest three radial periods whole and fade the older dots</source>
+        <translation>Mostrar enteros los tres últimos períodos radiales y desvanecer los puntos anteriores</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Save the 3-D view as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a PDF page</source>
+        <translation>Guardar la vista 3-D como imagen PNG (1x, 2x o 4x sus píxeles), dibujo SVG o página PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the 3-D Orbit window (also Escape)</source>
+        <translation>Cerrar la ventana Órbita 3-D (también Escape)</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>&amp;Órbita</translation>
+    </message>
+    <message>
+        <source>Begin the orbit the form describes</source>
+        <translation>Empezar la órbita que describe el formulario</translation>
+    </message>
+    <message>
+        <source>Run the number of steps the form gives</source>
+        <translation>Avanzar el número de pasos que da el formulario</translation>
+    </message>
+    <message>
+        <source>Run one radial period</source>
+        <translation>Avanzar un período radial</translation>
+    </message>
+    <message>
+        <source>Go/Stop</source>
+        <translation>Seguir/Parar</translation>
+    </message>
+    <message>
+        <source>Run on at the main window&apos;s run speed, or stop</source>
+        <translation>Seguir a la velocidad de la ventana principal, o parar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Turn and zoom the 3-D view back to where it opened</source>
+        <translation>Devolver el giro y el zoom de la vista 3-D a como se abrió</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;.</source>
+        <translation>%1 no es un número: «%2».</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>The trajectory is full (%1 points): start again to go on.</source>
+        <translation>La trayectoria está llena (%1 puntos): empiece de nuevo para seguir.</translation>
+    </message>
+    <message>
+        <source>Save 3-D Orbit Image</source>
+        <translation>Guardar imagen de la órbita 3-D</translation>
+    </message>
+    <message>
+        <source>E = %1   L_z = %2   Q = %3</source>
+        <translation>E = %1   L_z = %2   Q = %3</translation>
+    </message>
+    <message>
+        <source>Shape: p = %1, e = %2, x = cos θ_inc = %3 (L_z/√(L_z² + Q) = %4); separatrix at p = %5</source>
+        <translation>Forma: p = %1, e = %2, x = cos θ_inc = %3 (L_z/√(L_z² + Q) = %4); separatriz en p = %5</translation>
+    </message>
+    <message>
+        <source>Turns at r = %1 and %2, between latitudes ±%3°</source>
+        <translation>Gira en r = %1 y %2, entre las latitudes ±%3°</translation>
+    </message>
+    <message>
+        <source>Ω_r = %1   Ω_θ = %2   Ω_φ = %3 (in the far observer&apos;s time)</source>
+        <translation>Ω_r = %1   Ω_θ = %2   Ω_φ = %3 (en el tiempo del observador lejano)</translation>
+    </message>
+    <message>
+        <source>Periapsis advance %1° a radial period; nodal precession %2° a polar period</source>
+        <translation>Avance del periastro %1° por período radial; precesión nodal %2° por período polar</translation>
+    </message>
+    <message>
+        <source>Steps %1   τ = %2   t = %3   r = %4</source>
+        <translation>Pasos %1   τ = %2   t = %3   r = %4</translation>
+    </message>
+</context>
+<context>
     <name>OrbitCommands</name>
     <message>
         <source>Set Start...</source>
@@ -1426,6 +1657,14 @@
     <message>
         <source>Show the main window at its own size again</source>
         <translation>Mostrar de nuevo la ventana principal en su propio tamaño</translation>
+    </message>
+    <message>
+        <source>3-D Orbit</source>
+        <translation>Órbita 3-D</translation>
+    </message>
+    <message>
+        <source>Follow an orbit off the equator in three dimensions, with its top and side views, its Carter constant, its three frequencies and its plane&apos;s precession</source>
+        <translation>Seguir una órbita fuera del ecuador en tres dimensiones, con sus vistas superior y lateral, su constante de Carter, sus tres frecuencias y la precesión de su plano</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,9 @@
 #include "gui/QtTypes.h"
 #include "orbitplot/ClockPlot.h"
 #include "plot/Graph.h"
+#include "session/OrbitDataScenes.h"
 #include "session/OrbitReadouts.h"
 #include "sim/Math.h"
-#include "sim/SpecialRadii.h"
 #include "window/MainWndo.h"
 #include "window/PotentialPlotWidget.h"
 #include "window/ScrollingPage.h"
@@ -67,10 +67,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
                                "particle's own, or the radius as the far observer times it"));
     clockLayout->addWidget(m_clockView, 0, Qt::AlignHCenter);
     m_clocks = std::make_unique<ClockPlot>();
-    m_clocks->setTexts({toUtf8(tr("$t$ (units of GM)")), toUtf8(tr("t (units of GM)")),
-                        toUtf8(tr("r (units of GM)")),
-                        toUtf8(tr("Far observer's t against the particle's $t$")),
-                        toUtf8(tr("r against the far observer's t")), toUtf8(tr("t → ∞"))});
+    m_clocks->setTexts(clockTexts());
     m_clockGraph = new GraphWidget(clockTab, m_clocks.get());
     m_clockGraph->setObjectName(QStringLiteral("ClockGraph"));
     m_clockGraph->setFixedSize(plotWidth, plotHeight);
@@ -164,16 +161,8 @@ void OrbitDataWindow::refresh()
     m_refreshTimer.stop();
     ++m_refreshes;
     fill();
-    const OrbitRecord& record = m_main.record();
-    std::optional<PotentialScene> scene;
-    if (record.hasOrbit())
-        scene = PotentialScene{record.orbit(), m_main.sim().rn};
-    m_plot->show(scene);
-    ClockPlot::Scene clocks;
-    if (record.hasOrbit())
-        clocks = {record.clocks().samples(), SpecialRadii::horizon(record.orbit().model, record.orbit().a),
-                  record.observer().horizonTau()};
-    m_clocks->show(*m_clockGraph, std::move(clocks));
+    m_plot->show(potentialScene(m_main.sim(), m_main.record()));
+    m_clocks->show(*m_clockGraph, clockScene(m_main.record()));
 }
 
 void OrbitDataWindow::fill()

@@ -4,6 +4,7 @@
 #include "window/LightRaysWindow.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
+#include "window/Orbit3DWindow.h"
 #include "window/OrbitDataWindow.h"
 
 #include "graphics/Services.h"
@@ -44,6 +45,11 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
                                     tr("Send light rays past the hole in a window of their own: which "
                                        "are bent, which are captured, and the shadow's edge"));
     connect(lightRays, &QAction::triggered, this, &ViewCommands::showLightRays);
+    QAction* orbit3D = addCommand(
+        menu, QStringLiteral("ViewOrbit3D"), tr("3-D Orbit"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+        tr("Follow an orbit off the equator in three dimensions, with its top and side "
+           "views, its Carter constant, its three frequencies and its plane's precession"));
+    connect(orbit3D, &QAction::triggered, this, &ViewCommands::showOrbit3D);
     menu.addSeparator();
     m_horizon =
         addOverlay(menu, horizonKey, tr("Show Horizon"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
@@ -198,6 +204,13 @@ void ViewCommands::showOrbitComparison()
 {
     showOrbitData();
     m_orbitData->showComparison(true);
+}
+
+void ViewCommands::showOrbit3D()
+{
+    if (!m_orbit3D)
+        m_orbit3D = new Orbit3DWindow(m_window);
+    m_orbit3D->showBeside();
 }
 
 void ViewCommands::showLightRays()

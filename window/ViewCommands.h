@@ -3,6 +3,7 @@
 #include <QObject>
 
 class LightRaysWindow;
+class Orbit3DWindow;
 class MainWndo;
 class OrbitDataWindow;
 class QAction;
@@ -26,6 +27,9 @@ public:
     // Shows the Light Rays window beside the main window, creating it the first time.
     void showLightRays();
     LightRaysWindow* lightRays() const { return m_lightRays; }
+    // Shows the 3-D Orbit window beside the main window, creating it the first time.
+    void showOrbit3D();
+    Orbit3DWindow* orbit3D() const { return m_orbit3D; }
 
     // The plot's scale steps, from the normal size to one that reads from the back of a room.
     static constexpr double plotTextScales[] = {1, 1.5, 2, 3};
@@ -47,6 +51,7 @@ private:
     MainWndo& m_window;
     OrbitDataWindow* m_orbitData = nullptr; // a child of the main window, made on first use
     LightRaysWindow* m_lightRays = nullptr; // the same
+    Orbit3DWindow* m_orbit3D = nullptr;     // the same
     QAction* m_horizon = nullptr;
     QAction* m_specialOrbits = nullptr;
     QAction* m_connectDots = nullptr;

@@ -4,12 +4,16 @@
 #include "sim/InclinedFrequencies.h"
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
+#include "sim/InclinedStart.h"
 #include "tools/TraceOptions.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -22,6 +26,20 @@ namespace {
 constexpr double degrees = 180 / std::numbers::pi;
 
 InclinedKerr::Orbit documentationExample() { return *InclinedKerr::solve({0.9, 10, 0.1, 0.5}).orbit; }
+
+// The box around the pixels of the orbit's dots in a picture: blue at any depth (the far ones pale),
+// unlike the grey rings and grid, the horizon's greys and the ergosphere's violet.
+QRect dotsBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() >= c.red() + 25 && c.green() >= c.red())
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
 
 } // namespace
 
@@ -36,6 +54,14 @@ private slots:
     void summary();
     void otherInclination();
     void insideTheSeparatrixCannotStart();
+    void view_data();
+    void view();
+    void pictureViews_data();
+    void pictureViews();
+    void noPictureWithoutAnOrbit();
+    void tiltedStartIsTheOrbit();
+    void untiltedStartHasTodaysConstants();
+    void tiltedStartWithoutAnOrbit();
 };
 
 void TestInclinedTrace::accepted()
@@ -66,8 +92,27 @@ void TestInclinedTrace::rejected_data()
     QTest::newRow("unbound") << QStringList{"--p", "10", "--e", "1"} << "--e";
     QTest::newRow("inclination beyond 1") << QStringList{"--p", "10", "--x", "1.01"} << "--x";
     QTest::newRow("equatorial start") << QStringList{"--p", "10", "--r0", "5"} << "--r0 does not go with --p";
-    QTest::newRow("picture") << QStringList{"--p", "10", "--image", "o.png"}
-                             << "--image does not go with --p";
+    QTest::newRow("equatorial picture's overlays")
+        << QStringList{"--p", "10", "--image", "o.png", "--connect"} << "--connect does not go with --p";
+    QTest::newRow("view without picture")
+        << QStringList{"--p", "10", "--view", "top"} << "--view needs --image";
+    QTest::newRow("view without p") << QStringList{"--view", "top", "--image", "o.png"}
+                                    << "--view needs --p P";
+    QTest::newRow("unknown view") << QStringList{"--p", "10", "--image", "o.png", "--view", "front"}
+                                  << "--view";
+    QTest::newRow("elevation beyond the pole")
+        << QStringList{"--p", "10", "--image", "o.png", "--view", "3d:0,91"} << "--view";
+    QTest::newRow("shape and tilted start")
+        << QStringList{"--p", "10", "--inclination", "30"} << "--p and --inclination exclude each other";
+    QTest::newRow("shape's inclination with a tilted start")
+        << QStringList{"--inclination", "30", "--x", "0.5"} << "--x does not go with --inclination";
+    QTest::newRow("tilted newton") << QStringList{"--inclination", "30", "--newton"}
+                                   << "--newton does not go with --inclination";
+    QTest::newRow("tilted beyond 180") << QStringList{"--inclination", "181"} << "--inclination";
+    QTest::newRow("tilted start, equatorial overlays")
+        << QStringList{"--r0", "10", "--inclination", "30", "--orbits", "2"}
+        << "--orbits does not go with --inclination";
+    QTest::newRow("one angle") << QStringList{"--p", "10", "--image", "o.png", "--view", "3d:30"} << "--view";
     QTest::newRow("light") << QStringList{"--light", "--b", "5", "--p", "10"}
                            << "--light does not go with --p";
 }
@@ -151,6 +196,136 @@ void TestInclinedTrace::insideTheSeparatrixCannotStart()
     QCOMPARE(result.exitCode, 1);
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains("the separatrix is at p = 7"), result.err.constData());
+}
+
+void TestInclinedTrace::view_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("azimuth");
+    QTest::addColumn<double>("elevation");
+    const auto [a, e] = OrbitView3D::defaultView;
+    QTest::newRow("top") << "top" << int(OrbitView3D::Kind::Top) << a << e;
+    QTest::newRow("side") << "side" << int(OrbitView3D::Kind::Side) << a << e;
+    QTest::newRow("3d") << "3d" << int(OrbitView3D::Kind::ThreeD) << a << e;
+    QTest::newRow("3d from a camera") << "3d:120,-30.5" << int(OrbitView3D::Kind::ThreeD) << 120.0 << -30.5;
+    QTest::newRow("3d at the ends") << "3d:-180,90" << int(OrbitView3D::Kind::ThreeD) << -180.0 << 90.0;
+}
+
+void TestInclinedTrace::view()
+{
+    QFETCH(QString, view);
+    QFETCH(int, kind);
+    QFETCH(double, azimuth);
+    QFETCH(double, elevation);
+    const Result<ParsedArguments> parsed = parse({"--p", "10", "--image", "o.png", "--view", view});
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QCOMPARE(int(parsed->options.inclined.view), kind);
+    QCOMPARE(parsed->options.inclined.camera, (OrbitView3D::Camera{azimuth, elevation}));
+}
+
+// The views of the picture, by where its dots lie: an equatorial orbit seen from the side is a
+// line through the centre's row, seen from above a ring as wide as it is high; an orbit tilted
+// by 60° (x = 0.5) rises above and below the plane by r·sin 60° seen from the side.
+void TestInclinedTrace::pictureViews_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<double>("heightByWidth");
+    QTest::newRow("equatorial from the side") << "1"
+                                              << "side" << 0.0;
+    QTest::newRow("equatorial from above") << "1"
+                                           << "top" << 1.0;
+    QTest::newRow("equatorial in 3-D from the plane") << "1"
+                                                      << "3d:40,0" << 0.0;
+    QTest::newRow("inclined from the side") << "0.5"
+                                            << "side" << std::sqrt(0.75);
+}
+
+void TestInclinedTrace::pictureViews()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, view);
+    QFETCH(double, heightByWidth);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orbit.png"));
+    // a = 0: the plane keeps still, so that one radial period in 40 steps shows the shape alone.
+    const TraceResult result = trace({"--p", "10", "--e", "0.2", "--x", x, "--steps", "400", "--tdiv", "40",
+                                      "--image", path, "--view", view, "--size", "500x500"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.startsWith("step,lambda"));
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(500, 500));
+    const QRect box = dotsBox(image);
+    QVERIFY(box.width() > 150);
+    // Dots 5 pixels across; the orbit reaches up to a radius of 12.5 and down to 8.33 in the plane.
+    const double height = box.height() - 5.0;
+    const double width = box.width() - 5.0;
+    QVERIFY2(std::abs(height - heightByWidth * width) <= 0.08 * width + 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
+}
+
+// A shape inside the separatrix: told as the run tells it, and no picture left behind.
+void TestInclinedTrace::noPictureWithoutAnOrbit()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orbit.png"));
+    const TraceResult result = trace({"--p", "6.5", "--e", "0.5", "--x", "0.3", "--image", path});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.err.contains("the separatrix is at p = 7"));
+    QVERIFY(!QFile::exists(path));
+}
+
+// --inclination follows the start of --r0, --omfrac and --spin tilted out of the plane: its rows
+// are the core's orbit of that start, from r0 on the x axis, rising out of the plane.
+void TestInclinedTrace::tiltedStartIsTheOrbit()
+{
+    const Result<ParsedArguments> parsed =
+        parse({"--r0", "12", "--omfrac", "0.95", "--spin", "0.9", "--inclination", "40"});
+    QVERIFY2(parsed.ok(), parsed.message().c_str());
+    QVERIFY(parsed->options.inclined.wanted);
+    QCOMPARE(parsed->options.inclined.inclination, std::optional(40.0));
+    const TraceResult result = trace({"--r0", "12", "--omfrac", "0.95", "--spin", "0.9", "--inclination",
+                                      "40", "--steps", "20", "--tdiv", "9"});
+    QCOMPARE(result.exitCode, 0);
+    const auto rows = rowsOf(result.out);
+    QCOMPARE(rows.size(), std::size_t(21));
+    const InclinedStart::Started started = InclinedStart::fromStart({12, 0.95, 0.9}, 40);
+    QVERIFY(started.orbit);
+    InclinedOrbit orbit(*started.orbit, InclinedOrbit::defaultTolerance, started.startAngle);
+    const double step = InclinedFrequencies::of(*started.orbit).minoRadialPeriod / 9;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const InclinedOrbit::State s = orbit.at(double(k) * step);
+        QCOMPARE(rows[k][4], s.r);
+        QCOMPARE(rows[k][6], s.phi);
+    }
+    QVERIFY(std::abs(rows[0][7] - 12) < 1e-12); // x
+    QCOMPARE(rows[0][8], 0.0);                  // y
+    QCOMPARE(rows[0][9], 0.0);                  // z
+    QVERIFY(rows[1][9] > 0);
+}
+
+// Not tilted, the start's constants are today's, from the start rule.
+void TestInclinedTrace::untiltedStartHasTodaysConstants()
+{
+    const TraceResult result =
+        trace({"--r0", "15", "--omfrac", "0.9", "--spin", "0.5", "--inclination", "0", "--summary"});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    const StartValues today = startValues(15, 0.9, 0.5, 1);
+    QVERIFY(std::abs(json["E"].toDouble() - std::sqrt(today.E2)) < 1e-12);
+    QVERIFY(std::abs(json["L"].toDouble() - today.L) < 1e-12);
+    QCOMPARE(json["Q"].toDouble(), 0.0);
+    QCOMPARE(json["x"].toDouble(), 1.0);
+    QCOMPARE(json["turning_points"].toArray()[1].toDouble(), 15.0);
+}
+
+void TestInclinedTrace::tiltedStartWithoutAnOrbit()
+{
+    const TraceResult result = trace({"--inclination", "30"}); // from rest at r0 = 15
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains("falls into the hole"), result.err.constData());
 }
 
 QTEST_APPLESS_MAIN(TestInclinedTrace)

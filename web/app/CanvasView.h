@@ -48,11 +48,13 @@ struct CanvasPlot {
     template <typename... Args>
     explicit CanvasPlot(Args&&... args) : host(std::forward<Args>(args)...)
     {
-        host.attach(&graph);
+        if constexpr (attaches)
+            host.attach(&graph);
     }
     ~CanvasPlot()
     {
-        host.attach(nullptr);
+        if constexpr (attaches)
+            host.attach(nullptr);
         if (graph.isOpen())
             graph.Event_Close(); // while its host is still whole
     }
@@ -74,4 +76,9 @@ struct CanvasPlot {
     Host host;
     CanvasView view;
     Graph graph{&view, &host};
+
+private:
+    // A host that redraws on its own keeps the graph it hosts; one that is handed it at each
+    // change (ClockPlot) keeps none.
+    static constexpr bool attaches = requires(Host & h, Graph* g) { h.attach(g); };
 };

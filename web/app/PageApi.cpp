@@ -16,6 +16,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,15 @@ std::optional<PagePlot> pagePlot(int which)
 {
     if (which == 0 && window)
         return PagePlot{window->MainGraph(), window->view()};
-    return which == 1 ? lightRaysPlot() : which == 2 ? potentialPlot() : std::nullopt;
+    switch (which) {
+    case 1: return lightRaysPlot();
+    case 2: return potentialPlot();
+    case 3: return clocksPlot();
+    case 4:
+    case 5:
+    case 6: return orbit3DPlot(which - 4);
+    default: return std::nullopt;
+    }
 }
 
 const char* handOut(std::string value)
@@ -156,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* q_text(int which)
 
 // 0 running, 1 GR on, 2 the start's r0, 3 its tdiv, 4 the ω slider's position, 5 the spin
 // slider's, 6 the rows stored, 7 zoomed (a click returns), 8 steps a tick, 9 the spin, 10 the
-// angular-speed fraction.
+// angular-speed fraction, 11 and 12 a start's L and E (NaN where it gave none).
 EMSCRIPTEN_KEEPALIVE double q_state(int which)
 {
     const Math& sim = window->sim();
@@ -171,6 +180,8 @@ EMSCRIPTEN_KEEPALIVE double q_state(int which)
     case 7: return window->MainGraph().canReturn();
     case 9: return sim.a;
     case 10: return sim.OmFrac;
+    case 11: return sim.CurrentStart().L.value_or(std::nan(""));
+    case 12: return sim.CurrentStart().E.value_or(std::nan(""));
     default: return window->session().speed().stepsPerTick();
     }
 }

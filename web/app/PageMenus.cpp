@@ -6,10 +6,12 @@
 #include "graphics/Text.h"
 #include "io/Json.h"
 #include "io/Lesson.h"
+#include "orbitplot/ClockPlot.h"
 #include "orbitplot/PotentialPlot.h"
 #include "plot/Graph.h"
 #include "session/KeptOrbits.h"
 #include "session/Lessons.h"
+#include "session/OrbitDataScenes.h"
 #include "session/OrbitReadouts.h"
 #include "sim/OrbitStart.h"
 #include "web/app/CanvasView.h"
@@ -19,6 +21,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +29,8 @@
 namespace {
 
 Lesson openLesson;                                    // the lesson the user opened, if any
-std::unique_ptr<CanvasPlot<PotentialPlot>> potential; // Orbit Data's, once it has opened
+std::unique_ptr<CanvasPlot<PotentialPlot>> potential; // Orbit Data's plots, once opened
+std::unique_ptr<CanvasPlot<ClockPlot>> clocks;
 
 // The lesson start the current start came from, while the controls still show it, so that a
 // link to it opens it with its note and comparisons.
@@ -110,24 +114,35 @@ std::optional<PagePlot> potentialPlot()
     return potential ? std::optional<PagePlot>(PagePlot{potential->graph, potential->view}) : std::nullopt;
 }
 
+std::optional<PagePlot> clocksPlot()
+{
+    return clocks ? std::optional<PagePlot>(PagePlot{clocks->graph, clocks->view}) : std::nullopt;
+}
+
 extern "C" {
 
 // --- Orbit ---------------------------------------------------------------------------------------
 
 EMSCRIPTEN_KEEPALIVE void q_keep() { pageWindow().keepForComparison(); }
+EMSCRIPTEN_KEEPALIVE void q_keep_twin() { pageWindow().keepNewtonianTwin(); }
 EMSCRIPTEN_KEEPALIVE void q_clear_kept() { pageWindow().clearKeptOrbits(); }
 EMSCRIPTEN_KEEPALIVE int q_nudge(int direction) { return pageWindow().nudge(direction); }
 
 // Why the start cannot run, in one sentence; "" when it can, and then it is applied, as the Set
-// Start dialog applies it.
-EMSCRIPTEN_KEEPALIVE const char* q_set_start(double r0, double omFrac, double spin, int newton, double tdiv)
+// Start dialog applies it. A start by its constants gives L (and E), a NaN standing for none.
+EMSCRIPTEN_KEEPALIVE const char* q_set_start(double r0, double omFrac, double spin, int newton, double tdiv,
+                                             double L, double E)
 {
     const auto steps = static_cast<std::int64_t>(tdiv);
     if (double(steps) != tdiv || steps < StartLimits::minTdiv || steps > StartLimits::maxTdiv)
         return handOut(
             fillIn(translate("StartDialog", "The steps per period must be a whole number from %1 to %2."),
                    {std::to_string(StartLimits::minTdiv), std::to_string(StartLimits::maxTdiv)}));
-    const OrbitStart start{r0, omFrac, newton != 0 ? 0 : spin, newton != 0, steps};
+    OrbitStart start{r0, omFrac, newton != 0 ? 0 : spin, newton != 0, steps};
+    if (!std::isnan(L))
+        start.L = L;
+    if (!std::isnan(E) && start.L)
+        start.E = E;
     if (const StartCheck check = checkStart(start); !check.ok())
         return handOut(check.message);
     pageWindow().applyStart(start, {});
@@ -200,25 +215,37 @@ EMSCRIPTEN_KEEPALIVE const char* q_readouts()
     return handOut(readoutsJson(orbitReadouts(window.sim(), window.session().record())));
 }
 
-// Opens the effective-potential plot at the canvas's size and density; once only.
-EMSCRIPTEN_KEEPALIVE void q_potential_open(int width, int height, double ratio)
+// Opens Orbit Data's plots at their canvases' size and density: 0 the effective potential, 1 the
+// clocks; once each.
+EMSCRIPTEN_KEEPALIVE void q_data_plot_open(int which, int width, int height, double ratio)
 {
-    if (potential)
-        return;
-    potential = std::make_unique<CanvasPlot<PotentialPlot>>();
-    potential->open(width, height, ratio);
+    if (which == 0 && !potential) {
+        potential = std::make_unique<CanvasPlot<PotentialPlot>>();
+        potential->open(width, height, ratio);
+    } else if (which == 1 && !clocks) {
+        clocks = std::make_unique<CanvasPlot<ClockPlot>>();
+        clocks->host.setTexts(clockTexts());
+        clocks->open(width, height, ratio);
+    }
 }
 
-// The curve of the latest start with the particle where it is now, or an empty frame before any
-// orbit, as Orbit Data shows it after each step.
-EMSCRIPTEN_KEEPALIVE void q_potential_show()
+// The clocks' plot shows t against τ (0) or r against t (1).
+EMSCRIPTEN_KEEPALIVE void q_clock_view(int view)
 {
-    if (!potential)
-        return;
+    if (clocks)
+        clocks->host.setView(clocks->graph, view == 0 ? ClockPlot::View::FarTimeAgainstTau
+                                                      : ClockPlot::View::RadiusAgainstFarTime);
+}
+
+// Orbit Data's plots for the latest start with the particle where it is now, as the window
+// shows them after each step.
+EMSCRIPTEN_KEEPALIVE void q_data_plots_show()
+{
     const WebWindow& window = pageWindow();
-    const OrbitRecord& record = window.session().record();
-    potential->host.show(record.hasOrbit() ? std::optional(PotentialScene{record.orbit(), window.sim().rn})
-                                           : std::nullopt);
+    if (potential)
+        potential->host.show(potentialScene(window.sim(), window.session().record()));
+    if (clocks)
+        clocks->host.show(clocks->graph, clockScene(window.session().record()));
 }
 
 // The comparison: {"now": [rows], "kept": [{"legend", "colour", "facts": [rows]}]}; a kept

@@ -6,6 +6,7 @@
 
 import { translate } from './languages.js';
 import { installLightRays } from './lightrays.js';
+import { installOrbit3D } from './orbit3d.js';
 
 const plotTextScales = [1, 1.5, 2, 3];
 const runSpeeds = [1, 10, 100, 1000];
@@ -184,7 +185,12 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     $('startSpin').value = String(quillon._q_state(9));
     $('startGR').checked = quillon._q_state(1) !== 0;
     $('startTdiv').value = text(quillon._q_text(4));
-    $('startSpin').disabled = !$('startGR').checked;
+    const startL = quillon._q_state(11);
+    const startE = quillon._q_state(12);
+    $('startBy').value = Number.isNaN(startL) ? '0' : Number.isNaN(startE) ? '1' : '2';
+    $('startL').value = Number.isNaN(startL) ? '' : String(startL);
+    $('startE').value = Number.isNaN(startE) ? '' : String(startE);
+    showStartBy();
     $('startProblem').textContent = '';
     $('setStart').showModal();
   }
@@ -205,18 +211,38 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     startWords('The %1 must be a number from %2 to %3 with at most three decimals.')
       .replace('%1', startWords(what)).replace('%2', low).replace('%3', high);
 
+  // A constant of the motion: any number within ±1e75, as the dialog takes them.
+  const constant = (field) => {
+    const value = typed(field);
+    return Math.abs(value) <= 1e75 ? value : NaN;
+  };
+  const showStartBy = () => {
+    const by = Number($('startBy').value);
+    $('startOmFrac').disabled = by !== 0;
+    $('startL').disabled = by === 0;
+    $('startE').disabled = by !== 2;
+    $('startSpin').disabled = !$('startGR').checked;
+  };
+  $('startBy').addEventListener('change', showStartBy);
+  $('startGR').addEventListener('change', showStartBy);
+
   $('startOk').addEventListener('click', (event) => {
     event.preventDefault();
     const relativity = $('startGR').checked;
+    const by = Number($('startBy').value);
     const r0 = typed('startR0');
-    const omFrac = fraction('startOmFrac', -1, 1);
+    const omFrac = by === 0 ? fraction('startOmFrac', -1, 1) : 0;
+    const L = by === 0 ? NaN : constant('startL');
+    const E = by === 2 ? constant('startE') : NaN;
     const spin = relativity ? fraction('startSpin', 0, 1) : 0;
     const tdiv = typed('startTdiv');
     const problem = !(r0 > 0) ? startWords('The initial r must be a number greater than 0.')
       : Number.isNaN(omFrac) ? wantsFraction('angular-speed fraction', '-1', '1')
-        : Number.isNaN(spin) ? wantsFraction('spin', '0', '1')
-          : call('q_set_start', ['number', 'number', 'number', 'number', 'number'],
-            [r0, omFrac, spin, relativity ? 0 : 1, Number.isNaN(tdiv) ? 0 : tdiv]);
+        : by !== 0 && Number.isNaN(L) ? startWords('The angular momentum L must be a number from -1e75 to 1e75.')
+          : by === 2 && Number.isNaN(E) ? startWords('The energy E must be a number from -1e75 to 1e75.')
+            : Number.isNaN(spin) ? wantsFraction('spin', '0', '1')
+              : call('q_set_start', ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+                [r0, omFrac, spin, relativity ? 0 : 1, Number.isNaN(tdiv) ? 0 : tdiv, L, E]);
     if (problem) {
       $('startProblem').textContent = problem;
       return;
@@ -224,37 +250,40 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     $('setStart').close('ok');
     refresh();
   });
-  $('startGR').addEventListener('change', () => {
-    $('startSpin').disabled = !$('startGR').checked;
-  });
 
   const orbitData = $('orbitData');
-  const PotentialPlot = 2;
-  let potentialOpen = false;
-  function showOrbitData(comparison) {
-    selectTab(comparison);
+  // Orbit Data's tabs, and the plots on two of them (the module's plots 2 and 3), opened when
+  // their tab first shows.
+  const tabs = { current: 'Current', comparison: 'Comparison', clocks: 'Clocks' };
+  const dataPlots = { current: [2, 'PotentialGraph', 0], clocks: [3, 'ClockGraph', 1] };
+  const openedPlots = new Set();
+  function showOrbitData(tab) {
+    selectTab(tab);
     if (!orbitData.open) orbitData.show();
-    if (!potentialOpen && !comparison) {
-      const box = $('PotentialGraph').getBoundingClientRect();
-      quillon._q_potential_open(box.width, box.height, window.devicePixelRatio || 1);
-      attachPlot(PotentialPlot, $('PotentialGraph'));
-      potentialOpen = true;
+    const plot = dataPlots[tab];
+    if (plot && !openedPlots.has(tab)) {
+      const [which, id, index] = plot;
+      const box = $(id).getBoundingClientRect();
+      quillon._q_data_plot_open(index, box.width, box.height, window.devicePixelRatio || 1);
+      attachPlot(which, $(id));
+      openedPlots.add(tab);
     }
-    fillOrbitData();
+    lastFill = -Infinity;
     refresh();
   }
-  function selectTab(comparison) {
-    $('tabCurrent').setAttribute('aria-selected', String(!comparison));
-    $('tabComparison').setAttribute('aria-selected', String(comparison));
-    $('dataCurrent').hidden = comparison;
-    $('dataComparison').hidden = !comparison;
+  function selectTab(shown) {
+    for (const [tab, name] of Object.entries(tabs)) {
+      $(`tab${name}`).setAttribute('aria-selected', String(tab === shown));
+      $(`data${name}`).hidden = tab !== shown;
+    }
   }
-  $('tabCurrent').addEventListener('click', () => showOrbitData(false));
-  $('tabComparison').addEventListener('click', () => showOrbitData(true));
+  for (const [tab, name] of Object.entries(tabs)) $(`tab${name}`).addEventListener('click', () => showOrbitData(tab));
+  $('clockView').addEventListener('change', act(() => quillon._q_clock_view(Number($('clockView').value))));
   orbitData.querySelector('.close').addEventListener('click', () => orbitData.close());
   movable(orbitData);
 
   const lightRays = installLightRays({ quillon, act, attachPlot, plotImage, download, movable });
+  const orbit3D = installOrbit3D({ quillon, act, attachPlot, plotImage, download, movable });
 
   const cell = (tag, content, name) => {
     const element = document.createElement(tag);
@@ -280,7 +309,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     }
     lastFill = performance.now();
     const rows = JSON.parse(call('q_readouts', [], []));
-    quillon._q_potential_show();
+    quillon._q_data_plots_show();
     $('dataCurrent').querySelector('tbody').replaceChildren(...rows.map((row) => {
       const line = document.createElement('tr');
       line.append(cell('th', `${row.caption}:`), cell('td', row.value, row.name));
@@ -334,12 +363,14 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     NudgeOutward: act(() => quillon._q_nudge(1)),
     NudgeInward: act(() => quillon._q_nudge(-1)),
     KeepForComparison: act(() => quillon._q_keep()),
+    KeepNewtonianTwin: act(() => quillon._q_keep_twin()),
     ClearKeptOrbits: act(() => quillon._q_clear_kept()),
     RunFaster: act(() => quillon._q_speed(speedStep(1))),
     RunSlower: act(() => quillon._q_speed(speedStep(-1))),
-    ViewOrbitData: () => showOrbitData(false),
-    ViewOrbitComparison: () => showOrbitData(true),
+    ViewOrbitData: () => showOrbitData('current'),
+    ViewOrbitComparison: () => showOrbitData('comparison'),
     ViewLightRays: () => lightRays.show(),
+    ViewOrbit3D: () => orbit3D.show(),
     LargerPlotText: act(() => quillon._q_plot_scale(nearestScale(1))),
     SmallerPlotText: act(() => quillon._q_plot_scale(nearestScale(-1))),
     NormalPlotText: act(() => quillon._q_plot_scale(1)),

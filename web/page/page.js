@@ -219,9 +219,16 @@ $('bannerClose').addEventListener('click', () => {
 
 // --- The plot's pointer and keys -------------------------------------------------------------------
 
-// A plot's canvas takes the pointer and the plot's keys as the desktop's graph widget does.
-function attachPlot(which, target) {
+// A plot's canvas takes the pointer and the plot's keys as the desktop's graph widget does; one
+// that turns (the 3-D view) takes the plot's keys only, its pointer being its own.
+function attachPlot(which, target, turns = false) {
   plots.set(which, target);
+  target.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey || !plotKeys.has(event.key)) return;
+    if (quillon._q_plot_key(which, event.key.charCodeAt(0))) event.preventDefault();
+    refresh();
+  });
+  if (turns) return;
   const point = (event) => {
     const box = target.getBoundingClientRect();
     quillon._q_modifiers(event.shiftKey ? 1 : 0, event.altKey ? 1 : 0);
@@ -238,11 +245,6 @@ function attachPlot(which, target) {
   target.addEventListener('pointerup', (event) => {
     if (event.button !== 0) return;
     quillon._q_mouse_up(...point(event));
-    refresh();
-  });
-  target.addEventListener('keydown', (event) => {
-    if (event.ctrlKey || event.metaKey || event.altKey || !plotKeys.has(event.key)) return;
-    if (quillon._q_plot_key(which, event.key.charCodeAt(0))) event.preventDefault();
     refresh();
   });
 }

@@ -204,6 +204,27 @@ test("Orbit Data's effective potential: the curve's forbidden band and the parti
   await page.close();
 });
 
+test("Keep Newtonian Twin keeps the twin with the run's L, and Orbit Data's clocks follow the run", async () => {
+  const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=2000');
+  await command(page, 'Orbit', 'Keep Newtonian Twin');
+  assert.equal(await page.evaluate(() => window.quillon.module._q_view_state(3)), 1, 'one orbit kept');
+  await command(page, 'View', 'Orbit Comparison');
+  const legend = await page.locator('#dataComparison thead th').nth(2).textContent();
+  assert.match(legend, /^Newton, r 15, L 3\.897, a 0\.00/);
+  assert.equal(await stateOf(page, 6), 2001, 'the run itself untouched');
+  await page.getByRole('tab', { name: 'Clocks' }).click();
+  const drawn = await page.evaluate(() => {
+    window.quillon.present();
+    const canvas = document.getElementById('ClockGraph');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) dark += data[i] < 80 && data[i + 1] < 80 && data[i + 2] < 80;
+    return dark;
+  });
+  assert.ok(drawn > 500, `the clocks' curve and axes: ${drawn} dark pixels`);
+  await page.close();
+});
+
 test("in German, Orbit Data's captions and values are the desktop's German", async () => {
   const german = tableOf(readFileSync(path.join(root, 'translations', 'quillon_de.ts'), 'utf8')).table.OrbitReadouts;
   const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000', { locale: 'de-DE' });
@@ -237,6 +258,15 @@ test('Set Start takes a typed start with the dialog\'s checks, and a start that 
     .replace(/^quillon-trace: /, '').replace(/ \(see --help\)$/, '');
   assert.equal(await problem(), said, 'the start check\'s own words');
   assert.deepEqual(await startShown(page), [12, 0.8, 0.25, 1, 500], 'the start in use stays');
+  // A true drop with no angular momentum, by L, where ω = 0 would not be one in Kerr.
+  await page.locator('#startBy').selectOption('1');
+  await page.locator('#startR0').fill('15');
+  await page.locator('#startL').fill('0');
+  await page.locator('#startSpin').fill('0.9');
+  await page.getByRole('button', { name: 'OK', exact: true }).click();
+  assert.equal(await page.locator('#setStart').evaluate((d) => d.open), false, 'closed');
+  assert.equal(await stateOf(page, 11), 0, 'started by L = 0');
+  assert.equal(await stateOf(page, 2), 15);
   await page.close();
 });
 

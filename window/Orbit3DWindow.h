@@ -1,0 +1,90 @@
+#pragma once
+
+#include "orbitplot/OrbitView3D.h"
+#include "session/Orbit3DRun.h"
+#include "session/Orbit3DView.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class GraphWidget;
+class MainWndo;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+
+// The 3-D Orbit window: an orbit off the equatorial plane (Orbit3DRun) in three views on the
+// orbit plot's Graph (OrbitView3D): the 3-D view, which a drag or the arrow keys turn and the
+// wheel or + − 0 zoom, with Reset View; beside it the top (x–y) and side (x–z) views. Below them a
+// start form, by shape (p, e, x = cos θ_inc) or by a start tilted out of the plane (r0, the
+// angular-speed fraction, the inclination), with the spin; its own run controls (steps, One
+// Orbit, Go/Stop at the main window's run speed) and a fading tail; and the readouts: E, L_z, Q,
+// the turning radii and latitudes, the three frequencies and the advances. File has Save Image
+// and Close. It is a window of its own, beside the main one, which owns it and stays as it is.
+class Orbit3DWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Orbit3DWindow(MainWndo& main);
+    ~Orbit3DWindow() override;
+
+    // Shows the window, the first time to the right of the main window, and raises it.
+    void showBeside();
+
+    GraphWidget& view(OrbitView3D::Kind kind) const;
+    const OrbitView3D::Camera& camera() const { return m_camera; }
+    const Orbit3DRun& run() const { return m_run; }
+    QLabel* readout() const { return m_readout; }
+    QLabel* message() const { return m_message; }
+    bool isGoing() const;
+
+    // The form's start, begun: true, or false with the reason shown under the form.
+    bool startFromForm();
+    void stepMany();
+    void oneOrbit();
+    void toggleGo();
+    void resetView();
+    void turn(double dAzimuth, double dElevation);
+    void saveImage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class TurningGraph;
+
+    QWidget* makeForm();
+    QWidget* makeRunControls();
+    void addCommands();
+    void tick();
+    void redraw();
+    void showReadouts();
+
+    MainWndo& m_main;
+    Orbit3DRun m_run;
+    OrbitView3D::Camera m_camera = OrbitView3D::defaultView;
+    std::array<std::unique_ptr<Orbit3DView>, 3> m_hosts;
+    std::array<GraphWidget*, 3> m_graphs{};
+    QRadioButton* m_byShape = nullptr;
+    QRadioButton* m_byStart = nullptr;
+    QLineEdit* m_spin = nullptr;
+    QLineEdit* m_p = nullptr;
+    QLineEdit* m_e = nullptr;
+    QLineEdit* m_x = nullptr;
+    QLineEdit* m_r0 = nullptr;
+    QLineEdit* m_omFrac = nullptr;
+    QLineEdit* m_inclination = nullptr;
+    QSpinBox* m_steps = nullptr;
+    QPushButton* m_go = nullptr;
+    QCheckBox* m_tail = nullptr;
+    QLabel* m_message = nullptr;
+    QLabel* m_readout = nullptr;
+    QTimer* m_timer = nullptr;
+    bool m_placed = false;
+    bool m_layoutFailing = false; // the last resize raised a message: the layout failed
+};
