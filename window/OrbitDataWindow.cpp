@@ -9,6 +9,7 @@
 #include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/PotentialPlotWidget.h"
+#include "window/PresentationScale.h"
 #include "window/ScrollingPage.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
@@ -31,6 +32,7 @@ constexpr int plotHeight = 340;
 constexpr int gapToMain = 8;         // pixels between the two windows
 constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
 constexpr int comparisonColumnWidth = 160;
+constexpr double largestPlotGrowth = 2;
 } // namespace
 
 OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_main(main)
@@ -104,6 +106,26 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
         if (isVisible())
             refresh();
     });
+    PresentationScale::of(main).follow(*this, [this](double scale) { presentAt(scale); });
+}
+
+// The texts at the scale; the plots grow with them up to twice their size (three times would be
+// wider than a projector's screen) and scale their own text as far as that size allows. A window
+// already shown takes its new size, fitted to the screen.
+void OrbitDataWindow::presentAt(double scale)
+{
+    PresentationScale::scaleFont(*this, scale);
+    const double growth = std::min(scale, largestPlotGrowth);
+    for (GraphWidget* graph : {&m_plot->graph(), m_clockGraph}) {
+        graph->setFixedSize(qRound(plotWidth * growth), qRound(plotHeight * growth));
+        graph->setPlotScale(PresentationScale::fittingPlotScale(*graph, scale));
+    }
+    if (!m_placed)
+        return;
+    const int natural = sizeHint().height();
+    resize(sizeHint());
+    WindowPlacement::keepOnScreen(*this);
+    makeRoomForScrollBar(*this, natural);
 }
 
 OrbitDataWindow::~OrbitDataWindow()

@@ -64,6 +64,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void presentAt(double scale);
     void followMain();
     void fill();
     void fillComparison();
