@@ -2,6 +2,7 @@
 
 #include "graphics/Picture.h"
 #include "orbitplot/OrbitOverlays.h"
+#include "orbitplot/ParticleMarker.h"
 #include "plot/Graph.h"
 
 #include <optional>
@@ -15,8 +16,7 @@ void MovingArrow::forget()
 
 PixelBuffer MovingArrow::keptSquare(const Graph& graph) const
 {
-    constexpr Integer size = 2 * OrbitOverlays::arrowBox + 1;
-    return graph.GPict->region(m_left, m_top, size, size);
+    return graph.GPict->region(m_left, m_top, m_size, m_size);
 }
 
 void MovingArrow::erase(Graph& graph)
@@ -30,6 +30,17 @@ void MovingArrow::erase(Graph& graph)
 
 bool MovingArrow::onPicture(const Graph& graph) { return graph.GPict && graph.GT == graph.GPict->graphics(); }
 
+template <typename Drawing>
+void MovingArrow::drawKept(Graph& graph, std::pair<Integer, Integer> pixel, Integer box, Drawing drawing)
+{
+    m_left = pixel.first - box;
+    m_top = pixel.second - box;
+    m_size = 2 * box + 1;
+    m_under = keptSquare(graph);
+    drawing();
+    m_over = keptSquare(graph);
+}
+
 void MovingArrow::draw(Graph& graph, Point from, Point at)
 {
     if (!onPicture(graph)) {
@@ -40,11 +51,20 @@ void MovingArrow::draw(Graph& graph, Point from, Point at)
     const std::optional<std::pair<Integer, Integer>> pixel = OrbitOverlays::arrowPixel(graph, at);
     if (!pixel)
         return; // the arrow would not be drawn either
-    m_left = pixel->first - OrbitOverlays::arrowBox;
-    m_top = pixel->second - OrbitOverlays::arrowBox;
-    m_under = keptSquare(graph);
-    OrbitOverlays::drawArrow(graph, from, at);
-    m_over = keptSquare(graph);
+    drawKept(graph, *pixel, OrbitOverlays::arrowBox, [&] { OrbitOverlays::drawArrow(graph, from, at); });
+}
+
+void MovingArrow::drawParticle(Graph& graph, std::optional<Point> from, Point at)
+{
+    if (!onPicture(graph)) {
+        ParticleMarker::draw(graph, from, at);
+        return;
+    }
+    erase(graph);
+    const std::optional<std::pair<Integer, Integer>> pixel = ParticleMarker::pixelOf(graph, at);
+    if (!pixel)
+        return;
+    drawKept(graph, *pixel, ParticleMarker::box, [&] { ParticleMarker::draw(graph, from, at); });
 }
 
 void MovingArrow::keepDrawnOver(const Graph& graph)

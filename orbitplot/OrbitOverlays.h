@@ -24,6 +24,8 @@ struct OverlayChoice {
     bool horizon = false;       // the central object: a disk of the outer horizon's radius
     bool specialOrbits = false; // ISCO, photon orbit and ergosphere circles, labelled
     bool connectDots = false;   // a line through each run's points, an arrow at the latest one
+    bool particle = false;      // the particle's marker and its direction at the latest point
+    bool readout = false;       // the large live readout in a free corner (session/MainPlot)
 
     friend bool operator==(const OverlayChoice&, const OverlayChoice&) = default;
 };

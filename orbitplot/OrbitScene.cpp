@@ -1,5 +1,7 @@
 #include "orbitplot/OrbitScene.h"
 
+#include "orbitplot/ParticleMarker.h"
+
 #include "graphics/Graphics.h"
 #include "orbitplot/DotArea.h"
 #include "orbitplot/Dots.h"
@@ -60,8 +62,16 @@ DotArea takenArea(const Graph& graph, const OrbitScene& scene, const std::option
 void drawLatestArrow(Graph& graph, const OrbitScene& scene, MovingArrow& arrow)
 {
     const std::size_t n = scene.points.size();
-    if (!scene.overlays.connectDots || n < 2
-        || std::binary_search(scene.runStarts.begin(), scene.runStarts.end(), n - 1))
+    const bool startsRun = n > 0 && std::binary_search(scene.runStarts.begin(), scene.runStarts.end(), n - 1);
+    if (scene.overlays.particle && n > 0) {
+        // The run's own points only: a restart's first point has no direction yet.
+        const auto later = std::upper_bound(scene.runStarts.begin(), scene.runStarts.end(), n - 1);
+        const std::size_t first = later == scene.runStarts.begin() ? 0 : *(later - 1);
+        arrow.drawParticle(graph, ParticleMarker::directionFrom(graph, scene.points, first, n - 1),
+                           scene.points[n - 1]);
+        return;
+    }
+    if (!scene.overlays.connectDots || n < 2 || startsRun)
         return;
     arrow.draw(graph, scene.points[n - 2], scene.points[n - 1]);
 }

@@ -111,6 +111,8 @@ OrbitScene MainPlot::sceneOf(const Session::Trajectory& points, const std::vecto
                 if (!m_keptOrbits.orbits().empty())
                     m_legendCorner =
                         m_keptOrbits.drawLegendWhereEmptiest(graph, m_drawnLegend, notes, taken());
+                if (m_overlays.readout)
+                    drawReadout(graph, notes, &taken());
             },
             m_startNote,
             record.nudgedAt(),
@@ -138,7 +140,13 @@ void MainPlot::drawFrame(Graph& graph, Frame& frame) const
     };
     scene.kept.push_back(&frame.trail.faded());
     MovingArrow arrow;
+    const std::optional<LiveReadout::Corner> readoutCorner = m_readoutCorner;
+    const Integer readoutWidth = m_readoutWidth;
+    m_framing = true;
     OrbitPlot::drawScene(graph, scene, arrow, frame.trail.wholeDots());
+    m_framing = false;
+    m_readoutCorner = readoutCorner;
+    m_readoutWidth = readoutWidth;
     m_legendCorner = screenCorner;
     m_drawnLegend = screenLegend;
 }
@@ -147,8 +155,10 @@ void MainPlot::drawPoint(Graph& graph, double x, double y)
 {
     const Session::Trajectory& points = m_session.points();
     const std::size_t last = points.size() - 1;
-    if (m_overlays.connectDots) {
+    // The arrow or the particle's marker comes off before a dot can be drawn under it.
+    if (m_overlays.connectDots || m_overlays.particle)
         m_arrow.erase(graph);
+    if (m_overlays.connectDots) {
         if (last > 0 && !m_session.record().startsRun(last)) {
             const Point& previous = points[last - 1];
             OrbitOverlays::drawSegment(graph, previous, points[last]);
@@ -191,6 +201,32 @@ void MainPlot::clearPlot(Graph& graph)
     const std::string now = describeNow(m_session.sim().CurrentStart());
     m_legendCorner = m_keptOrbits.emptiestCorner(graph, now, startNoteBox(graph), clear);
     drawCorner(graph, {}, now);
+    if (m_overlays.readout)
+        drawReadout(graph, startNoteBox(graph), &clear);
+}
+
+void MainPlot::drawReadout(Graph& graph, const std::optional<IRect>& notes,
+                           const OrbitPlot::DotArea* taken) const
+{
+    if (m_framing)
+        return;
+    const std::vector<std::string> lines = liveReadout(m_session.sim(), m_session.record());
+    if (taken) {
+        std::vector<IRect> clearOf;
+        if (notes)
+            clearOf.push_back(*notes);
+        if (const auto legend = m_keptOrbits.legendLayout(graph, m_drawnLegend, notes, m_legendCorner))
+            clearOf.push_back(legend->box);
+        m_readoutCorner = LiveReadout::emptiestCorner(graph, lines, clearOf, *taken);
+        m_readoutWidth = 0;
+    }
+    if (!m_readoutCorner)
+        return;
+    const std::optional<IRect> box = LiveReadout::boxFor(graph, lines, *m_readoutCorner, m_readoutWidth);
+    if (!box)
+        return;
+    LiveReadout::draw(graph, lines, *box);
+    m_readoutWidth = box->width;
 }
 
 std::optional<IRect> MainPlot::startNoteBox(Graph& graph) const
@@ -228,6 +264,8 @@ bool MainPlot::drawOrbitNote(Graph& graph, const std::string& note)
     m_arrow.keepDrawnOver(graph);
     drawLatestArrow(graph, note);
     const bool drawn = drawCorner(graph, note, now);
+    if (m_overlays.readout)
+        drawReadout(graph, {}, nullptr);
     m_arrow.keepDrawnOver(graph);
     m_drawnNote = note;
     return drawn;

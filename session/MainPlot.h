@@ -2,6 +2,7 @@
 
 #include "orbitplot/Dots.h"
 #include "orbitplot/FrameTrail.h"
+#include "orbitplot/LiveReadout.h"
 #include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
@@ -91,6 +92,10 @@ private:
     bool drawCorner(Graph& graph, const std::string& note, const std::string& now);
     // The start's note's box alone, as a restart lays it before any failure note comes.
     std::optional<IRect> startNoteBox(Graph& graph) const;
+    // The live readout, when it is shown: placed anew in the emptiest corner clear of the notes
+    // and the legend where taken is given (a full redraw, a restart), or else drawn again in the
+    // corner it has, its box as wide as before at least.
+    void drawReadout(Graph& graph, const std::optional<IRect>& notes, const OrbitPlot::DotArea* taken) const;
 
     Session& m_session;
     KeptOrbits m_keptOrbits;
@@ -106,4 +111,7 @@ private:
     // draw it there again.
     mutable KeptOrbits::Corner m_legendCorner = KeptOrbits::Corner::TopLeft;
     std::string m_startNote;
+    mutable std::optional<LiveReadout::Corner> m_readoutCorner; // none: no corner was free
+    mutable Integer m_readoutWidth = 0;
+    mutable bool m_framing = false; // an animation's frame: its values are not the run's now
 };

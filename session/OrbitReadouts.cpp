@@ -249,8 +249,45 @@ Readout endRow(const Math& sim, const OrbitRecord& record)
     return {"ended", tr("Orbit"), endText(runFacts(sim, record.hasOrbit() ? &record.observer() : nullptr))};
 }
 
+// The class's name without its explanation (the text before the colon), a bound orbit's with its
+// turning points.
+string className(const RadialMotion::Motion& motion)
+{
+    const string text = classText(motion);
+    if (motion.kind == RadialMotion::OrbitClass::Bound)
+        return text;
+    const std::size_t colon = text.find(':');
+    return colon == string::npos ? text : text.substr(0, colon);
+}
+
+// The live readout's lines (liveReadout).
+std::vector<string> liveLines(const Math& sim, const OrbitRecord& record)
+{
+    const auto fixed = [](double value) { return Printed(value, 'f', 3); };
+    std::vector<string> lines = {"τ = " + fixed(sim.tau)};
+    if (!record.hasOrbit()) {
+        lines.push_back(noOrbit());
+        return lines;
+    }
+    const OrbitObserver& observer = record.observer();
+    const RunFacts facts = runFacts(sim, &observer);
+    const bool pastHorizon = facts.startedInsideHorizon() || facts.horizonTau.has_value();
+    lines.push_back("t = " + (pastHorizon ? string("∞") : fixed(observer.t())));
+    lines.push_back(className(RadialMotion::classify(record.orbit())));
+    const std::optional<double> advance = observer.measuredAdvance();
+    lines.push_back(advance ? fillIn(tr("advance so far: %1° per orbit"),
+                                     {Printed(*advance * 180 / std::numbers::pi, 'f', 2)})
+                            : tr("advance so far: none yet"));
+    return lines;
+}
+
 } // namespace
 } // namespace OrbitReadouts
+
+std::vector<std::string> liveReadout(const Math& sim, const OrbitRecord& record)
+{
+    return OrbitReadouts::liveLines(sim, record);
+}
 
 std::vector<Readout> orbitReadouts(const Math& sim, const OrbitRecord& record)
 {

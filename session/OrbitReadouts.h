@@ -24,3 +24,8 @@ std::vector<Readout> orbitReadouts(const Math& sim, const OrbitRecord& record);
 // how the orbit ended. Read from the record's latest start and the module Math as they are now,
 // so a kept orbit's are read as it is kept.
 std::vector<Readout> comparisonReadouts(const Math& sim, const OrbitRecord& record);
+
+// The plot's large live readout (View > Show Live Readout), short enough to read from the back of
+// a room: τ, the far observer's t (∞ once the horizon is crossed), the orbit's class and the
+// periapsis advance measured so far, one line each.
+std::vector<std::string> liveReadout(const Math& sim, const OrbitRecord& record);

@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>ControlColumn</name>
+    <message>
+        <source>Scroll the controls</source>
+        <translation>Bedienelemente scrollen</translation>
+    </message>
+    <message>
+        <source>The window is lower than its controls: scroll to reach the rest of them</source>
+        <translation>Das Fenster ist niedriger als seine Bedienelemente: scrollen Sie, um die übrigen zu erreichen</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -1378,6 +1389,14 @@
         <source>not started: no motion at r0 for this L and E</source>
         <translation>nicht gestartet: keine Bewegung bei r0 für dieses L und E</translation>
     </message>
+    <message>
+        <source>advance so far: %1° per orbit</source>
+        <translation>Periapsisdrehung bisher: %1° pro Umlauf</translation>
+    </message>
+    <message>
+        <source>advance so far: none yet</source>
+        <translation>Periapsisdrehung bisher: noch keine</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -1592,10 +1611,6 @@
         <translation>Diagrammtext &amp;größer</translation>
     </message>
     <message>
-        <source>Make the plot&apos;s labels, titles and dots larger, to be read from the back of a room</source>
-        <translation>Beschriftungen, Titel und Punkte des Diagramms vergrößern, damit man sie auch hinten im Raum liest</translation>
-    </message>
-    <message>
         <source>Smaller Plot Text</source>
         <translation>Diagrammtext &amp;kleiner</translation>
     </message>
@@ -1654,6 +1669,26 @@
     <message>
         <source>Follow an orbit off the equator in three dimensions, with its top and side views, its Carter constant, its three frequencies and its plane&apos;s precession</source>
         <translation>Eine Bahn außerhalb des Äquators in drei Dimensionen verfolgen, mit Drauf- und Seitenansicht, Carter-Konstante, den drei Frequenzen und der Präzession ihrer Ebene</translation>
+    </message>
+    <message>
+        <source>Show Direction of Motion</source>
+        <translation>Bewegungsrichtung zeigen</translation>
+    </message>
+    <message>
+        <source>Ring the particle at its latest point and draw an arrow the way it moves, on the screen and in pictures</source>
+        <translation>Das Teilchen an seinem letzten Punkt einkreisen und einen Pfeil in seine Bewegungsrichtung zeichnen, auf dem Bildschirm und in Bildern</translation>
+    </message>
+    <message>
+        <source>Show Live Readout</source>
+        <translation>Live-Anzeige zeigen</translation>
+    </message>
+    <message>
+        <source>Show τ, the far observer&apos;s t, the orbit&apos;s class and the advance so far in large type in a free corner of the plot</source>
+        <translation>τ, das t des fernen Beobachters, die Art der Bahn und die bisherige Periapsisdrehung in großer Schrift in einer freien Ecke des Diagramms zeigen</translation>
+    </message>
+    <message>
+        <source>Make the plot&apos;s labels, titles and dots larger, and the texts and plots of Orbit Data, Light Rays and the handbook, to be read from the back of a room</source>
+        <translation>Beschriftungen, Titel und Punkte des Diagramms vergrößern, dazu Texte und Diagramme von Bahndaten, Lichtstrahlen und Handbuch, damit man sie auch hinten im Raum lesen kann</translation>
     </message>
 </context>
 </TS>

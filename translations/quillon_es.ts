@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>ControlColumn</name>
+    <message>
+        <source>Scroll the controls</source>
+        <translation>Desplazar los controles</translation>
+    </message>
+    <message>
+        <source>The window is lower than its controls: scroll to reach the rest of them</source>
+        <translation>La ventana es más baja que sus controles: desplácela para llegar a los demás</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -1378,6 +1389,14 @@
         <source>not started: no motion at r0 for this L and E</source>
         <translation>sin iniciar: no hay movimiento en r0 con este L y E</translation>
     </message>
+    <message>
+        <source>advance so far: %1° per orbit</source>
+        <translation>avance hasta ahora: %1° por órbita</translation>
+    </message>
+    <message>
+        <source>advance so far: none yet</source>
+        <translation>avance hasta ahora: ninguno todavía</translation>
+    </message>
 </context>
 <context>
     <name>PlotFiles</name>
@@ -1592,10 +1611,6 @@
         <translation>Texto del gráfico más &amp;grande</translation>
     </message>
     <message>
-        <source>Make the plot&apos;s labels, titles and dots larger, to be read from the back of a room</source>
-        <translation>Agrandar los rótulos, títulos y puntos del gráfico, para leerlos desde el fondo del aula</translation>
-    </message>
-    <message>
         <source>Smaller Plot Text</source>
         <translation>Texto del gráfico más &amp;pequeño</translation>
     </message>
@@ -1654,6 +1669,26 @@
     <message>
         <source>Follow an orbit off the equator in three dimensions, with its top and side views, its Carter constant, its three frequencies and its plane&apos;s precession</source>
         <translation>Seguir una órbita fuera del ecuador en tres dimensiones, con sus vistas superior y lateral, su constante de Carter, sus tres frecuencias y la precesión de su plano</translation>
+    </message>
+    <message>
+        <source>Show Direction of Motion</source>
+        <translation>Mostrar dirección del movimiento</translation>
+    </message>
+    <message>
+        <source>Ring the particle at its latest point and draw an arrow the way it moves, on the screen and in pictures</source>
+        <translation>Rodear la partícula en su último punto y dibujar una flecha en el sentido de su movimiento, en pantalla y en las imágenes</translation>
+    </message>
+    <message>
+        <source>Show Live Readout</source>
+        <translation>Mostrar lectura en vivo</translation>
+    </message>
+    <message>
+        <source>Show τ, the far observer&apos;s t, the orbit&apos;s class and the advance so far in large type in a free corner of the plot</source>
+        <translation>Mostrar τ, el t del observador lejano, la clase de órbita y el avance hasta ahora en letra grande en una esquina libre del gráfico</translation>
+    </message>
+    <message>
+        <source>Make the plot&apos;s labels, titles and dots larger, and the texts and plots of Orbit Data, Light Rays and the handbook, to be read from the back of a room</source>
+        <translation>Agrandar las etiquetas, los títulos y los puntos del gráfico, y los textos y gráficos de Datos de la órbita, Rayos de luz y el manual, para leerlos desde el fondo de la sala</translation>
     </message>
 </context>
 </TS>

@@ -31,15 +31,21 @@ QRect Anchoring::place(const QRect& rect, const QSize& initial, const QSize& now
     return {x.start, y.start, x.length, y.length};
 }
 
-void Anchoring::add(QWidget* control, Locks locks)
+void Anchoring::add(QWidget* control, Locks locks, bool inColumn)
 {
-    m_anchors.push_back({control, control->geometry(), control->parentWidget()->size(), locks});
+    m_anchors.push_back({control, control->geometry(), control->parentWidget()->size(), locks, inColumn});
 }
 
-void Anchoring::apply() const
+void Anchoring::apply(Column column) const
 {
     for (const Anchor& anchor : m_anchors) {
-        const QSize now = anchor.control->parentWidget()->size();
-        anchor.control->setGeometry(place(anchor.rect, anchor.parentSize, now, anchor.locks));
+        QSize now = anchor.control->parentWidget()->size();
+        if (!anchor.inColumn) {
+            anchor.control->setGeometry(place(anchor.rect, anchor.parentSize, now, anchor.locks));
+            continue;
+        }
+        now.setHeight(std::max(now.height(), column.leastHeight));
+        anchor.control->setGeometry(
+            place(anchor.rect, anchor.parentSize, now, anchor.locks).translated(0, -column.offset));
     }
 }

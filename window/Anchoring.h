@@ -24,12 +24,23 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Locks)
 // the parent's left (top) edge. Distances are those at the time the control was added.
 class Anchoring {
 public:
-    // Remembers control's current geometry and its parent's current size.
-    void add(QWidget* control, Locks locks);
+    // The controls of a column that scrolls: laid out as in a parent at least leastHeight high,
+    // then moved up by offset, so that a parent lower than the layout moves none of them over
+    // another. The defaults leave them where their locks put them.
+    struct Column {
+        int leastHeight = 0;
+        int offset = 0;
+    };
 
-    // Places every control for its parent's current size. Controls are placed in the order they
-    // were added, so a parent added before its children is placed first.
-    void apply() const;
+    // Remembers control's current geometry and its parent's current size; inColumn, whether it
+    // belongs to the column that scrolls.
+    void add(QWidget* control, Locks locks, bool inColumn = false);
+
+    // Places every control for its parent's current size, the column's as column says.
+    // Controls are placed in the order they were added, so a parent added before its children is
+    // placed first.
+    void apply(Column column) const;
+    void apply() const { apply(Column{}); }
 
     // The rectangle a control with these locks gets when its parent has changed from initial to
     // now. A stretched control never gets a negative size.
@@ -41,6 +52,7 @@ private:
         QRect rect;
         QSize parentSize;
         Locks locks;
+        bool inColumn;
     };
     std::vector<Anchor> m_anchors;
 };

@@ -1,5 +1,6 @@
 #include "window/HandbookWindow.h"
 
+#include "window/PresentationScale.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
@@ -26,6 +27,8 @@ HandbookWindow::HandbookWindow(QWidget& main) : QWidget(&main, Qt::Window), m_ma
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    PresentationScale::of(main).follow(*this,
+                                       [this](double scale) { PresentationScale::scaleFont(*this, scale); });
 }
 
 void HandbookWindow::showAndRaise()

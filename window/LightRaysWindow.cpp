@@ -10,6 +10,7 @@
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
+#include "window/PresentationScale.h"
 #include "window/WindowPlacement.h"
 
 #include <QDoubleSpinBox>
@@ -55,6 +56,21 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     connect(m_rayCount, &QSpinBox::valueChanged, this, [this](int count) { m_plot->setRayCount(count); });
     m_plot->open();
     graph.installEventFilter(this);
+    PresentationScale::of(main).follow(*this, [this](double scale) {
+        m_presentation = scale;
+        PresentationScale::scaleFont(*this, scale);
+        fitPlotScale();
+    });
+}
+
+// The plot's text as large as the presentation asks where the plot's size allows it, so also
+// again whenever the plot changes size.
+void LightRaysWindow::fitPlotScale()
+{
+    GraphWidget& plot = m_plot->graph();
+    const double fitting = PresentationScale::fittingPlotScale(plot, m_presentation);
+    if (plot.GPict && fitting != plot.plotScale())
+        plot.setPlotScale(fitting);
 }
 
 LightRaysWindow::~LightRaysWindow() = default;
@@ -128,6 +144,10 @@ void LightRaysWindow::showBeside()
         graph.setMinimumSize(plotSide, plotSide);
         adjustSize();
         graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
+        // The window's least size follows the plot's now, not at the next layout pass, so that
+        // a screen lower than the window's full size can take it.
+        centralWidget()->layout()->activate();
+        layout()->activate();
         WindowPlacement::keep(*this, objectName(),
                               QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
         graph.setFocus();
@@ -179,5 +199,6 @@ void LightRaysWindow::plotResized()
     const MessageHold hold(m_layoutFailing ? MessageHold::Drop : MessageHold::Defer);
     if (m_plot->graph().GPict)
         m_plot->graph().HandleResize();
+    fitPlotScale();
     m_layoutFailing = hold.Raised();
 }

@@ -42,6 +42,7 @@ private:
     void addCommands();
     void showLaunched();
     void plotResized();
+    void fitPlotScale();
 
     MainWndo& m_main;
     std::unique_ptr<LightRaysPlot> m_plot;
@@ -50,4 +51,5 @@ private:
     QLabel* m_readout = nullptr;
     bool m_placed = false;
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
+    double m_presentation = 1;    // the presentation scale (PresentationScale.h) asked for
 };

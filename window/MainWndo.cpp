@@ -15,6 +15,7 @@
 #include "sim/Math.h"
 #include "sim/RunFacts.h"
 #include "window/AccessibleReadouts.h"
+#include "window/ControlColumn.h"
 #include "window/ControlScales.h"
 #include "window/TrajectoryLimit.h"
 
@@ -103,6 +104,8 @@ void MainWndo::open(std::unique_ptr<QMenuBar> menuBar)
     m_session.setPointLimit(TrajectoryLimit::fromSettings());
     Layout(std::move(menuBar));
     CreateControls();
+    // Created after the layout's controls, so that it knows which of them form the column.
+    m_column = new ControlColumn(*centralWidget(), m_anchoring, columnWidth, centralWidget()->height());
     describeControls();
     // Connected only now, so that setting the initial values raised no events.
     connectEvents();
@@ -457,7 +460,10 @@ void MainWndo::Event_Resized() { m_MainGraph->HandleResize(); }
 void MainWndo::resized()
 {
     const MessageHold hold(m_layoutFailing ? MessageHold::Drop : MessageHold::Defer);
-    m_anchoring.apply();
+    if (m_column)
+        m_column->fit();
+    else
+        m_anchoring.apply();
     Event_Resized();
     m_layoutFailing = hold.Raised();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class ControlColumn;
 class Graph;
 class Graphics;
 class GraphWidget;
@@ -90,6 +91,9 @@ public:
     QGroupBox* GBProper() const { return m_GBProper; }
     QLabel* STTVal() const { return m_STTVal; }
     QTimer* TMCont() const { return m_TMCont; }
+    // The controls left of the plot, which scroll when the window is lower than its layout.
+    ControlColumn* controlColumn() const { return m_column; }
+    static constexpr int columnWidth = 189; // pixels: the plot begins here
 
     // PBGo's two captions: Go while the run is stopped, Stop while it runs.
     static QString goCaption();
@@ -284,6 +288,7 @@ private:
     QTimer* m_TMCont = nullptr;
 
     Anchoring m_anchoring;
+    ControlColumn* m_column = nullptr;                // the content area's
     Math& m_sim = m_session.sim();                    // the session's, as the handlers name it
     const OrbitRecord& m_record = m_session.record(); // the session's
     MainPlot m_plot{m_session};                       // kept orbits, overlays, arrow, legend and notes

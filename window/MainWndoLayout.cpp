@@ -29,7 +29,7 @@ constexpr QSize contentSize{879, 694};
 // (measured from the shipped font files, so the same everywhere). The column of controls (189
 // pixels) and the plot's margins (20 and 24) come beside and above it. At the minimum, Larger
 // Plot Text still shows "Graph is not tall enough.", as the plot asks for more room.
-constexpr QSize minimumContent{189 + 160 + 20, 160 + 24};
+constexpr QSize minimumContent{MainWndo::columnWidth + 160 + 20, 160 + 24};
 constexpr QSize maximumContent = WindowPlacement::largestPaintable;
 
 constexpr int initialRadiusRow = 2; // 15
@@ -177,7 +177,8 @@ Control* MainWndo::place(Control* control, const QRect& rect, Locks locks)
 {
     const QPoint parentOrigin = control->parentWidget()->mapTo(centralWidget(), QPoint(0, 0));
     control->setGeometry(rect.translated(-parentOrigin));
-    m_anchoring.add(control, locks);
+    const bool inColumn = control->parentWidget() == centralWidget() && rect.right() < columnWidth;
+    m_anchoring.add(control, locks, inColumn);
     return control;
 }
 

@@ -9,6 +9,8 @@
 #include "sim/Math.h"
 #include "window/MainWndo.h"
 #include "window/PotentialPlotWidget.h"
+#include "window/PresentationScale.h"
+#include "window/ScrollingPage.h"
 #include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +32,7 @@ constexpr int plotHeight = 340;
 constexpr int gapToMain = 8;         // pixels between the two windows
 constexpr int refreshInterval = 100; // milliseconds: faster than a reader follows numbers
 constexpr int comparisonColumnWidth = 160;
+constexpr double largestPlotGrowth = 2;
 } // namespace
 
 OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_main(main)
@@ -46,7 +50,8 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     layout->addLayout(m_rows);
     m_plot = std::make_unique<PotentialPlotWidget>(current, plotWidth, plotHeight);
     layout->addWidget(&m_plot->graph(), 0, Qt::AlignHCenter);
-    m_tabs->addTab(current, tr("This Orbit"));
+    m_current = current;
+    m_tabs->addTab(scrollingPage(current, m_tabs), tr("This Orbit"));
     m_comparison = new QTableWidget(m_tabs);
     m_comparison->setObjectName(QStringLiteral("Comparison"));
     m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,7 +76,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     m_clockGraph->setFocusPolicy(Qt::NoFocus);
     clockLayout->addWidget(m_clockGraph, 0, Qt::AlignHCenter);
     clockLayout->addStretch(1);
-    m_tabs->addTab(clockTab, tr("Clocks"));
+    m_tabs->addTab(scrollingPage(clockTab, m_tabs), tr("Clocks"));
     connect(m_clockView, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_clocks->setView(*m_clockGraph, index == 0 ? ClockPlot::View::FarTimeAgainstTau
                                                     : ClockPlot::View::RadiusAgainstFarTime);
@@ -101,6 +106,26 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
         if (isVisible())
             refresh();
     });
+    PresentationScale::of(main).follow(*this, [this](double scale) { presentAt(scale); });
+}
+
+// The texts at the scale; the plots grow with them up to twice their size (three times would be
+// wider than a projector's screen) and scale their own text as far as that size allows. A window
+// already shown takes its new size, fitted to the screen.
+void OrbitDataWindow::presentAt(double scale)
+{
+    PresentationScale::scaleFont(*this, scale);
+    const double growth = std::min(scale, largestPlotGrowth);
+    for (GraphWidget* graph : {&m_plot->graph(), m_clockGraph}) {
+        graph->setFixedSize(qRound(plotWidth * growth), qRound(plotHeight * growth));
+        graph->setPlotScale(PresentationScale::fittingPlotScale(*graph, scale));
+    }
+    if (!m_placed)
+        return;
+    const int natural = sizeHint().height();
+    resize(sizeHint());
+    WindowPlacement::keepOnScreen(*this);
+    makeRoomForScrollBar(*this, natural);
 }
 
 OrbitDataWindow::~OrbitDataWindow()
@@ -112,16 +137,20 @@ OrbitDataWindow::~OrbitDataWindow()
 
 QLabel* OrbitDataWindow::value(const QString& name) const
 {
-    return m_tabs->widget(0)->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    return m_current->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void OrbitDataWindow::showBeside()
 {
     if (!m_placed) {
         refresh(); // the numbers in place, so that the size taken is the size shown
-        adjustSize();
+        // Its whole size, which adjustSize would cut to two thirds of a small screen: the
+        // placement fits it to the screen, and its pages scroll where it had to shrink.
+        const int natural = sizeHint().height();
+        resize(sizeHint());
         WindowPlacement::keep(*this, objectName(),
                               QRect(m_main.frameGeometry().topRight() + QPoint(gapToMain, 0), size()));
+        makeRoomForScrollBar(*this, natural);
         m_placed = true;
     }
     if (isVisible())

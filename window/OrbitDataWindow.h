@@ -64,6 +64,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void presentAt(double scale);
     void followMain();
     void fill();
     void fillComparison();
@@ -71,6 +72,7 @@ private:
 
     MainWndo& m_main;
     QTabWidget* m_tabs = nullptr;
+    QWidget* m_current = nullptr; // the current orbit's page, inside its tab's scroll area
     QGridLayout* m_rows = nullptr;
     QTableWidget* m_comparison = nullptr;
     std::unique_ptr<PotentialPlotWidget> m_plot;

@@ -6,6 +6,7 @@
 #include "window/MenuCommand.h"
 #include "window/Orbit3DWindow.h"
 #include "window/OrbitDataWindow.h"
+#include "window/PresentationScale.h"
 
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
@@ -24,6 +25,8 @@ const char* const settingsGroup = "View";
 const char* const horizonKey = "ShowHorizon";
 const char* const specialOrbitsKey = "ShowSpecialOrbits";
 const char* const connectDotsKey = "ConnectDots";
+const char* const particleKey = "ShowParticle";
+const char* const readoutKey = "ShowLiveReadout";
 const char* const plotTextScaleKey = "PlotTextScale";
 } // namespace
 
@@ -62,6 +65,14 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
         addOverlay(menu, connectDotsKey, tr("Connect Dots"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
                    tr("Join the dots with a thin line and mark the latest one "
                       "with an arrow"));
+    m_particle = addOverlay(menu, particleKey, tr("Show Direction of Motion"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+                            tr("Ring the particle at its latest point and draw an arrow the way it "
+                               "moves, on the screen and in pictures"));
+    m_readout =
+        addOverlay(menu, readoutKey, tr("Show Live Readout"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                   tr("Show τ, the far observer's t, the orbit's class and the advance so far in "
+                      "large type in a free corner of the plot"));
     applyOverlays();
     connect(&window, &MainWndo::overlaysChanged, this, &ViewCommands::showOverlays);
     menu.addSeparator();
@@ -102,8 +113,9 @@ void ViewCommands::addPlotTextCommands(QMenu& menu)
     Graph& plot = *m_window.MainGraph();
     QAction* larger = addCommand(menu, QStringLiteral("ViewLargerPlotText"), tr("Larger Plot Text"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                 tr("Make the plot's labels, titles and dots larger, to be read "
-                                    "from the back of a room"));
+                                 tr("Make the plot's labels, titles and dots larger, and the texts and "
+                                    "plots of Orbit Data, Light Rays and the handbook, to be read from "
+                                    "the back of a room"));
     // The key that carries "+" needs Shift on most keyboards; Ctrl+= reaches the same command.
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(larger, &QAction::triggered, this, [this, &plot] {
@@ -133,6 +145,7 @@ void ViewCommands::addPlotTextCommands(QMenu& menu)
     // Only a step is taken from the settings file: a hand-edited value could be anything.
     const auto* step = std::find(std::begin(plotTextScales), std::end(plotTextScales), remembered);
     plot.setPlotScale(step != std::end(plotTextScales) ? *step : 1);
+    PresentationScale::of(m_window).setScale(plot.plotScale());
 }
 
 double ViewCommands::nextPlotTextScale(double scale, int direction)
@@ -148,6 +161,7 @@ double ViewCommands::nextPlotTextScale(double scale, int direction)
 void ViewCommands::setPlotTextScale(double scale)
 {
     m_window.MainGraph()->setPlotScale(scale);
+    PresentationScale::of(m_window).setScale(scale);
     QSettings settings;
     settings.beginGroup(QLatin1String(settingsGroup));
     settings.setValue(QLatin1String(plotTextScaleKey), scale);
@@ -176,6 +190,8 @@ void ViewCommands::applyOverlays()
     choice.horizon = m_horizon->isChecked();
     choice.specialOrbits = m_specialOrbits->isChecked();
     choice.connectDots = m_connectDots->isChecked();
+    choice.particle = m_particle->isChecked();
+    choice.readout = m_readout->isChecked();
     m_window.setOverlays(choice);
 }
 
@@ -186,7 +202,9 @@ void ViewCommands::showOverlays()
     const OverlayChoice& choice = m_window.overlays();
     const std::pair<QAction*, bool> items[] = {{m_horizon, choice.horizon},
                                                {m_specialOrbits, choice.specialOrbits},
-                                               {m_connectDots, choice.connectDots}};
+                                               {m_connectDots, choice.connectDots},
+                                               {m_particle, choice.particle},
+                                               {m_readout, choice.readout}};
     for (const auto& [item, on] : items) {
         const QSignalBlocker quiet(item);
         item->setChecked(on);

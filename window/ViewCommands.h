@@ -55,4 +55,6 @@ private:
     QAction* m_horizon = nullptr;
     QAction* m_specialOrbits = nullptr;
     QAction* m_connectDots = nullptr;
+    QAction* m_particle = nullptr;
+    QAction* m_readout = nullptr;
 };

@@ -357,9 +357,9 @@ void TestLayout::extremeSizes_data()
     QTest::addColumn<QRect>("plot");
     QTest::addColumn<QRect>("resetButton");
 
-    // At the minimum the plot is 160 pixels square; the bottom-locked buttons rise over the
-    // column's upper controls.
-    QTest::newRow("minimum") << QSize(369, 184) << QRect(189, 4, 160, 160) << QRect(17, 144, 151, 20);
+    // At the minimum the plot is 160 pixels square; the column keeps its layout, scrolled to its
+    // top, rather than the bottom-locked buttons rising over its upper controls (tst_smallscreens).
+    QTest::newRow("minimum") << QSize(369, 184) << QRect(189, 4, 160, 160) << QRect(17, 654, 151, 20);
     QTest::newRow("4000 x 3000") << QSize(4000, 3000) << QRect(189, 4, 3791, 2976)
                                  << QRect(17, 2960, 151, 20);
 }

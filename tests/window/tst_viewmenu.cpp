@@ -71,6 +71,11 @@ void TestViewMenu::commands_data()
                                     << "Show Special Orbits" << QKeySequence("Ctrl+Shift+I") << true;
     QTest::newRow("connect dots") << "ViewConnectDots"
                                   << "Connect Dots" << QKeySequence("Ctrl+Shift+L") << true;
+    QTest::newRow("direction of motion")
+        << "ViewShowParticle"
+        << "Show Direction of Motion" << QKeySequence("Ctrl+Shift+M") << true;
+    QTest::newRow("live readout") << "ViewShowLiveReadout"
+                                  << "Show Live Readout" << QKeySequence("Ctrl+Shift+T") << true;
     QTest::newRow("larger plot text") << "ViewLargerPlotText"
                                       << "Larger Plot Text" << QKeySequence("Ctrl++") << false;
     QTest::newRow("smaller plot text") << "ViewSmallerPlotText"
@@ -106,7 +111,8 @@ void TestViewMenu::commands()
 void TestViewMenu::overlaysOffByDefault()
 {
     QCOMPARE(w().overlays(), OverlayChoice{});
-    for (const char* name : {"ViewShowHorizon", "ViewShowSpecialOrbits", "ViewConnectDots"})
+    for (const char* name : {"ViewShowHorizon", "ViewShowSpecialOrbits", "ViewConnectDots",
+                             "ViewShowParticle", "ViewShowLiveReadout"})
         QVERIFY(!item(QLatin1String(name))->isChecked());
 }
 
@@ -118,6 +124,8 @@ void TestViewMenu::choiceRemembered_data()
     QTest::newRow("horizon") << "ViewShowHorizon" << OverlayChoice{true, false, false};
     QTest::newRow("special orbits") << "ViewShowSpecialOrbits" << OverlayChoice{false, true, false};
     QTest::newRow("connect dots") << "ViewConnectDots" << OverlayChoice{false, false, true};
+    QTest::newRow("direction of motion") << "ViewShowParticle" << OverlayChoice{false, false, false, true};
+    QTest::newRow("live readout") << "ViewShowLiveReadout" << OverlayChoice{false, false, false, false, true};
 }
 
 void TestViewMenu::choiceRemembered()
