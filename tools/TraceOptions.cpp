@@ -10,6 +10,7 @@
 #include "tools/TraceLesson.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -292,12 +293,22 @@ Result<ParsedArguments> parseTraceArguments(const std::vector<std::string_view>&
     }
     if (Result<void> fits = lightConflicts(parsed.options.light, read->given); !fits.ok())
         return Failure{fits.message()};
-    if (Result<void> fits = inclinedConflicts(parsed.options.inclined, read->given); !fits.ok())
+    if (given.lesson.empty()) {
+        if (Result<void> fits = inclinedConflicts(parsed.options.inclined, read->given); !fits.ok())
+            return Failure{fits.message()};
+        return parsed;
+    }
+    if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
+        !applied.ok())
+        return Failure{applied.message()};
+    // The lesson's start decides which run the other options must fit.
+    std::vector<std::string> others;
+    std::copy_if(read->given.begin(), read->given.end(), std::back_inserter(others),
+                 [](const std::string& name) { return name != "--lesson" && name != "--start"; });
+    if (Result<void> fits =
+            inclinedConflicts(parsed.options.inclined, others, "the lesson's start off the equator");
+        !fits.ok())
         return Failure{fits.message()};
-    if (!given.lesson.empty())
-        if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
-            !applied.ok())
-            return Failure{applied.message()};
     return parsed;
 }
 

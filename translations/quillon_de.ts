@@ -340,6 +340,13 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>This start leaves the equatorial plane: it runs in the 3-D Orbit window, which this window does not have.</source>
+        <translation>Dieser Start verlässt die Äquatorebene: Er läuft im Fenster 3-D-Bahn, das dieses Fenster nicht hat.</translation>
+    </message>
+</context>
+<context>
     <name>LightRaysWindow</name>
     <message>
         <source>Light Rays</source>

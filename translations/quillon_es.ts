@@ -340,6 +340,13 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>This start leaves the equatorial plane: it runs in the 3-D Orbit window, which this window does not have.</source>
+        <translation>Este inicio sale del plano ecuatorial: se ejecuta en la ventana Órbita 3-D, que esta ventana no tiene.</translation>
+    </message>
+</context>
+<context>
     <name>LightRaysWindow</name>
     <message>
         <source>Light Rays</source>
