@@ -1016,6 +1016,10 @@
         <source>Steps %1   τ = %2   t = %3   r = %4</source>
         <translation>Schritte %1   τ = %2   t = %3   r = %4</translation>
     </message>
+    <message>
+        <source>Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°</source>
+        <translation>Gemessen an %1 Periapsen und %2 Knoten: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; Knotenpräzession %6°</translation>
+    </message>
 </context>
 <context>
     <name>OrbitCommands</name>

@@ -1016,6 +1016,10 @@
         <source>Steps %1   τ = %2   t = %3   r = %4</source>
         <translation>Pasos %1   τ = %2   t = %3   r = %4</translation>
     </message>
+    <message>
+        <source>Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°</source>
+        <translation>Medido en %1 periastros y %2 nodos: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; precesión nodal %6°</translation>
+    </message>
 </context>
 <context>
     <name>OrbitCommands</name>

@@ -568,6 +568,17 @@ void Orbit3DWindow::showReadouts()
                  .arg(number(f.omegaR), number(f.omegaTheta), number(f.omegaPhi));
     lines << tr("Periapsis advance %1° a radial period; nodal precession %2° a polar period")
                  .arg(number(f.periapsisAdvance * degrees), number(f.nodalPrecession * degrees));
+    // What the run's own periapses and nodes give: a dash until it has two of the events a value needs.
+    const MeasuredFrequencies::Measured m = m_run.measured();
+    const auto measured = [](const std::optional<double>& value, double scale = 1) {
+        return value ? number(*value * scale) : QStringLiteral("–");
+    };
+    lines
+        << tr("Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°")
+               .arg(m.periapses)
+               .arg(m.nodes)
+               .arg(measured(m.omegaR), measured(m.omegaTheta), measured(m.omegaPhi),
+                    measured(m.nodalPrecession, degrees));
     lines << tr("Steps %1   τ = %2   t = %3   r = %4")
                  .arg(m_run.steps())
                  .arg(number(s.tau), number(s.t), number(s.r));

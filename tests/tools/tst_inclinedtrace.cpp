@@ -53,6 +53,7 @@ private slots:
     void csvIsTheOrbit();
     void summary();
     void otherInclination();
+    void summaryMeasures();
     void insideTheSeparatrixCannotStart();
     void view_data();
     void view();
@@ -183,6 +184,32 @@ void TestInclinedTrace::summary()
     QVERIFY(std::abs(json["turning_latitudes_deg"].toArray()[1].toDouble() - 60) < 1e-13);
     QCOMPARE(json["separatrix_p"].toDouble(), InclinedKerr::separatrix(0.9, 0.1, 0.5));
     QCOMPARE(json["steps"].toInt(), 100);
+}
+
+// The summary's measured frequencies: null while the run has too few periapses and nodes (one
+// radial period has none but its start's), beside the exact ones after 40 radial periods, to the
+// bounds of the measurement's own test.
+void TestInclinedTrace::summaryMeasures()
+{
+    const QStringList shape{"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9", "--summary"};
+    const QJsonObject once = QJsonDocument::fromJson(trace(shape).out).object();
+    QCOMPARE(once["periapses"].toInt(), 0);
+    for (const char* key :
+         {"omega_r_measured", "omega_theta_measured", "omega_phi_measured", "nodal_precession_measured_deg"})
+        QVERIFY2(once[key].isNull(), key);
+    const QJsonObject json =
+        QJsonDocument::fromJson(trace(shape + QStringList{"--steps", "4000"}).out).object();
+    QCOMPARE(json["periapses"].toInt(), 39);
+    QVERIFY(json["nodes"].toInt() > 39);
+    const InclinedFrequencies::Frequencies f = InclinedFrequencies::of(documentationExample());
+    const auto near = [&json](const char* key, double exact, double tolerance) {
+        return std::abs(json[key].toDouble() / exact - 1) < tolerance;
+    };
+    QVERIFY(near("omega_r_measured", f.omegaR, 3e-8));
+    QVERIFY(near("omega_theta_measured", f.omegaTheta, 3e-8));
+    QVERIFY(near("omega_phi_measured", f.omegaPhi, 1e-5));
+    QVERIFY(std::abs(json["nodal_precession_measured_deg"].toDouble() - f.nodalPrecession * degrees)
+            < 2e-5 * degrees);
 }
 
 // --xl gives the other inclination: the published orbit's L/√(L² + Q) is the same orbit.

@@ -240,7 +240,7 @@ void TestOrbit3D::badStartsAreTold()
 }
 
 // Steps makes the number beside it, One Orbit a radial period, and each view then shows the new
-// dots; the readout counts the steps.
+// dots; the readout counts the steps and gives the frequencies the run measures.
 void TestOrbit3D::runControlsStepOn()
 {
     Orbit3DWindow* window = open3D();
@@ -258,6 +258,13 @@ void TestOrbit3D::runControlsStepOn()
     // Three and a half radial periods from the periapsis: at the apoapsis.
     QVERIFY(std::abs(window->run().state().r - window->run().orbit().apoapsis) < 1e-6);
     QVERIFY(window->readout()->text().contains(QStringLiteral("Steps 350")));
+    // Three periapses after the start's, and the frequencies measured from them beside the exact.
+    QVERIFY2(
+        window->readout()->text().contains(QStringLiteral("Measured from 3 periapses and 4 nodes: Ω_r = ")),
+        qPrintable(window->readout()->text()));
+    const MeasuredFrequencies::Measured measured = window->run().measured();
+    QVERIFY(std::abs(*measured.omegaR / window->run().frequencies().omegaR - 1) < 1e-3);
+    QVERIFY(window->readout()->text().contains(QString::number(*measured.omegaTheta, 'g', 7)));
 }
 
 // Go runs on at the main window's run speed, a tick at a time, until Stop.
