@@ -2,6 +2,8 @@
 
 #include "io/Json.h"
 #include "io/TrajectoryCsv.h"
+#include "sim/InclinedKerr.h"
+#include "sim/InclinedStart.h"
 #include "sim/Nudge.h"
 
 #include <algorithm>
@@ -33,7 +35,27 @@ public:
 
     void number(const char* key, double& target, double low, double high, bool required = false)
     {
-        const std::string wants = "a number from " + shortest(low) + " to " + shortest(high);
+        number(key, target, low, high, "a number from " + shortest(low) + " to " + shortest(high), required);
+    }
+    // The same with one end left out of the range: above low (Open::Low) or below high (Open::High).
+    enum class Open { Low, High };
+    void number(const char* key, double& target, double low, double high, Open open)
+    {
+        const std::string wants = open == Open::Low
+                                      ? "a number above " + shortest(low) + " and at most " + shortest(high)
+                                      : "a number from " + shortest(low) + " to below " + shortest(high);
+        const double end = open == Open::Low ? low : high;
+        double value = end;
+        number(key, value, low, high, wants, false);
+        if (value != end)
+            target = value;
+        else if (has(key))
+            fault(quoted(key) + " must be " + wants);
+    }
+
+    void number(const char* key, double& target, double low, double high, const std::string& wants,
+                bool required)
+    {
         if (const JsonValue* value = get(key, Kind::Number, wants, required)) {
             if (value->number < low || value->number > high)
                 return fault(quoted(key) + " must be " + wants);
@@ -204,6 +226,101 @@ void readShowing(Fields& fields, LessonStart& start)
     start.overlays = overlays;
 }
 
+// What a start off the equatorial plane cannot mean: the keys of an equatorial run and its
+// comparisons in the main window.
+constexpr const char* equatorialKeys[] = {"L",    "E",          "tdiv",         "nudge",       "compare",
+                                          "twin", "clear-kept", "show-horizon", "show-orbits", "connect"};
+// The largest p a shape may have: the constants keep about 1e-19·p of their digits there
+// (InclinedKerr.h).
+constexpr double maxSemiLatusRectum = 1e6;
+
+std::string shortestText(double value)
+{
+    std::string text;
+    TrajectoryCsv::appendNumber(text, value);
+    return text;
+}
+
+// The shape's keys, and whether it has a stable bound orbit around the start's spin.
+void readShape(Fields& fields, OrbitStart& start, InclinedLessonStart& inclined)
+{
+    for (const char* key : {"r0", "omfrac"})
+        if (fields.has(key))
+            return fields.fault(
+                Fields::quoted(key)
+                + " does not go with \"p\": a start by its shape is given by \"p\", \"e\" and "
+                  "\"x\"");
+    if (fields.has("x") && fields.has("xl"))
+        return fields.fault("\"x\" and \"xl\" exclude each other: one inclination");
+    fields.number("p", inclined.p, 0, maxSemiLatusRectum, Fields::Open::Low);
+    fields.number("e", inclined.e, 0, 1, Fields::Open::High);
+    fields.number("x", inclined.x, -1, 1);
+    if (fields.has("xl")) {
+        double xL = 0;
+        fields.number("xl", xL, -1, 1);
+        inclined.xL = xL;
+    }
+    fields.number("spin", start.spin, StartLimits::minSpin, StartLimits::maxSpin);
+    if (!fields.ok())
+        return;
+    const double a = start.spin;
+    const auto shape = [&] {
+        return "p = " + shortestText(inclined.p) + ", e = " + shortestText(inclined.e) + ", ";
+    };
+    if (inclined.xL) {
+        const std::optional<double> x =
+            InclinedKerr::inclinationFromAngularMomentum(a, inclined.p, inclined.e, *inclined.xL);
+        if (!x)
+            return fields.fault("no stable bound orbit at " + shape() + "has L/sqrt(L^2 + Q) = "
+                                + shortestText(*inclined.xL) + " around spin " + shortestText(a));
+        inclined.x = *x;
+    }
+    if (!InclinedKerr::solve({a, inclined.p, inclined.e, inclined.x}).orbit)
+        fields.fault("no stable bound orbit at " + shape() + "x = " + shortestText(inclined.x)
+                     + " around spin " + shortestText(a) + ": the separatrix is at p = "
+                     + shortestText(InclinedKerr::separatrix(a, inclined.e, inclined.x)));
+}
+
+// A start off the equatorial plane ("p" or "inclination"), for the 3-D Orbit window.
+void readInclined(Fields& fields, LessonStart& start)
+{
+    InclinedLessonStart inclined;
+    for (const char* key : equatorialKeys)
+        if (fields.has(key))
+            return fields.fault(Fields::quoted(key)
+                                + " does not go with a start off the equatorial plane (\"p\" or "
+                                  "\"inclination\"), which runs in the 3-D Orbit window");
+    bool relativity = true;
+    fields.boolean("relativity", relativity);
+    if (fields.ok() && !relativity)
+        return fields.fault("\"relativity\" must be true for a start off the equatorial plane: Newton's "
+                            "orbits keep their plane");
+    if (fields.has("p") && fields.has("inclination"))
+        return fields.fault("\"p\" and \"inclination\" exclude each other: a start off the equatorial plane "
+                            "is given by its shape or by a tilted start");
+    if (fields.has("p")) {
+        readShape(fields, start.start, inclined);
+    } else {
+        inclined.byShape = false;
+        for (const char* key : {"e", "x", "xl"})
+            if (fields.has(key))
+                return fields.fault(Fields::quoted(key)
+                                    + " does not go with \"inclination\": the start's \"r0\", \"omfrac\" and "
+                                      "\"spin\" give the orbit's shape");
+        using namespace StartLimits;
+        fields.number("r0", start.start.r0, minR0, maxR0, true);
+        fields.number("omfrac", start.start.omFrac, minOmFrac, maxOmFrac, true);
+        fields.number("spin", start.start.spin, minSpin, maxSpin);
+        fields.number("inclination", inclined.inclination, 0, InclinedStart::maxInclinationDegrees);
+        if (fields.ok())
+            if (const InclinedStart::Started started =
+                    InclinedStart::fromStart(start.start, inclined.inclination);
+                !started.orbit)
+                fields.fault(started.message);
+    }
+    start.inclined = inclined;
+}
+
 // "start 2 (\"Zoom-Whirl\")", or "start 2" while the name is not known.
 std::string startPlace(std::size_t index, const JsonValue& item)
 {
@@ -223,6 +340,14 @@ Result<LessonStart> readStart(std::size_t index, const JsonValue& item)
     Fields fields(item, where + ": ");
     fields.text("name", start.name, true);
     fields.text("id", start.id);
+    if (fields.has("p") || fields.has("inclination")) {
+        readInclined(fields, start);
+        fields.text("note", start.note);
+        readShowing(fields, start);
+        if (!fields.ok())
+            return Failure{fields.error()};
+        return start;
+    }
     readStartValues(fields, start.start, true);
     fields.text("note", start.note);
     readShowing(fields, start);
@@ -305,6 +430,24 @@ void appendStartValues(std::string& out, const OrbitStart& start, std::string_vi
     appendNumberMember(out, "tdiv", double(start.tdiv), separator);
 }
 
+void appendInclinedValues(std::string& out, const OrbitStart& start, const InclinedLessonStart& inclined,
+                          std::string_view separator)
+{
+    if (inclined.byShape) {
+        appendNumberMember(out, "p", inclined.p, separator);
+        appendNumberMember(out, "e", inclined.e, separator);
+        if (inclined.xL)
+            appendNumberMember(out, "xl", *inclined.xL, separator);
+        else
+            appendNumberMember(out, "x", inclined.x, separator);
+    } else {
+        appendNumberMember(out, "r0", start.r0, separator);
+        appendNumberMember(out, "omfrac", start.omFrac, separator);
+        appendNumberMember(out, "inclination", inclined.inclination, separator);
+    }
+    appendNumberMember(out, "spin", start.spin, separator);
+}
+
 void appendStart(std::string& out, const LessonStart& start)
 {
     constexpr std::string_view next = ",\n      ";
@@ -312,7 +455,10 @@ void appendStart(std::string& out, const LessonStart& start)
     appendTextMember(out, "name", start.name, "      ");
     if (!start.id.empty())
         appendTextMember(out, "id", start.id, next);
-    appendStartValues(out, start.start, next);
+    if (start.inclined)
+        appendInclinedValues(out, start.start, *start.inclined, next);
+    else
+        appendStartValues(out, start.start, next);
     if (!start.note.empty())
         appendTextMember(out, "note", start.note, next);
     if (start.speed)

@@ -29,6 +29,16 @@
 // orbit of the same r0, L and radial speed (NewtonianTwin.h) before the start runs, and lets go
 // of the kept orbits as compare does. Unknown keys are ignored, so
 // that a newer file still opens. id is an optional name for scripts and tests.
+//
+// A start off the equatorial plane runs in the 3-D Orbit window instead, the main window staying
+// as it is: by its shape, "p" (above 0, at most 10⁶) with "e" (0 to below 1, default 0) and "x"
+// (cos θ_inc, −1 to 1, default 1) or "xl" (L_z/√(L_z² + Q) instead), or by "r0" and "omfrac" with
+// "inclination" (0 to 180 degrees), the velocity tilted towards +z; "spin" as above. It must
+// begin a stable bound orbit (InclinedKerr.h, InclinedStart.h). It takes name, id, note and speed,
+// and none of the keys that only an equatorial run means (L, E, tdiv, relativity false, nudge,
+// the overlays, compare, clear-kept, twin).
+//
+//   {"name": "Off the equator", "p": 12, "e": 0.1, "x": 0.6, "spin": 0.9, "speed": 10}
 
 struct ViewOverlays {
     bool horizon = false;
@@ -36,6 +46,19 @@ struct ViewOverlays {
     bool connect = false;
 
     friend bool operator==(const ViewOverlays&, const ViewOverlays&) = default;
+};
+
+// What a start off the equatorial plane adds to its OrbitStart, whose spin it takes (and, by
+// a tilt, its r0 and omFrac).
+struct InclinedLessonStart {
+    bool byShape = true;
+    double p = 0; // the shape: semi-latus rectum, eccentricity and x = cos θ_inc
+    double e = 0;
+    double x = 1;
+    std::optional<double> xL; // the inclination as "xl" gave it, L_z/√(L_z² + Q); x then follows from it
+    double inclination = 0;   // degrees, for a start by r0 and omfrac tilted out of the plane
+
+    friend bool operator==(const InclinedLessonStart&, const InclinedLessonStart&) = default;
 };
 
 struct LessonStart {
@@ -49,6 +72,7 @@ struct LessonStart {
     std::vector<OrbitStart> compare;
     bool clearKept = false; // the orbits kept so far go when the start opens
     bool twin = false;      // its Newtonian twin is kept for comparison before it runs
+    std::optional<InclinedLessonStart> inclined = {}; // a start for the 3-D Orbit window instead
 
     friend bool operator==(const LessonStart&, const LessonStart&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "io/Lesson.h"
 #include "orbitplot/OrbitOverlays.h"
+#include "session/Orbit3DRun.h"
 
 #include <string>
 
@@ -33,11 +34,19 @@ public:
     virtual bool setNudgeSize(double size) = 0;
     virtual const OverlayChoice& overlays() const = 0;
     virtual void setOverlays(const OverlayChoice& choice) = 0;
+    // Opens the 3-D Orbit window on a start off the equatorial plane, note in its view's corner
+    // until the next start there; the main window's run and plot stay as they are. A window
+    // without the 3-D view says so in a message.
+    virtual void applyInclinedStart(const Orbit3DRun::Start& start, const std::string& note);
 };
+
+// The 3-D Orbit window's start of a lesson's start off the equatorial plane.
+Orbit3DRun::Start orbit3DStartOf(const OrbitStart& start, const InclinedLessonStart& inclined);
 
 // Sets every control to the start and restarts on a clean plot, its note in the plot's corner.
 // Its comparisons, if it has any, take the place of the kept orbits: each runs one turn and is
 // kept; a start without them leaves the kept orbits as they are, unless it asks to clear them.
 // The run speed, the nudge size and the view overlays the start names are chosen, and its
-// Newtonian twin kept when it asks for one.
+// Newtonian twin kept when it asks for one. A start off the equatorial plane chooses its run speed
+// and opens in the 3-D Orbit window, the rest as it was.
 void runLessonStart(LessonHost& window, const LessonStart& start);

@@ -58,6 +58,8 @@ Result<void> Orbit3DRun::begin(const Start& start)
     m_lambdaStep = m_frequencies.minoRadialPeriod / double(stepsPerOrbit);
     m_steps = 0;
     m_state = m_orbit->at(0);
+    m_measuring.emplace(orbit);
+    m_measuring->add(m_state);
     m_points.clear();
     m_points.push_back(cartesian(m_state));
     return {};
@@ -71,6 +73,7 @@ std::int64_t Orbit3DRun::step(std::int64_t steps)
     for (; made < steps && !full(); ++made) {
         ++m_steps;
         m_state = m_orbit->at(double(m_steps) * m_lambdaStep);
+        m_measuring->add(m_state);
         m_points.push_back(cartesian(m_state));
     }
     return made;

@@ -5,6 +5,7 @@
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
 #include "sim/InclinedStart.h"
+#include "sim/MeasuredFrequencies.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     // Valid while running.
     const InclinedKerr::Orbit& orbit() const { return m_orbit->orbit(); }
     const InclinedFrequencies::Frequencies& frequencies() const { return m_frequencies; }
+    // The frequencies and the nodal precession as the run's own steps show them so far.
+    MeasuredFrequencies::Measured measured() const { return m_measuring->measured(); }
     const InclinedOrbit::State& state() const { return m_state; }
     std::int64_t steps() const { return m_steps; }
 
@@ -49,6 +52,7 @@ private:
     Start m_start;
     std::optional<InclinedOrbit> m_orbit;
     InclinedFrequencies::Frequencies m_frequencies{};
+    std::optional<MeasuredFrequencies> m_measuring;
     InclinedOrbit::State m_state{};
     double m_lambdaStep = 0;
     std::int64_t m_steps = 0;

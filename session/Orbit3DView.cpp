@@ -2,6 +2,7 @@
 
 #include "graphics/NumberFormat.h"
 #include "graphics/Text.h"
+#include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/Graph.h"
 
@@ -21,6 +22,8 @@ void Orbit3DView::DrawContent(Graph& graph)
     OrbitView3D::drawScene(
         graph, {m_run.orbit().shape.a, m_run.points(), m_run.orbit().apoapsis, m_tail ? tailPoints : 0},
         OrbitView3D::cameraOf(m_kind, m_camera), &m_memory);
+    if (m_kind == OrbitView3D::Kind::ThreeD && m_note && !m_note->empty())
+        DrawCornerNotes(graph, {{}, *m_note});
 }
 
 double halfRangeOf(const Orbit3DRun& run)
@@ -32,6 +35,20 @@ double halfRangeOf(const Orbit3DRun& run)
 namespace {
 
 std::string number(double value) { return Printed(value, 'g', 7); }
+
+// What the run's own periapses and nodes give: a dash until it has two of the events a value needs.
+std::string measuredLine(const MeasuredFrequencies::Measured& m)
+{
+    constexpr double degrees = 180 / std::numbers::pi;
+    const auto measured = [](const std::optional<double>& value, double scale = 1) {
+        return value ? number(*value * scale) : std::string("–");
+    };
+    return fillIn(translate("Orbit3DWindow",
+                            "Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = "
+                            "%5; nodal precession %6°"),
+                  {std::to_string(m.periapses), std::to_string(m.nodes), measured(m.omegaR),
+                   measured(m.omegaTheta), measured(m.omegaPhi), measured(m.nodalPrecession, degrees)});
+}
 
 } // namespace
 
@@ -61,6 +78,7 @@ std::vector<std::string> orbit3DReadouts(const Orbit3DRun& run)
         fillIn(translate("Orbit3DWindow",
                          "Periapsis advance %1° a radial period; nodal precession %2° a polar period"),
                {number(f.periapsisAdvance * degrees), number(f.nodalPrecession * degrees)}),
+        measuredLine(run.measured()),
         fillIn(translate("Orbit3DWindow", "Steps %1   τ = %2   t = %3   r = %4"),
                {std::to_string(run.steps()), number(s.tau), number(s.t), number(s.r)}),
     };

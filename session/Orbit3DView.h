@@ -24,6 +24,8 @@ public:
     }
 
     void setTail(bool shown) { m_tail = shown; }
+    // The words the 3-D view shows in its corner (a lesson start's), the owner's; none for null.
+    void showNote(const std::string* note) { m_note = note; }
 
     void Open(Graph& graph) override;
     void DrawContent(Graph& graph) override;
@@ -33,6 +35,7 @@ private:
     const OrbitView3D::Camera& m_camera;
     OrbitView3D::Kind m_kind;
     bool m_tail = false;
+    const std::string* m_note = nullptr;
     OrbitView3D::DotMemory m_memory;
 };
 

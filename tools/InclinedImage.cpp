@@ -1,5 +1,6 @@
 #include "tools/InclinedImage.h"
 
+#include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "orbitplot/OrbitView3D.h"
 #include "tools/InclinedRun.h"
@@ -26,6 +27,8 @@ int runInclinedWithImage(const TraceOptions& options, std::ostream& out, std::os
             content = [&](Graph& graph) {
                 OrbitView3D::drawScene(graph, {options.start.spin, points, apoapsis},
                                        OrbitView3D::cameraOf(inclined.view, inclined.camera));
+                if (!options.image.note.empty())
+                    DrawCornerNotes(graph, {{}, options.image.note});
             };
             return status;
         },

@@ -112,7 +112,8 @@ void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined)
     });
 }
 
-Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given)
+Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given,
+                               const std::string& source)
 {
     const auto firstOf = [&given](const auto& names) {
         return std::find_first_of(given.begin(), given.end(), names.begin(), names.end());
@@ -143,10 +144,12 @@ Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vecto
         if (!equatorial
             || (byStart && std::find(startOnly.begin(), startOnly.end(), name) != startOnly.end()))
             continue;
-        return Failure{
-            name + " does not go with " + (byStart ? "--inclination" : "--p") + ": an inclined orbit takes "
-            + (byStart ? "--r0, --omfrac, " : "")
-            + "--spin, --steps, --tdiv, --summary and a picture's --image, --size, --scale and --view"};
+        const std::string asked = !source.empty() ? source : byStart ? "--inclination" : "--p";
+        const std::string takes = !source.empty() ? "--steps, --summary"
+                                  : byStart       ? "--r0, --omfrac, --spin, --steps, --tdiv, --summary"
+                                                  : "--spin, --steps, --tdiv, --summary";
+        return Failure{name + " does not go with " + asked + ": an inclined orbit takes " + takes
+                       + " and a picture's --image, --size, --scale and --view"};
     }
     return {};
 }

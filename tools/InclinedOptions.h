@@ -34,5 +34,7 @@ constexpr double maxSemiLatusRectum = 1e6;
 void addInclinedOptions(OptionParser& parser, InclinedOptions& inclined);
 
 // Fails with a line naming the first option read (given, in order) that only the equatorial run
-// takes, when --p is given.
-Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given);
+// takes, when --p is given; source names what asked for the inclined orbit where no option did
+// (a lesson's start), the option itself when empty.
+Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vector<std::string>& given,
+                               const std::string& source = {});

@@ -5,6 +5,7 @@
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedOrbit.h"
 #include "sim/InclinedStart.h"
+#include "sim/MeasuredFrequencies.h"
 #include "tools/TraceNumber.h"
 #include "tools/TraceRun.h"
 
@@ -29,8 +30,20 @@ void appendRow(std::string& row, std::int64_t step, const InclinedOrbit::State& 
     row += '\n';
 }
 
+// A measured value, null until the run has the events it needs.
+struct Maybe {
+    std::optional<double> value;
+    double scale = 1;
+};
+std::ostream& operator<<(std::ostream& out, const Maybe& m)
+{
+    if (!m.value)
+        return out << "null";
+    return out << JsonNumber{*m.value * m.scale};
+}
+
 void writeSummary(std::ostream& out, const InclinedKerr::Orbit& o, const InclinedOrbit::State& end,
-                  std::int64_t steps)
+                  std::int64_t steps, const MeasuredFrequencies::Measured& measured)
 {
     const InclinedFrequencies::Frequencies f = InclinedFrequencies::of(o);
     // The latitude of the turning points, 90° − θ_min, is θ_inc.
@@ -54,6 +67,13 @@ void writeSummary(std::ostream& out, const InclinedKerr::Orbit& o, const Incline
         << "  \"periapsis_advance_deg\": " << JsonNumber{f.periapsisAdvance * degreesPerRadian} << ",\n"
         << "  \"in_plane_advance_deg\": " << JsonNumber{f.inPlaneAdvance * degreesPerRadian} << ",\n"
         << "  \"nodal_precession_deg\": " << JsonNumber{f.nodalPrecession * degreesPerRadian} << ",\n"
+        << "  \"omega_r_measured\": " << Maybe{measured.omegaR} << ",\n"
+        << "  \"omega_theta_measured\": " << Maybe{measured.omegaTheta} << ",\n"
+        << "  \"omega_phi_measured\": " << Maybe{measured.omegaPhi} << ",\n"
+        << "  \"nodal_precession_measured_deg\": " << Maybe{measured.nodalPrecession, degreesPerRadian}
+        << ",\n"
+        << "  \"periapses\": " << measured.periapses << ",\n"
+        << "  \"nodes\": " << measured.nodes << ",\n"
         << "  \"steps\": " << steps << ",\n"
         << "  \"lambda\": " << JsonNumber{end.lambda} << ",\n"
         << "  \"tau\": " << JsonNumber{end.tau} << ",\n"
@@ -126,8 +146,11 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
         out << InclinedCsvHeader;
     std::string row;
     InclinedOrbit::State state = orbit.at(0);
+    MeasuredFrequencies measuring(solved);
     for (std::int64_t k = 0; k <= options.steps && out; ++k) {
         state = orbit.at(double(k) * step);
+        if (options.summary)
+            measuring.add(state);
         if (points)
             points->push_back(cartesian(state));
         if (options.summary)
@@ -137,6 +160,6 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
         out << row;
     }
     if (options.summary)
-        writeSummary(out, solved, state, options.steps);
+        writeSummary(out, solved, state, options.steps, measuring.measured());
     return finishOutput(out, err, TraceExit::Completed);
 }

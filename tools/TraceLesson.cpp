@@ -7,8 +7,8 @@
 
 namespace {
 // The options a lesson's start stands for.
-constexpr std::string_view startOptions[] = {"--r0",   "--omfrac", "--L",   "--E",
-                                             "--spin", "--newton", "--tdiv"};
+constexpr std::string_view startOptions[] = {"--r0",   "--omfrac", "--L", "--E", "--spin", "--newton",
+                                             "--tdiv", "--p",      "--e", "--x", "--xl",   "--inclination"};
 } // namespace
 
 Result<void> applyLessonStart(const std::string& path, std::string_view startName,
@@ -26,8 +26,20 @@ Result<void> applyLessonStart(const std::string& path, std::string_view startNam
         return Failure{path + ": no start named \"" + std::string(startName)
                        + "\" and no start of that number (1 to " + std::to_string(read->starts.size()) + ")"};
     options.start = start->start;
-    options.image.compare = start->compare;
     options.image.note = start->note;
+    if (start->inclined) {
+        InclinedOptions& inclined = options.inclined;
+        inclined.wanted = true;
+        if (start->inclined->byShape) {
+            inclined.p = start->inclined->p;
+            inclined.e = start->inclined->e;
+            inclined.x = start->inclined->x; // as the lesson worked it out from an "xl"
+        } else {
+            inclined.inclination = start->inclined->inclination;
+        }
+        return {};
+    }
+    options.image.compare = start->compare;
     if (start->twin)
         if (const std::optional<OrbitStart> twin = NewtonianTwin::of(start->start))
             options.image.compare.push_back(*twin);

@@ -10,6 +10,7 @@
 #include "tools/TraceLesson.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -292,12 +293,22 @@ Result<ParsedArguments> parseTraceArguments(const std::vector<std::string_view>&
     }
     if (Result<void> fits = lightConflicts(parsed.options.light, read->given); !fits.ok())
         return Failure{fits.message()};
-    if (Result<void> fits = inclinedConflicts(parsed.options.inclined, read->given); !fits.ok())
+    if (given.lesson.empty()) {
+        if (Result<void> fits = inclinedConflicts(parsed.options.inclined, read->given); !fits.ok())
+            return Failure{fits.message()};
+        return parsed;
+    }
+    if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
+        !applied.ok())
+        return Failure{applied.message()};
+    // The lesson's start decides which run the other options must fit.
+    std::vector<std::string> others;
+    std::copy_if(read->given.begin(), read->given.end(), std::back_inserter(others),
+                 [](const std::string& name) { return name != "--lesson" && name != "--start"; });
+    if (Result<void> fits =
+            inclinedConflicts(parsed.options.inclined, others, "the lesson's start off the equator");
+        !fits.ok())
         return Failure{fits.message()};
-    if (!given.lesson.empty())
-        if (Result<void> applied = applyLessonStart(given.lesson, given.start, read->given, parsed.options);
-            !applied.ok())
-            return Failure{applied.message()};
     return parsed;
 }
 
@@ -412,6 +423,14 @@ std::string traceUsage()
              "  nodal_precession_deg\n"
              "                 the node's turn per polar period, in the sense of the spin\n"
              "                 (Lense-Thirring's 720 a/p^(3/2) degrees far out)\n"
+             "  omega_r_measured, omega_theta_measured, omega_phi_measured,\n"
+             "  nodal_precession_measured_deg\n"
+             "                 the same measured from the run's own periapses and ascending\n"
+             "                 nodes (null until it has two of those each needs); they come\n"
+             "                 closer to the exact ones the longer the run and the smaller\n"
+             "                 the step: about 1e-8 after 40 radial periods of 100 steps\n"
+             "  periapses, nodes\n"
+             "                 the run's periapses and ascending nodes after its start\n"
              "  steps, lambda, tau, t, r, theta, phi\n"
              "                 steps made and where the run ended\n"
              "With --inclination DEG instead of --p it follows the start of --r0, --omfrac\n"

@@ -351,6 +351,13 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>This start leaves the equatorial plane: it runs in the 3-D Orbit window, which this window does not have.</source>
+        <translation>Dieser Start verlässt die Äquatorebene: Er läuft im Fenster 3-D-Bahn, das dieses Fenster nicht hat.</translation>
+    </message>
+</context>
+<context>
     <name>LightRaysWindow</name>
     <message>
         <source>Light Rays</source>
@@ -1019,6 +1026,10 @@
     <message>
         <source>Steps %1   τ = %2   t = %3   r = %4</source>
         <translation>Schritte %1   τ = %2   t = %3   r = %4</translation>
+    </message>
+    <message>
+        <source>Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°</source>
+        <translation>Gemessen an %1 Periapsen und %2 Knoten: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; Knotenpräzession %6°</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,9 @@ public:
     // current run goes on untouched; a beep, and false, when the latest start made no orbit or
     // the trajectory's limit leaves no room.
     bool keepNewtonianTwin() override;
+    // A lesson's start off the equatorial plane: asked of the View menu's 3-D Orbit window
+    // (inclinedStartAsked), the main window left as it is; a message when nothing answers.
+    void applyInclinedStart(const Orbit3DRun::Start& start, const std::string& note) override;
     // Forgets the trajectory and its runs, for a start on a clean plot; the plot keeps its dots
     // until the next restart clears it.
     void clearTrajectory() override;
@@ -213,6 +216,8 @@ signals:
     void runSpeedChanged();
     // An orbit was kept for comparison, or the kept ones cleared.
     void keptOrbitsChanged();
+    // A lesson's start that runs in the 3-D Orbit window.
+    void inclinedStartAsked(const Orbit3DRun::Start& start, const std::string& note);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -143,6 +144,14 @@ bool MainWndo::keepNewtonianTwin()
     }
     emit keptOrbitsChanged();
     return true;
+}
+
+void MainWndo::applyInclinedStart(const Orbit3DRun::Start& start, const std::string& note)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainWndo::inclinedStartAsked)))
+        emit inclinedStartAsked(start, note);
+    else
+        LessonHost::applyInclinedStart(start, note);
 }
 
 void MainWndo::clearTrajectory() { m_plot.clearTrajectory(); }

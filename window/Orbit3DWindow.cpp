@@ -2,6 +2,7 @@
 
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
+#include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/GraphHost.h"
 #include "sim/InclinedKerr.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr int view3DSide = 560; // pixels of the 3-D view when the window first opens
@@ -121,6 +123,7 @@ Orbit3DWindow::Orbit3DWindow(MainWndo& main) : QMainWindow(&main, Qt::Window), m
     auto* views = new QGridLayout;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         m_hosts[i] = std::make_unique<Orbit3DView>(m_run, m_camera, kinds[i]);
+        m_hosts[i]->showNote(&m_note);
         GraphWidget* graph = i == 0 ? new TurningGraph(content, m_hosts[i].get(), *this)
                                     : new GraphWidget(content, m_hosts[i].get());
         graph->setMinimumSize(smallestSide, smallestSide);
@@ -395,6 +398,36 @@ bool Orbit3DWindow::startFromForm()
                || !read(m_inclination, tr("Tilt"), start.inclinationDeg)) {
         return false;
     }
+    // A start of the form's own is no longer the lesson's; a refused one leaves it all as it was.
+    std::string note = std::exchange(m_note, {});
+    if (begin(start))
+        return true;
+    m_note = std::move(note);
+    return false;
+}
+
+bool Orbit3DWindow::applyStart(const Orbit3DRun::Start& start, const std::string& note)
+{
+    const auto show = [](QLineEdit* edit, double value) {
+        edit->setText(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    };
+    (start.byShape ? m_byShape : m_byStart)->setChecked(true);
+    show(m_spin, start.a);
+    show(m_p, start.p);
+    show(m_e, start.e);
+    show(m_x, start.x);
+    show(m_r0, start.r0);
+    show(m_omFrac, start.omFrac);
+    show(m_inclination, start.inclinationDeg);
+    m_note = note;
+    if (begin(start))
+        return true;
+    m_note.clear();
+    return false;
+}
+
+bool Orbit3DWindow::begin(const Orbit3DRun::Start& start)
+{
     const Result<void> begun = m_run.begin(start);
     if (!begun.ok()) {
         m_message->setText(QString::fromStdString(begun.message()));

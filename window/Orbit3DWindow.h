@@ -45,6 +45,10 @@ public:
 
     // The form's start, begun: true, or false with the reason shown under the form.
     bool startFromForm();
+    // A lesson's start: the form shows it and it begins, note (UTF-8) in the 3-D view's corner
+    // until the next start; false with the reason under the form.
+    bool applyStart(const Orbit3DRun::Start& start, const std::string& note);
+    const std::string& startNote() const { return m_note; }
     void stepMany();
     void oneOrbit();
     void toggleGo();
@@ -64,6 +68,7 @@ private:
     void tick();
     void redraw();
     void showReadouts();
+    bool begin(const Orbit3DRun::Start& start);
 
     MainWndo& m_main;
     Orbit3DRun m_run;
@@ -85,6 +90,7 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_readout = nullptr;
     QTimer* m_timer = nullptr;
+    std::string m_note; // the lesson start's words, while its orbit runs
     bool m_placed = false;
     bool m_layoutFailing = false; // the last resize raised a message: the layout failed
 };

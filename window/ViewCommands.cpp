@@ -53,6 +53,11 @@ ViewCommands::ViewCommands(MainWndo& window, QMenu& menu) : QObject(&menu), m_wi
         tr("Follow an orbit off the equator in three dimensions, with its top and side "
            "views, its Carter constant, its three frequencies and its plane's precession"));
     connect(orbit3D, &QAction::triggered, this, &ViewCommands::showOrbit3D);
+    connect(&m_window, &MainWndo::inclinedStartAsked, this,
+            [this](const Orbit3DRun::Start& start, const std::string& note) {
+                showOrbit3D();
+                m_orbit3D->applyStart(start, note);
+            });
     menu.addSeparator();
     m_horizon =
         addOverlay(menu, horizonKey, tr("Show Horizon"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),

@@ -1,10 +1,31 @@
 // Lesson files: what is written reads back as it was, and a bad file is refused with a message
 // that names the start and the field.
 #include "io/Lesson.h"
+#include "io/TrajectoryCsv.h"
+#include "sim/InclinedKerr.h"
+#include "sim/InclinedStart.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
+
+InclinedLessonStart shapeOf(double p, double e, double x)
+{
+    InclinedLessonStart shape;
+    shape.p = p;
+    shape.e = e;
+    shape.x = x;
+    return shape;
+}
+
+InclinedLessonStart tiltOf(double degrees)
+{
+    InclinedLessonStart tilt;
+    tilt.byShape = false;
+    tilt.inclination = degrees;
+    return tilt;
+}
 
 // Every field set, and values chosen to be hard to write back: 0.1 and 1/3 have no short
 // binary form, 1e-75 is the smallest radius, and the texts hold quotes, a new line and Greek.
@@ -33,7 +54,23 @@ Lesson fullLesson()
     drop.start = {.r0 = 30, .spin = 0.5, .L = -0.1 / 3 - 4, .E = 1.0 / 3 + 0.7};
     drop.compare = {{30, 0.5, 0.5, false, 100}};
     drop.twin = true;
-    return {"Orbits: a \\ first lesson", {ellipse, compared, kerr, drop}};
+    // Off the equator: by shape, by shape with the other inclination, and by a tilted start.
+    LessonStart shape;
+    shape.name = "Shape";
+    shape.start.spin = 0.9;
+    shape.speed = 10;
+    shape.inclined = shapeOf(12, 0.1, -0.1 / 3);
+    LessonStart byXL;
+    byXL.name = "By xl";
+    byXL.start.spin = 0.5;
+    byXL.inclined = shapeOf(10, 0.2, 0.5);
+    byXL.inclined->xL = 0.5;
+    LessonStart tilted;
+    tilted.name = "Tilted";
+    tilted.start = {12, 0.95, 0.9, false, 100};
+    tilted.note = "Tilted by ι = 40/3 degrees.";
+    tilted.inclined = tiltOf(40.0 / 3);
+    return {"Orbits: a \\ first lesson", {ellipse, compared, kerr, drop, shape, byXL, tilted}};
 }
 
 } // namespace
@@ -47,13 +84,17 @@ private slots:
     void comparisonTakesTheStartsValues();
     void startByConstants();
     void unknownKeysAreIgnored();
+    void startsOffTheEquator();
     void refused_data();
     void refused();
 };
 
 void TestLesson::roundTrip()
 {
-    const Lesson lesson = fullLesson();
+    Lesson lesson = fullLesson();
+    // "xl" is read into the x of the orbit it names, and written back as given.
+    InclinedLessonStart& byXL = *lesson.starts.at(5).inclined;
+    byXL.x = InclinedKerr::inclinationFromAngularMomentum(0.5, byXL.p, byXL.e, *byXL.xL).value();
     const std::string text = writeLesson(lesson);
     const Result<Lesson> read = readLesson(text);
     QVERIFY2(read.ok(), read.message().c_str());
@@ -113,6 +154,31 @@ void TestLesson::unknownKeysAreIgnored()
         "starts": [{"name": "n", "r0": 15, "omfrac": 1, "colour": [1, 2], "future": null}]})");
     QVERIFY2(read.ok(), read.message().c_str());
     QCOMPARE(read->starts.size(), std::size_t(1));
+}
+
+// A start by shape takes e = 0 and x = 1 unless given; "xl" names the orbit whose
+// L/√(L² + Q) it is; a tilted start keeps r0, omfrac and spin in its OrbitStart.
+void TestLesson::startsOffTheEquator()
+{
+    const Result<Lesson> read = readLesson(R"({"version": 1, "title": "t", "starts": [
+        {"name": "a", "p": 9, "spin": 0.7},
+        {"name": "b", "p": 10, "e": 0.1, "xl": 0.5, "spin": 0.9, "relativity": true},
+        {"name": "c", "r0": 12, "omfrac": 0.95, "spin": 0.9, "inclination": 40, "speed": 100}]})");
+    QVERIFY2(read.ok(), read.message().c_str());
+    const LessonStart& a = read->starts.at(0);
+    QVERIFY(a.inclined == shapeOf(9, 0, 1));
+    QCOMPARE(a.start.spin, 0.7);
+    const LessonStart& b = read->starts.at(1);
+    QVERIFY(b.inclined && b.inclined->xL == 0.5);
+    const std::optional<InclinedKerr::Orbit> orbit = InclinedKerr::solve({0.9, 10, 0.1, b.inclined->x}).orbit;
+    QVERIFY(orbit);
+    // The orbit's own L/√(L² + Q), from its constants; the two inclinations differ by 1e-3 here.
+    QVERIFY(std::abs(orbit->L / std::sqrt(orbit->L * orbit->L + orbit->Q) - 0.5) < 1e-12);
+    QVERIFY(std::abs(b.inclined->x - 0.5) > 1e-4);
+    const LessonStart& c = read->starts.at(2);
+    QVERIFY(c.inclined == tiltOf(40));
+    QVERIFY(c.start == (OrbitStart{12, 0.95, 0.9, false, 100}));
+    QCOMPARE(c.speed, std::optional<int>(100));
 }
 
 void TestLesson::refused_data()
@@ -219,6 +285,64 @@ void TestLesson::refused_data()
     QTest::newRow("overlay not a flag")
         << head + R"({"name": "b", "r0": 15, "omfrac": 1, "connect": "yes"}]})"
         << "start 2 (\"b\"): \"connect\" must be true or false";
+
+    // Off the equator.
+    const auto number = [](double value) {
+        std::string text;
+        TrajectoryCsv::appendNumber(text, value);
+        return QString::fromStdString(text);
+    };
+    QTest::newRow("p 0") << head + R"({"name": "b", "p": 0}]})"
+                         << "start 2 (\"b\"): \"p\" must be a number above 0 and at most 1e+06";
+    QTest::newRow("p a text") << head + R"({"name": "b", "p": "12"}]})"
+                              << "start 2 (\"b\"): \"p\" must be a number above 0 and at most 1e+06";
+    QTest::newRow("e 1") << head + R"({"name": "b", "p": 12, "e": 1}]})"
+                         << "start 2 (\"b\"): \"e\" must be a number from 0 to below 1";
+    QTest::newRow("x beyond 1") << head + R"({"name": "b", "p": 12, "x": 1.5}]})"
+                                << "start 2 (\"b\"): \"x\" must be a number from -1 to 1";
+    QTest::newRow("x and xl") << head + R"({"name": "b", "p": 12, "x": 0.5, "xl": 0.5}]})"
+                              << "start 2 (\"b\"): \"x\" and \"xl\" exclude each other: one inclination";
+    QTest::newRow("spin beyond 1") << head + R"({"name": "b", "p": 12, "spin": 2}]})"
+                                   << "start 2 (\"b\"): \"spin\" must be a number from 0 to 1";
+    QTest::newRow("inside the separatrix")
+        << head + R"({"name": "b", "p": 3.5, "e": 0.2, "x": 0.5, "spin": 0.9}]})"
+        << "start 2 (\"b\"): no stable bound orbit at p = 3.5, e = 0.2, x = 0.5 around spin 0.9: the "
+           "separatrix is at p = "
+               + number(InclinedKerr::separatrix(0.9, 0.2, 0.5));
+    QTest::newRow("no orbit of that xl") << head + R"({"name": "b", "p": 3.5, "xl": 0.5, "spin": 0.9}]})"
+                                         << "start 2 (\"b\"): no stable bound orbit at p = 3.5, e = 0, has "
+                                            "L/sqrt(L^2 + Q) = 0.5 around spin 0.9";
+    QTest::newRow("r0 with p") << head + R"({"name": "b", "p": 12, "r0": 12}]})"
+                               << "start 2 (\"b\"): \"r0\" does not go with \"p\": a start by its shape is "
+                                  "given by \"p\", \"e\" and \"x\"";
+    QTest::newRow("p and inclination")
+        << head + R"({"name": "b", "p": 12, "inclination": 30}]})"
+        << "start 2 (\"b\"): \"p\" and \"inclination\" exclude each other: a start off the equatorial "
+           "plane is given by its shape or by a tilted start";
+    QTest::newRow("compare off the equator")
+        << head + R"({"name": "b", "p": 12, "compare": [{"relativity": false}]}]})"
+        << "start 2 (\"b\"): \"compare\" does not go with a start off the equatorial plane (\"p\" or "
+           "\"inclination\"), which runs in the 3-D Orbit window";
+    QTest::newRow("tdiv off the equator")
+        << head + R"({"name": "b", "r0": 12, "omfrac": 0.9, "inclination": 30, "tdiv": 1000}]})"
+        << "start 2 (\"b\"): \"tdiv\" does not go with a start off the equatorial plane (\"p\" or "
+           "\"inclination\"), which runs in the 3-D Orbit window";
+    QTest::newRow("newton off the equator")
+        << head + R"({"name": "b", "p": 12, "relativity": false}]})"
+        << "start 2 (\"b\"): \"relativity\" must be true for a start off the equatorial plane: Newton's "
+           "orbits keep their plane";
+    QTest::newRow("e with inclination")
+        << head + R"({"name": "b", "r0": 12, "omfrac": 0.9, "inclination": 30, "e": 0.1}]})"
+        << "start 2 (\"b\"): \"e\" does not go with \"inclination\": the start's \"r0\", \"omfrac\" and "
+           "\"spin\" give the orbit's shape";
+    QTest::newRow("inclination without omfrac") << head + R"({"name": "b", "r0": 12, "inclination": 30}]})"
+                                                << "start 2 (\"b\"): \"omfrac\" is missing";
+    QTest::newRow("inclination 200")
+        << head + R"({"name": "b", "r0": 12, "omfrac": 0.9, "inclination": 200}]})"
+        << "start 2 (\"b\"): \"inclination\" must be a number from 0 to 180";
+    QTest::newRow("tilted start falls in")
+        << head + R"({"name": "b", "r0": 5, "omfrac": 0.6, "spin": 0.9, "inclination": 60}]})"
+        << "start 2 (\"b\"): " + QString::fromStdString(InclinedStart::fromStart({5, 0.6, 0.9}, 60).message);
 }
 
 void TestLesson::refused()

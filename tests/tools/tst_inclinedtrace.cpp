@@ -53,6 +53,7 @@ private slots:
     void csvIsTheOrbit();
     void summary();
     void otherInclination();
+    void summaryMeasures();
     void insideTheSeparatrixCannotStart();
     void view_data();
     void view();
@@ -62,6 +63,15 @@ private slots:
     void tiltedStartIsTheOrbit();
     void untiltedStartHasTodaysConstants();
     void tiltedStartWithoutAnOrbit();
+    void lessonStartIsItsOptions_data();
+    void lessonStartIsItsOptions();
+    void lessonPictureHasItsNote();
+    void lessonRefused_data();
+    void lessonRefused();
+
+private:
+    QString lessonFile();
+    QTemporaryDir m_dir;
 };
 
 void TestInclinedTrace::accepted()
@@ -174,6 +184,32 @@ void TestInclinedTrace::summary()
     QVERIFY(std::abs(json["turning_latitudes_deg"].toArray()[1].toDouble() - 60) < 1e-13);
     QCOMPARE(json["separatrix_p"].toDouble(), InclinedKerr::separatrix(0.9, 0.1, 0.5));
     QCOMPARE(json["steps"].toInt(), 100);
+}
+
+// The summary's measured frequencies: null while the run has too few periapses and nodes (one
+// radial period has none but its start's), beside the exact ones after 40 radial periods, to the
+// bounds of the measurement's own test.
+void TestInclinedTrace::summaryMeasures()
+{
+    const QStringList shape{"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9", "--summary"};
+    const QJsonObject once = QJsonDocument::fromJson(trace(shape).out).object();
+    QCOMPARE(once["periapses"].toInt(), 0);
+    for (const char* key :
+         {"omega_r_measured", "omega_theta_measured", "omega_phi_measured", "nodal_precession_measured_deg"})
+        QVERIFY2(once[key].isNull(), key);
+    const QJsonObject json =
+        QJsonDocument::fromJson(trace(shape + QStringList{"--steps", "4000"}).out).object();
+    QCOMPARE(json["periapses"].toInt(), 39);
+    QVERIFY(json["nodes"].toInt() > 39);
+    const InclinedFrequencies::Frequencies f = InclinedFrequencies::of(documentationExample());
+    const auto near = [&json](const char* key, double exact, double tolerance) {
+        return std::abs(json[key].toDouble() / exact - 1) < tolerance;
+    };
+    QVERIFY(near("omega_r_measured", f.omegaR, 3e-8));
+    QVERIFY(near("omega_theta_measured", f.omegaTheta, 3e-8));
+    QVERIFY(near("omega_phi_measured", f.omegaPhi, 1e-5));
+    QVERIFY(std::abs(json["nodal_precession_measured_deg"].toDouble() - f.nodalPrecession * degrees)
+            < 2e-5 * degrees);
 }
 
 // --xl gives the other inclination: the published orbit's L/√(L² + Q) is the same orbit.
@@ -326,6 +362,109 @@ void TestInclinedTrace::tiltedStartWithoutAnOrbit()
     QCOMPARE(result.exitCode, 1);
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains("falls into the hole"), result.err.constData());
+}
+
+// Starts off the equator by shape, by the other inclination and tilted, and one in the plane.
+QString TestInclinedTrace::lessonFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("inclined.quillon"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the test's lesson");
+    file.write(R"({"version": 1, "title": "t", "starts": [
+        {"name": "shape", "p": 10, "e": 0.1, "x": 0.5, "spin": 0.9, "note": "The plane turns."},
+        {"name": "by xl", "p": 10, "e": 0.1, "xl": 0.4989523, "spin": 0.9},
+        {"name": "tilted", "r0": 12, "omfrac": 0.95, "spin": 0.9, "inclination": 40},
+        {"name": "circle", "r0": 15, "omfrac": 1}]})");
+    return path;
+}
+
+void TestInclinedTrace::lessonStartIsItsOptions_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QStringList>("options");
+    const QStringList shape{"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9"};
+    QTest::newRow("shape") << QStringList{"--start", "shape", "--steps", "250"}
+                           << shape + QStringList{"--steps", "250"};
+    QTest::newRow("shape's summary") << QStringList{"--start", "1", "--summary"}
+                                     << shape + QStringList{"--summary"};
+    QTest::newRow("by xl") << QStringList{"--start", "2", "--summary"}
+                           << QStringList{"--p",       "10",     "--e", "0.1",      "--xl",
+                                          "0.4989523", "--spin", "0.9", "--summary"};
+    QTest::newRow("tilted") << QStringList{"--start", "tilted", "--steps", "120"}
+                            << QStringList{"--r0",          "12", "--omfrac", "0.95", "--spin", "0.9",
+                                           "--inclination", "40", "--steps",  "120"};
+}
+
+// A lesson's start off the equator is the run its options make, to the byte.
+void TestInclinedTrace::lessonStartIsItsOptions()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(QStringList, options);
+    const TraceResult fromLesson = trace(QStringList{"--lesson", lessonFile()} + lesson);
+    const TraceResult fromOptions = trace(options);
+    QCOMPARE(fromLesson.exitCode, 0);
+    QCOMPARE(fromOptions.exitCode, 0);
+    QVERIFY(fromOptions.out.size() > 100);
+    QVERIFY(fromLesson.out == fromOptions.out);
+    QCOMPARE(fromLesson.err, fromOptions.err);
+}
+
+// Its picture, in the view asked for, is that of its options with the start's note in the top-left
+// corner and nothing else changed.
+void TestInclinedTrace::lessonPictureHasItsNote()
+{
+    const QString fromLesson = m_dir.filePath(QStringLiteral("lesson.png"));
+    const QString fromOptions = m_dir.filePath(QStringLiteral("options.png"));
+    const QStringList picture{"--steps", "300", "--view", "side", "--size", "400x400", "--image"};
+    QCOMPARE(trace(QStringList{"--lesson", lessonFile(), "--start", "1"} + picture + QStringList{fromLesson})
+                 .exitCode,
+             0);
+    QCOMPARE(trace(QStringList{"--p", "10", "--e", "0.1", "--x", "0.5", "--spin", "0.9"} + picture
+                   + QStringList{fromOptions})
+                 .exitCode,
+             0);
+    const QImage noted(fromLesson);
+    const QImage plain(fromOptions);
+    QCOMPARE(noted.size(), plain.size());
+    QRect changed;
+    for (int y = 0; y < noted.height(); ++y)
+        for (int x = 0; x < noted.width(); ++x)
+            if (noted.pixel(x, y) != plain.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed.right() < 250 && changed.bottom() < 100, qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                             .arg(changed.x())
+                                                                             .arg(changed.y())
+                                                                             .arg(changed.width())
+                                                                             .arg(changed.height())));
+}
+
+void TestInclinedTrace::lessonRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("equatorial option") << QStringList{"--start", "1", "--orbits", "2"}
+                                       << "--orbits does not go with the lesson's start off the equator";
+    QTest::newRow("shape option") << QStringList{"--start", "1", "--x", "0.2"}
+                                  << "--x and --lesson exclude each other";
+    QTest::newRow("tilt option") << QStringList{"--start", "4", "--inclination", "20"}
+                                 << "--inclination and --lesson exclude each other";
+    QTest::newRow("view of an equatorial start")
+        << QStringList{"--start", "circle", "--image", "o.png", "--view", "top"}
+        << "--view needs --p P or --inclination DEG";
+    QTest::newRow("view without a picture")
+        << QStringList{"--start", "1", "--view", "top"} << "--view needs --image FILE";
+}
+
+void TestInclinedTrace::lessonRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const TraceResult result = trace(QStringList{"--lesson", lessonFile()} + arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(result.err).contains(error), result.err.constData());
+    QVERIFY(result.out.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestInclinedTrace)

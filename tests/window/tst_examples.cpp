@@ -21,6 +21,7 @@ private slots:
     void spinLabelKeepsItsOpeningText();
     void tipsAreWholeSentences();
     void frameDraggingKeepsOneAndDropsTheOther();
+    void offTheEquatorLeavesTheMainWindow();
 };
 
 void TestExamples::restartsIntoItsStart_data()
@@ -131,6 +132,22 @@ void TestExamples::frameDraggingKeepsOneAndDropsTheOther()
     for (int i = 0; i < 20 && !w().sim().bad; ++i)
         w().PB500()->click();
     QVERIFY(w().sim().bad);
+}
+
+// The example off the equator runs in the 3-D Orbit window; a main window without one (here
+// without its View menu) says so, and its run and plot stay as they were.
+void TestExamples::offTheEquatorLeavesTheMainWindow()
+{
+    fixture().startEllipse();
+    w().PB100()->click();
+    const MainWndo::Trajectory points = w().thePoints;
+    const OrbitStart start = w().currentStart();
+    fixture().trigger(QStringLiteral("ExampleFrameDraggingOffEquator"));
+    QCOMPARE(w().thePoints, points);
+    QVERIFY(w().currentStart() == start);
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY2(rec().messages.front().contains(QStringLiteral("3-D Orbit")),
+             qPrintable(rec().messages.front()));
 }
 
 QTEST_MAIN(TestExamples)

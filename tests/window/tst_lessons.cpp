@@ -71,7 +71,7 @@ void TestLessons::open(const QString& path) const
 void TestLessons::examplesAreTheShippedLesson()
 {
     const Lesson& examples = builtInExamples();
-    QCOMPARE(examples.starts.size(), std::size_t(8));
+    QCOMPARE(examples.starts.size(), std::size_t(9));
     for (const LessonStart& example : examples.starts) {
         QAction* item = command(QString::fromStdString(example.id));
         QVERIFY2(item, example.id.c_str());

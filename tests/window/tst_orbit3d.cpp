@@ -5,7 +5,9 @@
 #include "WindowTest.h"
 
 #include "RecordingGraphics.h"
+#include "io/Lesson.h"
 #include "plot/Axis.h"
+#include "session/Lessons.h"
 #include "sim/InclinedKerr.h"
 #include "sim/InclinedStart.h"
 #include "window/Orbit3DWindow.h"
@@ -66,6 +68,9 @@ private slots:
     void goRunsAtTheMainWindowsSpeed();
     void turnAndZoom();
     void tailIsChosen();
+    void lessonStartOpensTheWindow_data();
+    void lessonStartOpensTheWindow();
+    void lessonNoteStaysUntilTheFormStarts();
 
 private:
     void tidy() override { QSettings().clear(); }
@@ -235,7 +240,7 @@ void TestOrbit3D::badStartsAreTold()
 }
 
 // Steps makes the number beside it, One Orbit a radial period, and each view then shows the new
-// dots; the readout counts the steps.
+// dots; the readout counts the steps and gives the frequencies the run measures.
 void TestOrbit3D::runControlsStepOn()
 {
     Orbit3DWindow* window = open3D();
@@ -253,6 +258,13 @@ void TestOrbit3D::runControlsStepOn()
     // Three and a half radial periods from the periapsis: at the apoapsis.
     QVERIFY(std::abs(window->run().state().r - window->run().orbit().apoapsis) < 1e-6);
     QVERIFY(window->readout()->text().contains(QStringLiteral("Steps 350")));
+    // Three periapses after the start's, and the frequencies measured from them beside the exact.
+    QVERIFY2(
+        window->readout()->text().contains(QStringLiteral("Measured from 3 periapses and 4 nodes: Ω_r = ")),
+        qPrintable(window->readout()->text()));
+    const MeasuredFrequencies::Measured measured = window->run().measured();
+    QVERIFY(std::abs(*measured.omegaR / window->run().frequencies().omegaR - 1) < 1e-3);
+    QVERIFY(window->readout()->text().contains(QString::number(*measured.omegaTheta, 'g', 7)));
 }
 
 // Go runs on at the main window's run speed, a tick at a time, until Stop.
@@ -331,6 +343,94 @@ void TestOrbit3D::tailIsChosen()
     QVERIFY(!ringed());
     child<QCheckBox>(*window, "Orbit3DTail")->setChecked(true);
     QVERIFY(ringed());
+}
+
+namespace {
+
+// The texts the 3-D view draws, joined.
+QString textIn(Graph& graph)
+{
+    RecordingGraphics recording;
+    graph.DrawWhole(recording);
+    QString text;
+    for (const auto& call : recording.calls)
+        if (call.op == QLatin1String("DrawString"))
+            text += call.text + QLatin1Char(' ');
+    return text;
+}
+
+} // namespace
+
+void TestOrbit3D::lessonStartOpensTheWindow_data()
+{
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<bool>("byShape");
+    QTest::addColumn<QStringList>("form"); // spin, then p, e, x or r0, speed, tilt
+    QTest::newRow("by shape") << R"({"name": "s", "p": 12, "e": 0.1, "x": 0.6, "spin": 0.9, "speed": 10,
+        "note": "The plane turns."})"
+                              << true << QStringList{"0.9", "12", "0.1", "0.6"};
+    QTest::newRow("tilted") << R"({"name": "t", "r0": 12, "omfrac": 0.95, "spin": 0.5, "inclination": 40,
+        "speed": 10, "note": "The plane turns."})"
+                            << false << QStringList{"0.5", "12", "0.95", "40"};
+}
+
+// A lesson's start off the equator opens the 3-D Orbit window on its orbit, the form showing it
+// and its note in the 3-D view, at the start's run speed; the main window's run and plot stay.
+void TestOrbit3D::lessonStartOpensTheWindow()
+{
+    QFETCH(QString, lesson);
+    QFETCH(bool, byShape);
+    QFETCH(QStringList, form);
+    w().PB100()->click();
+    const MainWndo::Trajectory points = w().thePoints;
+    const OrbitStart before = w().currentStart();
+    const Result<Lesson> read =
+        readLesson(R"({"version": 1, "title": "t", "starts": [)" + lesson.toStdString() + "]}");
+    QVERIFY2(read.ok(), read.message().c_str());
+    runLessonStart(w(), read->starts.front());
+
+    auto* window = w().findChild<Orbit3DWindow*>();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const double a = form[0].toDouble();
+    const InclinedKerr::Orbit expected =
+        byShape ? *InclinedKerr::solve({a, form[1].toDouble(), form[2].toDouble(), form[3].toDouble()}).orbit
+                : *InclinedStart::fromStart({form[1].toDouble(), form[2].toDouble(), a}, form[3].toDouble())
+                       .orbit;
+    QCOMPARE(window->run().orbit().E, expected.E);
+    QCOMPARE(window->run().orbit().Q, expected.Q);
+    QVERIFY(child<QRadioButton>(*window, byShape ? "Orbit3DByShape" : "Orbit3DByStart")->isChecked());
+    const char* const fields[2][4] = {{"Orbit3DSpin", "Orbit3DP", "Orbit3DE", "Orbit3DX"},
+                                      {"Orbit3DSpin", "Orbit3DR0", "Orbit3DOmFrac", "Orbit3DInclination"}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(child<QLineEdit>(*window, fields[byShape ? 0 : 1][i])->text(), form[i]);
+    QVERIFY(textIn(window->view(OrbitView3D::Kind::ThreeD)).contains(QStringLiteral("The plane turns.")));
+    QVERIFY(!textIn(window->view(OrbitView3D::Kind::Side)).contains(QStringLiteral("The plane turns.")));
+    QCOMPARE(w().runSpeed().stepsPerTick(), 10);
+    QCOMPARE(w().thePoints, points);
+    QVERIFY(w().currentStart() == before);
+    QVERIFY(rec().messages.isEmpty());
+}
+
+// The example from the Orbit menu opens the window with its note; the form's own Start lets go of
+// the note, a start the form refuses keeps it.
+void TestOrbit3D::lessonNoteStaysUntilTheFormStarts()
+{
+    QAction* example = w().menuBar()->findChild<QAction*>(QStringLiteral("ExampleFrameDraggingOffEquator"));
+    QVERIFY(example);
+    QVERIFY(!example->shortcut().isEmpty());
+    example->trigger();
+    auto* window = w().findChild<Orbit3DWindow*>();
+    QVERIFY(window);
+    QCOMPARE(window->run().orbit().shape, (InclinedKerr::Shape{0.9, 12, 0.1, 0.6}));
+    QVERIFY(window->startNote().find("4πa/p^(3/2)") != std::string::npos);
+    set(*window, "Orbit3DP", QStringLiteral("3"));
+    QVERIFY(!window->startFromForm());
+    QVERIFY(!window->startNote().empty());
+    set(*window, "Orbit3DP", QStringLiteral("14"));
+    QVERIFY(window->startFromForm());
+    QVERIFY(window->startNote().empty());
+    QVERIFY(!textIn(window->view(OrbitView3D::Kind::ThreeD)).contains(QStringLiteral("Lense")));
 }
 
 QTEST_MAIN(TestOrbit3D)
