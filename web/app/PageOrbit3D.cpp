@@ -23,8 +23,11 @@ namespace {
 using OrbitView3D::Kind;
 
 struct Orbit3DWindow {
+    Orbit3DWindow() { views[0].host.showNote(&note); }
+
     Orbit3DRun run;
     OrbitView3D::Camera camera = OrbitView3D::defaultView;
+    std::string note; // a lesson start's words in the 3-D view, until the form starts another
     std::array<CanvasPlot<Orbit3DView>, 3> views{CanvasPlot<Orbit3DView>(run, camera, Kind::ThreeD),
                                                  CanvasPlot<Orbit3DView>(run, camera, Kind::Top),
                                                  CanvasPlot<Orbit3DView>(run, camera, Kind::Side)};
@@ -65,16 +68,18 @@ EMSCRIPTEN_KEEPALIVE void q_3d_open(int side3D, int sideViews, double ratio)
 }
 
 // Begins the orbit the form describes, by its shape (p, e, x) or by a tilted start (r0, the
-// angular-speed fraction, the tilt in degrees), round a hole of spin a: "" when it began, else
-// why not, and the orbit before stays.
+// angular-speed fraction, the tilt in degrees), round a hole of spin a, with note (a lesson
+// start's words, "" for the form's own): "" when it began, else why not, and the orbit and its
+// note before stay.
 EMSCRIPTEN_KEEPALIVE const char* q_3d_begin(int byShape, double a, double p, double e, double x, double r0,
-                                            double omFrac, double inclination)
+                                            double omFrac, double inclination, const char* note)
 {
     if (!orbit3D)
         return handOut({});
     const Result<void> begun = orbit3D->run.begin({byShape != 0, a, p, e, x, r0, omFrac, inclination});
     if (!begun.ok())
         return handOut(begun.message());
+    orbit3D->note = note;
     for (CanvasPlot<Orbit3DView>& view : orbit3D->views) {
         OrbitView3D::setHalfRange(view.graph, halfRangeOf(orbit3D->run));
         view.graph.CantReturn();

@@ -10,6 +10,8 @@
 #include "sim/RunFacts.h"
 #include "web/app/CanvasText.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -314,6 +316,30 @@ void WebWindow::keepForComparison()
 {
     if (!m_plot.keepForComparison(m_MainGraph))
         services().Beep(); // nothing stored since the last Reset
+}
+
+// The page's side (orbit3d.js) opens its window, fills the form and begins the start there.
+EM_JS(void, quillon_open_orbit3d,
+      (int byShape, double a, double p, double e, double x, double r0, double omFrac, double inclination,
+       const char* note),
+      {
+          Module.openOrbit3D({
+              byShape : byShape != 0,
+              a : a,
+              p : p,
+              e : e,
+              x : x,
+              r0 : r0,
+              omFrac : omFrac,
+              inclination : inclination,
+              note : UTF8ToString(note)
+          });
+      });
+
+void WebWindow::applyInclinedStart(const Orbit3DRun::Start& start, const std::string& note)
+{
+    quillon_open_orbit3d(start.byShape, start.a, start.p, start.e, start.x, start.r0, start.omFrac,
+                         start.inclinationDeg, note.c_str());
 }
 
 bool WebWindow::keepNewtonianTwin()

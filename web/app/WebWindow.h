@@ -58,6 +58,8 @@ public:
     void clearKeptOrbits() override { m_plot.clearKeptOrbits(m_MainGraph); }
     void keepForComparison() override; // a beep when nothing is stored
     bool keepNewtonianTwin() override; // a beep when there is none
+    // Opens the page's 3-D Orbit window on the start, its note in the 3-D view.
+    void applyInclinedStart(const Orbit3DRun::Start& start, const std::string& note) override;
     void applyStart(const OrbitStart& start, const std::string& note) override;
     bool setRunSpeed(int stepsPerTick) override;
     bool setNudgeSize(double size) override;

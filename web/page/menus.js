@@ -455,6 +455,7 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
 
   return {
     refresh: showMenus,
+    openOrbit3D: (asked) => orbit3D.openWith(asked),
     // The address's lesson, once the page is open.
     async openFromAddress(parameters) {
       if (parameters.has('lesson')) await openLessonAddress(parameters.get('lesson'), parameters.get('start'));

@@ -22,11 +22,11 @@ export function installOrbit3D({ quillon, act, attachPlot, plotImage, download, 
   function show() {
     if (!panel.open) panel.show();
     if (opened) return;
+    opened = true;
     const side3D = $('Orbit3DView').getBoundingClientRect().width;
     const sideViews = $('Orbit3DTop').getBoundingClientRect().width;
     quillon._q_3d_open(side3D, sideViews, window.devicePixelRatio || 1);
     plots.forEach(([which, id]) => attachPlot(which, $(id), which === View3D));
-    opened = true;
     const spin = quillon._q_state(9);
     if (spin > 0) $('o3Spin').value = String(spin);
     start();
@@ -41,13 +41,24 @@ export function installOrbit3D({ quillon, act, attachPlot, plotImage, download, 
   }
 
   const number = (id) => Number($(id).value.trim().replace(',', '.'));
-  function start() {
+  // The form's start, with note the lesson's words ("" for a start of the form's own).
+  function start(note = '') {
     stop();
     const message = text(quillon.ccall('q_3d_begin', 'number',
-      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'string'],
       [$('o3ByShape').checked ? 1 : 0, number('o3Spin'), number('o3P'), number('o3E'), number('o3X'),
-        number('o3R0'), number('o3OmFrac'), number('o3Tilt')]));
+        number('o3R0'), number('o3OmFrac'), number('o3Tilt'), note]));
     act(() => showRun(message))();
+  }
+
+  // A lesson's start off the equatorial plane: the window opens on it, its form showing it.
+  function openWith(asked) {
+    show();
+    $(asked.byShape ? 'o3ByShape' : 'o3ByStart').checked = true;
+    for (const [id, value] of [['o3Spin', asked.a], ['o3P', asked.p], ['o3E', asked.e], ['o3X', asked.x],
+      ['o3R0', asked.r0], ['o3OmFrac', asked.omFrac], ['o3Tilt', asked.inclination]])
+      $(id).value = String(value);
+    start(asked.note);
   }
   const steps = (count) => act(() => showRun(text(quillon._q_3d_steps(count))))();
 
@@ -121,5 +132,5 @@ export function installOrbit3D({ quillon, act, attachPlot, plotImage, download, 
   });
 
   movable(panel);
-  return { show };
+  return { show, openWith };
 }

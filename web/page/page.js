@@ -100,7 +100,10 @@ async function loadFonts() {
 }
 
 const fonts = await loadFonts();
-const quillon = await createQuillon({ showMessage, beep, drawText, textWidth, translate });
+// openOrbit3D: a lesson's start off the equatorial plane, for the 3-D Orbit window (menus.js).
+const quillon = await createQuillon({
+  showMessage, beep, drawText, textWidth, translate, openOrbit3D: (asked) => menus.openOrbit3D(asked),
+});
 quillon.FS.mkdir('/fonts');
 for (const { name, bytes } of fonts) quillon.FS.writeFile(`/fonts/${name}`, bytes);
 

@@ -109,3 +109,13 @@ function colouredDifferences(frame, picture, canvas, inset) {
     }
   return { count, compared, named };
 }
+
+test('the example off the equator opens the 3-D Orbit window on its start, with its note', async () => {
+  const page = await open();
+  await command(page, 'Orbit', 'Frame Dragging off the Equator (a 0.9)');
+  await page.locator('#orbit3D[open]').waitFor();
+  assert.equal(await page.evaluate(() => window.quillon.module._q_3d_state(0)), 1, 'running');
+  assert.match(await page.locator('#o3Readout').textContent(), /^E = /);
+  assert.equal(await page.locator('#o3Message').textContent(), '');
+  await page.close();
+});
