@@ -74,6 +74,11 @@ Outcome values(double r0, double a, std::int64_t gr, double L, std::optional<dou
         return refused(StartProblem::InsideHorizon,
                        "No start by L at " + at + ": it is on or inside the horizon ("
                            + validRadii({.r0 = r0, .spin = a, .newton = gr == 0, .L = L}) + ").");
+    const auto belowPotential = [&](double least) {
+        return refused(StartProblem::BelowPotential,
+                       "E = " + exactText(*E) + " is below the least energy at " + at + " for L = "
+                           + exactText(L) + ", " + exactText(least) + ": the particle cannot be there.");
+    };
     Values values;
     const double u = 1 / r0;
     double v2 = 0;
@@ -82,10 +87,7 @@ Outcome values(double r0, double a, std::int64_t gr, double L, std::optional<dou
         values.E = std::sqrt(1 + L * u * L * u);
         if (E) {
             if (*E < least)
-                return refused(StartProblem::BelowPotential,
-                               "E = " + exactText(*E) + " is below the least energy at " + at
-                                   + " for L = " + exactText(L) + ", " + exactText(least)
-                                   + ": the particle cannot be there.");
+                return belowPotential(least);
             v2 = 2 * (*E - least);
         }
     } else {
@@ -94,10 +96,7 @@ Outcome values(double r0, double a, std::int64_t gr, double L, std::optional<dou
         values.E = least;
         if (E) {
             if (*E < least)
-                return refused(StartProblem::BelowPotential,
-                               "E = " + exactText(*E) + " is below the least energy at " + at
-                                   + " for L = " + exactText(L) + ", " + exactText(least)
-                                   + ": the particle cannot be there.");
+                return belowPotential(least);
             const double above = *E - least;
             v2 = above * (q.A * above + std::sqrt(q.D));
             values.E = *E;

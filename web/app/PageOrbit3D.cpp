@@ -91,8 +91,9 @@ EMSCRIPTEN_KEEPALIVE const char* q_3d_steps(int steps)
     orbit3D->run.step(steps);
     orbit3D->redraw();
     if (orbit3D->run.full())
-        return handOut(fillIn(translate("Orbit3DWindow", "The trajectory is full (%1 points): start again to go on."),
-                              {std::to_string(Orbit3DRun::maxPoints)}));
+        return handOut(
+            fillIn(translate("Orbit3DWindow", "The trajectory is full (%1 points): start again to go on."),
+                   {std::to_string(Orbit3DRun::maxPoints)}));
     return handOut({});
 }
 
