@@ -24,6 +24,8 @@ void TranslucentGround::forget()
 
 void TranslucentGround::lay(Graph& graph, const IRect& box)
 {
+    if (!graph.GT)
+        return;
     PictureGraphics* pixels = pixelsOf(graph);
     if (!pixels) {
         const ContextRestorer white(*graph.GT, RGB(255, 255, 255));
