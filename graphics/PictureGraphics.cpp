@@ -29,6 +29,17 @@ PictureGraphics::DevicePixel PictureGraphics::deviceCorner(Integer x, Integer y)
             static_cast<int>(std::clamp<Integer>(edge(y), 0, m_height))};
 }
 
+PixelBuffer PictureGraphics::copyPixels(Integer x, Integer y, Integer w, Integer h) const
+{
+    const IRect area = deviceRect(x, y, w, h);
+    if (area.isEmpty())
+        return {};
+    PixelBuffer part(int(area.width), int(area.height), m_ratio, 0);
+    for (int row = 0; row < part.height(); ++row)
+        std::copy_n(m_bits + (area.top + row) * m_width + area.left, part.width(), part.row(row));
+    return part;
+}
+
 IRect PictureGraphics::deviceRect(Integer x, Integer y, Integer w, Integer h) const
 {
     const DevicePixel from = deviceCorner(x, y);

@@ -41,6 +41,9 @@ public:
     // Writes the pixels of part with their top left at device pixel at; what lies beyond the
     // picture is left out.
     void putPixels(const PixelBuffer& part, DevicePixel at);
+    // A copy of the device pixels under the logical rectangle (deviceRect), which putPixels at
+    // deviceCorner(x, y) puts back; empty when none lies in the picture.
+    PixelBuffer copyPixels(Integer x, Integer y, Integer w, Integer h) const;
 
     void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) override;
     void DrawRect(Integer x, Integer y, Integer w, Integer h) override;

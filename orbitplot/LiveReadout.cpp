@@ -2,6 +2,7 @@
 
 #include "graphics/Graphics.h"
 #include "orbitplot/DotArea.h"
+#include "orbitplot/TranslucentGround.h"
 #include "plot/Graph.h"
 
 #include <algorithm>
@@ -68,13 +69,12 @@ std::optional<Corner> emptiestCorner(Graph& graph, const std::vector<std::string
     return best;
 }
 
-void draw(Graph& graph, const std::vector<std::string>& lines, const IRect& box)
+void draw(Graph& graph, const std::vector<std::string>& lines, const IRect& box, TranslucentGround& ground)
 {
     Graphics& g = *graph.GT;
     const ContextRestorer restorer(g);
     useFont(g);
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(box.left, box.top, box.width, box.height);
+    ground.lay(graph, box);
     g.ForeColor = RGB(0, 0, 0);
     g.DrawRect(box.left, box.top, box.width - 1, box.height - 1);
     const Integer line = lineHeight(g);
@@ -83,6 +83,7 @@ void draw(Graph& graph, const std::vector<std::string>& lines, const IRect& box)
         g.DrawString(text, box.left + padding, rowTop + line - Integer(std::lround(0.25 * double(line))));
         rowTop += line;
     }
+    ground.drawn(graph);
 }
 
 } // namespace LiveReadout

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Graph;
+class TranslucentGround;
 namespace OrbitPlot {
 class DotArea;
 }
@@ -29,7 +30,8 @@ std::optional<IRect> boxFor(Graph& graph, const std::vector<std::string>& lines,
 // taken's pixels (the top right first where several tie); none where no corner is clear.
 std::optional<Corner> emptiestCorner(Graph& graph, const std::vector<std::string>& lines,
                                      const std::vector<IRect>& clearOf, const OrbitPlot::DotArea& taken);
-// The lines in box, on a white ground that covers what the box held before.
-void draw(Graph& graph, const std::vector<std::string>& lines, const IRect& box);
+// The lines in box, on ground (TranslucentGround.h), which remembers what lies under the box
+// from one step's drawing to the next.
+void draw(Graph& graph, const std::vector<std::string>& lines, const IRect& box, TranslucentGround& ground);
 
 } // namespace LiveReadout

@@ -7,6 +7,7 @@
 #include "orbitplot/Dots.h"
 #include "orbitplot/OrbitScene.h"
 #include "orbitplot/TextWrap.h"
+#include "orbitplot/TranslucentGround.h"
 #include "plot/Graph.h"
 #include "sim/Model.h"
 
@@ -291,17 +292,18 @@ std::optional<KeptOrbits::LegendLayout> KeptOrbits::topLeftLayout(Graph& graph, 
 
 KeptOrbits::Corner KeptOrbits::drawLegendWhereEmptiest(Graph& graph, const std::string& now,
                                                        const std::optional<IRect>& clearOf,
-                                                       const OrbitPlot::DotArea& taken) const
+                                                       const OrbitPlot::DotArea& taken,
+                                                       TranslucentGround* ground) const
 {
     if (m_orbits.empty())
         return Corner::TopLeft;
     const Corner corner = emptiestCorner(graph, now, clearOf, taken);
-    drawLegend(graph, now, clearOf, corner);
+    drawLegend(graph, now, clearOf, corner, ground);
     return corner;
 }
 
 void KeptOrbits::drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
-                            Corner corner) const
+                            Corner corner, TranslucentGround* ground) const
 {
     const std::optional<LegendLayout> layout = legendLayout(graph, now, clearOf, corner);
     if (!layout)
@@ -312,8 +314,9 @@ void KeptOrbits::drawLegend(Graph& graph, const std::string& now, const std::opt
     g.TextSize = layout->textSize;
     g.Bold = g.Italic = false;
     const IRect& box = layout->box;
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(box.left, box.top, box.width, box.height);
+    TranslucentGround once;
+    TranslucentGround& under = ground ? *ground : once;
+    under.lay(graph, box);
     g.ForeColor = RGB(0, 0, 0);
     g.DrawRect(box.left, box.top, box.width - 1, box.height - 1);
     const Integer line = layout->line;
@@ -329,4 +332,5 @@ void KeptOrbits::drawLegend(Graph& graph, const std::string& now, const std::opt
             rowTop += line;
         }
     }
+    under.drawn(graph);
 }

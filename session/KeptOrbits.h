@@ -14,6 +14,7 @@
 #include <vector>
 
 class Graph;
+class TranslucentGround;
 namespace OrbitPlot {
 class DotArea;
 }
@@ -87,12 +88,15 @@ public:
     std::optional<LegendLayout> legendLayout(Graph& graph, const std::string& now,
                                              const std::optional<IRect>& clearOf,
                                              Corner corner = Corner::TopLeft) const;
+    // On a ground the dots show through (TranslucentGround.h); ground, when given, remembers what
+    // lies under the legend from one drawing over itself to the next.
     void drawLegend(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
-                    Corner corner = Corner::TopLeft) const;
+                    Corner corner = Corner::TopLeft, TranslucentGround* ground = nullptr) const;
     // The legend in the emptiest corner of the frame, judged from taken; nothing while no orbit is
     // kept. Answers the corner, for the steps that draw it again there.
     Corner drawLegendWhereEmptiest(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,
-                                   const OrbitPlot::DotArea& taken) const;
+                                   const OrbitPlot::DotArea& taken,
+                                   TranslucentGround* ground = nullptr) const;
     // The corner where the legend covers fewest of taken's pixels (the dots, kept orbits, labels
     // and notes), the top left where several tie, so that the legend goes where the orbit is not.
     Corner emptiestCorner(Graph& graph, const std::string& now, const std::optional<IRect>& clearOf,

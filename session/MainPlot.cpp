@@ -108,9 +108,10 @@ OrbitScene MainPlot::sceneOf(const Session::Trajectory& points, const std::vecto
             [this, &record](Graph& graph, const std::optional<IRect>& notes,
                             const std::function<const OrbitPlot::DotArea&()>& taken) {
                 m_drawnLegend = describeNow(record.runStart(), record.runNudges());
+                m_legendGround.forget();
                 if (!m_keptOrbits.orbits().empty())
-                    m_legendCorner =
-                        m_keptOrbits.drawLegendWhereEmptiest(graph, m_drawnLegend, notes, taken());
+                    m_legendCorner = m_keptOrbits.drawLegendWhereEmptiest(graph, m_drawnLegend, notes,
+                                                                          taken(), &m_legendGround);
                 if (m_overlays.readout)
                     drawReadout(graph, notes, &taken());
             },
@@ -142,9 +143,11 @@ void MainPlot::drawFrame(Graph& graph, Frame& frame) const
     MovingArrow arrow;
     const std::optional<LiveReadout::Corner> readoutCorner = m_readoutCorner;
     const Integer readoutWidth = m_readoutWidth;
+    const TranslucentGround screenGround = m_legendGround;
     m_framing = true;
     OrbitPlot::drawScene(graph, scene, arrow, frame.trail.wholeDots());
     m_framing = false;
+    m_legendGround = screenGround;
     m_readoutCorner = readoutCorner;
     m_readoutWidth = readoutWidth;
     m_legendCorner = screenCorner;
@@ -178,6 +181,7 @@ void MainPlot::clearPlot(Graph& graph)
 {
     graph.DefineGraph();
     m_drawnNote.clear();
+    m_legendGround.forget();
     // The labels keep clear of the kept orbits and the start's note; the new run has no dots yet.
     const OrbitPlot::DotArea taken = OrbitPlot::takenArea(graph,
                                                           {m_session.points(),
@@ -219,13 +223,14 @@ void MainPlot::drawReadout(Graph& graph, const std::optional<IRect>& notes,
             clearOf.push_back(legend->box);
         m_readoutCorner = LiveReadout::emptiestCorner(graph, lines, clearOf, *taken);
         m_readoutWidth = 0;
+        m_readoutGround.forget();
     }
     if (!m_readoutCorner)
         return;
     const std::optional<IRect> box = LiveReadout::boxFor(graph, lines, *m_readoutCorner, m_readoutWidth);
     if (!box)
         return;
-    LiveReadout::draw(graph, lines, *box);
+    LiveReadout::draw(graph, lines, *box, m_readoutGround);
     m_readoutWidth = box->width;
 }
 
@@ -238,7 +243,7 @@ bool MainPlot::drawCorner(Graph& graph, const std::string& note, const std::stri
 {
     const CornerNotes notes{note, m_startNote};
     m_drawnLegend = now;
-    m_keptOrbits.drawLegend(graph, now, LayCornerNotes(graph, notes).box(), m_legendCorner);
+    m_keptOrbits.drawLegend(graph, now, LayCornerNotes(graph, notes).box(), m_legendCorner, &m_legendGround);
     DrawCornerNotes(graph, notes);
     return !note.empty() || !m_startNote.empty() || !m_keptOrbits.orbits().empty();
 }

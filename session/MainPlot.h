@@ -6,6 +6,7 @@
 #include "orbitplot/MovingArrow.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitScene.h"
+#include "orbitplot/TranslucentGround.h"
 #include "session/KeptOrbits.h"
 #include "session/Session.h"
 
@@ -114,4 +115,7 @@ private:
     mutable std::optional<LiveReadout::Corner> m_readoutCorner; // none: no corner was free
     mutable Integer m_readoutWidth = 0;
     mutable bool m_framing = false; // an animation's frame: its values are not the run's now
+    // What lies under the legend and the readout, which steps draw again over themselves.
+    mutable TranslucentGround m_legendGround;
+    mutable TranslucentGround m_readoutGround;
 };

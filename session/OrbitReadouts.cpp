@@ -253,7 +253,7 @@ Readout endRow(const Math& sim, const OrbitRecord& record)
 // turning points.
 string className(const RadialMotion::Motion& motion)
 {
-    const string text = classText(motion);
+    string text = classText(motion);
     if (motion.kind == RadialMotion::OrbitClass::Bound)
         return text;
     const std::size_t colon = text.find(':');
