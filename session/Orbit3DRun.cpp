@@ -54,6 +54,7 @@ Result<void> Orbit3DRun::begin(const Start& start)
     }
     m_start = start;
     m_orbit.emplace(orbit, InclinedOrbit::defaultTolerance, startAngle);
+    m_fresh = m_orbit;
     m_frequencies = InclinedFrequencies::of(orbit);
     m_lambdaStep = m_frequencies.minoRadialPeriod / double(stepsPerOrbit);
     m_steps = 0;

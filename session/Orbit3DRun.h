@@ -48,9 +48,33 @@ public:
     const InclinedOrbit::State& state() const { return m_state; }
     std::int64_t steps() const { return m_steps; }
 
+    // What makes the run's states again, to the bit, in an orbit of their own (an export's, while
+    // the run goes on): the same orbit from the same radial angle, asked for the same λ in turn.
+    // Valid while running.
+    class Replay {
+    public:
+        std::int64_t steps() const { return m_steps; } // the run's steps when it was made
+        // The state after step (0: the start), steps asked for from 0 up, one after another.
+        InclinedOrbit::State at(std::int64_t step) { return m_orbit.at(double(step) * m_lambdaStep); }
+
+    private:
+        friend class Orbit3DRun;
+        Replay(const InclinedOrbit& orbit, double lambdaStep, std::int64_t steps)
+            : m_orbit(orbit),
+              m_lambdaStep(lambdaStep),
+              m_steps(steps)
+        {
+        }
+        InclinedOrbit m_orbit;
+        double m_lambdaStep;
+        std::int64_t m_steps;
+    };
+    Replay replay() const { return {m_fresh.value(), m_lambdaStep, m_steps}; }
+
 private:
     Start m_start;
     std::optional<InclinedOrbit> m_orbit;
+    std::optional<InclinedOrbit> m_fresh; // the orbit as it began, for replays
     InclinedFrequencies::Frequencies m_frequencies{};
     std::optional<MeasuredFrequencies> m_measuring;
     InclinedOrbit::State m_state{};

@@ -148,8 +148,13 @@ Result<void> inclinedConflicts(const InclinedOptions& inclined, const std::vecto
         const std::string takes = !source.empty() ? "--steps, --summary"
                                   : byStart       ? "--r0, --omfrac, --spin, --steps, --tdiv, --summary"
                                                   : "--spin, --steps, --tdiv, --summary";
-        return Failure{name + " does not go with " + asked + ": an inclined orbit takes " + takes
-                       + " and a picture's --image, --size, --scale and --view"};
+        std::string message = name;
+        message += " does not go with ";
+        message += asked;
+        message += ": an inclined orbit takes ";
+        message += takes;
+        message += " and a picture's --image, --size, --scale and --view";
+        return Failure{message};
     }
     return {};
 }

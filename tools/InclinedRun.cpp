@@ -1,5 +1,6 @@
 #include "tools/InclinedRun.h"
 
+#include "io/InclinedCsv.h"
 #include "io/TrajectoryCsv.h"
 #include "sim/InclinedFrequencies.h"
 #include "sim/InclinedKerr.h"
@@ -18,17 +19,6 @@
 namespace {
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
-
-void appendRow(std::string& row, std::int64_t step, const InclinedOrbit::State& s)
-{
-    const Cartesian c = cartesian(s);
-    row += std::to_string(step);
-    for (double value : {s.lambda, s.tau, s.t, s.r, s.theta, s.phi, c.x, c.y, c.z}) {
-        row += ',';
-        TrajectoryCsv::appendNumber(row, value);
-    }
-    row += '\n';
-}
 
 // A measured value, null until the run has the events it needs.
 struct Maybe {
@@ -143,7 +133,7 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
     InclinedOrbit orbit(solved, InclinedOrbit::defaultTolerance, begin->startAngle);
     const double step = InclinedFrequencies::of(solved).minoRadialPeriod / double(options.start.tdiv);
     if (!options.summary)
-        out << InclinedCsvHeader;
+        out << InclinedCsv::header;
     std::string row;
     InclinedOrbit::State state = orbit.at(0);
     MeasuredFrequencies measuring(solved);
@@ -156,7 +146,7 @@ int runInclinedTrace(const TraceOptions& options, std::ostream& out, std::ostrea
         if (options.summary)
             continue;
         row.clear();
-        appendRow(row, k, state);
+        InclinedCsv::appendRow(row, k, state);
         out << row;
     }
     if (options.summary)

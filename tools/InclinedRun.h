@@ -6,17 +6,11 @@
 
 #include <iosfwd>
 #include <optional>
-#include <string_view>
 #include <vector>
 
-// The inclined orbit's CSV: the start (step 0, the periapsis on the ascending node) and one row
-// per step of Mino time, tdiv steps to a Mino radial period, with lambda, proper time tau,
-// coordinate time t, the Boyer–Lindquist r, theta, phi and the picture's x, y, z
-// (InclinedOrbit.h).
-inline constexpr std::string_view InclinedCsvHeader = "step,lambda,tau,t,r,theta,phi,x,y,z\n";
-
 // Follows the orbit of options.inclined around the spin options.start.spin for options.steps
-// steps and writes it to out: as CSV, numbers as the orbit rows write them, or with
+// steps and writes it to out: as CSV (InclinedCsv.h: the start, on the ascending node, and one
+// row per step of Mino time, tdiv steps to a Mino radial period), or with
 // options.summary as one JSON object. A shape without a stable bound orbit is told on err, with
 // the separatrix it lies inside, and returns CannotStart (TraceRun.h).
 // With points, the run's x, y, z are kept there too, the start first.

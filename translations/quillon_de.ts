@@ -1031,6 +1031,56 @@
         <source>Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°</source>
         <translation>Gemessen an %1 Periapsen und %2 Knoten: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; Knotenpräzession %6°</translation>
     </message>
+    <message>
+        <source>Export Trajectory...</source>
+        <translation>Bahnkurve e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s steps as CSV: step, lambda, tau, t, r, theta, phi, x, y, z</source>
+        <translation>Die Schritte des Laufs als CSV speichern: step, lambda, tau, t, r, theta, phi, x, y, z</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the 3-D view on one page, with the orbit&apos;s shape and spin under it</source>
+        <translation>Die 3-D-Ansicht auf einer Seite drucken, darunter die Form der Bahn und der Spin</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the 3-D view to the clipboard as a picture</source>
+        <translation>Die 3-D-Ansicht als Bild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>An orbit of p = %1, e = %2, x = cos θ_inc = %3 around a hole of spin a = %4</source>
+        <translation>Eine Bahn mit p = %1, e = %2, x = cos θ_inc = %3 um ein Loch mit Spin a = %4</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Bahnkurve exportieren</translation>
+    </message>
+    <message>
+        <source>The trajectory was not exported.
+%1</source>
+        <translation>Die Bahnkurve wurde nicht exportiert.
+%1</translation>
+    </message>
+    <message>
+        <source>Exporting the trajectory...</source>
+        <translation>Die Bahn wird exportiert …</translation>
+    </message>
 </context>
 <context>
     <name>OrbitCommands</name>

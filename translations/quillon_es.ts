@@ -1031,6 +1031,56 @@
         <source>Measured from %1 periapses and %2 nodes: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; nodal precession %6°</source>
         <translation>Medido en %1 periastros y %2 nodos: Ω_r = %3   Ω_θ = %4   Ω_φ = %5; precesión nodal %6°</translation>
     </message>
+    <message>
+        <source>Export Trajectory...</source>
+        <translation>&amp;Exportar trayectoria...</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s steps as CSV: step, lambda, tau, t, r, theta, phi, x, y, z</source>
+        <translation>Guardar los pasos de la ejecución como CSV: step, lambda, tau, t, r, theta, phi, x, y, z</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the 3-D view on one page, with the orbit&apos;s shape and spin under it</source>
+        <translation>Imprimir la vista 3-D en una página, con la forma de la órbita y el espín debajo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the 3-D view to the clipboard as a picture</source>
+        <translation>Copiar la vista 3-D al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>An orbit of p = %1, e = %2, x = cos θ_inc = %3 around a hole of spin a = %4</source>
+        <translation>Una órbita de p = %1, e = %2, x = cos θ_inc = %3 alrededor de un agujero de espín a = %4</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Trajectory</source>
+        <translation>Exportar trayectoria</translation>
+    </message>
+    <message>
+        <source>The trajectory was not exported.
+%1</source>
+        <translation>La trayectoria no se exportó.
+%1</translation>
+    </message>
+    <message>
+        <source>Exporting the trajectory...</source>
+        <translation>Exportando la trayectoria…</translation>
+    </message>
 </context>
 <context>
     <name>OrbitCommands</name>

@@ -2,6 +2,9 @@
 
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
+#include "gui/QtTypes.h"
+#include "gui/WholeFile.h"
+#include "io/InclinedCsv.h"
 #include "orbitplot/OrbitNote.h"
 #include "orbitplot/OrbitPlot.h"
 #include "plot/GraphHost.h"
@@ -14,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +35,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -44,6 +49,8 @@ constexpr double degreesPerPixel = 0.5; // a drag across a 560-pixel view turns 
 constexpr double degreesPerKey = 5;
 constexpr double wheelZoom = 1.25;
 constexpr int tickMilliseconds = 50; // the main window's run ticks at this pace
+
+QString number(double value) { return QString::number(value, 'g', 7); }
 
 using OrbitView3D::Kind;
 constexpr std::array<Kind, 3> kinds{Kind::ThreeD, Kind::Top, Kind::Side};
@@ -318,10 +325,22 @@ void Orbit3DWindow::addCommands()
                        tr("Save the 3-D view as a PNG picture (1x, 2x or 4x its pixels), an SVG drawing or a "
                           "PDF page")),
             &QAction::triggered, this, &Orbit3DWindow::saveImage);
+    connect(addCommand(*file, QStringLiteral("Orbit3DExportTrajectory"), tr("Export Trajectory..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                       tr("Save the run's steps as CSV: step, lambda, tau, t, r, theta, phi, x, y, z")),
+            &QAction::triggered, this, &Orbit3DWindow::exportTrajectory);
+    connect(addCommand(*file, QStringLiteral("Orbit3DPrint"), tr("Print..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_P),
+                       tr("Print the 3-D view on one page, with the orbit's shape and spin under it")),
+            &QAction::triggered, this, &Orbit3DWindow::print);
     file->addSeparator();
     connect(addCommand(*file, QStringLiteral("Orbit3DClose"), tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W),
                        tr("Close the 3-D Orbit window (also Escape)")),
             &QAction::triggered, this, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
+    connect(addCommand(*edit, QStringLiteral("Orbit3DCopy"), tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                       tr("Copy the 3-D view to the clipboard as a picture")),
+            &QAction::triggered, this, &Orbit3DWindow::copyImage);
     QMenu* orbit = menuBar()->addMenu(tr("Orbit"));
     connect(addCommand(*orbit, QStringLiteral("Orbit3DStartCommand"), tr("Start"),
                        QKeySequence(Qt::CTRL | Qt::Key_Return), tr("Begin the orbit the form describes")),
@@ -503,6 +522,62 @@ void Orbit3DWindow::resetView()
 void Orbit3DWindow::saveImage()
 {
     PlotFiles::saveImage(*m_graphs[0], tr("Save 3-D Orbit Image"), QStringLiteral("orbit-3d.png"));
+}
+
+void Orbit3DWindow::print()
+{
+    if (!m_run.running())
+        return services().Beep();
+    const InclinedKerr::Shape& shape = m_run.orbit().shape;
+    m_graphs[0]->PrintGraph(
+        {}, toUtf8(tr("An orbit of p = %1, e = %2, x = cos θ_inc = %3 around a hole of spin a = %4")
+                       .arg(number(shape.p), number(shape.e), number(shape.x), number(shape.a))));
+}
+
+void Orbit3DWindow::copyImage() { PlotFiles::copy(*m_graphs[0]); }
+
+void Orbit3DWindow::exportTrajectory()
+{
+    if (!m_run.running())
+        return services().Beep();
+    const QString filter = tr("CSV files (*.csv)");
+    const std::optional<SaveChoice> choice = services().AskSaveFile(
+        toUtf8(tr("Export Trajectory")), toUtf8(PlotFiles::proposed(QStringLiteral("orbit-3d.csv"))),
+        {toUtf8(filter)}, toUtf8(filter), ReplaceCheck::Dialog);
+    if (!choice || !m_run.running())
+        return;
+    QString path = toQt(choice->path);
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    // The run as it stands when the dialog closes; it goes on meanwhile, and may even restart.
+    Orbit3DRun::Replay replay = m_run.replay();
+    WholeFile file(path);
+    if (const Result<void, QString> opened = file.open(); !opened.ok())
+        return services().MsgBox(toUtf8(tr("The trajectory was not exported.\n%1").arg(opened.message())));
+    const std::int64_t rows = replay.steps() + 1;
+    bool stopped = false;
+    {
+        const std::unique_ptr<Progress> progress =
+            services().ShowProgress(toUtf8(tr("Exporting the trajectory...")), rows);
+        constexpr std::int64_t rowsAWrite = 4096;
+        std::string text(InclinedCsv::header);
+        for (std::int64_t k = 0; k < rows && file.reason().isEmpty(); ++k) {
+            InclinedCsv::appendRow(text, k, replay.at(k));
+            if ((k + 1) % rowsAWrite == 0 || k + 1 == rows) {
+                file.write(text.data(), qint64(text.size()));
+                text.clear();
+                if (!progress->Advance(k + 1)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (stopped)
+        return file.discard();
+    if (const Result<void, QString> written = file.commitWhole(); !written.ok())
+        return services().MsgBox(toUtf8(tr("The trajectory was not exported.\n%1").arg(written.message())));
+    PlotFiles::remember(path);
 }
 
 void Orbit3DWindow::redraw()

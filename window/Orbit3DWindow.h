@@ -55,6 +55,11 @@ public:
     void resetView();
     void turn(double dAzimuth, double dElevation);
     void saveImage();
+    void print();
+    void copyImage();
+    // The run's states as CSV (InclinedCsv.h) into a file the user names, replayed apart while
+    // the run goes on, with progress and Cancel; a failure or Cancel leaves no file behind.
+    void exportTrajectory();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

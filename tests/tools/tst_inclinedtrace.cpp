@@ -367,7 +367,7 @@ void TestInclinedTrace::tiltedStartWithoutAnOrbit()
 // Starts off the equator by shape, by the other inclination and tilted, and one in the plane.
 QString TestInclinedTrace::lessonFile()
 {
-    const QString path = m_dir.filePath(QStringLiteral("inclined.quillon"));
+    QString path = m_dir.filePath(QStringLiteral("inclined.quillon"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the test's lesson");

@@ -55,7 +55,7 @@ private:
 
 QString TestLessons::writeFile(const QString& name, const QByteArray& text) const
 {
-    const QString path = m_dir->filePath(name);
+    QString path = m_dir->filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         qFatal("cannot write the test's lesson");

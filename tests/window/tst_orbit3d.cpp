@@ -15,6 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +29,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -71,6 +77,9 @@ private slots:
     void lessonStartOpensTheWindow_data();
     void lessonStartOpensTheWindow();
     void lessonNoteStaysUntilTheFormStarts();
+    void exportIsTheRunsStates();
+    void exportCancelledOrFailedLeavesNoFile();
+    void copyAndPrintTheView();
 
 private:
     void tidy() override { QSettings().clear(); }
@@ -126,6 +135,9 @@ void TestOrbit3D::commands_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("save") << "Orbit3DSaveImage" << QKeySequence("Ctrl+S");
+    QTest::newRow("export") << "Orbit3DExportTrajectory" << QKeySequence("Ctrl+Shift+S");
+    QTest::newRow("print") << "Orbit3DPrint" << QKeySequence("Ctrl+P");
+    QTest::newRow("copy") << "Orbit3DCopy" << QKeySequence("Ctrl+C");
     QTest::newRow("close") << "Orbit3DClose" << QKeySequence("Ctrl+W");
     QTest::newRow("start") << "Orbit3DStartCommand" << QKeySequence("Ctrl+Return");
     QTest::newRow("steps") << "Orbit3DStepsCommand" << QKeySequence("Ctrl+T");
@@ -431,6 +443,105 @@ void TestOrbit3D::lessonNoteStaysUntilTheFormStarts()
     QVERIFY(window->startFromForm());
     QVERIFY(window->startNote().empty());
     QVERIFY(!textIn(window->view(OrbitView3D::Kind::ThreeD)).contains(QStringLiteral("Lense")));
+}
+
+namespace {
+
+// A save dialog that chooses path.
+auto choosing(const QString& path)
+{
+    return [path](const QString&, const QString&, const QStringList&, const QString&) {
+        return std::optional<SaveChoice>(SaveChoice{path.toStdString(), {}});
+    };
+}
+
+} // namespace
+
+// Export Trajectory writes the run as it stands when the dialog closes, with θ and z: the
+// header, then the start and every step, each row the orbit at its λ to the bit, as the trace
+// tool writes it; a name without a suffix gets ".csv".
+void TestOrbit3D::exportIsTheRunsStates()
+{
+    Orbit3DWindow* window = open3D();
+    QVERIFY(window);
+    child<QSpinBox>(*window, "Orbit3DStepCount")->setValue(250);
+    child<QPushButton>(*window, "Orbit3DStepButton")->click();
+    QTemporaryDir folder;
+    rec().saveDialog = choosing(folder.filePath(QStringLiteral("tilted")));
+    rec().saveDialogOpenMs = 50;
+    QTimer::singleShot(10, window, [window] { child<QPushButton>(*window, "Orbit3DOneOrbit")->click(); });
+    window->menuBar()->findChild<QAction*>(QStringLiteral("Orbit3DExportTrajectory"))->trigger();
+    QVERIFY2(rec().messages.isEmpty(), qPrintable(rec().messages.join(QLatin1Char('\n'))));
+    QFile file(folder.filePath(QStringLiteral("tilted.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.front(), QByteArray("step,lambda,tau,t,r,theta,phi,x,y,z"));
+    QCOMPARE(lines.size(), 1 + 351 + 1); // the header, the start and 350 steps, the last line ends
+    const InclinedKerr::Orbit orbit = *InclinedKerr::solve({0.9, 10, 0.2, 0.5}).orbit;
+    InclinedOrbit expected(orbit);
+    const double step = window->run().frequencies().minoRadialPeriod / double(Orbit3DRun::stepsPerOrbit);
+    for (int k = 0; k <= 350; ++k) {
+        const InclinedOrbit::State s = expected.at(double(k) * step);
+        const QList<QByteArray> row = lines[k + 1].split(',');
+        QCOMPARE(row.size(), 10);
+        QCOMPARE(row[0].toInt(), k);
+        QCOMPARE(row[1].toDouble(), s.lambda);
+        QCOMPARE(row[5].toDouble(), s.theta);
+        QCOMPARE(row[6].toDouble(), s.phi);
+        QCOMPARE(row[9].toDouble(), cartesian(s).z);
+    }
+    QCOMPARE(lines[1].split(',')[9], QByteArray("0")); // on the ascending node
+}
+
+// Cancel in the progress, or a folder that cannot take the file, leave no file; the failure is
+// told once.
+void TestOrbit3D::exportCancelledOrFailedLeavesNoFile()
+{
+    Orbit3DWindow* window = open3D();
+    QVERIFY(window);
+    child<QSpinBox>(*window, "Orbit3DStepCount")->setValue(10'000);
+    child<QPushButton>(*window, "Orbit3DStepButton")->click();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.csv"));
+    rec().saveDialog = choosing(path);
+    rec().cancelProgressAt = 1;
+    QAction* exportCommand =
+        window->menuBar()->findChild<QAction*>(QStringLiteral("Orbit3DExportTrajectory"));
+    exportCommand->trigger();
+    QVERIFY(rec().messages.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    QCOMPARE(rec().progressTotals.back(), std::int64_t(10'001));
+
+    rec().cancelProgressAt = 0;
+    rec().saveDialog = choosing(QStringLiteral("/nonexistent-folder/run.csv"));
+    exportCommand->trigger();
+    QCOMPARE(rec().messages.size(), 1);
+    QVERIFY(rec().messages.front().startsWith(QStringLiteral("The trajectory was not exported.")));
+}
+
+// Copy puts the 3-D view on the clipboard at its size; Print draws it with the orbit's shape
+// under it.
+void TestOrbit3D::copyAndPrintTheView()
+{
+    Orbit3DWindow* window = open3D();
+    QVERIFY(window);
+    QGuiApplication::clipboard()->clear();
+    window->menuBar()->findChild<QAction*>(QStringLiteral("Orbit3DCopy"))->trigger();
+    const GraphWidget& view = window->view(OrbitView3D::Kind::ThreeD);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(),
+             QSize(int(view.FWidth), int(view.FHeight)) * view.devicePixelRatioF());
+    std::vector<RecordingGraphics::Call> printed;
+    rec().printerDialog = [&printed](const QString&, Integer, Integer) {
+        return std::unique_ptr<Graphics>(std::make_unique<ReleasedRecording>(printed));
+    };
+    window->menuBar()->findChild<QAction*>(QStringLiteral("Orbit3DPrint"))->trigger();
+    QString text;
+    for (const auto& call : printed)
+        if (call.op == QLatin1String("DrawString"))
+            text += call.text + QLatin1Char(' ');
+    QVERIFY2(text.contains(QStringLiteral("p = 10, e = 0.2")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("3-D view")));
 }
 
 QTEST_MAIN(TestOrbit3D)
