@@ -181,16 +181,17 @@ EMSCRIPTEN_KEEPALIVE const char* q_lesson_file() { return handOut(writeLesson(op
 
 // --- View ----------------------------------------------------------------------------------------
 
-EMSCRIPTEN_KEEPALIVE void q_overlays(int horizon, int specialOrbits, int connectDots)
+EMSCRIPTEN_KEEPALIVE void q_overlays(int horizon, int specialOrbits, int connectDots, int particle, int readout)
 {
-    pageWindow().setOverlays({horizon != 0, specialOrbits != 0, connectDots != 0});
+    pageWindow().setOverlays({horizon != 0, specialOrbits != 0, connectDots != 0, particle != 0, readout != 0});
 }
 
 // Larger Plot Text: the plot's text and lines at scale (1 .. Graph::maxPlotScale), laid out again.
 EMSCRIPTEN_KEEPALIVE void q_plot_scale(double scale) { pageWindow().MainGraph().setPlotScale(scale); }
 
 // 0 horizon, 1 special orbits, 2 connected dots, 3 the orbits kept, 4 the plot scale, 5 the
-// lesson start the controls run (-1 none; examples from 0, the open lesson's from 1000).
+// lesson start the controls run (-1 none; examples from 0, the open lesson's from 1000), 6 the
+// particle's marker, 7 the live readout.
 EMSCRIPTEN_KEEPALIVE double q_view_state(int which)
 {
     const OverlayChoice& overlays = pageWindow().overlays();
@@ -200,6 +201,8 @@ EMSCRIPTEN_KEEPALIVE double q_view_state(int which)
     case 2: return overlays.connectDots;
     case 3: return double(pageWindow().plot().keptOrbits().orbits().size());
     case 4: return pageWindow().MainGraph().plotScale();
+    case 6: return overlays.particle;
+    case 7: return overlays.readout;
     default: {
         const std::optional<FromLesson> from = current();
         return !from ? -1 : from->example ? from->index : 1000 + from->index;

@@ -377,8 +377,12 @@ export function installMenus({ quillon, act, refresh, showMessage, download, plo
     HelpAbout: () => $('about').showModal(),
   };
 
-  const toggleOverlay = (which) => act(() => {
-    const on = [0, 1, 2].map((i) => viewState(i) !== 0);
+  // The overlays as q_overlays takes them, by their view states: horizon, special orbits,
+  // connected dots, the particle's marker, the live readout.
+  const overlayStates = [0, 1, 2, 6, 7];
+  const toggleOverlay = (state) => act(() => {
+    const on = overlayStates.map((i) => viewState(i) !== 0);
+    const which = overlayStates.indexOf(state);
     on[which] = !on[which];
     quillon._q_overlays(...on.map(Number));
   })();

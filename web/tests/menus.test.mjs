@@ -270,6 +270,19 @@ test('Set Start takes a typed start with the dialog\'s checks, and a start that 
   await page.close();
 });
 
+test('Show Live Readout and Show Direction of Motion draw on the plot and come off again', async () => {
+  const page = await open('?r0=15&omfrac=0.9&tdiv=1000&steps=3000');
+  const plain = await canvasPixels(page);
+  for (const [item, state] of [['Show Live Readout', 7], ['Show Direction of Motion', 6]]) {
+    await command(page, 'View', item);
+    assert.equal(await page.evaluate((s) => window.quillon.module._q_view_state(s), state), 1, item);
+    assert.notDeepEqual((await canvasPixels(page)).data, plain.data, `${item} shows`);
+    await command(page, 'View', item);
+    assert.deepEqual((await canvasPixels(page)).data, plain.data, `${item} leaves no trace`);
+  }
+  await page.close();
+});
+
 test('Copy Link gives an address that reopens the start, its overlays and the plot', async () => {
   const page = await open('?r0=12&omfrac=0.85&spin=0.7&tdiv=500');
   await command(page, 'View', 'Show Horizon');
