@@ -1,5 +1,6 @@
 #include "sim/Math.h"
 
+#include "compat/Translation.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
 #include "sim/models/Models.h"
@@ -112,7 +113,7 @@ void Math::InitVals()
         // must not step from a half-initialised orbit.
         bad = true;
         ended = OrbitEnd::NoCircularOrbit;
-        host->MsgBox("Circular orbit impossible.");
+        host->MsgBox(translate("Math", "Circular orbit impossible."));
     }
     host->UpdateScreen();
 }

@@ -140,6 +140,73 @@
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Circular Orbit</source>
+        <translation>Kreisbahn</translation>
+    </message>
+    <message>
+        <source>At exactly the circular speed the particle keeps its radius: r 15, 1000 steps a turn.</source>
+        <translation>Genau mit der Kreisbahngeschwindigkeit behält das Teilchen seinen Radius: r 15, 1000 Schritte je Umlauf.</translation>
+    </message>
+    <message>
+        <source>Precessing Ellipse</source>
+        <translation>Präzedierende Ellipse</translation>
+    </message>
+    <message>
+        <source>r 15 at 0.9 of the circular speed: each turn, the ellipse&apos;s closest point moves on.</source>
+        <translation>r 15 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: mit jedem Umlauf wandert der nächste Punkt der Ellipse weiter.</translation>
+    </message>
+    <message>
+        <source>Newton vs Schwarzschild</source>
+        <translation>Newton gegen Schwarzschild</translation>
+    </message>
+    <message>
+        <source>The same start under Newton (one closed ellipse, kept in colour) and under relativity (black), whose closest point moves on by 178° each orbit.</source>
+        <translation>Derselbe Start nach Newton (eine geschlossene Ellipse, farbig behalten) und nach der Relativitätstheorie (schwarz), deren nächster Punkt mit jedem Umlauf um 178° weiterwandert.</translation>
+    </message>
+    <message>
+        <source>Plunge from Rest</source>
+        <translation>Sturz aus der Ruhe</translation>
+    </message>
+    <message>
+        <source>Released at rest at r 15, the particle falls straight to the centre.</source>
+        <translation>Bei r 15 in Ruhe losgelassen, fällt das Teilchen geradewegs ins Zentrum.</translation>
+    </message>
+    <message>
+        <source>Marginally Stable Orbit (ISCO)</source>
+        <translation>Marginal stabile Bahn (ISCO)</translation>
+    </message>
+    <message>
+        <source>r 6, the innermost stable circular orbit: the circle holds, but ω 0.99 already falls in.</source>
+        <translation>r 6, die innerste stabile Kreisbahn: der Kreis hält, doch ω 0.99 stürzt schon hinein.</translation>
+    </message>
+    <message>
+        <source>Zoom-Whirl</source>
+        <translation>Zoom-Whirl (Ausholen und Wirbeln)</translation>
+    </message>
+    <message>
+        <source>Just enough angular momentum to escape capture: long zooms out, whirls near r 4.8.</source>
+        <translation>Gerade genug Drehimpuls, um dem Einfang zu entgehen: weite Ausflüge nach außen, Wirbel nahe r 4.8.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Prograde (a 0.9)</source>
+        <translation>Mitführung: prograd (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Along the spin (a 0.9), from r 10 at 0.9 of the circular speed: a stable orbit that precesses.</source>
+        <translation>Mit der Drehung (a 0.9), ab r 10 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: eine stabile Bahn, die präzediert.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Retrograde (a 0.9)</source>
+        <translation>Mitführung: retrograd (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Against the spin (a 0.9), from r 10 at 0.9 of the circular speed: the particle is dragged and falls in.</source>
+        <translation>Gegen die Drehung (a 0.9), ab r 10 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: das Teilchen wird mitgerissen und stürzt hinein.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -267,6 +334,136 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>unexpected text after the end of the document</source>
+        <translation>unerwarteter Text nach dem Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>the text ends where &apos;%1&apos; is expected %2</source>
+        <translation>der Text endet, wo „%1“ erwartet wird, %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;%1&apos; %2</source>
+        <translation>„%1“ erwartet, %2</translation>
+    </message>
+    <message>
+        <source>the text ends where a value is expected</source>
+        <translation>der Text endet, wo ein Wert erwartet wird</translation>
+    </message>
+    <message>
+        <source>nested more than %1 deep</source>
+        <translation>mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>ein Wert erwartet</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>der Text endet innerhalb eines Objekts</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>ein Schlüssel in doppelten Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; appears twice</source>
+        <translation>der Schlüssel &quot;%1&quot; kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>after a key</source>
+        <translation>nach einem Schlüssel</translation>
+    </message>
+    <message>
+        <source>or &apos;}&apos; after a member</source>
+        <translation>oder „}“ nach einem Eintrag</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>der Text endet innerhalb einer Liste</translation>
+    </message>
+    <message>
+        <source>or &apos;]&apos; after a list item</source>
+        <translation>oder „]“ nach einem Listeneintrag</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>eine Ziffer erwartet</translation>
+    </message>
+    <message>
+        <source>the number is beyond the range of the program&apos;s numbers</source>
+        <translation>die Zahl liegt außerhalb des Zahlenbereichs des Programms</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>nach \u vier Hexadezimalziffern erwartet</translation>
+    </message>
+    <message>
+        <source>a lone low surrogate in \u escape</source>
+        <translation>ein einzelnes unteres Surrogat in einer \u-Folge</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>ein oberes Surrogat ohne sein unteres</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a text</source>
+        <translation>eine unbekannte Escape-Folge in einem Text</translation>
+    </message>
+    <message>
+        <source>the text ends inside a quoted text</source>
+        <translation>der Text endet innerhalb eines Textes in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a control character inside a quoted text (write \n for a new line)</source>
+        <translation>ein Steuerzeichen in einem Text in Anführungszeichen (schreiben Sie \n für eine neue Zeile)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>r %1, ω %2, a %3, %4 steps/period</source>
+        <translation>r %1, ω %2, a %3, %4 Schritte/Umlauf</translation>
+    </message>
+    <message>
+        <source>, nudged %1 times</source>
+        <translation>, %1-mal angestoßen</translation>
+    </message>
+    <message>
+        <source>%1%2% at step %3</source>
+        <translation>%1%2% bei Schritt %3</translation>
+    </message>
+    <message>
+        <source>, nudged %1</source>
+        <translation>, angestoßen %1</translation>
+    </message>
+    <message>
+        <source>, nudged %1, %2</source>
+        <translation>, angestoßen %1, %2</translation>
+    </message>
+    <message>
+        <source>Newton, %1</source>
+        <translation>Newton, %1</translation>
+    </message>
+    <message>
+        <source>GR, %1</source>
+        <translation>ART, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, τ %3</source>
+        <translation>%1, %2, τ %3</translation>
+    </message>
+    <message>
+        <source>now: %1</source>
+        <translation>jetzt: %1</translation>
+    </message>
+</context>
+<context>
     <name>LessonCommands</name>
     <message>
         <source>Quillon lesson (*.quillon)</source>
@@ -337,6 +534,112 @@
     <message>
         <source>Name of the start in the lesson:</source>
         <translation>Name des Starts in der Lektion:</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a text in double quotes</source>
+        <translation>ein Text in doppelten Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;spin&quot; must be 0 when &quot;relativity&quot; is false</source>
+        <translation>&quot;spin&quot; muss 0 sein, wenn &quot;relativity&quot; false ist</translation>
+    </message>
+    <message>
+        <source>a list of starts</source>
+        <translation>eine Liste von Starts</translation>
+    </message>
+    <message>
+        <source>%1, comparison %2: </source>
+        <translation>%1, Vergleich %2: </translation>
+    </message>
+    <message>
+        <source>&quot;compare&quot; must be a list of starts</source>
+        <translation>&quot;compare&quot; muss eine Liste von Starts sein</translation>
+    </message>
+    <message>
+        <source>&quot;speed&quot; must be 1, 10, 100 or 1000</source>
+        <translation>&quot;speed&quot; muss 1, 10, 100 oder 1000 sein</translation>
+    </message>
+    <message>
+        <source>&quot;nudge&quot; must be a number greater than 0 and at most 1</source>
+        <translation>&quot;nudge&quot; muss eine Zahl größer als 0 und höchstens 1 sein</translation>
+    </message>
+    <message>
+        <source>start %1 (&quot;%2&quot;)</source>
+        <translation>Start %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object with at least &quot;name&quot;, &quot;r0&quot; and &quot;omfrac&quot;</source>
+        <translation>%1 muss ein Objekt mit mindestens &quot;name&quot;, &quot;r0&quot; und &quot;omfrac&quot; sein</translation>
+    </message>
+    <message>
+        <source>not a lesson: %1</source>
+        <translation>keine Lektion: %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is a JSON object with &quot;version&quot;, &quot;title&quot; and &quot;starts&quot;</source>
+        <translation>keine Lektion: eine Lektion ist ein JSON-Objekt mit &quot;version&quot;, &quot;title&quot; und &quot;starts&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing</source>
+        <translation>&quot;version&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>this is not a lesson of version 1, the one this program reads (a newer version of the program may have written it)</source>
+        <translation>dies ist keine Lektion der Version 1, die dieses Programm liest (vielleicht hat sie eine neuere Version des Programms geschrieben)</translation>
+    </message>
+    <message>
+        <source>&quot;starts&quot; is empty: a lesson has at least one start</source>
+        <translation>&quot;starts&quot; ist leer: eine Lektion hat mindestens einen Start</translation>
+    </message>
+    <message>
+        <source>%1: too large for a lesson (over %2 MB)</source>
+        <translation>%1: zu groß für eine Lektion (über %2 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>LightPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>Photonenbahn</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>Photonenbahn pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>Photonenbahn retro</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1036,13 @@
     </message>
 </context>
 <context>
+    <name>Math</name>
+    <message>
+        <source>Circular orbit impossible.</source>
+        <translation>Kreisbahn unmöglich.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Orbit</source>
@@ -887,6 +1197,91 @@
     <message>
         <source>Kept %1</source>
         <translation>Behaltene %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitNotes</name>
+    <message>
+        <source>Step too coarse: the exact orbit turns at r = %1. Choose a smaller step.</source>
+        <translation>Schritt zu grob: die exakte Bahn kehrt bei r = %1 um. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run turned at r = %1, where the exact orbit never turns. Choose a smaller step.</source>
+        <translation>Schritt zu grob: der Lauf kehrte bei r = %1 um, wo die exakte Bahn nie umkehrt. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3. Choose a smaller step.</source>
+        <translation>Schritt zu grob: der Lauf erreichte r = %1, jenseits von %2 bis %3 der exakten Bahn. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Inside the horizon since τ = %1</source>
+        <translation>Innerhalb des Horizonts seit τ = %1</translation>
+    </message>
+    <message>
+        <source>Fell to the centre at τ = %1</source>
+        <translation>Ins Zentrum gefallen bei τ = %1</translation>
+    </message>
+    <message>
+        <source>Started inside the horizon</source>
+        <translation>Innerhalb des Horizonts gestartet</translation>
+    </message>
+    <message>
+        <source>Crossed the horizon at τ = %1</source>
+        <translation>Horizont überschritten bei τ = %1</translation>
+    </message>
+    <message>
+        <source>No circular orbit at this radius</source>
+        <translation>Keine Kreisbahn bei diesem Radius</translation>
+    </message>
+    <message>
+        <source>No real energy for this start</source>
+        <translation>Keine reelle Energie für diesen Start</translation>
+    </message>
+    <message>
+        <source>Orbit no longer computable at τ = %1</source>
+        <translation>Bahn nicht mehr berechenbar bei τ = %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitOverlays</name>
+    <message>
+        <source>ISCO</source>
+        <translation>ISCO</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>Photonenbahn</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>Photonenbahn pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>Photonenbahn retro</translation>
+    </message>
+    <message>
+        <source>ergosphere</source>
+        <translation>Ergosphäre</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitPlot</name>
+    <message>
+        <source>units of GM</source>
+        <translation>Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>units|of|GM)</source>
+        <translation>Einheiten|von|GM)</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1489,61 @@
     <message>
         <source>%1 (the horizon exactly at τ = %2)</source>
         <translation>%1 (der Horizont exakt bei τ = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitStart</name>
+    <message>
+        <source>The radius must be from 1e-75 to 1e75.</source>
+        <translation>Der Radius muss zwischen 1e-75 und 1e75 liegen.</translation>
+    </message>
+    <message>
+        <source>The angular-speed fraction must be from -1 to 1.</source>
+        <translation>Der Anteil der Winkelgeschwindigkeit muss zwischen -1 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>The spin must be from 0 to 1.</source>
+        <translation>Der Spin muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>The steps per period must be from %1.</source>
+        <translation>Die Schritte je Umlauf müssen von %1 reichen.</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity takes no spin: a must be 0.</source>
+        <translation>Newtonsche Gravitation kennt keinen Spin: a muss 0 sein.</translation>
+    </message>
+    <message>
+        <source>No circular orbit at r = %1: %2.</source>
+        <translation>Keine Kreisbahn bei r = %1: %2.</translation>
+    </message>
+    <message>
+        <source>No real energy for this start (E² &lt; 0 at r = %1): start faster or farther out.</source>
+        <translation>Keine reelle Energie für diesen Start (E² &lt; 0 bei r = %1): starten Sie schneller oder weiter außen.</translation>
+    </message>
+    <message>
+        <source>The start&apos;s energy or angular momentum is not finite at r = %1.</source>
+        <translation>Energie oder Drehimpuls des Starts sind bei r = %1 nicht endlich.</translation>
+    </message>
+    <message>
+        <source>any r &gt; 0 for a Newtonian orbit</source>
+        <translation>jedes r &gt; 0 für eine newtonsche Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a prograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 für eine prograde Schwarzschild-Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a retrograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 für eine retrograde Schwarzschild-Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a prograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 für eine prograde Kerr-Bahn mit a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 für eine retrograde Kerr-Bahn mit a = %2</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,73 @@
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Circular Orbit</source>
+        <translation>Órbita circular</translation>
+    </message>
+    <message>
+        <source>At exactly the circular speed the particle keeps its radius: r 15, 1000 steps a turn.</source>
+        <translation>Justo a la velocidad circular la partícula conserva su radio: r 15, 1000 pasos por vuelta.</translation>
+    </message>
+    <message>
+        <source>Precessing Ellipse</source>
+        <translation>Elipse en precesión</translation>
+    </message>
+    <message>
+        <source>r 15 at 0.9 of the circular speed: each turn, the ellipse&apos;s closest point moves on.</source>
+        <translation>r 15 a 0.9 de la velocidad circular: en cada vuelta, el punto más cercano de la elipse avanza.</translation>
+    </message>
+    <message>
+        <source>Newton vs Schwarzschild</source>
+        <translation>Newton frente a Schwarzschild</translation>
+    </message>
+    <message>
+        <source>The same start under Newton (one closed ellipse, kept in colour) and under relativity (black), whose closest point moves on by 178° each orbit.</source>
+        <translation>El mismo inicio con Newton (una elipse cerrada, guardada en color) y con la relatividad (negro), cuyo punto más cercano avanza 178° en cada órbita.</translation>
+    </message>
+    <message>
+        <source>Plunge from Rest</source>
+        <translation>Caída desde el reposo</translation>
+    </message>
+    <message>
+        <source>Released at rest at r 15, the particle falls straight to the centre.</source>
+        <translation>Soltada en reposo en r 15, la partícula cae directa al centro.</translation>
+    </message>
+    <message>
+        <source>Marginally Stable Orbit (ISCO)</source>
+        <translation>Órbita marginalmente estable (ISCO)</translation>
+    </message>
+    <message>
+        <source>r 6, the innermost stable circular orbit: the circle holds, but ω 0.99 already falls in.</source>
+        <translation>r 6, la órbita circular estable más interna: el círculo se mantiene, pero ω 0.99 ya cae.</translation>
+    </message>
+    <message>
+        <source>Zoom-Whirl</source>
+        <translation>Zoom-whirl (alejarse y girar)</translation>
+    </message>
+    <message>
+        <source>Just enough angular momentum to escape capture: long zooms out, whirls near r 4.8.</source>
+        <translation>El momento angular justo para escapar de la captura: largos viajes hacia fuera, giros cerca de r 4.8.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Prograde (a 0.9)</source>
+        <translation>Arrastre de marco: prógrada (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Along the spin (a 0.9), from r 10 at 0.9 of the circular speed: a stable orbit that precesses.</source>
+        <translation>A favor del giro (a 0.9), desde r 10 a 0.9 de la velocidad circular: una órbita estable que precesa.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Retrograde (a 0.9)</source>
+        <translation>Arrastre de marco: retrógrada (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Against the spin (a 0.9), from r 10 at 0.9 of the circular speed: the particle is dragged and falls in.</source>
+        <translation>Contra el giro (a 0.9), desde r 10 a 0.9 de la velocidad circular: la partícula es arrastrada y cae.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -267,6 +334,136 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>unexpected text after the end of the document</source>
+        <translation>texto inesperado después del final del documento</translation>
+    </message>
+    <message>
+        <source>the text ends where &apos;%1&apos; is expected %2</source>
+        <translation>el texto termina donde se espera «%1» %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;%1&apos; %2</source>
+        <translation>se esperaba «%1» %2</translation>
+    </message>
+    <message>
+        <source>the text ends where a value is expected</source>
+        <translation>el texto termina donde se espera un valor</translation>
+    </message>
+    <message>
+        <source>nested more than %1 deep</source>
+        <translation>anidado a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>se esperaba un valor</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>el texto termina dentro de un objeto</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>se esperaba una clave entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; appears twice</source>
+        <translation>la clave &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>after a key</source>
+        <translation>después de una clave</translation>
+    </message>
+    <message>
+        <source>or &apos;}&apos; after a member</source>
+        <translation>o «}» después de un miembro</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>el texto termina dentro de una lista</translation>
+    </message>
+    <message>
+        <source>or &apos;]&apos; after a list item</source>
+        <translation>o «]» después de un elemento de lista</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>se esperaba una cifra</translation>
+    </message>
+    <message>
+        <source>the number is beyond the range of the program&apos;s numbers</source>
+        <translation>el número está fuera del rango de números del programa</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>se esperaban cuatro cifras hexadecimales después de \u</translation>
+    </message>
+    <message>
+        <source>a lone low surrogate in \u escape</source>
+        <translation>un sustituto bajo solitario en un escape \u</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>un sustituto alto sin su sustituto bajo</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a text</source>
+        <translation>un escape desconocido en un texto</translation>
+    </message>
+    <message>
+        <source>the text ends inside a quoted text</source>
+        <translation>el texto termina dentro de un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>a control character inside a quoted text (write \n for a new line)</source>
+        <translation>un carácter de control dentro de un texto entre comillas (escriba \n para una línea nueva)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>r %1, ω %2, a %3, %4 steps/period</source>
+        <translation>r %1, ω %2, a %3, %4 pasos/periodo</translation>
+    </message>
+    <message>
+        <source>, nudged %1 times</source>
+        <translation>, impulsada %1 veces</translation>
+    </message>
+    <message>
+        <source>%1%2% at step %3</source>
+        <translation>%1%2% en el paso %3</translation>
+    </message>
+    <message>
+        <source>, nudged %1</source>
+        <translation>, impulsada %1</translation>
+    </message>
+    <message>
+        <source>, nudged %1, %2</source>
+        <translation>, impulsada %1, %2</translation>
+    </message>
+    <message>
+        <source>Newton, %1</source>
+        <translation>Newton, %1</translation>
+    </message>
+    <message>
+        <source>GR, %1</source>
+        <translation>RG, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, τ %3</source>
+        <translation>%1, %2, τ %3</translation>
+    </message>
+    <message>
+        <source>now: %1</source>
+        <translation>ahora: %1</translation>
+    </message>
+</context>
+<context>
     <name>LessonCommands</name>
     <message>
         <source>Quillon lesson (*.quillon)</source>
@@ -337,6 +534,112 @@
     <message>
         <source>Name of the start in the lesson:</source>
         <translation>Nombre del inicio en la lección:</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a text in double quotes</source>
+        <translation>un texto entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 debe ser %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>&quot;spin&quot; must be 0 when &quot;relativity&quot; is false</source>
+        <translation>&quot;spin&quot; debe ser 0 cuando &quot;relativity&quot; es false</translation>
+    </message>
+    <message>
+        <source>a list of starts</source>
+        <translation>una lista de inicios</translation>
+    </message>
+    <message>
+        <source>%1, comparison %2: </source>
+        <translation>%1, comparación %2: </translation>
+    </message>
+    <message>
+        <source>&quot;compare&quot; must be a list of starts</source>
+        <translation>&quot;compare&quot; debe ser una lista de inicios</translation>
+    </message>
+    <message>
+        <source>&quot;speed&quot; must be 1, 10, 100 or 1000</source>
+        <translation>&quot;speed&quot; debe ser 1, 10, 100 o 1000</translation>
+    </message>
+    <message>
+        <source>&quot;nudge&quot; must be a number greater than 0 and at most 1</source>
+        <translation>&quot;nudge&quot; debe ser un número mayor que 0 y como máximo 1</translation>
+    </message>
+    <message>
+        <source>start %1 (&quot;%2&quot;)</source>
+        <translation>inicio %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>inicio %1</translation>
+    </message>
+    <message>
+        <source>%1 must be an object with at least &quot;name&quot;, &quot;r0&quot; and &quot;omfrac&quot;</source>
+        <translation>%1 debe ser un objeto con al menos &quot;name&quot;, &quot;r0&quot; y &quot;omfrac&quot;</translation>
+    </message>
+    <message>
+        <source>not a lesson: %1</source>
+        <translation>no es una lección: %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is a JSON object with &quot;version&quot;, &quot;title&quot; and &quot;starts&quot;</source>
+        <translation>no es una lección: una lección es un objeto JSON con &quot;version&quot;, &quot;title&quot; y &quot;starts&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing</source>
+        <translation>falta &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a lesson of version 1, the one this program reads (a newer version of the program may have written it)</source>
+        <translation>no es una lección de la versión 1, la que lee este programa (quizá la escribió una versión más reciente del programa)</translation>
+    </message>
+    <message>
+        <source>&quot;starts&quot; is empty: a lesson has at least one start</source>
+        <translation>&quot;starts&quot; está vacío: una lección tiene al menos un inicio</translation>
+    </message>
+    <message>
+        <source>%1: too large for a lesson (over %2 MB)</source>
+        <translation>%1: demasiado grande para una lección (más de %2 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>LightPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>horizonte</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>órbita de fotones</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>órbita de fotones pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>órbita de fotones retro</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1036,13 @@
     </message>
 </context>
 <context>
+    <name>Math</name>
+    <message>
+        <source>Circular orbit impossible.</source>
+        <translation>Órbita circular imposible.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Orbit</source>
@@ -887,6 +1197,91 @@
     <message>
         <source>Kept %1</source>
         <translation>Guardada %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitNotes</name>
+    <message>
+        <source>Step too coarse: the exact orbit turns at r = %1. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita exacta retorna en r = %1. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run turned at r = %1, where the exact orbit never turns. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita dio la vuelta en r = %1, donde la órbita exacta nunca retorna. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita llegó a r = %1, más allá del %2 al %3 de la órbita exacta. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Inside the horizon since τ = %1</source>
+        <translation>Dentro del horizonte desde τ = %1</translation>
+    </message>
+    <message>
+        <source>Fell to the centre at τ = %1</source>
+        <translation>Cayó al centro en τ = %1</translation>
+    </message>
+    <message>
+        <source>Started inside the horizon</source>
+        <translation>Empezó dentro del horizonte</translation>
+    </message>
+    <message>
+        <source>Crossed the horizon at τ = %1</source>
+        <translation>Cruzó el horizonte en τ = %1</translation>
+    </message>
+    <message>
+        <source>No circular orbit at this radius</source>
+        <translation>No hay órbita circular en este radio</translation>
+    </message>
+    <message>
+        <source>No real energy for this start</source>
+        <translation>No hay energía real para este inicio</translation>
+    </message>
+    <message>
+        <source>Orbit no longer computable at τ = %1</source>
+        <translation>La órbita ya no es calculable en τ = %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitOverlays</name>
+    <message>
+        <source>ISCO</source>
+        <translation>ISCO</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>órbita de fotones</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>órbita de fotones pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>órbita de fotones retro</translation>
+    </message>
+    <message>
+        <source>ergosphere</source>
+        <translation>ergosfera</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitPlot</name>
+    <message>
+        <source>units of GM</source>
+        <translation>unidades de GM</translation>
+    </message>
+    <message>
+        <source>units|of|GM)</source>
+        <translation>unidades|de|GM)</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1489,61 @@
     <message>
         <source>%1 (the horizon exactly at τ = %2)</source>
         <translation>%1 (el horizonte exactamente en τ = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitStart</name>
+    <message>
+        <source>The radius must be from 1e-75 to 1e75.</source>
+        <translation>El radio debe estar entre 1e-75 y 1e75.</translation>
+    </message>
+    <message>
+        <source>The angular-speed fraction must be from -1 to 1.</source>
+        <translation>La fracción de la velocidad angular debe estar entre -1 y 1.</translation>
+    </message>
+    <message>
+        <source>The spin must be from 0 to 1.</source>
+        <translation>El espín debe estar entre 0 y 1.</translation>
+    </message>
+    <message>
+        <source>The steps per period must be from %1.</source>
+        <translation>Los pasos por periodo deben ser de %1.</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity takes no spin: a must be 0.</source>
+        <translation>La gravedad newtoniana no admite espín: a debe ser 0.</translation>
+    </message>
+    <message>
+        <source>No circular orbit at r = %1: %2.</source>
+        <translation>No hay órbita circular en r = %1: %2.</translation>
+    </message>
+    <message>
+        <source>No real energy for this start (E² &lt; 0 at r = %1): start faster or farther out.</source>
+        <translation>No hay energía real para este inicio (E² &lt; 0 en r = %1): empiece más rápido o más lejos.</translation>
+    </message>
+    <message>
+        <source>The start&apos;s energy or angular momentum is not finite at r = %1.</source>
+        <translation>La energía o el momento angular del inicio no son finitos en r = %1.</translation>
+    </message>
+    <message>
+        <source>any r &gt; 0 for a Newtonian orbit</source>
+        <translation>cualquier r &gt; 0 para una órbita newtoniana</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a prograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 para una órbita de Schwarzschild prógrada</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a retrograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 para una órbita de Schwarzschild retrógrada</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a prograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 para una órbita de Kerr prógrada con a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 para una órbita de Kerr retrógrada con a = %2</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ private slots:
     void spinLabelKeepsItsOpeningText();
     void tipsAreWholeSentences();
     void frameDraggingKeepsOneAndDropsTheOther();
+    void everyWordHasItsTranslation();
 };
 
 void TestExamples::restartsIntoItsStart_data()
@@ -131,6 +132,18 @@ void TestExamples::frameDraggingKeepsOneAndDropsTheOther()
     for (int i = 0; i < 20 && !w().sim().bad; ++i)
         w().PB500()->click();
     QVERIFY(w().sim().bad);
+}
+
+// The list the translations are gathered from holds each name and note of the built-in lesson,
+// word for word: an example added or reworded without it would stay English in every language.
+void TestExamples::everyWordHasItsTranslation()
+{
+    std::vector<std::string> inLesson;
+    for (const LessonStart& example : builtInExamples().starts) {
+        inLesson.push_back(example.name);
+        inLesson.push_back(example.note);
+    }
+    QCOMPARE(exampleTexts(), inLesson);
 }
 
 QTEST_MAIN(TestExamples)

@@ -68,8 +68,9 @@ std::string startsJson(const Lesson& lesson)
     for (const LessonStart& start : lesson.starts) {
         if (out.size() > 1)
             out += ',';
-        const std::string note = start.note.empty() ? describe(start.start) : start.note;
-        out += "{\"name\":" + jsonString(shownName(start.name)) + ",\"note\":" + jsonString(note) + "}";
+        const std::string note = start.note.empty() ? describe(start.start) : exampleText(start.note);
+        out += "{\"name\":" + jsonString(shownName(exampleText(start.name))) + ",\"note\":" + jsonString(note)
+               + "}";
     }
     return out + "]";
 }
