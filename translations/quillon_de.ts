@@ -1547,6 +1547,13 @@
     </message>
 </context>
 <context>
+    <name>PlotExport</name>
+    <message>
+        <source>Quillon plot</source>
+        <translation>Quillon-Diagramm</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
@@ -1590,6 +1597,13 @@
     <message>
         <source>ISCO pro</source>
         <translation>ISCO pro</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterGraphics</name>
+    <message>
+        <source>The plot could not be printed to %1: %2.</source>
+        <translation>Das Diagramm konnte nicht nach %1 gedruckt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1700,24 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>Der Anstoß muss eine Zahl größer als 0 und höchstens 1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryFiles</name>
+    <message>
+        <source>The trajectory could not be saved as %1: %2.</source>
+        <translation>Die Bahnkurve konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryLimit</name>
+    <message>
+        <source>Trajectory memory limit reached: %1 points. Reset to go on.</source>
+        <translation>Speichergrenze der Bahnkurve erreicht: %1 Punkte. Zum Weitermachen zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or Clear Kept Orbits to go on.</source>
+        <translation>Speichergrenze der Bahnkurve erreicht: %1 Punkte, %2 davon in behaltenen Bahnen. Zum Weitermachen zurücksetzen oder „Behaltene Bahnen löschen“ wählen.</translation>
     </message>
 </context>
 <context>

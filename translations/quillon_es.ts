@@ -1547,6 +1547,13 @@
     </message>
 </context>
 <context>
+    <name>PlotExport</name>
+    <message>
+        <source>Quillon plot</source>
+        <translation>Gráfico de Quillon</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
@@ -1590,6 +1597,13 @@
     <message>
         <source>ISCO pro</source>
         <translation>ISCO pro</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterGraphics</name>
+    <message>
+        <source>The plot could not be printed to %1: %2.</source>
+        <translation>No se pudo imprimir el gráfico en %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1700,24 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>El impulso debe ser un número mayor que 0 y como máximo 1.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryFiles</name>
+    <message>
+        <source>The trajectory could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la trayectoria como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryLimit</name>
+    <message>
+        <source>Trajectory memory limit reached: %1 points. Reset to go on.</source>
+        <translation>Se alcanzó el límite de memoria de la trayectoria: %1 puntos. Reinicie para continuar.</translation>
+    </message>
+    <message>
+        <source>Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or Clear Kept Orbits to go on.</source>
+        <translation>Se alcanzó el límite de memoria de la trayectoria: %1 puntos, %2 de ellos en órbitas guardadas. Reinicie o elija «Borrar órbitas guardadas» para continuar.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "gui/TypedNumber.h"
 #include "orbitplot/LightPlot.h"
 #include "orbitplot/LightReadout.h"
 #include "plot/Graph.h"
@@ -64,7 +65,7 @@ QWidget* LightRaysWindow::makeControls()
     auto* controls = new QWidget(this);
     auto* row = new QHBoxLayout(controls);
     row->setContentsMargins(0, 0, 0, 0);
-    m_spin = new QDoubleSpinBox(controls);
+    m_spin = new PointSpinBox(controls);
     m_spin->setObjectName(QStringLiteral("LightSpin"));
     m_spin->setRange(0, 1);
     m_spin->setSingleStep(0.05);
