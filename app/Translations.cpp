@@ -31,6 +31,12 @@ const QTranslator* install(const QLocale& locale, const QString& catalogue, cons
 
 } // namespace
 
+void installTextTranslations(const QLocale& locale)
+{
+    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(locale, QStringLiteral("quillon"), quillonTranslations());
+}
+
 void installTranslations(const QLocale& locale)
 {
     install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

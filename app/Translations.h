@@ -8,3 +8,6 @@ class QLocale;
 // as long as the application object and replace any that an earlier call installed. The layout
 // runs left to right unless Quillon's own translation is of a right-to-left language.
 void installTranslations(const QLocale& locale);
+
+// The same catalogues for a program without a window yet (a QCoreApplication): its texts only.
+void installTextTranslations(const QLocale& locale);

@@ -145,7 +145,10 @@ double angularMomentumNearStaticLimit(double r0, double a, double E, double Omeg
 
 } // namespace
 
-std::string StartLimits::tdivRange() { return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv); }
+std::string StartLimits::tdivRange()
+{
+    return fillIn(translate("OrbitStart", "%1 to %2"), {std::to_string(minTdiv), std::to_string(maxTdiv)});
+}
 
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr)
 {

@@ -1090,6 +1090,25 @@
     </message>
 </context>
 <context>
+    <name>OptionParser</name>
+    <message>
+        <source>only one %1 may be given, not also %2</source>
+        <translation>nur ein %1 darf angegeben werden, nicht auch %2</translation>
+    </message>
+    <message>
+        <source>%1 wants %2, not %3</source>
+        <translation>%1 verlangt %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 braucht einen Wert: %2</translation>
+    </message>
+</context>
+<context>
     <name>OrbitCommands</name>
     <message>
         <source>Set Start...</source>
@@ -1545,6 +1564,10 @@
         <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
         <translation>r &gt; %1 für eine retrograde Kerr-Bahn mit a = %2</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>
@@ -1648,6 +1671,21 @@
     </message>
 </context>
 <context>
+    <name>RunOptions</name>
+    <message>
+        <source>start the continuous run at once, as Go Continuously does</source>
+        <translation>den fortlaufenden Lauf sofort starten, wie es „Fortlaufend“ tut</translation>
+    </message>
+    <message>
+        <source>1, 10, 100 or 1000</source>
+        <translation>1, 10, 100 oder 1000</translation>
+    </message>
+    <message>
+        <source>steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit &gt; Run Speed chooses (default 1)</source>
+        <translation>Schritte je Takt des fortlaufenden Laufs, 1, 10, 100 oder 1000, wie Bahn &gt; Laufgeschwindigkeit sie wählt (Vorgabe 1)</translation>
+    </message>
+</context>
+<context>
     <name>StartDialog</name>
     <message>
         <source>Set Start</source>
@@ -1700,6 +1738,49 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>Der Anstoß muss eine Zahl größer als 0 und höchstens 1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>a number from 1e-75 to 1e75</source>
+        <translation>eine Zahl von 1e-75 bis 1e75</translation>
+    </message>
+    <message>
+        <source>initial radius in GM, 1e-75 to 1e75 (default 15)</source>
+        <translation>Anfangsradius in GM, 1e-75 bis 1e75 (Vorgabe 15)</translation>
+    </message>
+    <message>
+        <source>a number from -1 to 1</source>
+        <translation>eine Zahl von -1 bis 1</translation>
+    </message>
+    <message>
+        <source>initial angular speed as a fraction of the circular one, -1 to 1, negative is retrograde (default 0)</source>
+        <translation>Anfangswinkelgeschwindigkeit als Anteil der Kreisbahngeschwindigkeit, -1 bis 1, negativ ist retrograd (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>a number from 0 to 1</source>
+        <translation>eine Zahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>spin of the central object, 0 to 1 (default 0)</source>
+        <translation>Spin des Zentralkörpers, 0 bis 1 (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity instead of general relativity (spin must be 0)</source>
+        <translation>newtonsche Gravitation statt Allgemeiner Relativitätstheorie (Spin muss 0 sein)</translation>
+    </message>
+    <message>
+        <source>a whole number from %1</source>
+        <translation>eine ganze Zahl von %1</translation>
+    </message>
+    <message>
+        <source>steps per period of the circular orbit, %1 (default 100)</source>
+        <translation>Schritte je Umlauf der Kreisbahn, %1 (Vorgabe 100)</translation>
+    </message>
+    <message>
+        <source>--spin must be 0 with --newton</source>
+        <translation>--spin muss mit --newton 0 sein</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1894,61 @@
     <message>
         <source>Show the main window at its own size again</source>
         <translation>Das Hauptfenster wieder in seiner eigenen Größe zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>a lesson file ending in .quillon</source>
+        <translation>eine Lektionsdatei mit der Endung .quillon</translation>
+    </message>
+    <message>
+        <source>open the lesson in FILE.quillon: its starts appear in Orbit &gt; Lesson</source>
+        <translation>die Lektion in FILE.quillon öffnen: ihre Starts erscheinen unter Bahn &gt; Lektion</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text zeigen</translation>
+    </message>
+    <message>
+        <source>Usage: quillon [options] [FILE.quillon]
+Opens the orbit window. Without options it starts as always: r0 15, falling from
+rest under general relativity, 100 steps per period. The start options are those
+of quillon-trace.
+</source>
+        <translation>Aufruf: quillon [Optionen] [FILE.quillon]
+Öffnet das Bahnfenster. Ohne Optionen beginnt es wie immer: r0 15, aus der Ruhe
+fallend nach der Allgemeinen Relativitätstheorie, 100 Schritte je Umlauf. Die
+Startoptionen sind die von quillon-trace.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse and the
+others every Qt program reads. --r0=6 is the same as --r0 6, and so on.
+</source>
+        <translation>Auch die Optionen von Qt werden angenommen: -platform NAME, -style NAME,
+-reverse und die anderen, die jedes Qt-Programm liest. --r0=6 ist dasselbe wie
+--r0 6 usw.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the window was closed, 2 bad usage (no window opens), 4 the help
+or version text could not be written.
+</source>
+        <translation>Rückgabewert: 0 das Fenster wurde geschlossen, 2 falscher Aufruf (kein Fenster
+öffnet sich), 4 der Hilfe- oder Versionstext konnte nicht ausgegeben werden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>(see --help)</source>
+        <translation>(siehe --help)</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,25 @@
     </message>
 </context>
 <context>
+    <name>OptionParser</name>
+    <message>
+        <source>only one %1 may be given, not also %2</source>
+        <translation>solo se puede dar un %1, no también %2</translation>
+    </message>
+    <message>
+        <source>%1 wants %2, not %3</source>
+        <translation>%1 requiere %2, no %3</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
+    </message>
+</context>
+<context>
     <name>OrbitCommands</name>
     <message>
         <source>Set Start...</source>
@@ -1545,6 +1564,10 @@
         <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
         <translation>r &gt; %1 para una órbita de Kerr retrógrada con a = %2</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>
@@ -1648,6 +1671,21 @@
     </message>
 </context>
 <context>
+    <name>RunOptions</name>
+    <message>
+        <source>start the continuous run at once, as Go Continuously does</source>
+        <translation>iniciar la ejecución continua enseguida, como hace «Avanzar sin parar»</translation>
+    </message>
+    <message>
+        <source>1, 10, 100 or 1000</source>
+        <translation>1, 10, 100 o 1000</translation>
+    </message>
+    <message>
+        <source>steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit &gt; Run Speed chooses (default 1)</source>
+        <translation>pasos por tic de la ejecución continua, 1, 10, 100 o 1000, como elige Órbita &gt; Velocidad (predeterminado 1)</translation>
+    </message>
+</context>
+<context>
     <name>StartDialog</name>
     <message>
         <source>Set Start</source>
@@ -1700,6 +1738,49 @@
     <message>
         <source>The nudge must be a number greater than 0 and at most 1.</source>
         <translation>El impulso debe ser un número mayor que 0 y como máximo 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>a number from 1e-75 to 1e75</source>
+        <translation>un número de 1e-75 a 1e75</translation>
+    </message>
+    <message>
+        <source>initial radius in GM, 1e-75 to 1e75 (default 15)</source>
+        <translation>radio inicial en GM, de 1e-75 a 1e75 (predeterminado 15)</translation>
+    </message>
+    <message>
+        <source>a number from -1 to 1</source>
+        <translation>un número de -1 a 1</translation>
+    </message>
+    <message>
+        <source>initial angular speed as a fraction of the circular one, -1 to 1, negative is retrograde (default 0)</source>
+        <translation>velocidad angular inicial como fracción de la circular, de -1 a 1, negativa es retrógrada (predeterminado 0)</translation>
+    </message>
+    <message>
+        <source>a number from 0 to 1</source>
+        <translation>un número de 0 a 1</translation>
+    </message>
+    <message>
+        <source>spin of the central object, 0 to 1 (default 0)</source>
+        <translation>espín del objeto central, de 0 a 1 (predeterminado 0)</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity instead of general relativity (spin must be 0)</source>
+        <translation>gravedad newtoniana en lugar de relatividad general (el espín debe ser 0)</translation>
+    </message>
+    <message>
+        <source>a whole number from %1</source>
+        <translation>un número entero de %1</translation>
+    </message>
+    <message>
+        <source>steps per period of the circular orbit, %1 (default 100)</source>
+        <translation>pasos por periodo de la órbita circular, de %1 (predeterminado 100)</translation>
+    </message>
+    <message>
+        <source>--spin must be 0 with --newton</source>
+        <translation>--spin debe ser 0 con --newton</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1894,61 @@
     <message>
         <source>Show the main window at its own size again</source>
         <translation>Mostrar de nuevo la ventana principal en su propio tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>a lesson file ending in .quillon</source>
+        <translation>un archivo de lección terminado en .quillon</translation>
+    </message>
+    <message>
+        <source>open the lesson in FILE.quillon: its starts appear in Orbit &gt; Lesson</source>
+        <translation>abrir la lección de FILE.quillon: sus inicios aparecen en Órbita &gt; Lección</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>Usage: quillon [options] [FILE.quillon]
+Opens the orbit window. Without options it starts as always: r0 15, falling from
+rest under general relativity, 100 steps per period. The start options are those
+of quillon-trace.
+</source>
+        <translation>Uso: quillon [opciones] [FILE.quillon]
+Abre la ventana de la órbita. Sin opciones empieza como siempre: r0 15, cayendo
+desde el reposo con relatividad general, 100 pasos por periodo. Las opciones de
+inicio son las de quillon-trace.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse and the
+others every Qt program reads. --r0=6 is the same as --r0 6, and so on.
+</source>
+        <translation>También se aceptan las opciones propias de Qt: -platform NOMBRE, -style NOMBRE,
+-reverse y las demás que lee todo programa Qt. --r0=6 es lo mismo que --r0 6,
+etc.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the window was closed, 2 bad usage (no window opens), 4 the help
+or version text could not be written.
+</source>
+        <translation>Estado de salida: 0 se cerró la ventana, 2 uso incorrecto (no se abre ninguna
+ventana), 4 no se pudo escribir el texto de ayuda o de versión.
+</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>(see --help)</source>
+        <translation>(véase --help)</translation>
     </message>
 </context>
 </TS>
