@@ -33,6 +33,8 @@ share/icons/hicolor/64x64/apps/quillon.png
 share/icons/hicolor/scalable/apps/quillon.svg
 share/locale/de/LC_MESSAGES/quillon.qm
 share/locale/es/LC_MESSAGES/quillon.qm
+share/man/de/man1/quillon.1.gz
+share/man/es/man1/quillon.1.gz
 share/man/man1/quillon-trace.1.gz
 share/man/man1/quillon.1.gz
 share/metainfo/org.quillon.quillon.metainfo.xml

@@ -297,6 +297,11 @@
         <source>Quillon Handbook</source>
         <translation>Quillon-Handbuch</translation>
     </message>
+    <message>
+        <source>qrc:/docs/handbook.md</source>
+        <extracomment>The handbook&apos;s file in this language, made from docs/handbook.md: qrc:/docs/handbook.&lt;language&gt;.md</extracomment>
+        <translation>qrc:/docs/handbook.de.md</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1682,7 +1687,7 @@
     </message>
     <message>
         <source>steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit &gt; Run Speed chooses (default 1)</source>
-        <translation>Schritte je Takt des fortlaufenden Laufs, 1, 10, 100 oder 1000, wie Bahn &gt; Laufgeschwindigkeit sie wählt (Vorgabe 1)</translation>
+        <translation>Schritte je Takt des fortlaufenden Laufs, 1, 10, 100 oder 1000, wie Umlauf &gt; Tempo sie wählt (Vorgabe 1)</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1909,7 @@
     </message>
     <message>
         <source>open the lesson in FILE.quillon: its starts appear in Orbit &gt; Lesson</source>
-        <translation>die Lektion in FILE.quillon öffnen: ihre Starts erscheinen unter Bahn &gt; Lektion</translation>
+        <translation>die Lektion in FILE.quillon öffnen: ihre Starts erscheinen unter Umlauf &gt; Lektion</translation>
     </message>
     <message>
         <source>print the version and exit</source>

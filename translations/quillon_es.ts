@@ -297,6 +297,11 @@
         <source>Quillon Handbook</source>
         <translation>Manual de Quillon</translation>
     </message>
+    <message>
+        <source>qrc:/docs/handbook.md</source>
+        <extracomment>The handbook&apos;s file in this language, made from docs/handbook.md: qrc:/docs/handbook.&lt;language&gt;.md</extracomment>
+        <translation>qrc:/docs/handbook.es.md</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
