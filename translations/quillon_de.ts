@@ -729,6 +729,38 @@
         <source>Light rays past a hole of spin a = %1</source>
         <translation>Lichtstrahlen an einem Loch mit Spin a = %1</translation>
     </message>
+    <message>
+        <source>Light rays plot</source>
+        <translation>Diagramm der Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Add Ray...</source>
+        <translation>Strahl hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Send one more ray in at an impact parameter b you type, as a click at its height does</source>
+        <translation>Einen weiteren Strahl mit einem eingetippten Stoßparameter b hineinschicken, wie es ein Klick in seiner Höhe tut</translation>
+    </message>
+    <message>
+        <source>Add Ray</source>
+        <translation>Strahl hinzufügen</translation>
+    </message>
+    <message>
+        <source>Impact parameter b (GM):</source>
+        <translation>Stoßparameter b (GM):</translation>
+    </message>
+    <message>
+        <source>b must be a number, as 6 or -5.2. Impact parameter b (GM):</source>
+        <translation>b muss eine Zahl sein, etwa 6 oder -5.2. Stoßparameter b (GM):</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1, %2 rays</source>
+        <translation>Lichtstrahlen an einem Loch mit Spin a = %1 vorbei, %2 Strahlen</translation>
+    </message>
 </context>
 <context>
     <name>LightReadout</name>
@@ -1039,6 +1071,10 @@
         <source>Exporting the animation...</source>
         <translation>Die Animation wird exportiert...</translation>
     </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4</source>
+        <translation>x von %1 bis %2, y von %3 bis %4</translation>
+    </message>
 </context>
 <context>
     <name>Math</name>
@@ -1221,6 +1257,10 @@
     <message>
         <source>Kept %1</source>
         <translation>Behaltene %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1665,21 @@
     <message>
         <source>ISCO pro</source>
         <translation>ISCO pro</translation>
+    </message>
+</context>
+<context>
+    <name>PotentialPlotWidget</name>
+    <message>
+        <source>Effective potential plot</source>
+        <translation>Diagramm des effektiven Potentials</translation>
+    </message>
+    <message>
+        <source>No orbit; %1</source>
+        <translation>Keine Bahn; %1</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1, energy %2, the particle at r = %3; %4</source>
+        <translation>Effektives Potential für L = %1, Energie %2, das Teilchen bei r = %3; %4</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,38 @@
         <source>Light rays past a hole of spin a = %1</source>
         <translation>Rayos de luz junto a un agujero de espín a = %1</translation>
     </message>
+    <message>
+        <source>Light rays plot</source>
+        <translation>Gráfico de los rayos de luz</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayos</translation>
+    </message>
+    <message>
+        <source>Add Ray...</source>
+        <translation>Añadir rayo...</translation>
+    </message>
+    <message>
+        <source>Send one more ray in at an impact parameter b you type, as a click at its height does</source>
+        <translation>Enviar un rayo más con un parámetro de impacto b tecleado, como hace un clic a su altura</translation>
+    </message>
+    <message>
+        <source>Add Ray</source>
+        <translation>Añadir rayo</translation>
+    </message>
+    <message>
+        <source>Impact parameter b (GM):</source>
+        <translation>Parámetro de impacto b (GM):</translation>
+    </message>
+    <message>
+        <source>b must be a number, as 6 or -5.2. Impact parameter b (GM):</source>
+        <translation>b debe ser un número, como 6 o -5.2. Parámetro de impacto b (GM):</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1, %2 rays</source>
+        <translation>Rayos de luz junto a un agujero de espín a = %1, %2 rayos</translation>
+    </message>
 </context>
 <context>
     <name>LightReadout</name>
@@ -1039,6 +1071,10 @@
         <source>Exporting the animation...</source>
         <translation>Exportando la animación...</translation>
     </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4</source>
+        <translation>x de %1 a %2, y de %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>Math</name>
@@ -1221,6 +1257,10 @@
     <message>
         <source>Kept %1</source>
         <translation>Guardada %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1665,21 @@
     <message>
         <source>ISCO pro</source>
         <translation>ISCO pro</translation>
+    </message>
+</context>
+<context>
+    <name>PotentialPlotWidget</name>
+    <message>
+        <source>Effective potential plot</source>
+        <translation>Gráfico del potencial efectivo</translation>
+    </message>
+    <message>
+        <source>No orbit; %1</source>
+        <translation>Ninguna órbita; %1</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1, energy %2, the particle at r = %3; %4</source>
+        <translation>Potencial efectivo para L = %1, energía %2, la partícula en r = %3; %4</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@ HandbookWindow::HandbookWindow(QWidget& main) : QWidget(&main, Qt::Window), m_ma
     setObjectName(QStringLiteral("Handbook"));
     setWindowTitle(tr("Quillon Handbook"));
     closeWithEscapeAndCtrlW(*this);
+    followDesktopFont(*this);
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("HandbookText"));
     m_browser->setOpenExternalLinks(true);
