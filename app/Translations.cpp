@@ -8,9 +8,23 @@
 
 namespace {
 
-QString quillonTranslations()
+// <program folder>/../share/locale/<language>/LC_MESSAGES/quillon.qm, for the most specific of
+// locale's languages that has one (de_AT, then de).
+bool loadQuillon(QTranslator& translator, const QLocale& locale)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillon/translations");
+    const QString locales = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/locale/");
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (;;) {
+            if (translator.load(locales + language + QStringLiteral("/LC_MESSAGES/quillon.qm")))
+                return true;
+            const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
+            if (cut < 0)
+                break;
+            language.truncate(cut);
+        }
+    }
+    return false;
 }
 
 // One translator per catalogue, kept as a child of the application and found again by name, so
@@ -21,7 +35,9 @@ const QTranslator* install(const QLocale& locale, const QString& catalogue, cons
     delete qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
     auto* translator = new QTranslator(qApp);
     translator->setObjectName(name);
-    if (translator->load(locale, catalogue, QStringLiteral("_"), folder)) {
+    const bool loaded = folder.isEmpty() ? loadQuillon(*translator, locale)
+                                         : translator->load(locale, catalogue, QStringLiteral("_"), folder);
+    if (loaded) {
         QCoreApplication::installTranslator(translator);
         return translator;
     }
@@ -31,10 +47,16 @@ const QTranslator* install(const QLocale& locale, const QString& catalogue, cons
 
 } // namespace
 
+void installTextTranslations(const QLocale& locale)
+{
+    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(locale, QStringLiteral("quillon"), {});
+}
+
 void installTranslations(const QLocale& locale)
 {
     install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    const QTranslator* quillon = install(locale, QStringLiteral("quillon"), quillonTranslations());
+    const QTranslator* quillon = install(locale, QStringLiteral("quillon"), {});
     // Qt's catalogue of a right-to-left language would mirror the layout (as -reverse asks), while
     // the texts stay Quillon's English and the sliders' end labels stay where the layout puts
     // them. The window is mirrored only when Quillon itself speaks the language and its catalogue

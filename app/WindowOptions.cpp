@@ -7,7 +7,13 @@
 #include "io/StartOptions.h"
 #include "session/RunOptions.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// Explicit translate() calls: lupdate would give a tr() here the context of the class or the
+// return type round it.
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 // The parser stores into the fields beside it, so the three live and go together.
 class CommandLine {
@@ -16,14 +22,19 @@ public:
     {
         addStartOptions(parser, start);
         addRunOptions(parser, runOptions);
-        parser.addOperand("FILE.quillon", "a lesson file ending in .quillon",
-                          "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson",
-                          [this](std::string_view path) {
-                              lesson = path;
-                              return path.ends_with(".quillon");
-                          });
-        parser.addStop("--version", "print the version and exit", "-v");
-        parser.addStop("--help", "show this text", "-h");
+        parser.addOperand(
+            "FILE.quillon",
+            utf8(QCoreApplication::translate("WindowOptions", "a lesson file ending in .quillon")),
+            utf8(QCoreApplication::translate(
+                "WindowOptions", "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson")),
+            [this](std::string_view path) {
+                lesson = path;
+                return path.ends_with(".quillon");
+            });
+        parser.addStop("--version",
+                       utf8(QCoreApplication::translate("WindowOptions", "print the version and exit")),
+                       "-v");
+        parser.addStop("--help", utf8(QCoreApplication::translate("WindowOptions", "show this text")), "-h");
     }
     CommandLine(const CommandLine&) = delete;
     CommandLine& operator=(const CommandLine&) = delete;
@@ -71,17 +82,24 @@ Result<WindowOptions> parseWindowOptions(const std::vector<std::string_view>& ar
 
 std::string windowUsage()
 {
-    return "Usage: quillon [options] [FILE.quillon]\n"
-           "Opens the orbit window. Without options it starts as always: r0 15, falling from\n"
-           "rest under general relativity, 100 steps per period. The start options are those\n"
-           "of quillon-trace.\n"
-           "\n"
-           + CommandLine().parser.help()
+    // In the user's language where main() installed it; the lines of each paragraph are the
+    // translation's, at most 80 columns.
+    return utf8(QCoreApplication::translate(
+               "WindowOptions",
+               "Usage: quillon [options] [FILE.quillon]\n"
+               "Opens the orbit window. Without options it starts as always: r0 15, falling from\n"
+               "rest under general relativity, 100 steps per period. The start options are those\n"
+               "of quillon-trace.\n"))
+           + "\n" + CommandLine().parser.help() + "\n"
+           + utf8(QCoreApplication::translate(
+               "WindowOptions",
+               "Qt's own options are taken too: -platform NAME, -style NAME, -reverse and the\n"
+               "others every Qt program reads. --r0=6 is the same as --r0 6, and so on.\n"))
            + "\n"
-             "Qt's own options are taken too: -platform NAME, -style NAME, -reverse and the\n"
-             "others every Qt program reads. --r0=6 is the same as --r0 6, and so on.\n"
-             "\n"
-             "Exit status: 0 the window was closed, 2 bad usage (no window opens).\n";
+           + utf8(QCoreApplication::translate(
+               "WindowOptions",
+               "Exit status: 0 the window was closed, 2 bad usage (no window opens), 4 the help\n"
+               "or version text could not be written.\n"));
 }
 
 std::string windowVersion()

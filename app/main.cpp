@@ -1,10 +1,16 @@
 #include "app/App.h"
 #include "app/Menu.h"
+#include "app/Translations.h"
 #include "app/WindowOptions.h"
+#include "graphics/Text.h"
+#include "gui/DesktopServices.h"
 #include "io/Lesson.h"
 #include "window/LessonCommands.h"
 #include "window/MainWndo.h"
 #include "window/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <csignal>
 #include <iostream>
@@ -33,30 +39,44 @@ int main(int argc, char* argv[])
     // Past the file-size limit (ulimit -f) a save fails with "File too large", told in a box,
     // instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Read before the application object exists: --help, --version and bad usage then need no
-    // display, and nothing opens for a command line that cannot be carried out.
-    const Result<WindowOptions> read =
-        parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (!read.ok()) {
-        std::cerr << "quillon: " << read.message() << " (see --help)\n";
-        return badUsageStatus;
-    }
-    const WindowOptions& options = read.value();
-    switch (options.outcome) {
-    case WindowOptions::Outcome::Help: return printed(windowUsage());
-    case WindowOptions::Outcome::Version: return printed(windowVersion());
-    case WindowOptions::Outcome::Open: break;
-    }
-
-    // A lesson that cannot be read is bad usage too, found before any window opens.
+    // Read before the window's application object exists, under a core one that needs no
+    // display: --help, --version and bad usage then need none either, nothing opens for a
+    // command line that cannot be carried out, and each is told in the user's language.
+    std::optional<WindowOptions> options;
     std::optional<Lesson> lesson;
-    if (!options.lesson.empty()) {
-        Result<Lesson> opened = readLessonFile(options.lesson);
-        if (!opened.ok()) {
-            std::cerr << "quillon: " << opened.message() << '\n';
-            return badUsageStatus;
-        }
-        lesson = std::move(opened).value();
+    {
+        int programOnly = 1; // Qt's own options are the window's application's to read
+        const QCoreApplication reading(programOnly, argv);
+        installTextTranslations(QLocale());
+        const Translator before = SetTranslator(TranslateWithQt);
+        const auto answer = [&]() -> std::optional<int> {
+            const Result<WindowOptions> read =
+                parseWindowOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+            if (!read.ok()) {
+                std::cerr << "quillon: " << read.message() << ' '
+                          << QCoreApplication::translate("main", "(see --help)").toStdString() << '\n';
+                return badUsageStatus;
+            }
+            options = read.value();
+            switch (options->outcome) {
+            case WindowOptions::Outcome::Help: return printed(windowUsage());
+            case WindowOptions::Outcome::Version: return printed(windowVersion());
+            case WindowOptions::Outcome::Open: break;
+            }
+            // A lesson that cannot be read is bad usage too, found before any window opens.
+            if (!options->lesson.empty()) {
+                Result<Lesson> opened = readLessonFile(options->lesson);
+                if (!opened.ok()) {
+                    std::cerr << "quillon: " << opened.message() << '\n';
+                    return badUsageStatus;
+                }
+                lesson = std::move(opened).value();
+            }
+            return std::nullopt;
+        }();
+        SetTranslator(before);
+        if (answer)
+            return *answer;
     }
 
     App app(argc, argv);
@@ -69,12 +89,12 @@ int main(int argc, char* argv[])
     if (lesson)
         bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson));
     WindowPlacement::keep(window, QStringLiteral("Main"));
-    if (options.start)
-        window.launchAt(*options.start);
-    if (options.speed)
-        window.setRunSpeed(*options.speed);
+    if (options->start)
+        window.launchAt(*options->start);
+    if (options->speed)
+        window.setRunSpeed(*options->speed);
     window.show();
-    if (options.run)
+    if (options->run)
         window.PBGo_Action();
     return App::exec();
 }

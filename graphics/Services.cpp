@@ -1,14 +1,25 @@
 #include "graphics/Services.h"
 
 #include "graphics/HeadlessServices.h"
+#include "graphics/Text.h"
 
 #include <algorithm>
 
 namespace {
 
+std::string translateWithServices(const char* context, const char* source)
+{
+    return services().Translate(context, source);
+}
+
 std::unique_ptr<Services>& installed()
 {
-    static std::unique_ptr<Services> current = std::make_unique<HeadlessServices>();
+    static std::unique_ptr<Services> current = [] {
+        // Whichever services are installed answer, so the physics' and the files' texts too
+        // are in the language the window's are.
+        SetTranslator(translateWithServices);
+        return std::make_unique<HeadlessServices>();
+    }();
     return current;
 }
 

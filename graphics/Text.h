@@ -1,21 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
-// The texts a user reads, for code that knows no toolkit. A text is written in English where it
-// is made, inside a local tr() that names its context, so that Qt Linguist's lupdate gathers it
-// into the translations as it gathers the windows' own:
-//
-//     namespace Legend {
-//     std::string tr(const char* source) { return translate("Legend", source); }
-//     }
-//
-// and it reaches the user through the installed services, which know the language.
-std::string translate(const char* context, const char* source);
-
-// text with its markers %1 .. %9 replaced by args[0] .. args[8] in one pass, as QString::arg
-// fills them, so that an argument holding a marker is left as it is; a marker without its
-// argument stays.
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> args);
+// The texts a user reads: translate() and fillIn() (compat/Translation.h), answered through the
+// installed services' Translate (Services.h), which know the language.
+#include "compat/Translation.h"

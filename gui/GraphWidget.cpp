@@ -33,7 +33,10 @@ GraphWidget::GraphWidget(QWidget* parent, GraphHost* host) : QWidget(parent), Gr
 
 Color GraphWidget::FrameColor() const
 {
-    const QColor c = palette().color(QPalette::Dark);
+    // A plot with the keyboard focus shows it as a focused field does, in the highlight colour, on
+    // the frame round the picture: the picture, and every file and page made from it, stay as
+    // they are.
+    const QColor c = palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark);
     return RGB(c.red(), c.green(), c.blue());
 }
 

@@ -4,7 +4,9 @@
 #include "plot/GraphView.h"
 #include "plot/ScrollBar.h"
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 class QScrollBar;
 
@@ -20,9 +22,14 @@ public:
     Integer ViewHeight() const override { return height(); }
     double DeviceRatio() const override { return devicePixelRatioF(); }
     void RequestPaint() override { QWidget::update(); }
-    // The palette's dark shade, as other framed controls of the desktop's style show it.
+    // The palette's dark shade, as other framed controls of the desktop's style show it; its
+    // highlight while the plot has the keyboard focus.
     Color FrameColor() const override;
     PixelPainter Painter() const override;
+
+    // What a screen reader is told the plot shows, made when it asks rather than at every change;
+    // the widget's accessible description where there is none.
+    std::function<QString()> describe;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageSize>
@@ -81,7 +82,7 @@ void writeSvg(QIODevice& file, QSizeF size, double unit, const Draw& draw)
         svg.setOutputDevice(&buffer);
         svg.setSize(whole);
         svg.setViewBox(QRect(QPoint(0, 0), whole));
-        svg.setTitle(QStringLiteral("Quillon plot"));
+        svg.setTitle(QCoreApplication::translate("PlotExport", "Quillon plot"));
         VectorFileGraphics g(&svg, unit);
         draw(g);
     }
@@ -92,7 +93,7 @@ void writePdf(QIODevice& file, QSizeF size, double unit, const Draw& draw)
 {
     QPdfWriter pdf(&file);
     pdf.setCreator(QStringLiteral("Quillon"));
-    pdf.setTitle(QStringLiteral("Quillon plot"));
+    pdf.setTitle(QCoreApplication::translate("PlotExport", "Quillon plot"));
     pdf.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     VectorFileGraphics g(&pdf, unit * pdf.resolution() / pointsPerInch);

@@ -5,6 +5,7 @@
 #include "graphics/Services.h"
 #include "gui/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -42,8 +43,9 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Integer widt
 PrinterGraphics::~PrinterGraphics()
 {
     if (const Result<void, QString> finished = finish(); !finished.ok())
-        services().MsgBox(toUtf8(QStringLiteral("The plot could not be printed to %1: %2.")
-                                     .arg(QDir::toNativeSeparators(m_file->fileName()), finished.message())));
+        services().MsgBox(
+            toUtf8(QCoreApplication::translate("PrinterGraphics", "The plot could not be printed to %1: %2.")
+                       .arg(QDir::toNativeSeparators(m_file->fileName()), finished.message())));
 }
 
 Result<void, QString> PrinterGraphics::finish()

@@ -1,6 +1,7 @@
 #include "io/Json.h"
 
 #include "compat/NumberChars.h"
+#include "compat/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,7 +35,7 @@ public:
         JsonValue value = this->value(0);
         skipSpace();
         if (m_at != m_text.size())
-            fail("unexpected text after the end of the document");
+            fail(translate("Json", "unexpected text after the end of the document"));
         return value;
     }
 
@@ -50,13 +51,14 @@ private:
             ++m_at;
     }
 
-    void expect(char c, const char* context)
+    void expect(char c, const std::string& context)
     {
         skipSpace();
         if (atEnd())
-            fail(std::string("the text ends where '") + c + "' is expected " + context);
+            fail(fillIn(translate("Json", "the text ends where '%1' is expected %2"),
+                        {std::string(1, c), context}));
         if (peek() != c)
-            fail(std::string("expected '") + c + "' " + context);
+            fail(fillIn(translate("Json", "expected '%1' %2"), {std::string(1, c), context}));
         ++m_at;
     }
 
@@ -72,12 +74,12 @@ private:
     {
         skipSpace();
         if (atEnd())
-            fail("the text ends where a value is expected");
+            fail(translate("Json", "the text ends where a value is expected"));
         JsonValue value;
         const char c = peek();
         if (c == '{' || c == '[') {
             if (depth == maxJsonDepth)
-                fail("nested more than " + std::to_string(maxJsonDepth) + " deep");
+                fail(fillIn(translate("Json", "nested more than %1 deep"), {std::to_string(maxJsonDepth)}));
             c == '{' ? object(value, depth + 1) : array(value, depth + 1);
         } else if (c == '"') {
             value.kind = JsonValue::Kind::String;
@@ -89,7 +91,7 @@ private:
             value.kind = JsonValue::Kind::Bool;
             value.boolean = c == 't';
         } else if (!consumeWord("null")) {
-            fail("expected a value");
+            fail(translate("Json", "expected a value"));
         }
         return value;
     }
@@ -109,23 +111,24 @@ private:
         for (;;) {
             skipSpace();
             if (peek() != '"')
-                fail(atEnd() ? "the text ends inside an object" : "expected a key in double quotes");
+                fail(atEnd() ? translate("Json", "the text ends inside an object")
+                             : translate("Json", "expected a key in double quotes"));
             const std::size_t keyAt = m_at;
             std::string key = string();
             if (!keys.insert(key).second) {
                 m_at = keyAt;
-                fail("the key \"" + key + "\" appears twice");
+                fail(fillIn(translate("Json", "the key \"%1\" appears twice"), {key}));
             }
-            expect(':', "after a key");
+            expect(':', translate("Json", "after a key"));
             value.members.push_back({std::move(key), this->value(depth)});
             skipSpace();
             if (atEnd())
-                fail("the text ends inside an object");
+                fail(translate("Json", "the text ends inside an object"));
             if (peek() == '}') {
                 ++m_at;
                 return;
             }
-            expect(',', "or '}' after a member");
+            expect(',', translate("Json", "or '}' after a member"));
         }
     }
 
@@ -142,19 +145,19 @@ private:
             value.items.push_back(this->value(depth));
             skipSpace();
             if (atEnd())
-                fail("the text ends inside a list");
+                fail(translate("Json", "the text ends inside a list"));
             if (peek() == ']') {
                 ++m_at;
                 return;
             }
-            expect(',', "or ']' after a list item");
+            expect(',', translate("Json", "or ']' after a list item"));
         }
     }
 
     void digits()
     {
         if (!std::isdigit(static_cast<unsigned char>(peek())))
-            fail("expected a digit");
+            fail(translate("Json", "expected a digit"));
         while (std::isdigit(static_cast<unsigned char>(peek())))
             ++m_at;
     }
@@ -183,7 +186,7 @@ private:
         const auto [end, error] = compat::from_chars(m_text.data() + start, m_text.data() + m_at, result);
         if (error != std::errc() || !std::isfinite(result)) {
             m_at = start;
-            fail("the number is beyond the range of the program's numbers");
+            fail(translate("Json", "the number is beyond the range of the program's numbers"));
         }
         return result;
     }
@@ -198,7 +201,7 @@ private:
                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
             if (digit < 0)
-                fail("expected four hexadecimal digits after \\u");
+                fail(translate("Json", "expected four hexadecimal digits after \\u"));
             code = code * 16 + unsigned(digit);
         }
         return code;
@@ -228,13 +231,13 @@ private:
     {
         std::uint32_t code = hex4();
         if (code >= 0xDC00 && code <= 0xDFFF)
-            fail("a lone low surrogate in \\u escape");
+            fail(translate("Json", "a lone low surrogate in \\u escape"));
         if (code >= 0xD800 && code <= 0xDBFF) {
             if (!consumeWord("\\u"))
-                fail("a high surrogate without its low one");
+                fail(translate("Json", "a high surrogate without its low one"));
             const std::uint32_t low = hex4();
             if (low < 0xDC00 || low > 0xDFFF)
-                fail("a high surrogate without its low one");
+                fail(translate("Json", "a high surrogate without its low one"));
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
         appendUtf8(out, code);
@@ -251,7 +254,7 @@ private:
         const std::size_t which = from.find(c);
         if (c == '\0' || which == std::string_view::npos) {
             --m_at;
-            fail("an unknown escape in a text");
+            fail(translate("Json", "an unknown escape in a text"));
         }
         out += to[which];
     }
@@ -262,14 +265,15 @@ private:
         std::string out;
         for (;;) {
             if (atEnd())
-                fail("the text ends inside a quoted text");
+                fail(translate("Json", "the text ends inside a quoted text"));
             const char c = m_text[m_at];
             if (c == '"') {
                 ++m_at;
                 return out;
             }
             if (static_cast<unsigned char>(c) < 0x20)
-                fail("a control character inside a quoted text (write \\n for a new line)");
+                fail(
+                    translate("Json", "a control character inside a quoted text (write \\n for a new line)"));
             ++m_at;
             if (c == '\\')
                 escape(out);
@@ -288,7 +292,7 @@ std::string place(std::string_view text, std::size_t at)
     const std::size_t line = 1 + std::size_t(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return fillIn(translate("Json", "line %1, column %2"), {std::to_string(line), std::to_string(column)});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "io/Lesson.h"
 
+#include "compat/Translation.h"
 #include "io/Json.h"
 #include "io/TrajectoryCsv.h"
 #include "sim/InclinedKerr.h"
@@ -35,7 +36,9 @@ public:
 
     void number(const char* key, double& target, double low, double high, bool required = false)
     {
-        number(key, target, low, high, "a number from " + shortest(low) + " to " + shortest(high), required);
+        number(key, target, low, high,
+               fillIn(translate("LessonFile", "a number from %1 to %2"), {shortest(low), shortest(high)}),
+               required);
     }
     // The same with one end left out of the range: above low (Open::Low) or below high (Open::High).
     enum class Open { Low, High };
@@ -50,7 +53,7 @@ public:
         if (value != end)
             target = value;
         else if (has(key))
-            fault(quoted(key) + " must be " + wants);
+            mustBe(key, wants);
     }
 
     void number(const char* key, double& target, double low, double high, const std::string& wants,
@@ -58,32 +61,33 @@ public:
     {
         if (const JsonValue* value = get(key, Kind::Number, wants, required)) {
             if (value->number < low || value->number > high)
-                return fault(quoted(key) + " must be " + wants);
+                return mustBe(key, wants);
             target = value->number;
         }
     }
 
     void whole(const char* key, std::int64_t& target, std::int64_t low, std::int64_t high)
     {
-        const std::string wants =
-            "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        const std::string wants = fillIn(translate("LessonFile", "a whole number from %1 to %2"),
+                                         {std::to_string(low), std::to_string(high)});
         if (const JsonValue* value = get(key, Kind::Number, wants, false)) {
             if (value->number != std::floor(value->number) || value->number < double(low)
                 || value->number > double(high))
-                return fault(quoted(key) + " must be " + wants);
+                return mustBe(key, wants);
             target = static_cast<std::int64_t>(value->number);
         }
     }
 
     void boolean(const char* key, bool& target)
     {
-        if (const JsonValue* value = get(key, Kind::Bool, "true or false", false))
+        if (const JsonValue* value = get(key, Kind::Bool, translate("LessonFile", "true or false"), false))
             target = value->boolean;
     }
 
     void text(const char* key, std::string& target, bool required = false)
     {
-        if (const JsonValue* value = get(key, Kind::String, "a text in double quotes", required))
+        if (const JsonValue* value =
+                get(key, Kind::String, translate("LessonFile", "a text in double quotes"), required))
             target = value->text;
     }
 
@@ -101,6 +105,10 @@ public:
     }
 
     static std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
+    void mustBe(const char* key, const std::string& wants)
+    {
+        fault(fillIn(translate("LessonFile", "%1 must be %2"), {quoted(key), wants}));
+    }
 
 private:
     static std::string shortest(double value)
@@ -115,11 +123,11 @@ private:
         const JsonValue* value = m_object.find(key);
         if (!value) {
             if (required)
-                fault(quoted(key) + " is missing");
+                fault(fillIn(translate("LessonFile", "%1 is missing"), {quoted(key)}));
             return nullptr;
         }
         if (value->kind != kind) {
-            fault(quoted(key) + " must be " + wants);
+            mustBe(key, wants);
             return nullptr;
         }
         return value;
@@ -175,20 +183,21 @@ void readStartValues(Fields& fields, OrbitStart& start, bool required)
     if (!fields.ok())
         return;
     if (start.newton && start.spin != 0)
-        return fields.fault("\"spin\" must be 0 when \"relativity\" is false");
+        return fields.fault(translate("LessonFile", "\"spin\" must be 0 when \"relativity\" is false"));
     if (const StartCheck check = checkStart(start); !check.ok())
         fields.fault(check.message);
 }
 
 void readCompare(Fields& fields, const std::string& where, LessonStart& start)
 {
-    const JsonValue* list = fields.list("compare", "a list of starts");
+    const JsonValue* list = fields.list("compare", translate("LessonFile", "a list of starts"));
     if (!list)
         return;
     for (std::size_t i = 0; i < list->items.size() && fields.ok(); ++i) {
-        const std::string place = where + ", comparison " + std::to_string(i + 1) + ": ";
+        const std::string place =
+            fillIn(translate("LessonFile", "%1, comparison %2: "), {where, std::to_string(i + 1)});
         if (list->items[i].kind != Kind::Object)
-            return fields.fault("\"compare\" must be a list of starts");
+            return fields.fault(translate("LessonFile", "\"compare\" must be a list of starts"));
         Fields compared(list->items[i], place);
         OrbitStart kept = start.start;
         readStartValues(compared, kept, false);
@@ -204,14 +213,15 @@ void readShowing(Fields& fields, LessonStart& start)
     fields.whole("speed", speed, lessonSpeeds[0], std::end(lessonSpeeds)[-1]);
     if (fields.has("speed") && fields.ok()) {
         if (std::find(std::begin(lessonSpeeds), std::end(lessonSpeeds), speed) == std::end(lessonSpeeds))
-            return fields.fault("\"speed\" must be 1, 10, 100 or 1000");
+            return fields.fault(translate("LessonFile", "\"speed\" must be 1, 10, 100 or 1000"));
         start.speed = int(speed);
     }
     if (fields.has("nudge") && fields.ok()) {
         double nudge = 0;
         fields.number("nudge", nudge, 0, Nudging::maxFraction);
         if (fields.ok() && !Nudging::validFraction(nudge))
-            return fields.fault("\"nudge\" must be a number greater than 0 and at most 1");
+            return fields.fault(
+                translate("LessonFile", "\"nudge\" must be a number greater than 0 and at most 1"));
         if (fields.ok())
             start.nudge = nudge;
     }
@@ -324,18 +334,21 @@ void readInclined(Fields& fields, LessonStart& start)
 // "start 2 (\"Zoom-Whirl\")", or "start 2" while the name is not known.
 std::string startPlace(std::size_t index, const JsonValue& item)
 {
-    std::string where = "start " + std::to_string(index + 1);
+    const std::string number = std::to_string(index + 1);
     const JsonValue* name = item.find("name");
     if (name && name->kind == Kind::String)
-        where += " (\"" + shownName(name->text) + "\")";
-    return where;
+        return fillIn(translate("LessonFile", "start %1 (\"%2\")"), {number, shownName(name->text)});
+    return fillIn(translate("LessonFile", "start %1"), {number});
 }
 
 Result<LessonStart> readStart(std::size_t index, const JsonValue& item)
 {
     const std::string where = startPlace(index, item);
     if (item.kind != Kind::Object)
-        return Failure{where + " must be an object with at least \"name\", \"r0\" and \"omfrac\" (or \"L\")"};
+        return Failure{
+            fillIn(translate("LessonFile",
+                             "%1 must be an object with at least \"name\", \"r0\" and \"omfrac\" (or \"L\")"),
+                   {where})};
     LessonStart start;
     Fields fields(item, where + ": ");
     fields.text("name", start.name, true);
@@ -363,23 +376,26 @@ Result<Lesson> readLesson(std::string_view text)
 {
     const Result<JsonValue> json = parseJson(text);
     if (!json.ok())
-        return Failure{"not a lesson: " + json.message()};
+        return Failure{fillIn(translate("LessonFile", "not a lesson: %1"), {json.message()})};
     if (json->kind != Kind::Object)
-        return Failure{"not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\""};
+        return Failure{
+            translate("LessonFile",
+                      "not a lesson: a lesson is a JSON object with \"version\", \"title\" and \"starts\"")};
     const JsonValue* version = json->find("version");
     if (!version)
-        return Failure{"\"version\" is missing"};
+        return Failure{translate("LessonFile", "\"version\" is missing")};
     if (version->kind != Kind::Number || version->number != lessonVersion)
-        return Failure{"this is not a lesson of version 1, the one this program reads "
-                       "(a newer version of the program may have written it)"};
+        return Failure{translate("LessonFile",
+                                 "this is not a lesson of version 1, the one this program reads "
+                                 "(a newer version of the program may have written it)")};
     Fields fields(json.value(), {});
     Lesson lesson;
     fields.text("title", lesson.title, true);
-    const JsonValue* starts = fields.list("starts", "a list of starts", true);
+    const JsonValue* starts = fields.list("starts", translate("LessonFile", "a list of starts"), true);
     if (!fields.ok())
         return Failure{fields.error()};
     if (starts->items.empty())
-        return Failure{"\"starts\" is empty: a lesson has at least one start"};
+        return Failure{translate("LessonFile", "\"starts\" is empty: a lesson has at least one start")};
     for (std::size_t i = 0; i < starts->items.size(); ++i) {
         Result<LessonStart> start = readStart(i, starts->items[i]);
         if (!start.ok())
@@ -516,8 +532,8 @@ Result<Lesson> readLessonFile(const std::string& path)
         return Failure{path + ": " + std::strerror(errno)};
     text.resize(std::size_t(file.gcount()));
     if (text.size() > maxLessonBytes)
-        return Failure{path + ": too large for a lesson (over " + std::to_string(maxLessonBytes >> 20)
-                       + " MB)"};
+        return Failure{fillIn(translate("LessonFile", "%1: too large for a lesson (over %2 MB)"),
+                              {path, std::to_string(maxLessonBytes >> 20)})};
     Result<Lesson> read = readLesson(text);
     if (!read.ok())
         return Failure{path + ": " + read.message()};

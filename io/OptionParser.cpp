@@ -1,5 +1,7 @@
 #include "io/OptionParser.h"
 
+#include "compat/Translation.h"
+
 #include <algorithm>
 
 namespace {
@@ -100,16 +102,16 @@ Result<OptionParser::Parsed> OptionParser::parse(const std::vector<std::string_v
         const Option* option = find(arguments[i]);
         if (!option && operand && !arguments[i].starts_with('-')) {
             if (operandGiven)
-                return Failure{"only one " + operand->placeholder + " may be given, not also "
-                               + quoted(arguments[i])};
+                return Failure{fillIn(translate("OptionParser", "only one %1 may be given, not also %2"),
+                                      {operand->placeholder, quoted(arguments[i])})};
             operandGiven = true;
             if (!operand->assign(arguments[i]))
-                return Failure{operand->placeholder + " wants " + operand->wants + ", not "
-                               + quoted(arguments[i])};
+                return Failure{fillIn(translate("OptionParser", "%1 wants %2, not %3"),
+                                      {operand->placeholder, operand->wants, quoted(arguments[i])})};
             continue;
         }
         if (!option)
-            return Failure{"unknown option " + quoted(arguments[i])};
+            return Failure{fillIn(translate("OptionParser", "unknown option %1"), {quoted(arguments[i])})};
         if (option->kind == Kind::Stop)
             return Parsed{option->name, {}};
         parsed.given.push_back(option->name);
@@ -118,10 +120,12 @@ Result<OptionParser::Parsed> OptionParser::parse(const std::vector<std::string_v
             continue;
         }
         if (i + 1 == arguments.size())
-            return Failure{option->name + " needs a value: " + option->wants};
+            return Failure{
+                fillIn(translate("OptionParser", "%1 needs a value: %2"), {option->name, option->wants})};
         const std::string_view value = arguments[++i];
         if (!option->assign(value))
-            return Failure{option->name + " wants " + option->wants + ", not " + quoted(value)};
+            return Failure{fillIn(translate("OptionParser", "%1 wants %2, not %3"),
+                                  {option->name, option->wants, quoted(value)})};
     }
     for (const Check& check : checks)
         if (Result<void> checked = check(); !checked.ok())

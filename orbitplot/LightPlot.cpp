@@ -2,6 +2,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
+#include "graphics/Text.h"
 #include "orbitplot/DotArea.h"
 #include "orbitplot/OrbitOverlays.h"
 #include "orbitplot/OrbitPlot.h"
@@ -128,16 +129,16 @@ void labelCircles(Graph& graph, double a, OrbitPlot::DotArea& taken)
     taken.addBox({disk.cx - disk.rx, disk.cy - disk.ry, 2 * disk.rx, 2 * disk.ry});
     const double prograde = SpecialRadii::photonOrbit(a, Direction::Prograde);
     const double retrograde = SpecialRadii::photonOrbit(a, Direction::Retrograde);
-    std::vector<OverlayLabels::Circle> circles{
-        {OrbitOverlays::ringOf(graph, SpecialRadii::horizon(a)), "horizon", OverlayStyle::horizon, 0}};
+    std::vector<OverlayLabels::Circle> circles{{OrbitOverlays::ringOf(graph, SpecialRadii::horizon(a)),
+                                                translate("LightPlot", "horizon"), OverlayStyle::horizon, 0}};
     const auto photon = [&](double r, const std::string& name, double angle) {
         circles.push_back({OrbitOverlays::ringOf(graph, r), name, OverlayStyle::photonOrbit, angle});
     };
     if (prograde == retrograde) {
-        photon(prograde, "photon orbit", pi / 2);
+        photon(prograde, translate("LightPlot", "photon orbit"), pi / 2);
     } else {
-        photon(prograde, "photon orbit pro", pi / 2);
-        photon(retrograde, "photon orbit retro", -pi / 2);
+        photon(prograde, translate("LightPlot", "photon orbit pro"), pi / 2);
+        photon(retrograde, translate("LightPlot", "photon orbit retro"), -pi / 2);
     }
     OrbitOverlays::drawLabels(graph, circles, {}, taken, true);
 }

@@ -1,6 +1,7 @@
 #include "orbitplot/OrbitNote.h"
 
 #include "graphics/NumberFormat.h"
+#include "graphics/Text.h"
 #include "graphics/Utf8.h"
 #include "orbitplot/TextWrap.h"
 #include "plot/Graph.h"
@@ -14,37 +15,57 @@ constexpr Integer noteSize = 12;
 constexpr Integer inset = 6; // from the frame line, so the note never touches it
 } // namespace
 
-std::string OrbitNote(const RunFacts& facts)
+// The texts are gathered under the context OrbitNotes: lupdate takes a free function's context from
+// the namespace round its tr() call.
+namespace OrbitNotes {
+namespace {
+
+// Unqualified: lupdate would take a function returning std::string for a member of std.
+using std::string;
+
+string tr(const char* text) { return translate("OrbitNotes", text); }
+
+string tauText(double tau) { return Format(tau, "#0.000"); }
+
+string note(const RunFacts& facts)
 {
-    const auto atTau = [](double tau) { return " τ = " + Format(tau, "#0.000"); };
-    const std::string at = " at" + atTau(facts.tau);
     if (facts.missedTurn)
-        return "Step too coarse: the exact orbit turns at r = " + Significant(*facts.missedTurn, 3)
-               + ". Choose a smaller step.";
+        return fillIn(tr("Step too coarse: the exact orbit turns at r = %1. Choose a smaller step."),
+                      {Significant(*facts.missedTurn, 3)});
     if (facts.falseTurn)
-        return "Step too coarse: the run turned at r = " + Significant(*facts.falseTurn, 3)
-               + ", where the exact orbit never turns. Choose a smaller step.";
+        return fillIn(tr("Step too coarse: the run turned at r = %1, where the exact orbit never turns. "
+                         "Choose a smaller step."),
+                      {Significant(*facts.falseTurn, 3)});
     if (facts.strayed)
-        return "Step too coarse: the run reached r = " + Significant(facts.strayed->r, 3)
-               + ", beyond the exact orbit's " + Significant(facts.strayed->periapsis, 3) + " to "
-               + Significant(facts.strayed->apoapsis, 3) + ". Choose a smaller step.";
+        return fillIn(tr("Step too coarse: the run reached r = %1, beyond the exact orbit's %2 to %3. "
+                         "Choose a smaller step."),
+                      {Significant(facts.strayed->r, 3), Significant(facts.strayed->periapsis, 3),
+                       Significant(facts.strayed->apoapsis, 3)});
     switch (facts.ended) {
     case Math::OrbitEnd::None:
-        return facts.horizonTau ? "Inside the horizon since" + atTau(*facts.horizonTau) : std::string();
-    case Math::OrbitEnd::FellToCentre: return "Fell to the centre" + at;
+        return facts.horizonTau ? fillIn(tr("Inside the horizon since τ = %1"), {tauText(*facts.horizonTau)})
+                                : string();
+    case Math::OrbitEnd::FellToCentre:
+        return fillIn(tr("Fell to the centre at τ = %1"), {tauText(facts.tau)});
     case Math::OrbitEnd::CrossedHorizon:
         // When it crossed, as the readouts and the summary say, not the last point outside.
-        return facts.startedInsideHorizon()
-                   ? "Started inside the horizon"
-                   : "Crossed the horizon at" + atTau(facts.horizonTau.value_or(facts.tau));
-    case Math::OrbitEnd::NoCircularOrbit: return "No circular orbit at this radius";
-    case Math::OrbitEnd::NoRealEnergy: return "No real energy for this start";
-    case Math::OrbitEnd::CannotStart: return "No motion at this radius for this L and E";
-    case Math::OrbitEnd::NotFinite: return "Orbit no longer computable" + at;
+        return facts.startedInsideHorizon() ? tr("Started inside the horizon")
+                                            : fillIn(tr("Crossed the horizon at τ = %1"),
+                                                     {tauText(facts.horizonTau.value_or(facts.tau))});
+    case Math::OrbitEnd::NoCircularOrbit: return tr("No circular orbit at this radius");
+    case Math::OrbitEnd::NoRealEnergy: return tr("No real energy for this start");
+    case Math::OrbitEnd::CannotStart: return tr("No motion at this radius for this L and E");
+    case Math::OrbitEnd::NotFinite:
+        return fillIn(tr("Orbit no longer computable at τ = %1"), {tauText(facts.tau)});
     case Math::OrbitEnd::TrajectoryFull: return {}; // the host that set the limit words it
     }
     return {};
 }
+
+} // namespace
+} // namespace OrbitNotes
+
+std::string OrbitNote(const RunFacts& facts) { return OrbitNotes::note(facts); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/Picture.h"
+#include "graphics/Text.h"
 #include "graphics/VectorGraphics.h"
 #include "orbitplot/DotArea.h"
 #include "orbitplot/DotCover.h"
@@ -181,7 +182,11 @@ struct CircleKind {
     std::optional<double> prograde;
     std::optional<double> retrograde;
     Color color;
+    // The names of the one circle and, where the spin parts them, of its prograde and retrograde
+    // circles, each a whole text, so that a language can put the direction where it belongs.
     std::string name;
+    std::string progradeName;
+    std::string retrogradeName;
     double labelAngle; // of the prograde label; the retrograde one mirrors it below the x axis
 };
 
@@ -194,11 +199,11 @@ void drawCircleKind(Graph& graph, const CircleKind& kind, std::vector<OverlayLab
     const bool one = *kind.prograde == *kind.retrograde;
     dashCircle(graph, *kind.prograde);
     circles.push_back(
-        {ringOf(graph, *kind.prograde), one ? kind.name : kind.name + " pro", kind.color, kind.labelAngle});
+        {ringOf(graph, *kind.prograde), one ? kind.name : kind.progradeName, kind.color, kind.labelAngle});
     if (one)
         return;
     dashCircle(graph, *kind.retrograde);
-    circles.push_back({ringOf(graph, *kind.retrograde), kind.name + " retro", kind.color, -kind.labelAngle});
+    circles.push_back({ringOf(graph, *kind.retrograde), kind.retrogradeName, kind.color, -kind.labelAngle});
 }
 
 std::vector<RectF> drawSpecialOrbits(Graph& graph, const CentralBody& body, const OrbitPlot::DotArea& taken)
@@ -209,14 +214,22 @@ std::vector<RectF> drawSpecialOrbits(Graph& graph, const CentralBody& body, cons
     std::vector<OverlayLabels::Ring> others;
     if (radii.horizon)
         others.push_back(OrbitOverlays::ringOf(graph, *radii.horizon));
-    drawCircleKind(graph, {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco, "ISCO", pi / 6},
+    drawCircleKind(graph,
+                   {radii.iscoPrograde, radii.iscoRetrograde, OverlayStyle::isco,
+                    translate("OrbitOverlays", "ISCO"), translate("OrbitOverlays", "ISCO pro"),
+                    translate("OrbitOverlays", "ISCO retro"), pi / 6},
                    circles);
-    drawCircleKind(
-        graph,
-        {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit, "photon orbit", 5 * pi / 6},
-        circles);
-    drawCircleKind(
-        graph, {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, "ergosphere", pi / 2}, circles);
+    drawCircleKind(graph,
+                   {radii.photonPrograde, radii.photonRetrograde, OverlayStyle::photonOrbit,
+                    translate("OrbitOverlays", "photon orbit"),
+                    translate("OrbitOverlays", "photon orbit pro"),
+                    translate("OrbitOverlays", "photon orbit retro"), 5 * pi / 6},
+                   circles);
+    const std::string ergosphere = translate("OrbitOverlays", "ergosphere");
+    drawCircleKind(graph,
+                   {radii.ergosphere, radii.ergosphere, OverlayStyle::ergosphere, ergosphere, ergosphere,
+                    ergosphere, pi / 2},
+                   circles);
 
     return OrbitOverlays::drawLabels(graph, circles, others, taken);
 }

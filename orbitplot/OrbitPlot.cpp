@@ -1,5 +1,6 @@
 #include "orbitplot/OrbitPlot.h"
 
+#include "graphics/Text.h"
 #include "plot/Axis.h"
 #include "plot/Graph.h"
 #include "plot/SString.h"
@@ -37,8 +38,9 @@ double halfRangeFor(double r0)
 void configure(Graph& graph, double halfRange)
 {
     graph.Title->SetText(std::string());
-    configureAxis(*graph.XB, "units of GM");
-    configureAxis(*graph.YL, "units|of|GM)");
+    configureAxis(*graph.XB, translate("OrbitPlot", "units of GM"));
+    // The vertical title stands a word a line: "|" breaks it.
+    configureAxis(*graph.YL, translate("OrbitPlot", "units|of|GM)"));
     setHalfRange(graph, halfRange);
     graph.SetSquare(true);
 }

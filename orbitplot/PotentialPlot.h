@@ -33,6 +33,7 @@ public:
 
     // Draws the scene; nothing (an empty frame) when there is none.
     void show(const std::optional<PotentialScene>& scene);
+    const std::optional<PotentialScene>& scene() const { return m_scene; }
 
     // The sampled curve of the current start, in increasing r.
     struct Sample {

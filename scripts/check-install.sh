@@ -31,12 +31,14 @@ share/icons/hicolor/48x48/apps/quillon.png
 share/icons/hicolor/512x512/apps/quillon.png
 share/icons/hicolor/64x64/apps/quillon.png
 share/icons/hicolor/scalable/apps/quillon.svg
+share/locale/de/LC_MESSAGES/quillon.qm
+share/locale/es/LC_MESSAGES/quillon.qm
+share/man/de/man1/quillon.1.gz
+share/man/es/man1/quillon.1.gz
 share/man/man1/quillon-trace.1.gz
 share/man/man1/quillon.1.gz
 share/metainfo/org.quillon.quillon.metainfo.xml
-share/mime/packages/org.quillon.quillon.xml
-share/quillon/translations/quillon_de.qm
-share/quillon/translations/quillon_es.qm"
+share/mime/packages/org.quillon.quillon.xml"
 
 fail() { echo "check-install: $*" >&2; exit 1; }
 
@@ -51,6 +53,20 @@ echo "Installed files are as expected."
 
 desktop-file-validate "$tmp/usr/share/applications/org.quillon.quillon.desktop"
 appstreamcli validate --no-net "$tmp/usr/share/metainfo/org.quillon.quillon.metainfo.xml"
+# A software centre lists the languages it finds catalogues for, as appstreamcli compose (Debian's
+# appstream-compose, where it is installed) reads the installed tree: German and Spanish besides
+# English, with the German keyword a search for "Umlaufbahn" finds.
+if [ -x /usr/libexec/appstreamcli-compose ]; then
+  appstreamcli compose --origin=check --prefix=/usr --result-root="$tmp/composed" "$tmp" > /dev/null
+  catalog=$(zcat "$tmp"/composed/share/swcatalog/xml/check.xml.gz 2> /dev/null \
+            || zcat "$tmp"/composed/usr/share/swcatalog/xml/check.xml.gz)
+  for language in de es; do
+    grep -q "<lang percentage=\"[0-9]*\">$language</lang>" <<< "$catalog" \
+      || fail "the software centre would not list $language"
+  done
+  grep -q "<keyword>Umlaufbahn</keyword>" <<< "$catalog" || fail "no German keyword Umlaufbahn"
+  echo "The software centre lists German and Spanish."
+fi
 
 # Each PNG icon is as large as the folder it lies in says. A PNG's width and height are the
 # big-endian words at bytes 16 and 20.

@@ -32,18 +32,7 @@ constexpr Integer swatchSize = 7;
 constexpr Integer swatchGap = 5;
 constexpr Integer legendTextSize = 11;
 
-// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.897, E 0.97, ...",
-// four digits of each as a reader compares them (a twin's L is the full double of its start's).
-std::string parameters(const OrbitStart& start)
-{
-    const auto digits = [](double value) { return Printed(value, 'g', 4); };
-    const std::string motion = !start.L  ? "ω " + fraction(start.omFrac)
-                               : start.E ? fillIn("L %1, E %2", {digits(*start.L), digits(*start.E)})
-                                         : "L " + digits(*start.L);
-    return fillIn("r %1, %2, a %3, %4 steps/period",
-                  {Str(start.r0), motion, fraction(start.spin), std::to_string(start.tdiv)});
-}
-
+// The models carry their discoverers' names, the same in every language.
 std::string modelWord(const OrbitStart& start)
 {
     switch (modelOf(start.newton ? 0 : 1, start.newton ? 0 : start.spin)) {
@@ -54,32 +43,72 @@ std::string modelWord(const OrbitStart& start)
     return {};
 }
 
+} // namespace
+
+// The texts are gathered under the context Legend: lupdate takes a free function's context from
+// the namespace round its tr() call.
+namespace Legend {
+namespace {
+
+// Unqualified: lupdate would take a function returning std::string for a member of std.
+using std::string;
+
+string tr(const char* text) { return translate("Legend", text); }
+
+// "r 15, ω 0.90, a 0.00, 1000 steps/period"; a start by its constants "r 15, L 3.897, E 0.97, ...",
+// four digits of each as a reader compares them (a twin's L is the full double of its start's).
+string parameters(const OrbitStart& start)
+{
+    const auto digits = [](double value) { return Printed(value, 'g', 4); };
+    const string motion = !start.L  ? "ω " + fraction(start.omFrac)
+                          : start.E ? fillIn("L %1, E %2", {digits(*start.L), digits(*start.E)})
+                                    : "L " + digits(*start.L);
+    return fillIn(tr("r %1, %2, a %3, %4 steps/period"),
+                  {Str(start.r0), motion, fraction(start.spin), std::to_string(start.tdiv)});
+}
+
 // ", nudged +1% at step 120, −0.5% at step 300"; beyond a few, how many there were.
-std::string nudgesText(const std::vector<Nudge>& nudges)
+string nudgesText(const std::vector<Nudge>& nudges)
 {
     constexpr std::size_t named = 2;
     if (nudges.empty())
         return {};
     if (nudges.size() > named)
-        return fillIn(", nudged %1 times", {std::to_string(nudges.size())});
-    std::string each;
+        return fillIn(tr(", nudged %1 times"), {std::to_string(nudges.size())});
+    std::vector<string> each;
     for (const Nudge& nudge : nudges)
-        each += fillIn(each.empty() ? "%1%2% at step %3" : ", %1%2% at step %3",
-                       {nudge.fraction > 0 ? "+" : "−", Printed(std::abs(nudge.fraction) * 100, 'g', 3),
-                        std::to_string(nudge.step)});
-    return ", nudged " + each;
+        each.push_back(fillIn(tr("%1%2% at step %3"),
+                              {nudge.fraction > 0 ? "+" : "−",
+                               Printed(std::abs(nudge.fraction) * 100, 'g', 3), std::to_string(nudge.step)}));
+    return fillIn(each.size() == 1 ? tr(", nudged %1") : tr(", nudged %1, %2"),
+                  {each[0], each.size() > 1 ? each[1] : string()});
+}
+
+// "GR, r 15, ..." (general relativity) or "Newton, r 15, ...".
+string described(const OrbitStart& start)
+{
+    return fillIn(start.newton ? tr("Newton, %1") : tr("GR, %1"), {parameters(start)});
+}
+
+// The print's caption and the plot's spoken description: "Schwarzschild, r 15, ..., τ 12.345".
+string run(const OrbitStart& start, double tau)
+{
+    return fillIn(tr("%1, %2, τ %3"), {modelWord(start), parameters(start), Format(tau, "#0.000")});
+}
+
+string now(const OrbitStart& start, const std::vector<Nudge>& nudges)
+{
+    return fillIn(tr("now: %1"), {described(start) + nudgesText(nudges)});
 }
 
 } // namespace
+} // namespace Legend
 
-std::string describe(const OrbitStart& start)
-{
-    return (start.newton ? "Newton, " : "GR, ") + parameters(start);
-}
+std::string describe(const OrbitStart& start) { return Legend::described(start); }
 
 std::string describeNow(const OrbitStart& start, const std::vector<Nudge>& nudges)
 {
-    return "now: " + describe(start) + nudgesText(nudges);
+    return Legend::now(start, nudges);
 }
 
 std::optional<OrbitStart> mainStart(const std::vector<TrajectoryCsv::RunSpan>& spans)
@@ -109,13 +138,10 @@ std::string describeRuns(const std::vector<TrajectoryCsv::RunSpan>& spans)
     const auto latest = std::find_if(spans.rbegin(), spans.rend(), [&](const TrajectoryCsv::RunSpan& span) {
         return span.start == *start;
     });
-    return describe(*start) + nudgesText(latest->nudges);
+    return describe(*start) + Legend::nudgesText(latest->nudges);
 }
 
-std::string describeRun(const OrbitStart& start, double tau)
-{
-    return modelWord(start) + ", " + parameters(start) + ", τ " + Format(tau, "#0.000");
-}
+std::string describeRun(const OrbitStart& start, double tau) { return Legend::run(start, tau); }
 
 void KeptOrbits::keep(std::deque<Point>& points, std::vector<TrajectoryCsv::RunSpan> spans,
                       std::vector<Readout> facts)

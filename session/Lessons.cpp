@@ -71,7 +71,7 @@ void runLessonStart(LessonHost& window, const LessonStart& start)
         choice.connectDots = start.overlays->connect;
         window.setOverlays(choice);
     }
-    window.applyStart(start.start, start.note);
+    window.applyStart(start.start, exampleText(start.note));
     if (start.twin)
         window.keepNewtonianTwin();
 }

@@ -5,6 +5,7 @@
 #include "session/Orbit3DRun.h"
 
 #include <string>
+#include <vector>
 
 class Math;
 struct OrbitStart;
@@ -12,6 +13,12 @@ struct OrbitStart;
 // The built-in examples: a lesson inside the program (session/lessons/examples.quillon, built
 // in), in the same format as the lessons a teacher writes, read once on first use.
 const Lesson& builtInExamples();
+
+// A built-in example's name or note in the user's language; any other text as it is. The lesson
+// is written in English, and its words are looked up by that English text (ExampleTexts.cpp).
+std::string exampleText(const std::string& english);
+// Every name and note of the built-in examples, in the order of the lesson, in the user's language.
+std::vector<std::string> exampleTexts();
 
 // What a lesson's start sets in a window: the desktop's and the browser page's main windows.
 class LessonHost {

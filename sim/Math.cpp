@@ -1,5 +1,6 @@
 #include "sim/Math.h"
 
+#include "compat/Translation.h"
 #include "sim/ConservedStart.h"
 #include "sim/OrbitHost.h"
 #include "sim/Point.h"
@@ -145,7 +146,7 @@ void Math::InitVals()
         // must not step from a half-initialised orbit.
         bad = true;
         ended = OrbitEnd::NoCircularOrbit;
-        host->MsgBox("Circular orbit impossible.");
+        host->MsgBox(translate("Math", "Circular orbit impossible."));
     }
     host->UpdateScreen();
 }

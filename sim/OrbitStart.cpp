@@ -5,6 +5,7 @@
 #include "sim/SpecialRadii.h"
 
 #include "compat/NumberChars.h"
+#include "compat/Translation.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,11 +28,6 @@ std::string boundText(double bound)
     return exactText(std::ceil(bound * scale - 1e-6) / scale);
 }
 
-const char* directionName(Direction direction)
-{
-    return direction == Direction::Prograde ? "prograde" : "retrograde";
-}
-
 Model modelOfStart(const OrbitStart& start) { return modelOf(start.newton ? 0 : 1, start.spin); }
 
 StartCheck problem(StartProblem kind, std::string message) { return {kind, std::move(message)}; }
@@ -40,20 +36,26 @@ StartCheck checkRanges(const OrbitStart& s)
 {
     using namespace StartLimits;
     if (!(s.r0 >= minR0 && s.r0 <= maxR0))
-        return problem(StartProblem::OutOfRange, "The radius must be from 1e-75 to 1e75.");
+        return problem(StartProblem::OutOfRange,
+                       translate("OrbitStart", "The radius must be from 1e-75 to 1e75."));
     if (!(s.omFrac >= minOmFrac && s.omFrac <= maxOmFrac))
-        return problem(StartProblem::OutOfRange, "The angular-speed fraction must be from -1 to 1.");
+        return problem(StartProblem::OutOfRange,
+                       translate("OrbitStart", "The angular-speed fraction must be from -1 to 1."));
     if (!(s.spin >= minSpin && s.spin <= maxSpin))
-        return problem(StartProblem::OutOfRange, "The spin must be from 0 to 1.");
+        return problem(StartProblem::OutOfRange, translate("OrbitStart", "The spin must be from 0 to 1."));
     if (s.tdiv < minTdiv || s.tdiv > maxTdiv)
         return problem(StartProblem::OutOfRange,
-                       "The steps per period must be from " + StartLimits::tdivRange() + ".");
+                       fillIn(translate("OrbitStart", "The steps per period must be from %1."),
+                              {StartLimits::tdivRange()}));
     if (s.newton && s.spin != 0)
-        return problem(StartProblem::SpinWithNewton, "Newtonian gravity takes no spin: a must be 0.");
+        return problem(StartProblem::SpinWithNewton,
+                       translate("OrbitStart", "Newtonian gravity takes no spin: a must be 0."));
     if (s.L && !(*s.L >= minL && *s.L <= maxL))
-        return problem(StartProblem::OutOfRange, "The angular momentum L must be from -1e75 to 1e75.");
+        return problem(StartProblem::OutOfRange,
+                       translate("OrbitStart", "The angular momentum L must be from -1e75 to 1e75."));
     if (s.E && !(*s.E >= minE && *s.E <= maxE))
-        return problem(StartProblem::OutOfRange, "The energy E must be from -1e75 to 1e75.");
+        return problem(StartProblem::OutOfRange,
+                       translate("OrbitStart", "The energy E must be from -1e75 to 1e75."));
     return {};
 }
 
@@ -157,7 +159,10 @@ Direction directionOf(const OrbitStart& start)
     return directionOf(start.omFrac);
 }
 
-std::string StartLimits::tdivRange() { return std::to_string(minTdiv) + " to " + std::to_string(maxTdiv); }
+std::string StartLimits::tdivRange()
+{
+    return fillIn(translate("OrbitStart", "%1 to %2"), {std::to_string(minTdiv), std::to_string(maxTdiv)});
+}
 
 StartValues startValues(double r0, double omFrac, double a, std::int64_t gr)
 {
@@ -203,16 +208,23 @@ StartCheck checkStart(const OrbitStart& start)
     if (start.L || start.E)
         return ConservedStart::values(start).check;
     const StartValues values = startValues(start.r0, start.omFrac, start.spin, start.newton ? 0 : 1);
-    const std::string at = "r = " + exactText(start.r0);
+    const std::string r0 = exactText(start.r0);
     if (!values.circular)
-        return problem(StartProblem::NoCircularOrbit,
-                       "No circular orbit at " + at + ": " + validRadii(start) + ".");
+        return problem(
+            StartProblem::NoCircularOrbit,
+            fillIn(translate("OrbitStart", "No circular orbit at r = %1: %2."), {r0, validRadii(start)}));
     if (values.E2 < 0)
-        return problem(StartProblem::NoRealEnergy,
-                       "No real energy for this start (E² < 0 at " + at + "): start faster or farther out.");
+        return problem(
+            StartProblem::NoRealEnergy,
+            fillIn(
+                translate("OrbitStart",
+                          "No real energy for this start (E² < 0 at r = %1): start faster or farther out."),
+                {r0}));
     if (!std::isfinite(values.E2) || !std::isfinite(values.L))
-        return problem(StartProblem::NotFinite,
-                       "The start's energy or angular momentum is not finite at " + at + ".");
+        return problem(
+            StartProblem::NotFinite,
+            fillIn(translate("OrbitStart", "The start's energy or angular momentum is not finite at r = %1."),
+                   {r0}));
     return {};
 }
 
@@ -220,15 +232,19 @@ std::string validRadii(const OrbitStart& start)
 {
     const Model model = modelOfStart(start);
     const Direction direction = directionOf(start);
+    const bool prograde = direction == Direction::Prograde;
     if (start.L && model != Model::Newton)
-        return "r > " + boundText(SpecialRadii::horizon(start.spin)) + " for a start by L"
-               + (model == Model::Kerr ? " with a = " + exactText(start.spin) : std::string());
+        return fillIn(model == Model::Kerr ? translate("OrbitStart", "r > %1 for a start by L with a = %2")
+                                           : translate("OrbitStart", "r > %1 for a start by L"),
+                      {boundText(SpecialRadii::horizon(start.spin)), exactText(start.spin)});
     switch (model) {
-    case Model::Newton: return "any r > 0 for a Newtonian orbit";
+    case Model::Newton: return translate("OrbitStart", "any r > 0 for a Newtonian orbit");
     case Model::Schwarzschild:
-        return "r > 3 for a " + std::string(directionName(direction)) + " Schwarzschild orbit";
+        return prograde ? translate("OrbitStart", "r > 3 for a prograde Schwarzschild orbit")
+                        : translate("OrbitStart", "r > 3 for a retrograde Schwarzschild orbit");
     case Model::Kerr: break;
     }
-    return "r > " + boundText(SpecialRadii::photonOrbit(start.spin, direction)) + " for a "
-           + directionName(direction) + " Kerr orbit with a = " + exactText(start.spin);
+    return fillIn(prograde ? translate("OrbitStart", "r > %1 for a prograde Kerr orbit with a = %2")
+                           : translate("OrbitStart", "r > %1 for a retrograde Kerr orbit with a = %2"),
+                  {boundText(SpecialRadii::photonOrbit(start.spin, direction)), exactText(start.spin)});
 }

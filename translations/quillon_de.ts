@@ -151,6 +151,81 @@
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Circular Orbit</source>
+        <translation>Kreisbahn</translation>
+    </message>
+    <message>
+        <source>At exactly the circular speed the particle keeps its radius: r 15, 1000 steps a turn.</source>
+        <translation>Genau mit der Kreisbahngeschwindigkeit behält das Teilchen seinen Radius: r 15, 1000 Schritte je Umlauf.</translation>
+    </message>
+    <message>
+        <source>Precessing Ellipse</source>
+        <translation>Präzedierende Ellipse</translation>
+    </message>
+    <message>
+        <source>r 15 at 0.9 of the circular speed: each turn, the ellipse&apos;s closest point moves on.</source>
+        <translation>r 15 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: mit jedem Umlauf wandert der nächste Punkt der Ellipse weiter.</translation>
+    </message>
+    <message>
+        <source>Newton vs Schwarzschild</source>
+        <translation>Newton gegen Schwarzschild</translation>
+    </message>
+    <message>
+        <source>The same start under Newton (one closed ellipse, kept in colour) and under relativity (black), whose closest point moves on by 178° each orbit.</source>
+        <translation>Derselbe Start nach Newton (eine geschlossene Ellipse, farbig behalten) und nach der Relativitätstheorie (schwarz), deren nächster Punkt mit jedem Umlauf um 178° weiterwandert.</translation>
+    </message>
+    <message>
+        <source>Plunge from Rest</source>
+        <translation>Sturz aus der Ruhe</translation>
+    </message>
+    <message>
+        <source>Released at rest at r 15, the particle falls straight to the centre.</source>
+        <translation>Bei r 15 in Ruhe losgelassen, fällt das Teilchen geradewegs ins Zentrum.</translation>
+    </message>
+    <message>
+        <source>Marginally Stable Orbit (ISCO)</source>
+        <translation>Marginal stabile Bahn (ISCO)</translation>
+    </message>
+    <message>
+        <source>r 6, the innermost stable circular orbit: the circle holds, but ω 0.99 already falls in.</source>
+        <translation>r 6, die innerste stabile Kreisbahn: der Kreis hält, doch ω 0.99 stürzt schon hinein.</translation>
+    </message>
+    <message>
+        <source>Zoom-Whirl</source>
+        <translation>Zoom-Whirl (Ausholen und Wirbeln)</translation>
+    </message>
+    <message>
+        <source>Just enough angular momentum to escape capture: long zooms out, whirls near r 4.8.</source>
+        <translation>Gerade genug Drehimpuls, um dem Einfang zu entgehen: weite Ausflüge nach außen, Wirbel nahe r 4.8.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Prograde (a 0.9)</source>
+        <translation>Mitführung: prograd (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Along the spin (a 0.9), from r 10 at 0.9 of the circular speed: a stable orbit that precesses.</source>
+        <translation>Mit der Drehung (a 0.9), ab r 10 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: eine stabile Bahn, die präzediert.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Retrograde (a 0.9)</source>
+        <translation>Mitführung: retrograd (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Against the spin (a 0.9), from r 10 at 0.9 of the circular speed: the particle is dragged and falls in.</source>
+        <translation>Gegen die Drehung (a 0.9), ab r 10 mit dem 0.9-Fachen der Kreisbahngeschwindigkeit: das Teilchen wird mitgerissen und stürzt hinein.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging off the Equator (a 0.9)</source>
+        <translation>Mitführung außerhalb des Äquators (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Tilted 53° out of the plane (p 12, e 0.1, x 0.6, a 0.9), the orbit&apos;s plane turns about the spin axis by 14.2° each polar period, with the spin: Lense–Thirring&apos;s 4πa/p^(3/2) gives 15.6°.</source>
+        <translation>Um 53° aus der Ebene geneigt (p 12, e 0.1, x 0.6, a 0.9), dreht sich die Bahnebene mit jeder Polperiode um 14.2° um die Drehachse, mit der Drehung: Lense–Thirrings 4πa/p^(3/2) ergibt 15.6°.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -241,6 +316,11 @@
         <source>Quillon Handbook</source>
         <translation>Quillon-Handbuch</translation>
     </message>
+    <message>
+        <source>qrc:/docs/handbook.md</source>
+        <extracomment>The handbook&apos;s file in this language, made from docs/handbook.md: qrc:/docs/handbook.&lt;language&gt;.md</extracomment>
+        <translation>qrc:/docs/handbook.de.md</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -275,6 +355,136 @@
     <message>
         <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Ein Lehrmittel zur Allgemeinen Relativitätstheorie: die Bahn eines Testteilchens um ein Schwarzes Loch, newtonsch, nach Schwarzschild oder äquatorial nach Kerr, Punkt für Punkt gezeichnet.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Lizenz: %4, die GNU General Public License, Version 3 oder jede spätere Version. Dieses Programm wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Die Physik, auf der es beruht:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press und S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): die innerste stabile Kreisbahn, die Photonenbahn und der Horizont eines rotierenden Schwarzen Lochs.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): die Periapsisdrehung einer Schwarzschild-Bahn in geschlossener Form.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>unexpected text after the end of the document</source>
+        <translation>unerwarteter Text nach dem Ende des Dokuments</translation>
+    </message>
+    <message>
+        <source>the text ends where &apos;%1&apos; is expected %2</source>
+        <translation>der Text endet, wo „%1“ erwartet wird, %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;%1&apos; %2</source>
+        <translation>„%1“ erwartet, %2</translation>
+    </message>
+    <message>
+        <source>the text ends where a value is expected</source>
+        <translation>der Text endet, wo ein Wert erwartet wird</translation>
+    </message>
+    <message>
+        <source>nested more than %1 deep</source>
+        <translation>mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>ein Wert erwartet</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>der Text endet innerhalb eines Objekts</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>ein Schlüssel in doppelten Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; appears twice</source>
+        <translation>der Schlüssel &quot;%1&quot; kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>after a key</source>
+        <translation>nach einem Schlüssel</translation>
+    </message>
+    <message>
+        <source>or &apos;}&apos; after a member</source>
+        <translation>oder „}“ nach einem Eintrag</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>der Text endet innerhalb einer Liste</translation>
+    </message>
+    <message>
+        <source>or &apos;]&apos; after a list item</source>
+        <translation>oder „]“ nach einem Listeneintrag</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>eine Ziffer erwartet</translation>
+    </message>
+    <message>
+        <source>the number is beyond the range of the program&apos;s numbers</source>
+        <translation>die Zahl liegt außerhalb des Zahlenbereichs des Programms</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>nach \u vier Hexadezimalziffern erwartet</translation>
+    </message>
+    <message>
+        <source>a lone low surrogate in \u escape</source>
+        <translation>ein einzelnes unteres Surrogat in einer \u-Folge</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>ein oberes Surrogat ohne sein unteres</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a text</source>
+        <translation>eine unbekannte Escape-Folge in einem Text</translation>
+    </message>
+    <message>
+        <source>the text ends inside a quoted text</source>
+        <translation>der Text endet innerhalb eines Textes in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a control character inside a quoted text (write \n for a new line)</source>
+        <translation>ein Steuerzeichen in einem Text in Anführungszeichen (schreiben Sie \n für eine neue Zeile)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>, nudged %1 times</source>
+        <translation>, %1-mal angestoßen</translation>
+    </message>
+    <message>
+        <source>%1%2% at step %3</source>
+        <translation>%1%2% bei Schritt %3</translation>
+    </message>
+    <message>
+        <source>, nudged %1</source>
+        <translation>, angestoßen %1</translation>
+    </message>
+    <message>
+        <source>, nudged %1, %2</source>
+        <translation>, angestoßen %1, %2</translation>
+    </message>
+    <message>
+        <source>Newton, %1</source>
+        <translation>Newton, %1</translation>
+    </message>
+    <message>
+        <source>GR, %1</source>
+        <translation>ART, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, τ %3</source>
+        <translation>%1, %2, τ %3</translation>
+    </message>
+    <message>
+        <source>now: %1</source>
+        <translation>jetzt: %1</translation>
+    </message>
+    <message>
+        <source>r %1, %2, a %3, %4 steps/period</source>
+        <translation>r %1, %2, a %3, %4 Schritte/Umlauf</translation>
     </message>
 </context>
 <context>
@@ -351,10 +561,116 @@
     </message>
 </context>
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a text in double quotes</source>
+        <translation>ein Text in doppelten Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;spin&quot; must be 0 when &quot;relativity&quot; is false</source>
+        <translation>&quot;spin&quot; muss 0 sein, wenn &quot;relativity&quot; false ist</translation>
+    </message>
+    <message>
+        <source>a list of starts</source>
+        <translation>eine Liste von Starts</translation>
+    </message>
+    <message>
+        <source>%1, comparison %2: </source>
+        <translation>%1, Vergleich %2: </translation>
+    </message>
+    <message>
+        <source>&quot;compare&quot; must be a list of starts</source>
+        <translation>&quot;compare&quot; muss eine Liste von Starts sein</translation>
+    </message>
+    <message>
+        <source>&quot;speed&quot; must be 1, 10, 100 or 1000</source>
+        <translation>&quot;speed&quot; muss 1, 10, 100 oder 1000 sein</translation>
+    </message>
+    <message>
+        <source>&quot;nudge&quot; must be a number greater than 0 and at most 1</source>
+        <translation>&quot;nudge&quot; muss eine Zahl größer als 0 und höchstens 1 sein</translation>
+    </message>
+    <message>
+        <source>start %1 (&quot;%2&quot;)</source>
+        <translation>Start %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: %1</source>
+        <translation>keine Lektion: %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is a JSON object with &quot;version&quot;, &quot;title&quot; and &quot;starts&quot;</source>
+        <translation>keine Lektion: eine Lektion ist ein JSON-Objekt mit &quot;version&quot;, &quot;title&quot; und &quot;starts&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing</source>
+        <translation>&quot;version&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>this is not a lesson of version 1, the one this program reads (a newer version of the program may have written it)</source>
+        <translation>dies ist keine Lektion der Version 1, die dieses Programm liest (vielleicht hat sie eine neuere Version des Programms geschrieben)</translation>
+    </message>
+    <message>
+        <source>&quot;starts&quot; is empty: a lesson has at least one start</source>
+        <translation>&quot;starts&quot; ist leer: eine Lektion hat mindestens einen Start</translation>
+    </message>
+    <message>
+        <source>%1: too large for a lesson (over %2 MB)</source>
+        <translation>%1: zu groß für eine Lektion (über %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 must be an object with at least &quot;name&quot;, &quot;r0&quot; and &quot;omfrac&quot; (or &quot;L&quot;)</source>
+        <translation>%1 muss ein Objekt mit mindestens „name“, „r0“ und „omfrac“ (oder „L“) sein</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>This start leaves the equatorial plane: it runs in the 3-D Orbit window, which this window does not have.</source>
         <translation>Dieser Start verlässt die Äquatorebene: Er läuft im Fenster 3-D-Bahn, das dieses Fenster nicht hat.</translation>
+    </message>
+</context>
+<context>
+    <name>LightPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>Photonenbahn</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>Photonenbahn pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>Photonenbahn retro</translation>
     </message>
 </context>
 <context>
@@ -438,6 +754,38 @@
     <message>
         <source>Light rays past a hole of spin a = %1</source>
         <translation>Lichtstrahlen an einem Loch mit Spin a = %1</translation>
+    </message>
+    <message>
+        <source>Light rays plot</source>
+        <translation>Diagramm der Lichtstrahlen</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Add Ray...</source>
+        <translation>Strahl hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Send one more ray in at an impact parameter b you type, as a click at its height does</source>
+        <translation>Einen weiteren Strahl mit einem eingetippten Stoßparameter b hineinschicken, wie es ein Klick in seiner Höhe tut</translation>
+    </message>
+    <message>
+        <source>Add Ray</source>
+        <translation>Strahl hinzufügen</translation>
+    </message>
+    <message>
+        <source>Impact parameter b (GM):</source>
+        <translation>Stoßparameter b (GM):</translation>
+    </message>
+    <message>
+        <source>b must be a number, as 6 or -5.2. Impact parameter b (GM):</source>
+        <translation>b muss eine Zahl sein, etwa 6 oder -5.2. Stoßparameter b (GM):</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1, %2 rays</source>
+        <translation>Lichtstrahlen an einem Loch mit Spin a = %1 vorbei, %2 Strahlen</translation>
     </message>
 </context>
 <context>
@@ -749,6 +1097,17 @@
         <source>Exporting the animation...</source>
         <translation>Die Animation wird exportiert...</translation>
     </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4</source>
+        <translation>x von %1 bis %2, y von %3 bis %4</translation>
+    </message>
+</context>
+<context>
+    <name>Math</name>
+    <message>
+        <source>Circular orbit impossible.</source>
+        <translation>Kreisbahn unmöglich.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -795,6 +1154,25 @@
     <message>
         <source>Cle&amp;ar</source>
         <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>only one %1 may be given, not also %2</source>
+        <translation>nur ein %1 darf angegeben werden, nicht auch %2</translation>
+    </message>
+    <message>
+        <source>%1 wants %2, not %3</source>
+        <translation>%1 verlangt %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 braucht einen Wert: %2</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1617,99 @@
         <source>Clocks</source>
         <translation>Uhren</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitNotes</name>
+    <message>
+        <source>Step too coarse: the exact orbit turns at r = %1. Choose a smaller step.</source>
+        <translation>Schritt zu grob: die exakte Bahn kehrt bei r = %1 um. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run turned at r = %1, where the exact orbit never turns. Choose a smaller step.</source>
+        <translation>Schritt zu grob: der Lauf kehrte bei r = %1 um, wo die exakte Bahn nie umkehrt. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3. Choose a smaller step.</source>
+        <translation>Schritt zu grob: der Lauf erreichte r = %1, jenseits von %2 bis %3 der exakten Bahn. Wählen Sie einen kleineren Schritt.</translation>
+    </message>
+    <message>
+        <source>Inside the horizon since τ = %1</source>
+        <translation>Innerhalb des Horizonts seit τ = %1</translation>
+    </message>
+    <message>
+        <source>Fell to the centre at τ = %1</source>
+        <translation>Ins Zentrum gefallen bei τ = %1</translation>
+    </message>
+    <message>
+        <source>Started inside the horizon</source>
+        <translation>Innerhalb des Horizonts gestartet</translation>
+    </message>
+    <message>
+        <source>Crossed the horizon at τ = %1</source>
+        <translation>Horizont überschritten bei τ = %1</translation>
+    </message>
+    <message>
+        <source>No circular orbit at this radius</source>
+        <translation>Keine Kreisbahn bei diesem Radius</translation>
+    </message>
+    <message>
+        <source>No real energy for this start</source>
+        <translation>Keine reelle Energie für diesen Start</translation>
+    </message>
+    <message>
+        <source>Orbit no longer computable at τ = %1</source>
+        <translation>Bahn nicht mehr berechenbar bei τ = %1</translation>
+    </message>
+    <message>
+        <source>No motion at this radius for this L and E</source>
+        <translation>Keine Bewegung bei diesem Radius für dieses L und E</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitOverlays</name>
+    <message>
+        <source>ISCO</source>
+        <translation>ISCO</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>Photonenbahn</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>Photonenbahn pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>Photonenbahn retro</translation>
+    </message>
+    <message>
+        <source>ergosphere</source>
+        <translation>Ergosphäre</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitPlot</name>
+    <message>
+        <source>units of GM</source>
+        <translation>Einheiten von GM</translation>
+    </message>
+    <message>
+        <source>units|of|GM)</source>
+        <translation>Einheiten|von|GM)</translation>
+    </message>
 </context>
 <context>
     <name>OrbitReadouts</name>
@@ -1460,6 +1931,88 @@
     </message>
 </context>
 <context>
+    <name>OrbitStart</name>
+    <message>
+        <source>The radius must be from 1e-75 to 1e75.</source>
+        <translation>Der Radius muss zwischen 1e-75 und 1e75 liegen.</translation>
+    </message>
+    <message>
+        <source>The angular-speed fraction must be from -1 to 1.</source>
+        <translation>Der Anteil der Winkelgeschwindigkeit muss zwischen -1 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>The spin must be from 0 to 1.</source>
+        <translation>Der Spin muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>The steps per period must be from %1.</source>
+        <translation>Die Schritte je Umlauf müssen von %1 reichen.</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity takes no spin: a must be 0.</source>
+        <translation>Newtonsche Gravitation kennt keinen Spin: a muss 0 sein.</translation>
+    </message>
+    <message>
+        <source>No circular orbit at r = %1: %2.</source>
+        <translation>Keine Kreisbahn bei r = %1: %2.</translation>
+    </message>
+    <message>
+        <source>No real energy for this start (E² &lt; 0 at r = %1): start faster or farther out.</source>
+        <translation>Keine reelle Energie für diesen Start (E² &lt; 0 bei r = %1): starten Sie schneller oder weiter außen.</translation>
+    </message>
+    <message>
+        <source>The start&apos;s energy or angular momentum is not finite at r = %1.</source>
+        <translation>Energie oder Drehimpuls des Starts sind bei r = %1 nicht endlich.</translation>
+    </message>
+    <message>
+        <source>any r &gt; 0 for a Newtonian orbit</source>
+        <translation>jedes r &gt; 0 für eine newtonsche Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a prograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 für eine prograde Schwarzschild-Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a retrograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 für eine retrograde Schwarzschild-Bahn</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a prograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 für eine prograde Kerr-Bahn mit a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 für eine retrograde Kerr-Bahn mit a = %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>The angular momentum L must be from -1e75 to 1e75.</source>
+        <translation>Der Drehimpuls L muss zwischen -1e75 und 1e75 liegen.</translation>
+    </message>
+    <message>
+        <source>The energy E must be from -1e75 to 1e75.</source>
+        <translation>Die Energie E muss zwischen -1e75 und 1e75 liegen.</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a start by L with a = %2</source>
+        <translation>r &gt; %1 für einen Start nach L mit a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a start by L</source>
+        <translation>r &gt; %1 für einen Start nach L</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>Quillon plot</source>
+        <translation>Quillon-Diagramm</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
@@ -1506,6 +2059,28 @@
     </message>
 </context>
 <context>
+    <name>PotentialPlotWidget</name>
+    <message>
+        <source>Effective potential plot</source>
+        <translation>Diagramm des effektiven Potentials</translation>
+    </message>
+    <message>
+        <source>No orbit; %1</source>
+        <translation>Keine Bahn; %1</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1, energy %2, the particle at r = %3; %4</source>
+        <translation>Effektives Potential für L = %1, Energie %2, das Teilchen bei r = %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterGraphics</name>
+    <message>
+        <source>The plot could not be printed to %1: %2.</source>
+        <translation>Das Diagramm konnte nicht nach %1 gedruckt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1544,6 +2119,21 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RunOptions</name>
+    <message>
+        <source>start the continuous run at once, as Go Continuously does</source>
+        <translation>den fortlaufenden Lauf sofort starten, wie es „Fortlaufend“ tut</translation>
+    </message>
+    <message>
+        <source>1, 10, 100 or 1000</source>
+        <translation>1, 10, 100 oder 1000</translation>
+    </message>
+    <message>
+        <source>steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit &gt; Run Speed chooses (default 1)</source>
+        <translation>Schritte je Takt des fortlaufenden Laufs, 1, 10, 100 oder 1000, wie Umlauf &gt; Tempo sie wählt (Vorgabe 1)</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +2221,87 @@
     <message>
         <source>The energy E must be a number from -1e75 to 1e75.</source>
         <translation>Die Energie E muss eine Zahl von -1e75 bis 1e75 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>a number from 1e-75 to 1e75</source>
+        <translation>eine Zahl von 1e-75 bis 1e75</translation>
+    </message>
+    <message>
+        <source>initial radius in GM, 1e-75 to 1e75 (default 15)</source>
+        <translation>Anfangsradius in GM, 1e-75 bis 1e75 (Vorgabe 15)</translation>
+    </message>
+    <message>
+        <source>a number from -1 to 1</source>
+        <translation>eine Zahl von -1 bis 1</translation>
+    </message>
+    <message>
+        <source>initial angular speed as a fraction of the circular one, -1 to 1, negative is retrograde (default 0)</source>
+        <translation>Anfangswinkelgeschwindigkeit als Anteil der Kreisbahngeschwindigkeit, -1 bis 1, negativ ist retrograd (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>a number from 0 to 1</source>
+        <translation>eine Zahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>spin of the central object, 0 to 1 (default 0)</source>
+        <translation>Spin des Zentralkörpers, 0 bis 1 (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity instead of general relativity (spin must be 0)</source>
+        <translation>newtonsche Gravitation statt Allgemeiner Relativitätstheorie (Spin muss 0 sein)</translation>
+    </message>
+    <message>
+        <source>a whole number from %1</source>
+        <translation>eine ganze Zahl von %1</translation>
+    </message>
+    <message>
+        <source>steps per period of the circular orbit, %1 (default 100)</source>
+        <translation>Schritte je Umlauf der Kreisbahn, %1 (Vorgabe 100)</translation>
+    </message>
+    <message>
+        <source>--spin must be 0 with --newton</source>
+        <translation>--spin muss mit --newton 0 sein</translation>
+    </message>
+    <message>
+        <source>a number from -1e75 to 1e75</source>
+        <translation>eine Zahl von -1e75 bis 1e75</translation>
+    </message>
+    <message>
+        <source>start by the angular momentum L per unit mass instead of --omfrac: at rest radially at r0, negative is retrograde, 0 a radial drop</source>
+        <translation>beginnt mit dem Drehimpuls L je Masseneinheit statt --omfrac: bei r0 ohne Bewegung zum Zentrum, negativ ist retrograd, 0 ein gerader Fall ins Zentrum</translation>
+    </message>
+    <message>
+        <source>with --L, the energy per unit mass (for --newton the classical energy): the particle moves inwards at r0 with the radial speed the two leave</source>
+        <translation>mit --L die Energie je Masseneinheit (bei --newton die klassische Energie): das Teilchen bewegt sich bei r0 mit der Geschwindigkeit zum Zentrum hin, die beide übrig lassen</translation>
+    </message>
+    <message>
+        <source>--E needs --L: an energy alone fixes no orbit at r0</source>
+        <translation>--E braucht --L: eine Energie allein legt bei r0 keine Bahn fest</translation>
+    </message>
+    <message>
+        <source>--L and --omfrac exclude each other: a start is given by one of them</source>
+        <translation>--L und --omfrac schließen einander aus: ein Anfang wird durch eines von beiden gegeben</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryFiles</name>
+    <message>
+        <source>The trajectory could not be saved as %1: %2.</source>
+        <translation>Die Bahnkurve konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryLimit</name>
+    <message>
+        <source>Trajectory memory limit reached: %1 points. Reset to go on.</source>
+        <translation>Speichergrenze der Bahnkurve erreicht: %1 Punkte. Zum Weitermachen zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or Clear Kept Orbits to go on.</source>
+        <translation>Speichergrenze der Bahnkurve erreicht: %1 Punkte, %2 davon in behaltenen Bahnen. Zum Weitermachen zurücksetzen oder „Behaltene Bahnen löschen“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +2421,61 @@
     <message>
         <source>Make the plot&apos;s labels, titles and dots larger, and the texts and plots of Orbit Data, Light Rays and the handbook, to be read from the back of a room</source>
         <translation>Beschriftungen, Titel und Punkte des Diagramms vergrößern, dazu Texte und Diagramme von Bahndaten, Lichtstrahlen und Handbuch, damit man sie auch hinten im Raum lesen kann</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>a lesson file ending in .quillon</source>
+        <translation>eine Lektionsdatei mit der Endung .quillon</translation>
+    </message>
+    <message>
+        <source>open the lesson in FILE.quillon: its starts appear in Orbit &gt; Lesson</source>
+        <translation>die Lektion in FILE.quillon öffnen: ihre Starts erscheinen unter Umlauf &gt; Lektion</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text zeigen</translation>
+    </message>
+    <message>
+        <source>Usage: quillon [options] [FILE.quillon]
+Opens the orbit window. Without options it starts as always: r0 15, falling from
+rest under general relativity, 100 steps per period. The start options are those
+of quillon-trace.
+</source>
+        <translation>Aufruf: quillon [Optionen] [FILE.quillon]
+Öffnet das Bahnfenster. Ohne Optionen beginnt es wie immer: r0 15, aus der Ruhe
+fallend nach der Allgemeinen Relativitätstheorie, 100 Schritte je Umlauf. Die
+Startoptionen sind die von quillon-trace.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse and the
+others every Qt program reads. --r0=6 is the same as --r0 6, and so on.
+</source>
+        <translation>Auch die Optionen von Qt werden angenommen: -platform NAME, -style NAME,
+-reverse und die anderen, die jedes Qt-Programm liest. --r0=6 ist dasselbe wie
+--r0 6 usw.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the window was closed, 2 bad usage (no window opens), 4 the help
+or version text could not be written.
+</source>
+        <translation>Rückgabewert: 0 das Fenster wurde geschlossen, 2 falscher Aufruf (kein Fenster
+öffnet sich), 4 der Hilfe- oder Versionstext konnte nicht ausgegeben werden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>(see --help)</source>
+        <translation>(siehe --help)</translation>
     </message>
 </context>
 </TS>

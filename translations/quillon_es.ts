@@ -151,6 +151,81 @@
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Circular Orbit</source>
+        <translation>Órbita circular</translation>
+    </message>
+    <message>
+        <source>At exactly the circular speed the particle keeps its radius: r 15, 1000 steps a turn.</source>
+        <translation>Justo a la velocidad circular la partícula conserva su radio: r 15, 1000 pasos por vuelta.</translation>
+    </message>
+    <message>
+        <source>Precessing Ellipse</source>
+        <translation>Elipse en precesión</translation>
+    </message>
+    <message>
+        <source>r 15 at 0.9 of the circular speed: each turn, the ellipse&apos;s closest point moves on.</source>
+        <translation>r 15 a 0.9 de la velocidad circular: en cada vuelta, el punto más cercano de la elipse avanza.</translation>
+    </message>
+    <message>
+        <source>Newton vs Schwarzschild</source>
+        <translation>Newton frente a Schwarzschild</translation>
+    </message>
+    <message>
+        <source>The same start under Newton (one closed ellipse, kept in colour) and under relativity (black), whose closest point moves on by 178° each orbit.</source>
+        <translation>El mismo inicio con Newton (una elipse cerrada, guardada en color) y con la relatividad (negro), cuyo punto más cercano avanza 178° en cada órbita.</translation>
+    </message>
+    <message>
+        <source>Plunge from Rest</source>
+        <translation>Caída desde el reposo</translation>
+    </message>
+    <message>
+        <source>Released at rest at r 15, the particle falls straight to the centre.</source>
+        <translation>Soltada en reposo en r 15, la partícula cae directa al centro.</translation>
+    </message>
+    <message>
+        <source>Marginally Stable Orbit (ISCO)</source>
+        <translation>Órbita marginalmente estable (ISCO)</translation>
+    </message>
+    <message>
+        <source>r 6, the innermost stable circular orbit: the circle holds, but ω 0.99 already falls in.</source>
+        <translation>r 6, la órbita circular estable más interna: el círculo se mantiene, pero ω 0.99 ya cae.</translation>
+    </message>
+    <message>
+        <source>Zoom-Whirl</source>
+        <translation>Zoom-whirl (alejarse y girar)</translation>
+    </message>
+    <message>
+        <source>Just enough angular momentum to escape capture: long zooms out, whirls near r 4.8.</source>
+        <translation>El momento angular justo para escapar de la captura: largos viajes hacia fuera, giros cerca de r 4.8.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Prograde (a 0.9)</source>
+        <translation>Arrastre de marco: prógrada (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Along the spin (a 0.9), from r 10 at 0.9 of the circular speed: a stable orbit that precesses.</source>
+        <translation>A favor del giro (a 0.9), desde r 10 a 0.9 de la velocidad circular: una órbita estable que precesa.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging: Retrograde (a 0.9)</source>
+        <translation>Arrastre de marco: retrógrada (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Against the spin (a 0.9), from r 10 at 0.9 of the circular speed: the particle is dragged and falls in.</source>
+        <translation>Contra el giro (a 0.9), desde r 10 a 0.9 de la velocidad circular: la partícula es arrastrada y cae.</translation>
+    </message>
+    <message>
+        <source>Frame Dragging off the Equator (a 0.9)</source>
+        <translation>Arrastre fuera del ecuador (a 0.9)</translation>
+    </message>
+    <message>
+        <source>Tilted 53° out of the plane (p 12, e 0.1, x 0.6, a 0.9), the orbit&apos;s plane turns about the spin axis by 14.2° each polar period, with the spin: Lense–Thirring&apos;s 4πa/p^(3/2) gives 15.6°.</source>
+        <translation>Inclinada 53° fuera del plano (p 12, e 0.1, x 0.6, a 0.9), el plano de la órbita gira 14.2° alrededor del eje de giro en cada periodo polar, con el giro: el 4πa/p^(3/2) de Lense–Thirring da 15.6°.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Export Animation...</source>
@@ -241,6 +316,11 @@
         <source>Quillon Handbook</source>
         <translation>Manual de Quillon</translation>
     </message>
+    <message>
+        <source>qrc:/docs/handbook.md</source>
+        <extracomment>The handbook&apos;s file in this language, made from docs/handbook.md: qrc:/docs/handbook.&lt;language&gt;.md</extracomment>
+        <translation>qrc:/docs/handbook.es.md</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -275,6 +355,136 @@
     <message>
         <source>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;A teaching tool for general relativity: the orbit of a test particle around a black hole, Newtonian, Schwarzschild or equatorial Kerr, drawn dot by dot.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licence: %4, the GNU General Public License, version 3 or any later version. This program comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;The physics it draws on:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press and S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): the innermost stable circular orbit, the photon orbit and the horizon of a spinning black hole.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): the periapsis advance of a Schwarzschild orbit in closed form.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;Quillon %1&lt;/h3&gt;&lt;p&gt;Una herramienta didáctica de relatividad general: la órbita de una partícula de prueba alrededor de un agujero negro, newtoniana, de Schwarzschild o de Kerr ecuatorial, dibujada punto a punto.&lt;/p&gt;&lt;p&gt;Copyright © %2 %3.&lt;br&gt;Licencia: %4, la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Este programa se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%5&quot;&gt;%5&lt;/a&gt;&lt;/p&gt;&lt;p&gt;La física en la que se basa:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;J. M. Bardeen, W. H. Press y S. A. Teukolsky, &lt;i&gt;Rotating black holes: locally nonrotating frames, energy extraction, and scalar synchrotron radiation&lt;/i&gt;, ApJ 178, 347 (1972): la órbita circular estable más interna, la órbita de fotones y el horizonte de un agujero negro en rotación.&lt;/li&gt;&lt;li&gt;C. Darwin, &lt;i&gt;The gravity field of a particle&lt;/i&gt;, Proc. R. Soc. A 249, 180 (1959): el avance del periastro de una órbita de Schwarzschild en forma cerrada.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>unexpected text after the end of the document</source>
+        <translation>texto inesperado después del final del documento</translation>
+    </message>
+    <message>
+        <source>the text ends where &apos;%1&apos; is expected %2</source>
+        <translation>el texto termina donde se espera «%1» %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;%1&apos; %2</source>
+        <translation>se esperaba «%1» %2</translation>
+    </message>
+    <message>
+        <source>the text ends where a value is expected</source>
+        <translation>el texto termina donde se espera un valor</translation>
+    </message>
+    <message>
+        <source>nested more than %1 deep</source>
+        <translation>anidado a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>expected a value</source>
+        <translation>se esperaba un valor</translation>
+    </message>
+    <message>
+        <source>the text ends inside an object</source>
+        <translation>el texto termina dentro de un objeto</translation>
+    </message>
+    <message>
+        <source>expected a key in double quotes</source>
+        <translation>se esperaba una clave entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; appears twice</source>
+        <translation>la clave &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>after a key</source>
+        <translation>después de una clave</translation>
+    </message>
+    <message>
+        <source>or &apos;}&apos; after a member</source>
+        <translation>o «}» después de un miembro</translation>
+    </message>
+    <message>
+        <source>the text ends inside a list</source>
+        <translation>el texto termina dentro de una lista</translation>
+    </message>
+    <message>
+        <source>or &apos;]&apos; after a list item</source>
+        <translation>o «]» después de un elemento de lista</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>se esperaba una cifra</translation>
+    </message>
+    <message>
+        <source>the number is beyond the range of the program&apos;s numbers</source>
+        <translation>el número está fuera del rango de números del programa</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>se esperaban cuatro cifras hexadecimales después de \u</translation>
+    </message>
+    <message>
+        <source>a lone low surrogate in \u escape</source>
+        <translation>un sustituto bajo solitario en un escape \u</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>un sustituto alto sin su sustituto bajo</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a text</source>
+        <translation>un escape desconocido en un texto</translation>
+    </message>
+    <message>
+        <source>the text ends inside a quoted text</source>
+        <translation>el texto termina dentro de un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>a control character inside a quoted text (write \n for a new line)</source>
+        <translation>un carácter de control dentro de un texto entre comillas (escriba \n para una línea nueva)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>, nudged %1 times</source>
+        <translation>, impulsada %1 veces</translation>
+    </message>
+    <message>
+        <source>%1%2% at step %3</source>
+        <translation>%1%2% en el paso %3</translation>
+    </message>
+    <message>
+        <source>, nudged %1</source>
+        <translation>, impulsada %1</translation>
+    </message>
+    <message>
+        <source>, nudged %1, %2</source>
+        <translation>, impulsada %1, %2</translation>
+    </message>
+    <message>
+        <source>Newton, %1</source>
+        <translation>Newton, %1</translation>
+    </message>
+    <message>
+        <source>GR, %1</source>
+        <translation>RG, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, τ %3</source>
+        <translation>%1, %2, τ %3</translation>
+    </message>
+    <message>
+        <source>now: %1</source>
+        <translation>ahora: %1</translation>
+    </message>
+    <message>
+        <source>r %1, %2, a %3, %4 steps/period</source>
+        <translation>r %1, %2, a %3, %4 pasos/periodo</translation>
     </message>
 </context>
 <context>
@@ -351,10 +561,116 @@
     </message>
 </context>
 <context>
+    <name>LessonFile</name>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a text in double quotes</source>
+        <translation>un texto entre comillas dobles</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 debe ser %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>&quot;spin&quot; must be 0 when &quot;relativity&quot; is false</source>
+        <translation>&quot;spin&quot; debe ser 0 cuando &quot;relativity&quot; es false</translation>
+    </message>
+    <message>
+        <source>a list of starts</source>
+        <translation>una lista de inicios</translation>
+    </message>
+    <message>
+        <source>%1, comparison %2: </source>
+        <translation>%1, comparación %2: </translation>
+    </message>
+    <message>
+        <source>&quot;compare&quot; must be a list of starts</source>
+        <translation>&quot;compare&quot; debe ser una lista de inicios</translation>
+    </message>
+    <message>
+        <source>&quot;speed&quot; must be 1, 10, 100 or 1000</source>
+        <translation>&quot;speed&quot; debe ser 1, 10, 100 o 1000</translation>
+    </message>
+    <message>
+        <source>&quot;nudge&quot; must be a number greater than 0 and at most 1</source>
+        <translation>&quot;nudge&quot; debe ser un número mayor que 0 y como máximo 1</translation>
+    </message>
+    <message>
+        <source>start %1 (&quot;%2&quot;)</source>
+        <translation>inicio %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>inicio %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: %1</source>
+        <translation>no es una lección: %1</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is a JSON object with &quot;version&quot;, &quot;title&quot; and &quot;starts&quot;</source>
+        <translation>no es una lección: una lección es un objeto JSON con &quot;version&quot;, &quot;title&quot; y &quot;starts&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing</source>
+        <translation>falta &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a lesson of version 1, the one this program reads (a newer version of the program may have written it)</source>
+        <translation>no es una lección de la versión 1, la que lee este programa (quizá la escribió una versión más reciente del programa)</translation>
+    </message>
+    <message>
+        <source>&quot;starts&quot; is empty: a lesson has at least one start</source>
+        <translation>&quot;starts&quot; está vacío: una lección tiene al menos un inicio</translation>
+    </message>
+    <message>
+        <source>%1: too large for a lesson (over %2 MB)</source>
+        <translation>%1: demasiado grande para una lección (más de %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 must be an object with at least &quot;name&quot;, &quot;r0&quot; and &quot;omfrac&quot; (or &quot;L&quot;)</source>
+        <translation>%1 debe ser un objeto con al menos &quot;name&quot;, &quot;r0&quot; y &quot;omfrac&quot; (o &quot;L&quot;)</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>This start leaves the equatorial plane: it runs in the 3-D Orbit window, which this window does not have.</source>
         <translation>Este inicio sale del plano ecuatorial: se ejecuta en la ventana Órbita 3-D, que esta ventana no tiene.</translation>
+    </message>
+</context>
+<context>
+    <name>LightPlot</name>
+    <message>
+        <source>horizon</source>
+        <translation>horizonte</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>órbita de fotones</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>órbita de fotones pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>órbita de fotones retro</translation>
     </message>
 </context>
 <context>
@@ -438,6 +754,38 @@
     <message>
         <source>Light rays past a hole of spin a = %1</source>
         <translation>Rayos de luz junto a un agujero de espín a = %1</translation>
+    </message>
+    <message>
+        <source>Light rays plot</source>
+        <translation>Gráfico de los rayos de luz</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayos</translation>
+    </message>
+    <message>
+        <source>Add Ray...</source>
+        <translation>Añadir rayo...</translation>
+    </message>
+    <message>
+        <source>Send one more ray in at an impact parameter b you type, as a click at its height does</source>
+        <translation>Enviar un rayo más con un parámetro de impacto b tecleado, como hace un clic a su altura</translation>
+    </message>
+    <message>
+        <source>Add Ray</source>
+        <translation>Añadir rayo</translation>
+    </message>
+    <message>
+        <source>Impact parameter b (GM):</source>
+        <translation>Parámetro de impacto b (GM):</translation>
+    </message>
+    <message>
+        <source>b must be a number, as 6 or -5.2. Impact parameter b (GM):</source>
+        <translation>b debe ser un número, como 6 o -5.2. Parámetro de impacto b (GM):</translation>
+    </message>
+    <message>
+        <source>Light rays past a hole of spin a = %1, %2 rays</source>
+        <translation>Rayos de luz junto a un agujero de espín a = %1, %2 rayos</translation>
     </message>
 </context>
 <context>
@@ -749,6 +1097,17 @@
         <source>Exporting the animation...</source>
         <translation>Exportando la animación...</translation>
     </message>
+    <message>
+        <source>x from %1 to %2, y from %3 to %4</source>
+        <translation>x de %1 a %2, y de %3 a %4</translation>
+    </message>
+</context>
+<context>
+    <name>Math</name>
+    <message>
+        <source>Circular orbit impossible.</source>
+        <translation>Órbita circular imposible.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -795,6 +1154,25 @@
     <message>
         <source>Cle&amp;ar</source>
         <translation>&amp;Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>OptionParser</name>
+    <message>
+        <source>only one %1 may be given, not also %2</source>
+        <translation>solo se puede dar un %1, no también %2</translation>
+    </message>
+    <message>
+        <source>%1 wants %2, not %3</source>
+        <translation>%1 requiere %2, no %3</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1617,99 @@
         <source>Clocks</source>
         <translation>Relojes</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitNotes</name>
+    <message>
+        <source>Step too coarse: the exact orbit turns at r = %1. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita exacta retorna en r = %1. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run turned at r = %1, where the exact orbit never turns. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita dio la vuelta en r = %1, donde la órbita exacta nunca retorna. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Step too coarse: the run reached r = %1, beyond the exact orbit&apos;s %2 to %3. Choose a smaller step.</source>
+        <translation>Paso demasiado grande: la órbita llegó a r = %1, más allá del %2 al %3 de la órbita exacta. Elija un paso más pequeño.</translation>
+    </message>
+    <message>
+        <source>Inside the horizon since τ = %1</source>
+        <translation>Dentro del horizonte desde τ = %1</translation>
+    </message>
+    <message>
+        <source>Fell to the centre at τ = %1</source>
+        <translation>Cayó al centro en τ = %1</translation>
+    </message>
+    <message>
+        <source>Started inside the horizon</source>
+        <translation>Empezó dentro del horizonte</translation>
+    </message>
+    <message>
+        <source>Crossed the horizon at τ = %1</source>
+        <translation>Cruzó el horizonte en τ = %1</translation>
+    </message>
+    <message>
+        <source>No circular orbit at this radius</source>
+        <translation>No hay órbita circular en este radio</translation>
+    </message>
+    <message>
+        <source>No real energy for this start</source>
+        <translation>No hay energía real para este inicio</translation>
+    </message>
+    <message>
+        <source>Orbit no longer computable at τ = %1</source>
+        <translation>La órbita ya no es calculable en τ = %1</translation>
+    </message>
+    <message>
+        <source>No motion at this radius for this L and E</source>
+        <translation>Ningún movimiento en este radio para este L y E</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitOverlays</name>
+    <message>
+        <source>ISCO</source>
+        <translation>ISCO</translation>
+    </message>
+    <message>
+        <source>ISCO pro</source>
+        <translation>ISCO pro</translation>
+    </message>
+    <message>
+        <source>ISCO retro</source>
+        <translation>ISCO retro</translation>
+    </message>
+    <message>
+        <source>photon orbit</source>
+        <translation>órbita de fotones</translation>
+    </message>
+    <message>
+        <source>photon orbit pro</source>
+        <translation>órbita de fotones pro</translation>
+    </message>
+    <message>
+        <source>photon orbit retro</source>
+        <translation>órbita de fotones retro</translation>
+    </message>
+    <message>
+        <source>ergosphere</source>
+        <translation>ergosfera</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitPlot</name>
+    <message>
+        <source>units of GM</source>
+        <translation>unidades de GM</translation>
+    </message>
+    <message>
+        <source>units|of|GM)</source>
+        <translation>unidades|de|GM)</translation>
+    </message>
 </context>
 <context>
     <name>OrbitReadouts</name>
@@ -1460,6 +1931,88 @@
     </message>
 </context>
 <context>
+    <name>OrbitStart</name>
+    <message>
+        <source>The radius must be from 1e-75 to 1e75.</source>
+        <translation>El radio debe estar entre 1e-75 y 1e75.</translation>
+    </message>
+    <message>
+        <source>The angular-speed fraction must be from -1 to 1.</source>
+        <translation>La fracción de la velocidad angular debe estar entre -1 y 1.</translation>
+    </message>
+    <message>
+        <source>The spin must be from 0 to 1.</source>
+        <translation>El espín debe estar entre 0 y 1.</translation>
+    </message>
+    <message>
+        <source>The steps per period must be from %1.</source>
+        <translation>Los pasos por periodo deben ser de %1.</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity takes no spin: a must be 0.</source>
+        <translation>La gravedad newtoniana no admite espín: a debe ser 0.</translation>
+    </message>
+    <message>
+        <source>No circular orbit at r = %1: %2.</source>
+        <translation>No hay órbita circular en r = %1: %2.</translation>
+    </message>
+    <message>
+        <source>No real energy for this start (E² &lt; 0 at r = %1): start faster or farther out.</source>
+        <translation>No hay energía real para este inicio (E² &lt; 0 en r = %1): empiece más rápido o más lejos.</translation>
+    </message>
+    <message>
+        <source>The start&apos;s energy or angular momentum is not finite at r = %1.</source>
+        <translation>La energía o el momento angular del inicio no son finitos en r = %1.</translation>
+    </message>
+    <message>
+        <source>any r &gt; 0 for a Newtonian orbit</source>
+        <translation>cualquier r &gt; 0 para una órbita newtoniana</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a prograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 para una órbita de Schwarzschild prógrada</translation>
+    </message>
+    <message>
+        <source>r &gt; 3 for a retrograde Schwarzschild orbit</source>
+        <translation>r &gt; 3 para una órbita de Schwarzschild retrógrada</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a prograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 para una órbita de Kerr prógrada con a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a retrograde Kerr orbit with a = %2</source>
+        <translation>r &gt; %1 para una órbita de Kerr retrógrada con a = %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>The angular momentum L must be from -1e75 to 1e75.</source>
+        <translation>El momento angular L debe estar entre -1e75 y 1e75.</translation>
+    </message>
+    <message>
+        <source>The energy E must be from -1e75 to 1e75.</source>
+        <translation>La energía E debe estar entre -1e75 y 1e75.</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a start by L with a = %2</source>
+        <translation>r &gt; %1 para un inicio por L con a = %2</translation>
+    </message>
+    <message>
+        <source>r &gt; %1 for a start by L</source>
+        <translation>r &gt; %1 para un inicio por L</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>Quillon plot</source>
+        <translation>Gráfico de Quillon</translation>
+    </message>
+</context>
+<context>
     <name>PlotFiles</name>
     <message>
         <source>The plot could not be saved as %1: %2.</source>
@@ -1506,6 +2059,28 @@
     </message>
 </context>
 <context>
+    <name>PotentialPlotWidget</name>
+    <message>
+        <source>Effective potential plot</source>
+        <translation>Gráfico del potencial efectivo</translation>
+    </message>
+    <message>
+        <source>No orbit; %1</source>
+        <translation>Ninguna órbita; %1</translation>
+    </message>
+    <message>
+        <source>Effective potential for L = %1, energy %2, the particle at r = %3; %4</source>
+        <translation>Potencial efectivo para L = %1, energía %2, la partícula en r = %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterGraphics</name>
+    <message>
+        <source>The plot could not be printed to %1: %2.</source>
+        <translation>No se pudo imprimir el gráfico en %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1544,6 +2119,21 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RunOptions</name>
+    <message>
+        <source>start the continuous run at once, as Go Continuously does</source>
+        <translation>iniciar la ejecución continua enseguida, como hace «Avanzar sin parar»</translation>
+    </message>
+    <message>
+        <source>1, 10, 100 or 1000</source>
+        <translation>1, 10, 100 o 1000</translation>
+    </message>
+    <message>
+        <source>steps a tick of the continuous run, 1, 10, 100 or 1000, as Orbit &gt; Run Speed chooses (default 1)</source>
+        <translation>pasos por tic de la ejecución continua, 1, 10, 100 o 1000, como elige Órbita &gt; Velocidad (predeterminado 1)</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +2221,87 @@
     <message>
         <source>The energy E must be a number from -1e75 to 1e75.</source>
         <translation>La energía E debe ser un número de -1e75 a 1e75.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>a number from 1e-75 to 1e75</source>
+        <translation>un número de 1e-75 a 1e75</translation>
+    </message>
+    <message>
+        <source>initial radius in GM, 1e-75 to 1e75 (default 15)</source>
+        <translation>radio inicial en GM, de 1e-75 a 1e75 (predeterminado 15)</translation>
+    </message>
+    <message>
+        <source>a number from -1 to 1</source>
+        <translation>un número de -1 a 1</translation>
+    </message>
+    <message>
+        <source>initial angular speed as a fraction of the circular one, -1 to 1, negative is retrograde (default 0)</source>
+        <translation>velocidad angular inicial como fracción de la circular, de -1 a 1, negativa es retrógrada (predeterminado 0)</translation>
+    </message>
+    <message>
+        <source>a number from 0 to 1</source>
+        <translation>un número de 0 a 1</translation>
+    </message>
+    <message>
+        <source>spin of the central object, 0 to 1 (default 0)</source>
+        <translation>espín del objeto central, de 0 a 1 (predeterminado 0)</translation>
+    </message>
+    <message>
+        <source>Newtonian gravity instead of general relativity (spin must be 0)</source>
+        <translation>gravedad newtoniana en lugar de relatividad general (el espín debe ser 0)</translation>
+    </message>
+    <message>
+        <source>a whole number from %1</source>
+        <translation>un número entero de %1</translation>
+    </message>
+    <message>
+        <source>steps per period of the circular orbit, %1 (default 100)</source>
+        <translation>pasos por periodo de la órbita circular, de %1 (predeterminado 100)</translation>
+    </message>
+    <message>
+        <source>--spin must be 0 with --newton</source>
+        <translation>--spin debe ser 0 con --newton</translation>
+    </message>
+    <message>
+        <source>a number from -1e75 to 1e75</source>
+        <translation>un número de -1e75 a 1e75</translation>
+    </message>
+    <message>
+        <source>start by the angular momentum L per unit mass instead of --omfrac: at rest radially at r0, negative is retrograde, 0 a radial drop</source>
+        <translation>empieza por el momento angular L por unidad de masa en lugar de --omfrac: sin movimiento hacia el centro en r0, negativo es retrógrado, 0 una caída recta al centro</translation>
+    </message>
+    <message>
+        <source>with --L, the energy per unit mass (for --newton the classical energy): the particle moves inwards at r0 with the radial speed the two leave</source>
+        <translation>con --L, la energía por unidad de masa (con --newton la energía clásica): la partícula se mueve hacia dentro en r0 con la velocidad hacia el centro que ambos dejan</translation>
+    </message>
+    <message>
+        <source>--E needs --L: an energy alone fixes no orbit at r0</source>
+        <translation>--E necesita --L: una energía sola no fija ninguna órbita en r0</translation>
+    </message>
+    <message>
+        <source>--L and --omfrac exclude each other: a start is given by one of them</source>
+        <translation>--L y --omfrac se excluyen: un inicio se da con uno de ellos</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryFiles</name>
+    <message>
+        <source>The trajectory could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la trayectoria como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryLimit</name>
+    <message>
+        <source>Trajectory memory limit reached: %1 points. Reset to go on.</source>
+        <translation>Se alcanzó el límite de memoria de la trayectoria: %1 puntos. Reinicie para continuar.</translation>
+    </message>
+    <message>
+        <source>Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or Clear Kept Orbits to go on.</source>
+        <translation>Se alcanzó el límite de memoria de la trayectoria: %1 puntos, %2 de ellos en órbitas guardadas. Reinicie o elija «Borrar órbitas guardadas» para continuar.</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +2421,61 @@
     <message>
         <source>Make the plot&apos;s labels, titles and dots larger, and the texts and plots of Orbit Data, Light Rays and the handbook, to be read from the back of a room</source>
         <translation>Agrandar las etiquetas, los títulos y los puntos del gráfico, y los textos y gráficos de Datos de la órbita, Rayos de luz y el manual, para leerlos desde el fondo de la sala</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>a lesson file ending in .quillon</source>
+        <translation>un archivo de lección terminado en .quillon</translation>
+    </message>
+    <message>
+        <source>open the lesson in FILE.quillon: its starts appear in Orbit &gt; Lesson</source>
+        <translation>abrir la lección de FILE.quillon: sus inicios aparecen en Órbita &gt; Lección</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>Usage: quillon [options] [FILE.quillon]
+Opens the orbit window. Without options it starts as always: r0 15, falling from
+rest under general relativity, 100 steps per period. The start options are those
+of quillon-trace.
+</source>
+        <translation>Uso: quillon [opciones] [FILE.quillon]
+Abre la ventana de la órbita. Sin opciones empieza como siempre: r0 15, cayendo
+desde el reposo con relatividad general, 100 pasos por periodo. Las opciones de
+inicio son las de quillon-trace.
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are taken too: -platform NAME, -style NAME, -reverse and the
+others every Qt program reads. --r0=6 is the same as --r0 6, and so on.
+</source>
+        <translation>También se aceptan las opciones propias de Qt: -platform NOMBRE, -style NOMBRE,
+-reverse y las demás que lee todo programa Qt. --r0=6 es lo mismo que --r0 6,
+etc.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the window was closed, 2 bad usage (no window opens), 4 the help
+or version text could not be written.
+</source>
+        <translation>Estado de salida: 0 se cerró la ventana, 2 uso incorrecto (no se abre ninguna
+ventana), 4 no se pudo escribir el texto de ayuda o de versión.
+</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>(see --help)</source>
+        <translation>(véase --help)</translation>
     </message>
 </context>
 </TS>

@@ -351,11 +351,12 @@ void AnimationDialog::revalidate()
     const AnimationReading now = reading();
     if (now.outline) {
         const Animation::FramePlan& plan = now.outline->plan;
-        m_message->setText(tr("%1 frames at %2 frames a second: %3 s, %4 pixels.")
-                               .arg(grouped(plan.frames()))
-                               .arg(plan.fps)
-                               .arg(QLocale().toString(plan.seconds(), 'f', 1))
-                               .arg(sizeText(now.outline->size)));
+        m_message->setText(
+            tr("%1 frames at %2 frames a second: %3 s, %4 pixels.")
+                .arg(grouped(plan.frames()))
+                .arg(plan.fps)
+                .arg(QString::number(plan.seconds(), 'f', 1)) // the point, as every number shows
+                .arg(sizeText(now.outline->size)));
     } else {
         m_message->setText(now.problem);
     }

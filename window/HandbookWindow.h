@@ -15,6 +15,9 @@ public:
 
     // The handbook inside the program, and the folder its pictures are found in.
     static constexpr const char* source = "qrc:/docs/handbook.md";
+    // The handbook in the language of the window's texts: the one the build made from source for
+    // it (docs/handbook.de.md), or source where there is none.
+    static QString shownSource();
 
     // Shows the window, where it was last left, and raises it.
     void showAndRaise();

@@ -3,14 +3,17 @@
 #include "graphics/Services.h"
 #include "gui/GraphWidget.h"
 #include "gui/QtTypes.h"
+#include "gui/TypedNumber.h"
 #include "orbitplot/LightPlot.h"
 #include "orbitplot/LightReadout.h"
 #include "plot/Graph.h"
+#include "window/AccessibleReadouts.h"
 #include "window/LightRaysPlot.h"
 #include "window/MainWndo.h"
 #include "window/MenuCommand.h"
 #include "window/PlotFiles.h"
 #include "window/PresentationScale.h"
+#include "window/ToolWindow.h"
 #include "window/WindowPlacement.h"
 
 #include <QDoubleSpinBox>
@@ -32,6 +35,7 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
 {
     setObjectName(QStringLiteral("LightRays"));
     setWindowTitle(tr("Light Rays"));
+    followDesktopFont(*this);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(makeControls());
@@ -39,8 +43,10 @@ LightRaysWindow::LightRaysWindow(MainWndo& main) : QMainWindow(&main, Qt::Window
     GraphWidget& graph = m_plot->graph();
     graph.setMinimumSize(smallestPlotSide, smallestPlotSide);
     // Focus in a number field would take Ctrl+C and Ctrl+Z for its text: the window starts with
-    // it on the plot, and a click on the plot brings it back there.
-    graph.setFocusPolicy(Qt::ClickFocus);
+    // it on the plot, and a click or Tab brings it back there, where + - 0 zoom.
+    graph.setFocusPolicy(Qt::StrongFocus);
+    graph.setAccessibleName(tr("Light rays plot"));
+    graph.describe = [this] { return plotDescription(); };
     layout->addWidget(&graph, 1);
     m_readout = new QLabel(tr("Click in the plot to send one more ray in at that height."), content);
     m_readout->setObjectName(QStringLiteral("LightReadout"));
@@ -80,7 +86,7 @@ QWidget* LightRaysWindow::makeControls()
     auto* controls = new QWidget(this);
     auto* row = new QHBoxLayout(controls);
     row->setContentsMargins(0, 0, 0, 0);
-    m_spin = new QDoubleSpinBox(controls);
+    m_spin = new PointSpinBox(controls);
     m_spin->setObjectName(QStringLiteral("LightSpin"));
     m_spin->setRange(0, 1);
     m_spin->setSingleStep(0.05);
@@ -130,6 +136,11 @@ void LightRaysWindow::addCommands()
     connect(addCommand(*edit, QStringLiteral("LightCopy"), tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                        tr("Copy the light rays' plot to the clipboard as a picture")),
             &QAction::triggered, this, &LightRaysWindow::copyImage);
+    QMenu* rays = menuBar()->addMenu(tr("Rays"));
+    connect(addCommand(
+                *rays, QStringLiteral("LightAddRay"), tr("Add Ray..."), QKeySequence(Qt::Key_B),
+                tr("Send one more ray in at an impact parameter b you type, as a click at its height does")),
+            &QAction::triggered, this, &LightRaysWindow::askForRay);
     connect(addCommand(*edit, QStringLiteral("LightUndoZoom"), tr("Undo Zoom"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z),
                        tr("Return to the whole plot after dragging out a rectangle to zoom into")),
@@ -177,6 +188,35 @@ void LightRaysWindow::undoZoom()
         graph.RetFromZoom();
     else
         services().Beep();
+}
+
+// Any b, typed with the point or the comma; the plot draws the ray even where it lies outside the
+// range in view.
+void LightRaysWindow::askForRay()
+{
+    const QString suggested =
+        m_plot->launched() ? QString::number(m_plot->launched()->b) : QStringLiteral("6");
+    std::optional<std::string> typed =
+        services().AskText(toUtf8(tr("Add Ray")), toUtf8(tr("Impact parameter b (GM):")), toUtf8(suggested));
+    while (typed) {
+        if (const std::optional<double> b = typedNumber(toQt(*typed))) {
+            m_plot->launch(*b);
+            return;
+        }
+        typed = services().AskText(toUtf8(tr("Add Ray")),
+                                   toUtf8(tr("b must be a number, as 6 or -5.2. Impact parameter b (GM):")),
+                                   *typed);
+    }
+}
+
+QString LightRaysWindow::plotDescription() const
+{
+    QString what = tr("Light rays past a hole of spin a = %1, %2 rays")
+                       .arg(QString::number(m_plot->spin(), 'f', 3))
+                       .arg(m_plot->rayCount());
+    if (m_plot->launched())
+        what += QStringLiteral("; ") + m_readout->text();
+    return what + QStringLiteral("; ") + viewDescription(m_plot->graph());
 }
 
 void LightRaysWindow::showLaunched()

@@ -41,6 +41,10 @@ private:
     QWidget* makeControls();
     void addCommands();
     void showLaunched();
+    // Asks for an impact parameter and sends a ray in there: the keyboard's way to a click.
+    void askForRay();
+    // What a screen reader hears of the plot: the spin, the rays, the launched one, the view.
+    QString plotDescription() const;
     void plotResized();
     void fitPlotScale();
 

@@ -405,6 +405,7 @@ void MainWndo::stopRun()
     m_TMCont->stop();
     setRunLocked(false);
     m_PBGo->setText(goCaption());
+    announceTau(m_STTVal->text()); // the time the run stopped at, told once
 }
 
 void MainWndo::PBGo_Action()

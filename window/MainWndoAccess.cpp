@@ -102,11 +102,20 @@ void MainWndo::describeControls()
 }
 
 // The readout's name carries its value, so that a screen reader says the time, not "0.000", and
-// each change of it is announced as a change of the name.
+// each change of it is announced as a change of the name. A reader that speaks only the focused
+// control (Orca) would not hear that: the buttons that step carry the time in their description
+// too, which it speaks when the focused one's changes. A continuous run tells it once it stops,
+// rather than twenty times a second.
 void MainWndo::announceTau(const QString& shown)
 {
     const QString value = shown.endsWith(QLatin1String(" GM")) ? shown.chopped(3) : shown;
-    m_STTVal->setAccessibleName(tr("Elapsed proper time τ = %1 GM").arg(value));
+    const QString said = tr("Elapsed proper time τ = %1 GM").arg(value);
+    m_STTVal->setAccessibleName(said);
+    if (m_session.running())
+        return;
+    for (QPushButton* button : {m_PB1, m_PB5, m_PB20, m_PB100, m_PB500, m_PBOrbit, m_PBGo})
+        if (button->accessibleDescription() != said)
+            button->setAccessibleDescription(said);
 }
 
 QString MainWndo::plotDescription() const

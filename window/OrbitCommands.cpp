@@ -35,9 +35,9 @@ void OrbitCommands::addStarts(QMenu& menu)
     int key = Qt::Key_1;
     // The built-in lesson lives as long as the program, so its starts may be held by reference.
     for (const LessonStart& example : builtInExamples().starts) {
-        QAction* item =
-            addCommand(*named, QString::fromStdString(example.id), QString::fromStdString(example.name),
-                       QKeySequence(Qt::ALT | key++), QString::fromStdString(example.note));
+        QAction* item = addCommand(
+            *named, QString::fromStdString(example.id), QString::fromStdString(exampleText(example.name)),
+            QKeySequence(Qt::ALT | key++), QString::fromStdString(exampleText(example.note)));
         connect(item, &QAction::triggered, this, [this, &example] { runLessonStart(m_window, example); });
     }
 }

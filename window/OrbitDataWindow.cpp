@@ -40,6 +40,7 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
     setObjectName(QStringLiteral("OrbitData"));
     setWindowTitle(tr("Orbit Data"));
     closeWithEscapeAndCtrlW(*this);
+    followDesktopFont(*this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("OrbitDataTabs"));
     (new QVBoxLayout(this))->addWidget(m_tabs);
@@ -85,15 +86,23 @@ OrbitDataWindow::OrbitDataWindow(MainWndo& main) : QWidget(&main, Qt::Tool), m_m
         if (m_tabs->widget(tab) == m_comparison)
             widenToComparison();
     });
+    QWidget* previous = m_tabs;
     for (const Readout& row : orbitReadouts(main.sim(), main.record())) {
         const int at = m_rows->rowCount();
         auto* caption = new QLabel(toQt(row.caption) + QStringLiteral(":"), current);
         auto* value = new QLabel(current);
         value->setObjectName(toQt(row.name));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Tab visits each value after the tabs, top to bottom, and a screen reader hears it with
+        // its caption (the value's name carries both, as the main window's proper time does).
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        value->setFocusPolicy(Qt::StrongFocus);
+        caption->setBuddy(value);
+        setTabOrder(previous, value);
+        previous = value;
         m_rows->addWidget(caption, at, 0, Qt::AlignRight);
         m_rows->addWidget(value, at, 1);
     }
+    setTabOrder(previous, &m_plot->graph());
     m_rows->setColumnStretch(1, 1);
     m_plot->open();
     m_clockGraph->Event_Open();
@@ -190,8 +199,13 @@ void OrbitDataWindow::refresh()
 void OrbitDataWindow::fill()
 {
     for (const Readout& row : orbitReadouts(m_main.sim(), m_main.record()))
-        if (QLabel* label = value(toQt(row.name)))
-            label->setText(toQt(row.value));
+        if (QLabel* label = value(toQt(row.name))) {
+            const QString shown = toQt(row.value);
+            if (label->text() == shown)
+                continue; // no change to tell a screen reader of
+            label->setText(shown);
+            label->setAccessibleName(tr("%1: %2").arg(toQt(row.caption), shown));
+        }
     fillComparison();
 }
 

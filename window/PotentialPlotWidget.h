@@ -19,5 +19,9 @@ public:
     void open() { m_graph->Event_Open(); }
 
 private:
+    // What a screen reader hears of the plot: the start's L and energy, where the particle is, and
+    // the ranges in view.
+    QString description() const;
+
     GraphWidget* m_graph = nullptr; // a child of the window
 };

@@ -29,6 +29,9 @@ QScrollArea* scrollingPage(QWidget* page, QWidget* parent)
     auto* area = new FittingScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // Tab goes from the tab bar straight to the page's first control; the area scrolls to
+    // whichever has the focus.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
     return area;
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/NumberFormat.h"
 #include "gui/QtTypes.h"
+#include "gui/TypedNumber.h"
 
 #include "sim/ConservedStart.h"
 
@@ -19,19 +20,12 @@ namespace {
 
 constexpr int maxDecimals = 3;
 
-// A number as typed: C locale, finite, nothing else in the field.
-std::optional<double> number(const QLineEdit& field)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(field.text().trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// A number as typed, with the point or the comma, finite, nothing else in the field.
+std::optional<double> number(const QLineEdit& field) { return typedNumber(field.text()); }
 
 bool hasAtMostDecimals(const QString& text, int decimals)
 {
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype point = withDecimalPoint(text).indexOf(QLatin1Char('.'));
     return point < 0 || text.size() - point - 1 <= decimals;
 }
 

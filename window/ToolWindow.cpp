@@ -1,6 +1,7 @@
 #include "window/ToolWindow.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -11,4 +12,9 @@ void closeWithEscapeAndCtrlW(QWidget& window)
     close->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
     window.addAction(close);
+}
+
+void followDesktopFont(QWidget& window)
+{
+    window.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }

@@ -3,6 +3,7 @@
 #include "gui/WholeFile.h"
 #include "session/KeptOrbits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -105,7 +106,8 @@ std::int64_t rowsOf(const std::vector<TrajectoryFile>& files)
 namespace {
 Failure<QString> failure(const QString& path, const QString& reason)
 {
-    return {QStringLiteral("The trajectory could not be saved as %1: %2.")
+    // The reason is the system's, in the language it speaks to the user.
+    return {QCoreApplication::translate("TrajectoryFiles", "The trajectory could not be saved as %1: %2.")
                 .arg(QDir::toNativeSeparators(path), reason)};
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "window/TrajectoryLimit.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
 #include <sys/resource.h>
@@ -60,10 +61,12 @@ std::size_t fromSettings()
 QString note(std::size_t points, std::size_t kept)
 {
     if (kept == 0)
-        return QStringLiteral("Trajectory memory limit reached: %1 points. Reset to go on.")
+        return QCoreApplication::translate("TrajectoryLimit",
+                                           "Trajectory memory limit reached: %1 points. Reset to go on.")
             .arg(grouped(points));
-    return QStringLiteral("Trajectory memory limit reached: %1 points, %2 of them in kept orbits. Reset or "
-                          "Clear Kept Orbits to go on.")
+    return QCoreApplication::translate(
+               "TrajectoryLimit", "Trajectory memory limit reached: %1 points, %2 of them in kept orbits. "
+                                  "Reset or Clear Kept Orbits to go on.")
         .arg(grouped(points), grouped(kept));
 }
 

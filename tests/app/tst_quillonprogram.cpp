@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -15,9 +17,13 @@ struct Outcome {
 };
 
 // The program run through the shell, so that redirect can point its stdout elsewhere or close it.
-Outcome runQuillon(const QStringList& arguments, const QString& redirect = {})
+// In the language lang names (English, the texts' own, unless told).
+Outcome runQuillon(const QStringList& arguments, const QString& redirect = {}, const QString& lang = "C")
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("LANG"), lang);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -38,6 +44,22 @@ Outcome runQuillon(const QStringList& arguments, const QString& redirect = {})
     return outcome;
 }
 
+// The words of text, lower case, that are not the names of options, placeholders, programs or
+// Qt's options, which read the same in every language.
+QSet<QString> wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("(?<![-\\w.])[A-Za-z]{4,}(?![\\w.])"));
+    static const QSet<QString> names{"quillon", "trace", "platform", "style",  "reverse", "name", "file",
+                                     "newton",  "tdiv",  "spin",     "omfrac", "speed",   "help", "version"};
+    QSet<QString> words;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured().toLower();
+        if (!names.contains(found))
+            words.insert(found);
+    }
+    return words;
+}
+
 } // namespace
 
 class TestQuillonProgram : public QObject {
@@ -50,6 +72,8 @@ private slots:
     void badUsage();
     void unwritableOutput_data();
     void unwritableOutput();
+    void inTheUsersLanguage_data();
+    void inTheUsersLanguage();
 };
 
 void TestQuillonProgram::unwritableOutput_data()
@@ -119,6 +143,48 @@ void TestQuillonProgram::badUsage()
     QVERIFY2(outcome.err.startsWith("quillon: "), outcome.err.constData());
     QVERIFY2(QString::fromUtf8(outcome.err).contains(names), outcome.err.constData());
     QCOMPARE(outcome.err.count('\n'), 1);
+}
+
+void TestQuillonProgram::inTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QStringList>("shared"); // words the language writes as English does
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Aufruf: quillon"
+                            << "unbekannte Option \"--orbits\" (siehe --help)"
+                            << QStringList{"text", "starts"};
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Uso: quillon"
+                             << "opción desconocida \"--orbits\" (véase --help)"
+                             << QStringList{"central", "general", "circular", "angular"};
+}
+
+// --help and bad usage in the language LANG names: no English word left, and the help's lines
+// as short as the English ones, for a terminal of 80 columns.
+void TestQuillonProgram::inTheUsersLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QFETCH(QString, unknown);
+    QFETCH(QStringList, shared);
+    const QSet<QString> english = wordsOf(QString::fromUtf8(runQuillon({"--help"}).out));
+    QVERIFY(english.contains("initial") && english.contains("usage"));
+    const Outcome help = runQuillon({"--help"}, {}, lang);
+    QCOMPARE(help.exitCode, 0);
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY2(text.startsWith(usage), help.out.constData());
+    QSet<QString> left = wordsOf(text) & english;
+    for (const QString& word : shared)
+        left.remove(word);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.begin(), left.end()).join(' ')));
+    for (const QString& line : text.split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+
+    const Outcome bad = runQuillon({"--orbits", "3"}, {}, lang);
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(bad.err).contains(unknown), bad.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestQuillonProgram)

@@ -1,8 +1,9 @@
-// Each program's manual page and its --help must name the same options, so that an option added
-// to one is not forgotten in the other.
+// Each program's manual page and its --help must name the same options, operands and exit
+// statuses, so that one added to one is not forgotten in the other.
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -13,6 +14,11 @@ namespace {
 QString helpOf(const QString& program)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C")); // the English pages' own words
+    process.setProcessEnvironment(environment);
     process.start(program, {QStringLiteral("--help")});
     if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
@@ -38,6 +44,34 @@ QSet<QString> optionsIn(const QString& text, const QString& dash)
     for (auto match = option.globalMatch(text); match.hasNext();)
         names.insert(QStringLiteral("--") + match.next().captured(1).replace(dash, QStringLiteral("-")));
     return names;
+}
+
+// The exit statuses --help lists after "Exit status:" ("0 the window was closed, 2 bad usage").
+QSet<QString> statusesInHelp(const QString& help)
+{
+    const qsizetype from = help.indexOf(QStringLiteral("Exit status:"));
+    QSet<QString> statuses;
+    if (from < 0)
+        return statuses;
+    static const QRegularExpression status(QStringLiteral("(?:^|[:,] )(\\d+) "));
+    for (auto match = status.globalMatch(help.mid(from).simplified()); match.hasNext();)
+        statuses.insert(match.next().captured(1));
+    return statuses;
+}
+
+// The exit statuses the page's EXIT STATUS section names, each a ".B n" paragraph.
+QSet<QString> statusesInPage(const QString& page)
+{
+    const qsizetype from = page.indexOf(QStringLiteral(".SH EXIT STATUS"));
+    const qsizetype to = page.indexOf(QStringLiteral(".SH"), from + 1);
+    QSet<QString> statuses;
+    if (from < 0)
+        return statuses;
+    static const QRegularExpression status(QStringLiteral("^\\.B (\\d+)$"),
+                                           QRegularExpression::MultilineOption);
+    for (auto match = status.globalMatch(page.mid(from, to < 0 ? -1 : to - from)); match.hasNext();)
+        statuses.insert(match.next().captured(1));
+    return statuses;
 }
 
 QString listed(QSet<QString> names)
@@ -80,6 +114,16 @@ void TestManPages::optionsInStep()
     QVERIFY(inHelp.contains(QStringLiteral("--help")));
     QVERIFY2((inHelp - inPage).isEmpty(), qPrintable("not in the manual page: " + listed(inHelp - inPage)));
     QVERIFY2((inPage - inHelp).isEmpty(), qPrintable("not in --help: " + listed(inPage - inHelp)));
+
+    const QSet<QString> helpStatuses = statusesInHelp(help);
+    QVERIFY2(helpStatuses.contains(QStringLiteral("0")) && helpStatuses.contains(QStringLiteral("2")),
+             qPrintable(listed(helpStatuses)));
+    QCOMPARE(listed(statusesInPage(page)), listed(helpStatuses));
+    // An operand the help names ("FILE.quillon") is in the page's synopsis.
+    static const QRegularExpression operand(QStringLiteral("^Usage: \\S+ \\[options\\] \\[?(\\w+)\\.(\\w+)"));
+    if (const QRegularExpressionMatch used = operand.match(help); used.hasMatch())
+        QVERIFY2(page.contains(QStringLiteral("\\fI%1\\fB.%2").arg(used.captured(1), used.captured(2))),
+                 qPrintable(used.captured(0)));
 }
 
 // The reader above must see an option however the text around it is set, or the check would pass

@@ -22,6 +22,7 @@ private slots:
     void tipsAreWholeSentences();
     void frameDraggingKeepsOneAndDropsTheOther();
     void offTheEquatorLeavesTheMainWindow();
+    void everyWordHasItsTranslation();
 };
 
 void TestExamples::restartsIntoItsStart_data()
@@ -148,6 +149,18 @@ void TestExamples::offTheEquatorLeavesTheMainWindow()
     QCOMPARE(rec().messages.size(), 1);
     QVERIFY2(rec().messages.front().contains(QStringLiteral("3-D Orbit")),
              qPrintable(rec().messages.front()));
+}
+
+// The list the translations are gathered from holds each name and note of the built-in lesson,
+// word for word: an example added or reworded without it would stay English in every language.
+void TestExamples::everyWordHasItsTranslation()
+{
+    std::vector<std::string> inLesson;
+    for (const LessonStart& example : builtInExamples().starts) {
+        inLesson.push_back(example.name);
+        inLesson.push_back(example.note);
+    }
+    QCOMPARE(exampleTexts(), inLesson);
 }
 
 QTEST_MAIN(TestExamples)

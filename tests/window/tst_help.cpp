@@ -2,11 +2,13 @@
 #include "MenuBarFixture.h"
 #include "WindowTest.h"
 
+#include "app/Translations.h"
 #include "window/HandbookWindow.h"
 #include "window/WindowPlacement.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -23,6 +25,8 @@ private slots:
     void handbookShowsEveryPicture();
     void aboutTellsVersionLicenceAndReferences();
     void aboutQtOpensAndCloses();
+    void handbookInTheWindowsLanguage_data();
+    void handbookInTheWindowsLanguage();
 
 private:
     QMenu* help() const
@@ -106,6 +110,58 @@ void TestHelp::aboutQtOpensAndCloses()
     });
     item("HelpAboutQt")->trigger();
     QVERIFY2(title.contains(QStringLiteral("Qt")), qPrintable(title));
+}
+
+void TestHelp::handbookInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << "en_GB"
+                             << "Teaching with Quillon";
+    QTest::newRow("German") << "de_DE"
+                            << "Unterrichten mit Quillon";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Enseñar con Quillon";
+}
+
+// The handbook speaks the menus' language, and the mnemonics it names for them are the ones its
+// menus have in that language (German's Alt+D Datei, not English's Alt+F).
+void TestHelp::handbookInTheWindowsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, heading);
+    closeFixture();
+    installTranslations(QLocale(locale));
+    QVERIFY(openFixture());
+    item("HelpHandbook")->trigger();
+    QVERIFY(handbook());
+    const QString text = handbook()->browser().toPlainText();
+    installTranslations(QLocale::c());
+    QVERIFY2(text.contains(heading), qPrintable(text.left(300)));
+    QVERIFY(!handbook()->browser().document()->isEmpty());
+
+    QMap<QString, QChar> mnemonics; // each menu's title as shown, and its underlined letter
+    for (const QAction* menu : w().menuBar()->actions()) {
+        const QString title = menu->text();
+        const qsizetype mark = title.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < title.size())
+            mnemonics[QString(title).remove(QLatin1Char('&'))] = title.at(mark + 1).toUpper();
+    }
+    QCOMPARE(mnemonics.size(), 5);
+    static const QRegularExpression named(QStringLiteral("Alt\\+(\\w) (\\w+)"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (auto match = named.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (!mnemonics.contains(m.captured(2)))
+            continue;
+        found << m.captured(2);
+        QCOMPARE(m.captured(1).at(0).toUpper(), mnemonics[m.captured(2)]);
+    }
+    found.sort();
+    QStringList titles = mnemonics.keys();
+    titles.sort();
+    QCOMPARE(found, titles); // every menu named once, each with its own letter
 }
 
 QTEST_MAIN(TestHelp)

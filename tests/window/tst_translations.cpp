@@ -9,12 +9,16 @@
 
 #include "app/App.h"
 #include "app/Translations.h"
+#include "window/LightRaysWindow.h"
 #include "window/OrbitDataWindow.h"
+#include "window/StartDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
 #include <QStyle>
@@ -228,6 +232,8 @@ private slots:
     void orbitDataTranslated();
     void leftToRightUnlessQuillonSpeaksIt_data();
     void leftToRightUnlessQuillonSpeaksIt();
+    void numbersTypedEitherWayShownWithThePoint_data();
+    void numbersTypedEitherWayShownWithThePoint();
 
 private:
     // Opens the window in the language of locale.
@@ -383,6 +389,44 @@ void TestTranslations::leftToRightUnlessQuillonSpeaksIt()
     QVERIFY(!sliders.isEmpty());
     for (const QSlider* slider : sliders)
         QVERIFY2(!slider->isRightToLeft(), qPrintable(slider->objectName()));
+}
+
+void TestTranslations::numbersTypedEitherWayShownWithThePoint_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("German, comma") << "de_DE"
+                                   << "0,9";
+    QTest::newRow("German, point") << "de_DE"
+                                   << "0.9";
+    QTest::newRow("Spanish, comma") << "es_ES"
+                                    << "0,9";
+    QTest::newRow("English, comma") << "en_GB"
+                                    << "0,9";
+}
+
+// Set Start and Light Rays take a number typed with either separator and show the point, as the
+// plot and the readouts do.
+void TestTranslations::numbersTypedEitherWayShownWithThePoint()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY(openIn(locale));
+    StartDialog dialog(w().currentStart(), &w(), 0.01);
+    dialog.findChild<QLineEdit*>(QStringLiteral("fraction"))->setText(typed);
+    QVERIFY2(dialog.problem().isEmpty(), qPrintable(dialog.problem()));
+    QCOMPARE(dialog.start()->omFrac, 0.9);
+
+    LightRaysWindow light(w());
+    QDoubleSpinBox* spin = light.spinBox();
+    QCOMPARE(spin->text(), QStringLiteral("0.000"));
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(spin->value(), 0.9);
+    QCOMPARE(spin->text(), QStringLiteral("0.900"));
+    QLocale::setDefault(QLocale::c());
 }
 
 #include "tst_translations.moc"

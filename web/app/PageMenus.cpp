@@ -76,8 +76,9 @@ std::string startsJson(const Lesson& lesson)
     for (const LessonStart& start : lesson.starts) {
         if (out.size() > 1)
             out += ',';
-        const std::string note = start.note.empty() ? describe(start.start) : start.note;
-        out += "{\"name\":" + jsonString(shownName(start.name)) + ",\"note\":" + jsonString(note) + "}";
+        const std::string note = start.note.empty() ? describe(start.start) : exampleText(start.note);
+        out += "{\"name\":" + jsonString(shownName(exampleText(start.name))) + ",\"note\":" + jsonString(note)
+               + "}";
     }
     return out + "]";
 }
@@ -181,9 +182,11 @@ EMSCRIPTEN_KEEPALIVE const char* q_lesson_file() { return handOut(writeLesson(op
 
 // --- View ----------------------------------------------------------------------------------------
 
-EMSCRIPTEN_KEEPALIVE void q_overlays(int horizon, int specialOrbits, int connectDots, int particle, int readout)
+EMSCRIPTEN_KEEPALIVE void q_overlays(int horizon, int specialOrbits, int connectDots, int particle,
+                                     int readout)
 {
-    pageWindow().setOverlays({horizon != 0, specialOrbits != 0, connectDots != 0, particle != 0, readout != 0});
+    pageWindow().setOverlays(
+        {horizon != 0, specialOrbits != 0, connectDots != 0, particle != 0, readout != 0});
 }
 
 // Larger Plot Text: the plot's text and lines at scale (1 .. Graph::maxPlotScale), laid out again.

@@ -1,11 +1,26 @@
-#include "graphics/Text.h"
+#include "compat/Translation.h"
 
-#include "graphics/Services.h"
+#include <atomic>
+#include <utility>
+
+namespace {
+
+// Atomic: the exports and the trace tool make texts on threads of their own.
+std::atomic<Translator>& current()
+{
+    static std::atomic<Translator> translator{nullptr};
+    return translator;
+}
+
+} // namespace
 
 std::string translate(const char* context, const char* source)
 {
-    return services().Translate(context, source);
+    const Translator translator = current().load();
+    return translator ? translator(context, source) : std::string(source);
 }
+
+Translator SetTranslator(Translator translator) { return current().exchange(translator); }
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> args)
 {
