@@ -4,6 +4,8 @@
 // any element marked data-opens="handbook" (Help > Quillon Handbook); Escape or Close closes it
 // and gives the focus back.
 
+import { language } from './languages.js';
+
 const panel = document.createElement('section');
 panel.id = 'handbookPanel';
 panel.hidden = true;
@@ -20,10 +22,17 @@ document.body.append(panel);
 const frame = panel.querySelector('iframe');
 let opener = null;
 
+// The handbook in the page's language where the build made one (handbook/index.de.html, from the
+// same PO files as the desktop's), else the English one.
+const handbookPage = () => (language() === 'en' ? 'index.html' : `index.${language()}.html`);
+let shownPage = '';
+
 /** Shows the handbook, at the heading whose anchor is section ("quillon-in-a-browser") if given. */
 export function openHandbook(section = '') {
-  const address = `handbook/index.html${section ? `#${section}` : ''}`;
-  if (!frame.src || section) frame.src = address;
+  const page = handbookPage();
+  const address = `handbook/${page}${section ? `#${section}` : ''}`;
+  if (!frame.src || section || page !== shownPage) frame.src = address;
+  shownPage = page;
   if (panel.hidden) opener = document.activeElement;
   panel.hidden = false;
   frame.focus();

@@ -4,7 +4,7 @@
 // chapters, and links out of the site opened beside the page. The source may use the few inline
 // HTML tags the Help window shows too (<sub>, <sup>, <kbd>, <br>); any other tag, an event
 // attribute or a script address fails the build rather than reach the page.
-//   node handbook.mjs CMARK_GFM IN.md OUT.html
+//   node handbook.mjs CMARK_GFM IN.md OUT.html [LANGUAGE]   (the page's lang, en unless told)
 
 import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -42,7 +42,7 @@ export function checked(html) {
   return html;
 }
 
-export function pageOf(body) {
+export function pageOf(body, lang = 'en') {
   const taken = new Set();
   const chapters = [];
   let title = 'Quillon Handbook';
@@ -60,7 +60,7 @@ export function pageOf(body) {
   const titleEnd = linked.indexOf('</h1>');
   const main = titleEnd < 0 ? nav + linked : `${linked.slice(0, titleEnd + 6)}\n${nav}${linked.slice(titleEnd + 6)}`;
   return `<!DOCTYPE html>
-<html lang="en">
+<html lang="${lang}">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -76,9 +76,9 @@ ${main}</main>
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [cmark, input, output] = process.argv.slice(2);
+  const [cmark, input, output, lang = 'en'] = process.argv.slice(2);
   if (!cmark || !input || !output) {
-    console.error('usage: node handbook.mjs CMARK_GFM IN.md OUT.html');
+    console.error('usage: node handbook.mjs CMARK_GFM IN.md OUT.html [LANGUAGE]');
     process.exit(2);
   }
   const run = spawnSync(cmark, ['--unsafe', '--validate-utf8', '-e', 'table', '-e', 'autolink', '-e', 'strikethrough', input],
@@ -88,7 +88,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     process.exit(1);
   }
   try {
-    writeFileSync(output, pageOf(checked(run.stdout)));
+    writeFileSync(output, pageOf(checked(run.stdout), lang));
   } catch (error) {
     console.error(`${input}: ${error.message}`);
     process.exit(1);

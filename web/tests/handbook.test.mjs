@@ -1,6 +1,6 @@
 // The handbook in the page: rendered from docs/handbook.md with every chapter and picture, GitHub's
 // anchors on its headings, nothing but Markdown's own HTML let through, and shown under Help in a
-// panel of the page (F1, or the Help command), which Escape closes.
+// panel of the page (F1, or the Help command), which Escape closes; in German and Spanish too.
 
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
@@ -88,5 +88,10 @@ test("the handbook's panel speaks the page's language", async () => {
   const panel = page.getByRole('dialog', { name: table.HandbookWindow['Quillon Handbook'] });
   await panel.waitFor();
   assert.equal(await panel.getByRole('button', { name: table.QObject.Close }).count(), 1);
+  // The handbook itself in German, the desktop's from the same PO file, with its pictures.
+  const handbook = page.frameLocator('#handbookText');
+  await handbook.getByRole('heading', { name: 'Unterrichten mit Quillon', level: 2 }).waitFor();
+  assert.equal(await handbook.locator('html').getAttribute('lang'), 'de');
+  assert.ok(await handbook.locator('img').count() > 0);
   await page.close();
 });
