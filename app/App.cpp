@@ -7,6 +7,7 @@
 #include "gui/Fonts.h"
 #include "gui/QtTypes.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QSettings>
 #include <exception>
@@ -27,6 +28,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(QUILLON_VERSION));
     // Lets the desktop match the window to its menu entry (and its icon).
     setDesktopFileName(QStringLiteral(QUILLON_APP_ID));
+    // The installed icon (share/icons/hicolor), for desktops that do not take it from the menu
+    // entry: the windows' title bars and the task switcher.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("quillon")));
     // Names the settings file: ~/.config/Quillon/Quillon.conf on Linux.
     setOrganizationName(QStringLiteral("Quillon"));
     avoidUnfitSettings();

@@ -29,7 +29,9 @@ public:
                 "WindowOptions", "open the lesson in FILE.quillon: its starts appear in Orbit > Lesson")),
             [this](std::string_view path) {
                 lesson = path;
-                return path.ends_with(".quillon");
+                // In any case, as the desktop's file type takes it: "X.QUILLON" is a lesson too.
+                return QString::fromUtf8(path.data(), qsizetype(path.size()))
+                    .endsWith(QLatin1String(".quillon"), Qt::CaseInsensitive);
             });
         parser.addStop("--version",
                        utf8(QCoreApplication::translate("WindowOptions", "print the version and exit")),

@@ -10,7 +10,9 @@
 #include "window/WindowPlacement.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTimer>
 
 #include <csignal>
 #include <iostream>
@@ -43,7 +45,6 @@ int main(int argc, char* argv[])
     // display: --help, --version and bad usage then need none either, nothing opens for a
     // command line that cannot be carried out, and each is told in the user's language.
     std::optional<WindowOptions> options;
-    std::optional<Lesson> lesson;
     {
         int programOnly = 1; // Qt's own options are the window's application's to read
         const QCoreApplication reading(programOnly, argv);
@@ -63,15 +64,6 @@ int main(int argc, char* argv[])
             case WindowOptions::Outcome::Version: return printed(windowVersion());
             case WindowOptions::Outcome::Open: break;
             }
-            // A lesson that cannot be read is bad usage too, found before any window opens.
-            if (!options->lesson.empty()) {
-                Result<Lesson> opened = readLessonFile(options->lesson);
-                if (!opened.ok()) {
-                    std::cerr << "quillon: " << opened.message() << '\n';
-                    return badUsageStatus;
-                }
-                lesson = std::move(opened).value();
-            }
             return std::nullopt;
         }();
         SetTranslator(before);
@@ -86,14 +78,20 @@ int main(int argc, char* argv[])
     MainWndo window;
     window.open(std::move(menu));
     bar.attach(window);
-    if (lesson)
-        bar.findChild<LessonCommands*>()->setLesson(std::move(*lesson));
     WindowPlacement::keep(window, QStringLiteral("Main"));
     if (options->start)
         window.launchAt(*options->start);
     if (options->speed)
         window.setRunSpeed(*options->speed);
     window.show();
+    // A lesson named on the command line (a double click in the file manager) opens as File >
+    // Open Lesson opens one: a fault in it is told in a box over the window, not on a terminal
+    // nobody sees; only a bad option ends before the window.
+    if (!options->lesson.empty())
+        QTimer::singleShot(0, &bar,
+                           [&bar, path = QFile::decodeName(QByteArray::fromStdString(options->lesson))] {
+                               bar.findChild<LessonCommands*>()->openLessonFile(path);
+                           });
     if (options->run)
         window.PBGo_Action();
     return App::exec();

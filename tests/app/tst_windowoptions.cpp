@@ -98,6 +98,9 @@ void TestWindowOptions::lessonBesideOptions()
     // A name that is not UTF-8 is the file's own, byte for byte, not its text.
     QCOMPARE(parseWindowOptions({"le\xe7on.quillon", "--run"}).value().lesson,
              std::string("le\xe7on.quillon"));
+    // The desktop's file type takes the suffix in any case, and so does the window.
+    QCOMPARE(parseWindowOptions({"CLASS.QUILLON"}).value().lesson, std::string("CLASS.QUILLON"));
+    QVERIFY(!parseWindowOptions({"class.quillon.txt"}).ok());
 }
 
 void TestWindowOptions::goodCommandLines_data()
