@@ -27,13 +27,14 @@ bool loadQuillon(QTranslator& translator, const QLocale& locale)
     return false;
 }
 
-// One translator per catalogue, kept as a child of the application and found again by name, so
+// One translator per catalogue, kept as a child of the application (a core one while the command
+// line is read, the window's after) and found again by name, so
 // that a second call replaces the first's rather than stacking up. The one installed, or nullptr.
 const QTranslator* install(const QLocale& locale, const QString& catalogue, const QString& folder)
 {
     const QString name = QStringLiteral("translation-") + catalogue;
-    delete qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
-    auto* translator = new QTranslator(qApp);
+    delete QCoreApplication::instance()->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+    auto* translator = new QTranslator(QCoreApplication::instance());
     translator->setObjectName(name);
     const bool loaded = folder.isEmpty() ? loadQuillon(*translator, locale)
                                          : translator->load(locale, catalogue, QStringLiteral("_"), folder);

@@ -76,6 +76,7 @@ string nudgesText(const std::vector<Nudge>& nudges)
     if (nudges.size() > named)
         return fillIn(tr(", nudged %1 times"), {std::to_string(nudges.size())});
     std::vector<string> each;
+    each.reserve(nudges.size());
     for (const Nudge& nudge : nudges)
         each.push_back(fillIn(tr("%1%2% at step %3"),
                               {nudge.fraction > 0 ? "+" : "−",
